@@ -439,6 +439,28 @@ const PartRows kGlassParts{
     {"T44_Glass3.png", {.tag = kCherryLayer}},
 };
 
+// From the moment the jug sets off, the juice in it swirls in fifteen frames and its stream runs in eleven, a twentieth
+// of a second each; the swirl shows from a fifth of the run, and both are gone once the jug is home.
+constexpr const char* kJugJuice = "JugJuice";
+constexpr int kJugJuiceFrames = 15;
+constexpr int kStreamFrames = 11;
+constexpr float kSwirlShowsFrom = 0.2f;
+
+void dressJug(Station& jug) {
+    jug.addPart("T44_JugJuice1.png", {.hidden = true, .name = kJugJuice});
+}
+
+void pourJuice(Station& jug, float seconds) {
+    Part& juice = jug.part(kJugJuice);
+    juice.rest();
+    juice.setPicture("T44_JugJuice1.png");
+    juice.run(sequence(delay(seconds * kSwirlShowsFrom), engine::show()));
+    decor::loopFrames(juice, "T44_JugJuice%d.png", 1, kJugJuiceFrames, kFrameSeconds);
+    Part& stream = jug.part(kStreamPart);
+    stream.setPicture(kJugSpout.stream);
+    decor::loopFrames(stream, "T44_JuiceStream%d.png", 1, kStreamFrames, kFrameSeconds);
+}
+
 void cherriesDropIn(Station& glass) {
     TapEffect(&glass);
     anim::enter(glass.parts(kCherryLayer), kCherriesIn);

@@ -10,7 +10,7 @@
 namespace r44 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {83, 91}, .tip = 90, .stream = "T44_JuiceStream.png"};
+inline constexpr Spout kJugSpout{.at = {83, 91}, .tip = 90, .stream = "T44_JuiceStream1.png"};
 
 enum Layer : int {
     kWaffleLayer = 1010,
@@ -106,6 +106,9 @@ inline constexpr std::array<engine::Vec2, 3> kBowlsOnStand{{{30, 52}, {72, 52}, 
 // Juice: the jug pours cherry juice into every empty glass, and once the last is full the cherries drop into each from
 // 30 points in 0.15 s as the glass bounces.
 extern const PartRows kGlassParts;
+// The juice swirls in the jug and its stream runs while it pours.
+void dressJug(Station& jug);
+void pourJuice(Station& jug, float seconds);
 inline constexpr Entrance kCherriesIn{.from = {0, 30}, .seconds = 0.15f, .stagger = 0.1f};
 void cherriesDropIn(Station& glass);
 

@@ -307,10 +307,11 @@ void T44_Waffle::setupJuice() {
                 .identity = kJug,
                 .item = kJuicer,
                 .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
-                .look = {.picture = "T44_Jug1.png"},
+                .look = {.picture = "T44_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd, .onArrive = cherriesDropIn},
                 .sound = "MIXER RUN_TRUCK 7.mp3",
+                .onStart = pourJuice,
             },
         .spout = kJugSpout,
     });
