@@ -546,6 +546,15 @@ constexpr Vec2 kCreamFoot{50, 48};
 // It stands this far down in the bowl, unseen, and from six tenths of the run rises onto its place as it shows.
 constexpr float kCreamDepth = 18;
 constexpr float kCreamShowsFrom = 0.6f;
+// While it whips, the mix swirls round in the bowl, once every 0.6 s, lying in it at this much of its height, and
+// climbs this far up the bowl over nine tenths of the run; it is gone as the run ends.
+constexpr const char* kMix = "Mix";
+constexpr const char* kSwirl = "Swirl";
+constexpr Vec2 kMixAt{50, 48};
+constexpr float kMixLies = 0.63f;
+constexpr float kMixTurnSeconds = 0.6f;
+constexpr float kMixClimb = 9;
+constexpr float kMixClimbsFor = 0.9f;
 // Cream splashes out of the bowl for the first three quarters of the run.
 constexpr Vec2 kSplashAt{50, 60};
 constexpr float kSplashFor = 0.75f;
@@ -559,6 +568,8 @@ void dressCreamMaker(Station& maker) {
                                           .byAnchor = true,
                                           .hidden = true,
                                           .name = kCream});
+    Part& mix = maker.addPart("T46_CreamMakerMix.png", {.at = kMixAt, .byAnchor = true, .hidden = true, .name = kMix});
+    mix.addPart("T46_CreamMakerSwirl.png", {.name = kSwirl});
     maker.addPart(kBladeAtRest, {.z = 2, .name = kBlade});
     maker.addEmitter("T46_Cake_SplashParti.plist", {.tag = kCreamSplash, .at = kSplashAt, .z = 3});
 }
@@ -572,6 +583,13 @@ void whip(Station& maker, float seconds) {
     cream.setVisible(true);
     const float rise = seconds * (1 - kCreamShowsFrom);
     cream.run(sequence(delay(seconds * kCreamShowsFrom), together(fadeIn(rise), moveTo(rise, full))));
+    Part& mix = maker.part(kMix);
+    mix.restart();
+    mix.setScale(1, kMixLies);
+    mix.run(moveBy(seconds * kMixClimbsFor, {0, kMixClimb}));
+    Part& swirl = mix.part(kSwirl);
+    swirl.rest();
+    swirl.run(forever(rotateBy(kMixTurnSeconds, 360)));
     Part& blade = maker.part(kBlade);
     blade.rest();
     decor::loopFrames(blade, "T46_CreamMakerBlade%d.png", 1, kBladeFrames, kBladeFrameSeconds);
@@ -587,6 +605,9 @@ void showCream(Station& maker, int portions) {
     Part& blade = maker.part(kBlade);
     blade.rest();
     blade.setPicture(kBladeAtRest);
+    Part& mix = maker.part(kMix);
+    mix.rest();
+    mix.part(kSwirl).rest();
     Part& cream = maker.part(kCream);
     cream.rest();
     cream.setVisible(true);
