@@ -301,12 +301,18 @@ void stirDip(Station& dip) {
 }
 
 // Toast on the left, the chicken in the middle, a bowl of sauce at the back and the dip at the front.
+// The chicken is four pieces: the leg first, then the breast and the two nuggets.
+constexpr const char* kChickenLeg = "ChickenLeg";
+
 const PartRows kChickenPlateParts{
     {"T44_Chicken_Plate2.png", {.tag = kToastLayer}},
-    {"T44_Chicken_Plate3.png", {.tag = kChickenLayer}},
+    {"T44_Chicken_Plate3.png", {.tag = kChickenLayer, .name = kChickenLeg}},
+    {"T44_Chicken_Plate%d.png", 6, 8, {.tag = kChickenLayer}},
     {"T44_Chicken_Plate4.png", {.tag = kSauceLayer}},
     {"T44_Chicken_Plate5.png", {.tag = kDipLayer}},
 };
+
+const Hook kChickenLands = anim::withPart([](Station&) {}, kChickenLeg, kBaseDrop);
 
 void dressToaster(Station& toaster) {
     toaster.addParts("T44_Toaster%d.png", 2, 3, {.hidden = true, .name = kSlice});

@@ -82,6 +82,14 @@ void settleOil(Station& pan);
 extern const PartRows kDipParts;
 void stirDip(Station& dip);
 extern const PartRows kChickenPlateParts;
+// The leg drops on the plate rocking at once (kChickenLands), and the other pieces the same way after it, the first of
+// them 0.08 s after the leg and each further one 0.03 s later: the leg counts as the first of the staggered pieces.
+inline constexpr Entrance kChickenPiecesIn = [] {
+    Entrance pieces = rockingHop(40, 0.03f);
+    pieces.wait = 0.05f;
+    return pieces;
+}();
+extern const Hook kChickenLands;
 
 // Toast: the lever goes down, the toaster hums and the slices pop up into the basket.
 void dressToaster(Station& toaster);

@@ -181,7 +181,11 @@ void T44_Waffle::setupChicken() {
                   {.at = {734, 340}, .z = 7, .scale = 0.8f * kPanScale, .bar = Vec2{768, 306}}},
         .look = {"T44_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
+        .gives = {.onto = plates,
+                  .layer = kChickenLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kChickenPiecesIn,
+                  .onArrive = kChickenLands},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryChicken,
         // Left on it, the food darkens over the second half of its burning time.
