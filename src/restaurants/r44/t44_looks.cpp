@@ -155,9 +155,10 @@ void openIron(Station& iron) {
     iron.part(kLidShut).setVisible(false);
 }
 
-// The waffle, then the syrup in its criss-cross, then the berries on top.
+// The waffle in its three pieces, then the syrup in its criss-cross, then the berries on top.
 const PartRows kWafflePlateParts{
     {"T44_Waffle_Plate2.png", {.tag = kWaffleLayer}},
+    {"T44_Waffle_Plate%d.png", 7, 8, {.tag = kWaffleLayer}},
     {"T44_Waffle_Plate3.png", {.tag = kChocolateLayer}},
     {"T44_Waffle_Plate4.png", {.tag = kBerryLayer, .name = kStrawberry}},
     {"T44_Waffle_Plate%d.png", 5, 6, {.tag = kBerryLayer}},

@@ -46,6 +46,8 @@ inline constexpr engine::Vec2 kSideTopAt{965, 200};
 // grows on the waffle in 0.2 s and berries tumble on; a slice of toast slides in turned and the dip grows on it in
 // 0.15 s.
 inline constexpr Entrance kBaseDrop = rockingHop(40);
+// The waffle comes cut in three, and its pieces land so 0.03 s apart.
+inline constexpr Entrance kWafflePiecesIn = rockingHop(40, 0.03f);
 inline constexpr Entrance kChocolateIn{.scale = {0, 0}, .seconds = 0.2f};
 inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.08f};
 // The strawberry comes first and grows where it lies, as the smaller berries tumble on after it.

@@ -113,7 +113,7 @@ void T44_Waffle::setupWaffle() {
                   {.at = {306, 340}, .z = 6, .scale = 0.8f * kIronScale, .bar = Vec2{250, 326}}},
         .look = {"T44_Iron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
+        .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWafflePiecesIn},
         .onStart = bakeWaffle,
         .onReady = openIron,
         // Left on it, the food darkens over the second half of its burning time.
