@@ -299,7 +299,7 @@ void T26_Steak::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1064, 290}, .z = 9, .scale = 0.8f, .bar = Vec2{1062, 322}},
+                .slot = {.at = {1064, 290}, .z = 9, .scale = 0.8f, .bar = Vec2{1070, 314}},
                 .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
