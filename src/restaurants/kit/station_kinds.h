@@ -399,6 +399,10 @@ struct Machine {
     // A run fills only the containers that were free when it started, not one emptied while it runs: a press whose
     // fruit was shared out as it went in. Not with `timerPerSlot`.
     bool fillsWhatWasFree = false;
+    // The run's bar shows on each container that it is to fill, at the bar of the container's slot, and each rings as
+    // it is full, in place of the machine's own bar and bell: a juicer whose glasses each show how long they have to
+    // go. Not with `timerPerSlot`.
+    bool barPerContainer = false;
 
     const char* sound = nullptr;
     SoundMoment soundAt;
