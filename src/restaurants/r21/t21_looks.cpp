@@ -142,7 +142,8 @@ const PartRows kBoilerParts{
 
 void dressBoiler(Station& boiler) {
     boiler.addPart("T21_RiceBoilerLid.png", {.z = 3, .hidden = true, .name = kLid});
-    boiler.addSteamAndSmoke({60, 70}, 0.8f);
+    // They rise from the rice, behind the machine's front and lid.
+    boiler.addSteamAndSmoke({60, 70}, 1, 1);
 }
 
 // Rice shifts a point this way or that, every 1.4 s, from where it lies.
