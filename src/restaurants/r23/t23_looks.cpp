@@ -107,7 +107,7 @@ void dressPan(Station& pan) {
     Part& oil = decor::simmer(pan, "T23_BreadPanOil%d.png", 11, 0.08f);
     decor::addParticles(decor::window(oil, "T23_BreadPanOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kFryingBubbles, .at = pan.center() + Vec2{0, 5}, .z = 2});
-    pan.addSteamAndSmoke({72, 44});
+    pan.addSteamAndSmoke({72, 44}, 0.7f);
 }
 
 // Every 0.2 s the bread moves up to 2 points this way or that from where it lay when it started.
