@@ -280,7 +280,9 @@ constexpr float kBurnerBelowFoot = 13;
 
 void dressChocoPot(Station& pot) {
     decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist", {pot.size().width / 2, -kBurnerBelowFoot}, -1);
-    pot.addSteamAndSmoke({pot.center().x, pot.center().y + 30}, 0.9f);
+    // Its steam spreads a little narrower than it rises.
+    pot.addEmitter("DHCommonSteam.plist", {.tag = kTagSteam, .at = {pot.center().x, pot.center().y + 30}})
+        .setScale(0.9f, 1);
 }
 
 // The bars sink into the pot as they melt, from a twentieth of the way in, each rocking to an angle of its own and
