@@ -310,12 +310,12 @@ void Kitchen::startAction(Station& station) {
     if (station.group().tap(station, checkIsDoubleTap())) tutorial_.stationActed(station);
 }
 
-bool Kitchen::serve(Station& slot) {
+bool Kitchen::serve(Station& slot, bool squash) {
     if (!referee_->ServeCustomer(slot)) return false;
     // The next tap must not throw away what comes onto this plate next.
     resetDoubleTap();
     resetItem(slot);
-    TapEffect(&slot);
+    if (squash) TapEffect(&slot);
     return true;
 }
 

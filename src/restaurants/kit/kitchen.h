@@ -113,8 +113,8 @@ public:
 
     // For the stations' rules
     PATopPanel& referee() const { return *referee_; }
-    // Offers the slot's dish, and empties the slot when a customer takes it.
-    bool serve(Station& slot);
+    // Offers the slot's dish, and empties the slot when a customer takes it; it squashes then, unless told not to.
+    bool serve(Station& slot, bool squash = true);
     // Throws the pieces, which are the slot itself or parts of it, and then empties the slot. However many pieces fly,
     // it is one throw: one sound, one reset and one report to a level that forbids the dustbin.
     virtual void dustbinAction(Station& slot, const std::vector<engine::Node*>& pieces);

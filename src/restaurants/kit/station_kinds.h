@@ -478,6 +478,8 @@ struct Containers {
     Delivery parksIn;
 
     const char* serveSound = nullptr;
+    // A served one stands still, as a glass that starts to fill again the moment it is emptied. Else it squashes.
+    bool stillWhenServed = false;
     const char* resetSound = nullptr;  // However it was emptied.
     Hook onReset;                      // Not at set-up.
     // As something lands on one, where the delivery has no onArrive of its own. Without it, it squashes as at a tap.

@@ -147,7 +147,7 @@ void T13_BeaverTail::setupSoup() {
     add(Machine{
         .identity = kPot,
         .item = kSoupPot,
-        .slot = {.at = {150, 54}, .z = 14, .bar = Vec2{52, 70}},
+        .slot = {.at = {150, 54}, .z = 14, .bar = Vec2{58, 82}},
         .look = {.picture = "T13_SoupPot1.png", .dress = dressSoupPot},
         // The soup is made even when every bowl is full, and what finds none is poured away.
         .runsWhenFull = true,
@@ -179,9 +179,9 @@ void T13_BeaverTail::setupNoodle() {
     auto& woks = add(Cookers{
         .firstIdentity = kWoks,
         .item = kNoodleGriller,
-        .slots = {{.at = {330, 160}, .z = 10, .bar = Vec2{262, 204}},
-                  {.at = {358, 256}, .z = 9, .scale = 0.9f, .bar = Vec2{294, 296}, .barScale = 0.91f},
-                  {.at = {380, 342}, .z = 8, .scale = 0.8f, .bar = Vec2{322, 376}, .barScale = 0.81f}},
+        .slots = {{.at = {330, 160}, .z = 10, .bar = Vec2{288, 207}},
+                  {.at = {358, 256}, .z = 9, .scale = 0.9f, .bar = Vec2{319, 294}, .barScale = 0.91f},
+                  {.at = {380, 342}, .z = 8, .scale = 0.8f, .bar = Vec2{347, 375}, .barScale = 0.81f}},
         .look = {"T13_Wok1.png", kWokParts, dressWok},
         .gives =
             {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn, .onArrive = tossNoodles},
@@ -244,9 +244,9 @@ void T13_BeaverTail::setupMomos() {
     auto& pans = add(Cookers{
         .firstIdentity = kMeatPans,
         .item = kDeepPan,
-        .slots = {{.at = {888, 160}, .z = 15, .bar = Vec2{846, 204}},
-                  {.at = {860, 252}, .z = 14, .scale = 0.9f, .bar = Vec2{822, 290}, .barScale = 0.91f},
-                  {.at = {834, 336}, .z = 13, .scale = 0.8f, .bar = Vec2{800, 370}, .barScale = 0.81f}},
+        .slots = {{.at = {888, 160}, .z = 15, .bar = Vec2{840, 183}},
+                  {.at = {860, 252}, .z = 14, .scale = 0.9f, .bar = Vec2{823, 274}, .barScale = 0.91f},
+                  {.at = {834, 336}, .z = 13, .scale = 0.8f, .bar = Vec2{804, 373}, .barScale = 0.81f}},
         .look = {"T13_MeatPan1.png", kMeatPanParts, dressMeatPan},
         .gives = {.onto = plates, .layer = kMeatLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kPopUp},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
@@ -256,9 +256,9 @@ void T13_BeaverTail::setupMomos() {
     auto& steamers = add(Cookers{
         .firstIdentity = kSteamers,
         .item = kSteamer,
-        .slots = {{.at = {1040, 150}, .z = 12, .bar = Vec2{1100, 200}},
-                  {.at = {998, 244}, .z = 11, .scale = 0.9f, .bar = Vec2{1056, 286}, .barScale = 0.91f},
-                  {.at = {958, 330}, .z = 10, .scale = 0.82f, .bar = Vec2{1012, 368}, .barScale = 0.81f}},
+        .slots = {{.at = {1040, 150}, .z = 12, .bar = Vec2{1096, 190}},
+                  {.at = {998, 244}, .z = 11, .scale = 0.9f, .bar = Vec2{1056, 282}, .barScale = 0.91f},
+                  {.at = {958, 330}, .z = 10, .scale = 0.82f, .bar = Vec2{1017, 367}, .barScale = 0.81f}},
         .look = {"T13_Steamer1.png", kSteamerParts, dressSteamer},
         .gives = {.onto = plates, .layer = kMomoLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kMomosIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",

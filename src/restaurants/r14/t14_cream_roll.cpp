@@ -3,6 +3,7 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/r14/t14_cfg.h"
 #include "restaurants/r14/t14_looks.h"
+#include "widgets/popup_effects.h"
 
 using namespace engine;
 using namespace r14;
@@ -30,6 +31,11 @@ enum Identity : int {
 // Boxes and bowls give a hop 25 points high for 0.3 s, their parts 0.03 s apart.
 Hook hop() {
     return anim::hopParts({.height = 25, .seconds = 0.3f, .stagger = 0.03f});
+}
+
+// A served glass squashes as it sets off for the machine's tap, which would otherwise hold it to its move.
+void squashOnLeaving(Station& glass) {
+    TapEffect(&glass);
 }
 
 KitchenStyle describeKitchen() {
@@ -104,12 +110,13 @@ void T14_CreamRoll::setupJuice() {
                 .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kPunch, {kPunchLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                .onReset = squashOnLeaving,
             },
         .jug =
             {
                 .identity = kPunchDispenser,
                 .item = kPunchMachine,
-                .slot = {.at = {1040, 317}, .z = 6, .scale = 0.64f, .bar = Vec2{978, 268}},
+                .slot = {.at = {1040, 317}, .z = 6, .scale = 0.64f, .bar = Vec2{1072, 337}},
                 .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kPunchLayer, .onArrive = garnish},
@@ -193,8 +200,8 @@ void T14_CreamRoll::setupCreamRoll() {
         .firstIdentity = kGrills,
         .item = kGriller,
         .slots = {{.at = {112, 164}, .z = 9, .bar = Vec2{40, 182}},
-                  {.at = {155, 255}, .z = 8, .scale = 0.9f, .bar = Vec2{82, 273}},
-                  {.at = {199, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{126, 352}}},
+                  {.at = {155, 255}, .z = 8, .scale = 0.9f, .bar = Vec2{68, 273}},
+                  {.at = {199, 334}, .z = 7, .scale = 0.8f, .bar = Vec2{118, 352}}},
         .look = {.picture = "T14_Roll_Grill1.png",
                  .parts = kGrillParts,
                  .dress = dressGrill,
@@ -243,7 +250,7 @@ void T14_CreamRoll::setupCreamRoll() {
     add(Machine{
         .identity = kMeltingBowl,
         .item = kChocolateBowl,
-        .slot = {.at = {326, 52}, .z = 12, .bar = Vec2{258, 37}},
+        .slot = {.at = {326, 52}, .z = 12, .bar = Vec2{258, 49}},
         .look = {.picture = "T14_Choco_Bowl1.png", .dress = dressChocolateBowl},
         .runsWhenFull = true,
         .gives = {.onto = cups, .onArrive = fillCup},

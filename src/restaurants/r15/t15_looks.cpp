@@ -225,13 +225,13 @@ void openMould(Station& mould) {
     anim::standStill(mould);
 }
 
-// The curry simmers, and a bubble on it trembles, from the start and every 0.2 s after to a new place up to a point
-// from its own.
+// The curry simmers in sixteen frames, and a bubble on it, clear of the ladle, trembles from the start and every
+// 0.2 s after to a new place up to a point from its own.
 void simmerCurry(Station& pot) {
-    decor::simmer(pot, "T15_CurrySimmer%d.png", 12, 0.08f);
+    decor::simmer(pot, "T15_CurrySimmer%d.png", 16, 0.08f);
     Part& bubble =
         pot.addPart("CmnFryBubble6.png",
-                    {.at = {44, 48}, .byAnchor = true, .z = 2, .scale = 0.5f, .name = "Bubble", .idles = true});
+                    {.at = {31, 37}, .byAnchor = true, .z = 2, .scale = 0.5f, .name = "Bubble", .idles = true});
     bubble.setColor({240, 170, 60, 255});
     decor::every(
         bubble, 0,
@@ -336,33 +336,35 @@ void dropOnions(Station& plate) {
 }
 
 const PartRows kKetchupPanParts{
-    // The pan stands empty until it is set going.
-    {"T15_Onion_KetchupRaw1.png", {.hidden = true, .name = kRawKetchup}},
-    {"T15_Onion_KetchupCooked1.png", {.hidden = true, .name = kCookedKetchup}},
+    // The pan stands empty until it is set going; the sauces bubble in it all the while, unseen.
+    {"T15_Onion_KetchupRaw1.png", {.hidden = true, .name = kRawKetchup, .idles = true}},
+    {"T15_Onion_KetchupCooked1.png", {.hidden = true, .name = kCookedKetchup, .idles = true}},
     {"T15_Onion_KetchupPan3.png", {.z = 3}},
     {"T15_Onion_KetchupPan4.png", {.at = {92, 60}, .anchor = {0.2, 0.1}, .byAnchor = true, .z = 2, .name = kSpoon}},
 };
 
+// The chopped tomato and the ketchup bubble from the start, 0.05 s a frame, whether they show or not.
 void dressKetchupPan(Station& pan) {
     pan.addEmitter(kSteamFile, {.tag = kSimmering, .at = {70, 60}, .z = 4});
+    decor::loopFrames(pan.part(kRawKetchup), "T15_Onion_KetchupRaw%d.png", 1, 21, 0.05f);
+    decor::loopFrames(pan.part(kCookedKetchup), "T15_Onion_KetchupCooked%d.png", 1, 11, 0.05f);
 }
 
-// The chopped tomato and the ketchup both spring up in the pan in a tenth of a second, bubbling 0.05 s a frame; the
+// The chopped tomato and the ketchup both spring up in the pan in a tenth of a second, bubbling on as they were; the
 // ketchup comes in over the whole time and the tomato is gone over its second half. The spoon pops in after 0.1 s and
 // stirs, from the start and every 0.2 s after a nudge of up to 2 points and 2 degrees; a run of a second or more
 // bubbles pink, one more every 0.1 s until half a second before the end.
 void stirKetchup(Station& pan, float seconds) {
-    const auto springUp = [](Part& sauce, int frames, const char* pattern) {
+    const auto springUp = [](Part& sauce) {
         sauce.restart();
         sauce.setScale(0);
         sauce.run(scaleTo(0.1f, 1));
-        decor::loopFrames(sauce, pattern, 1, frames, 0.05f);
     };
     Part& raw = pan.part(kRawKetchup);
-    springUp(raw, 21, "T15_Onion_KetchupRaw%d.png");
+    springUp(raw);
     raw.run(sequence(delay(seconds / 2), fadeOut(seconds / 2)));
     Part& cooked = pan.part(kCookedKetchup);
-    springUp(cooked, 11, "T15_Onion_KetchupCooked%d.png");
+    springUp(cooked);
     cooked.setOpacity(0);
     cooked.run(fadeIn(seconds));
     pan.startEmitter(kSimmering);

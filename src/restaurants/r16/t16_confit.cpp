@@ -110,6 +110,8 @@ void T16_Confit::setUpJuice() {
         .dishes = {{kKiwiPunch, {kPunchLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 4_COMMON.mp3",
+        // The juicer takes it up again at once.
+        .stillWhenServed = true,
     });
     add(Machine{
         .identity = kJuicerMachine,
@@ -197,9 +199,9 @@ void T16_Confit::setUpBread() {
     auto& toasters = add(Cookers{
         .firstIdentity = kToasters,
         .item = kToaster,
-        .slots = {{.at = {317, 184}, .z = 6, .bar = Vec2{356, 160}},
-                  {.at = {344, 266}, .z = 5, .scale = 0.9f, .bar = Vec2{380, 246}},
-                  {.at = {368, 340}, .z = 4, .scale = 0.8f, .bar = Vec2{400, 322}}},
+        .slots = {{.at = {317, 184}, .z = 6, .bar = Vec2{381, 165}},
+                  {.at = {344, 266}, .z = 5, .scale = 0.9f, .bar = Vec2{381, 265}},
+                  {.at = {368, 340}, .z = 4, .scale = 0.8f, .bar = Vec2{404, 346}}},
         .look = {"T16_BreadToaster0.png", kToasterParts, dressToaster},
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .onArrive = flipOnto(kToastLayer)},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
@@ -260,9 +262,9 @@ void T16_Confit::setUpConfit() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kConfitFryer,
-        .slots = {{.at = {930, 153}, .z = 6, .bar = Vec2{872, 140}},
-                  {.at = {891, 245}, .z = 5, .scale = 0.9f, .bar = Vec2{838, 232}},
-                  {.at = {857, 328}, .z = 4, .scale = 0.8f, .bar = Vec2{806, 318}}},
+        .slots = {{.at = {930, 153}, .z = 6, .bar = Vec2{875, 157}},
+                  {.at = {891, 245}, .z = 5, .scale = 0.9f, .bar = Vec2{840, 248}},
+                  {.at = {857, 328}, .z = 4, .scale = 0.8f, .bar = Vec2{808, 333}}},
         .look = {"T16_ConfitPan0.png", kPanParts, dressPan},
         .gives = {.onto = plates, .layer = kConfitLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",

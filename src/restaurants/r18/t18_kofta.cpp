@@ -307,12 +307,13 @@ void T18_Kofta::setupTea() {
                 .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
                 .dishes = {{kHotTea, {kTeaLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
+                .onReset = takeOffTray,
             },
         .jug =
             {
                 .identity = kJug,
                 .item = kTeaJug,
-                .slot = {.at = {1052, 262}, .z = 9, .bar = Vec2{1060, 180}},
+                .slot = {.at = {1052, 262}, .z = 9, .bar = Vec2{1004, 284}},
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},

@@ -265,13 +265,17 @@ void rockJug(Station& jug, float seconds) {
 }
 
 void holdBackGlasses(const StationGroup& glasses) {
-    for (Station* glass : glasses.stations()) {
-        if (glass->getIndex() > 0) glass->setScale(0);
-    }
+    for (Station* glass : glasses.stations()) takeOffTray(*glass);
+}
+
+void takeOffTray(Station& glass) {
+    if (glass.getIndex() > 0) glass.setScale(0);
 }
 
 void bringInGlass(Station& glass) {
     if (glass.scaleX() > 0) return;
+    // A squash from its serve may still be running when a quick pour brings it back.
+    glass.stopAction(kActionSettling);
     const float own = glass.slot().scale;
     glass.run(sequence(scaleTo(0.1f, own * 0.9f, own * 1.2f), scaleTo(0.1f, own * 1.2f, own * 0.9f),
                        scaleTo(0.1f, own).eased(Ease::BackOut)));

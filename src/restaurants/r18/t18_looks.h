@@ -70,6 +70,8 @@ inline constexpr Spout kJugSpout{.at = {8, 74}, .tip = -75, .stream = "T18_TeaSt
 extern const PartRows kGlassParts;
 // Only the first glass stands on the tray at first; the others pop in, full, at the end of the first pot.
 void holdBackGlasses(const StationGroup& glasses);
+// A served glass other than the first leaves the tray until the next pot brings it back.
+void takeOffTray(Station& glass);
 void bringInGlass(Station& glass);
 
 }  // namespace r18

@@ -82,7 +82,7 @@ void T19_Crab::setupJuice() {
                     .onArrive = anim::landingSquash(0.15f, false)},
         .jug = {.identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1076, 98}, .z = 11, .scale = 0.7f, .bar = Vec2{1076, 30}},
+                .slot = {.at = {1076, 98}, .z = 11, .scale = 0.7f, .bar = Vec2{1078, 68}},
                 .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .runsWhenFull = true,
@@ -111,7 +111,7 @@ void T19_Crab::setupPastry() {
         .identity = kOven,
         .item = kPastryOven,
         // In front of the plates, which the batter bowl leans over as it pours.
-        .slot = {.at = {78, 76}, .z = 10, .bar = Vec2{150, 30}},
+        .slot = {.at = {78, 76}, .z = 10, .bar = Vec2{119, 50}},
         .look = {.picture = "T19_PastryOven1.png", .dress = dressOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -145,9 +145,9 @@ void T19_Crab::setupCrab() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kCrabPan,
-        .slots = {{.at = {502, 190}, .z = 14, .bar = Vec2{558, 150}},
-                  {.at = {376, 190}, .z = 13, .bar = Vec2{432, 150}, .barScale = 0.89f},
-                  {.at = {250, 190}, .z = 12, .bar = Vec2{306, 150}, .barScale = 0.79f}},
+        .slots = {{.at = {502, 190}, .z = 14, .bar = Vec2{498, 159}},
+                  {.at = {376, 190}, .z = 13, .bar = Vec2{362, 155}, .barScale = 0.89f},
+                  {.at = {250, 190}, .z = 12, .bar = Vec2{235, 159}, .barScale = 0.79f}},
         .look = {"T19_CrabPan1.png", kCrabPanParts, dressCrabPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCrabLayer, .sound = kSoundAdd, .entrance = kCrabIn},
@@ -215,7 +215,7 @@ void T19_Crab::setupMeatSizzler() {
     add(Machine{
         .identity = kGrillerMachine,
         .item = kGriller,
-        .slot = {.at = {690, 62}, .z = 15, .bar = Vec2{610, 40}},
+        .slot = {.at = {690, 62}, .z = 15, .bar = Vec2{636, 82}},
         .look = {.picture = "T19_Griller1.png", .dress = dressGriller},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -239,7 +239,7 @@ void T19_Crab::setupMeatSizzler() {
         add(Machine{
             .identity = kBoilerMachine,
             .item = kRiceBoiler,
-            .slot = {.at = {900, 74}, .z = 14, .bar = Vec2{980, 40}},
+            .slot = {.at = {900, 74}, .z = 14, .bar = Vec2{952, 68}},
             .look = {.picture = "T19_RiceBoiler1.png", .dress = dressBoiler},
             .hintTime = kHintHalfTime,
             .runsWhenFull = true,

@@ -20,6 +20,7 @@ constexpr const char* kDuckOil = "DuckOil";
 constexpr const char* kLid = "Lid";
 constexpr const char* kStream = "Stream";
 constexpr const char* kJuice = "Juice";
+constexpr const char* kTank = "Tank";
 constexpr const char* kGarnish = "Garnish";
 
 // The parts of the food that the pan holds.
@@ -50,6 +51,7 @@ void addStove(Kitchen& kitchen) {
 // glasses on the counter get theirs when it is done.
 void dressJuicer(Station& juicer) {
     constexpr Vec2 kSpout{62, 15};
+    juicer.addPart("T21_Tank1.png", {.z = 0, .name = kTank});
     decor::simmer(juicer, "T21_TankJuice%d.png", 15, 0.05f);
     // The half mango turns about its own middle, at the top of the tank.
     constexpr Vec2 kFruit{65, 133};
@@ -61,9 +63,11 @@ void dressJuicer(Station& juicer) {
 }
 
 // The press turns and the stream runs while the glass on the tray fills, rippling in six frames a twentieth of a second
-// each.
+// each. Waves run across the juice in the tank, eleven frames a twentieth of a second each from the first, and stop
+// where they stand when the pour ends.
 void pressJuice(Station& juicer, float seconds) {
     juicer.part("Fruit").run(forever(rotateBy(0.4f, 360)));
+    decor::loopFramesAnew(juicer.part(kTank), "T21_Tank%d.png", 1, 11, 0.05f);
     Part& stream = juicer.part(kStream);
     stream.run(anim::showFor(0, seconds));
     decor::loopFrames(stream, "T21_JuiceStream%d.png", 1, 6, 0.05f);

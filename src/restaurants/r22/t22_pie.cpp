@@ -131,7 +131,7 @@ void T22_Pie::setupSoup() {
     add(Machine{
         .identity = kPot,
         .item = kSoupPot,
-        .slot = {.at = {104, 58}, .z = 12, .bar = Vec2{176, 30}},
+        .slot = {.at = {104, 58}, .z = 12, .bar = Vec2{183, 79}},
         .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -157,7 +157,7 @@ void T22_Pie::setupChurros() {
     add(Machine{
         .identity = kFryer,
         .item = kChurrosFryer,
-        .slot = {.at = {300, 56}, .z = 12, .bar = Vec2{364, 30}},
+        .slot = {.at = {300, 56}, .z = 12, .bar = Vec2{332, 40}},
         .look = {.picture = "T22_Fryer1.png", .dress = dressFryer},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kChurrosLayer, .entrance = kChurrosIn},
@@ -196,7 +196,7 @@ void T22_Pie::setupPancake() {
     add(Cookers{
         .firstIdentity = kPancakePan,
         .item = kPancakeMaker,
-        .slots = {{.at = {640, 56}, .z = 12, .bar = Vec2{700, 30}}},
+        .slots = {{.at = {640, 56}, .z = 12, .bar = Vec2{591, 31}}},
         .look = {"T22_PancakePan1.png", kPancakePanParts, dressPancakePan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -231,7 +231,7 @@ void T22_Pie::setupPancake() {
     add(Machine{
         .identity = kChocolatePan,
         .item = kChocolateMaker,
-        .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{428, 30}},
+        .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{442, 30}},
         .look = {.picture = "T22_ChocolatePan1.png", .dress = dressChocolatePan, .tapEffect = false},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -273,9 +273,9 @@ void T22_Pie::setupPie() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kPieOven,
-        .slots = {{.at = {870, 176}, .z = 9, .bar = Vec2{918, 140}},
-                  {.at = {852, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{896, 230}, .barScale = 0.9f},
-                  {.at = {838, 342}, .z = 7, .scale = 0.82f, .bar = Vec2{878, 314}, .barScale = 0.8f}},
+        .slots = {{.at = {870, 176}, .z = 9, .bar = Vec2{807, 205}},
+                  {.at = {852, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{797, 286}, .barScale = 0.9f},
+                  {.at = {838, 342}, .z = 7, .scale = 0.82f, .bar = Vec2{787, 372}, .barScale = 0.8f}},
         .look = {.picture = "T22_Oven1.png",
                  .parts = kOvenParts,
                  .dress = dressOven,
@@ -290,7 +290,7 @@ void T22_Pie::setupPie() {
     add(Cookers{
         .firstIdentity = kJamMakerPot,
         .item = kJamMaker,
-        .slots = {{.at = {780, 58}, .z = 12, .bar = Vec2{830, 30}}},
+        .slots = {{.at = {780, 58}, .z = 12, .bar = Vec2{732, 30}}},
         .look = {"T22_JamMaker1.png", kJamMakerParts, dressJamMaker},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -327,7 +327,7 @@ void T22_Pie::setupShake() {
     add(Machine{
         .identity = kMixer,
         .item = kShakeMixer,
-        .slot = {.at = {1050, 65}, .z = 12, .bar = Vec2{1000, 37}},
+        .slot = {.at = {1050, 65}, .z = 12, .bar = Vec2{1066, 35}},
         .look = {.picture = "T22_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kShakeLayer, .entrance = kShakeIn, .onArrive = squashGlass},

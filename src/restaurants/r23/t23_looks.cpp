@@ -27,6 +27,8 @@ enum Effect : int { kSplashDrops = 1207, kFryingBubbles };
 static_assert(clearOfFoundationTags({kSplashDrops, kFryingBubbles}));
 constexpr const char* kCreamInBowl = "Cream";
 constexpr const char* kLooseBerries = "LooseBerries";
+constexpr const char* kPies = "Pies";
+constexpr const char* kBrush = "Brush";
 
 // Each sponge stands this much above the one under it.
 constexpr float kSpongeRise = 22;
@@ -195,6 +197,20 @@ const PartRows kStrawberryCreamParts{
 void hopStrawberryCream(Station& bowl) {
     anim::hop(bowl.parts(kCreamInBowl), {.height = 25, .seconds = 0.2f});
     anim::hop(bowl.parts(kLooseBerries), {.height = 25, .seconds = 0.2f, .wait = 0.04f, .stagger = 0.02f});
+}
+
+const PartRows kRawPieParts{
+    {"T23_PieRaw2.png", {.name = kPies}},
+    {"T23_PieBrush1.png", {.name = kBrush}},
+};
+
+// The pies hop as one goes into the oven, and the brush on the board glazes the one left: twice through its 31 frames,
+// 0.03 s each. A pie that goes in while it works leaves it to its strokes.
+void glazeRawPie(Station& board) {
+    anim::hop(board.parts(kPies), {.height = 25, .seconds = 0.2f});
+    Part& brush = board.part(kBrush);
+    if (brush.isActing()) return;
+    brush.run(repeat(decor::frames("T23_PieBrush%d.png", 1, 31, 0.03f), 2));
 }
 
 // Three sponges stacked one above the other, each with its cream, and the berries on the top one.

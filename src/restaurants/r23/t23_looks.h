@@ -51,6 +51,9 @@ inline constexpr Entrance kBerriesOn{.from = {0, 60}, .seconds = 0.15f, .stagger
 // Strawberry cream grows onto the pie in 0.15 s; the beater's cream hops 30 points onto the sponges in 0.15 s.
 inline constexpr Entrance kCreamIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kCreamHop{.seconds = 0.15f, .jump = 30};
+// The board of raw pies, with the pastry brush that glazes them as a pie goes into the oven.
+extern const PartRows kRawPieParts;
+void glazeRawPie(Station& board);
 // The bowl of strawberry cream, whose loose berries hop after the cream as it gives.
 extern const PartRows kStrawberryCreamParts;
 void hopStrawberryCream(Station& bowl);

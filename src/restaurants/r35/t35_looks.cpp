@@ -14,6 +14,7 @@ namespace r35 {
 namespace {
 
 constexpr const char* kBaking = "Baking";
+constexpr const char* kBaked = "Baked";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kPestle = "Pestle";
 constexpr const char* kCucumber = "Cucumber";
@@ -28,7 +29,8 @@ constexpr int kRiceFrames = 16;
 constexpr float kRiceFrameSeconds = 0.1f;
 
 // A twentieth of the way into the bake the muffins pop up behind the door and then breathe, a hundredth smaller and
-// back, 0.2 s each way, while the window glows down and up, 0.3 s each way.
+// back, 0.2 s each way, while the window glows down and up, 0.3 s each way. Over the whole bake the raw muffins fade
+// into golden ones.
 constexpr float kPopShare = 0.05f;
 constexpr float kBreath = 0.99f;
 constexpr float kBreathSeconds = 0.2f;
@@ -111,6 +113,7 @@ const PartRows kMuffinPlateParts{
 
 void dressOven(Station& oven) {
     oven.addPart("T35_MuffinOven2.png", {.hidden = true, .name = kBaking});
+    oven.addPart("T35_MuffinOven4.png", {.opacity = 0, .hidden = true, .name = kBaked});
     oven.addPart("T35_MuffinOven3.png", {.opacity = 0, .name = kGlow});
     oven.addEmitter("RE_KQ2_T35OvenSteam.plist", {.tag = kTagSteam, .at = {oven.center().x, oven.size().height}});
 }
@@ -119,9 +122,12 @@ void dressOven(Station& oven) {
 void bakeMuffins(Station& oven, float seconds) {
     playSound("OVEN DOOR_TRUCK 2.mp3");
     const float pop = seconds * kPopShare;
-    Part& muffins = oven.part(kBaking);
-    muffins.run(sequence(show(), scaleTo(0, 0), scaleTo(pop, 1).eased(Ease::BackOut),
-                         forever(scaleTo(kBreathSeconds, kBreath), scaleTo(kBreathSeconds, 1))));
+    for (const auto& [name, to] : {std::pair{kBaking, 0}, std::pair{kBaked, 255}}) {
+        Part& muffins = oven.part(name);
+        muffins.run(sequence(show(), scaleTo(0, 0), scaleTo(pop, 1).eased(Ease::BackOut),
+                             forever(scaleTo(kBreathSeconds, kBreath), scaleTo(kBreathSeconds, 1))));
+        muffins.run(fadeTo(seconds, to));
+    }
     // The heat glows down and up from the moment the door shuts, and shows once the muffins are up.
     Part& glow = oven.part(kGlow);
     glow.setVisible(false);

@@ -158,7 +158,7 @@ void T36_MoonFill::setupNachos() {
     auto& pan = add(Cookers{
         .firstIdentity = kNachoPan,
         .item = kFryPan,
-        .slots = {{.at = {385, 62}, .z = 15, .bar = Vec2{318, 118}}},
+        .slots = {{.at = {385, 62}, .z = 15, .bar = Vec2{444, 107}}},
         .look = {"T36_NachoPan1.png", kNachoPanParts, dressNachoPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kNachosLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChipsIn},
@@ -224,9 +224,9 @@ void T36_MoonFill::setupMoonFill() {
         .firstIdentity = kOvens,
         .item = kMoonFillOven,
         // Side by side on the shelf, from the nacho pan to the chocolate oven.
-        .slots = {{.at = {522, 68}, .z = 5, .bar = Vec2{522, 112}, .barScale = 0.7f},
-                  {.at = {637, 68}, .z = 5, .bar = Vec2{637, 112}, .barScale = 0.7f},
-                  {.at = {752, 68}, .z = 5, .bar = Vec2{752, 112}, .barScale = 0.7f}},
+        .slots = {{.at = {522, 68}, .z = 5, .bar = Vec2{521, 117}, .barScale = 0.7f},
+                  {.at = {637, 68}, .z = 5, .bar = Vec2{636, 117}, .barScale = 0.7f},
+                  {.at = {752, 68}, .z = 5, .bar = Vec2{750, 117}, .barScale = 0.7f}},
         .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOvens()},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -293,7 +293,7 @@ void T36_MoonFill::setupChoco() {
     auto& oven = add(Cookers{
         .firstIdentity = kChocoOvenStation,
         .item = kChocoOven,
-        .slots = {{.at = {890, 70}, .z = 3, .bar = Vec2{980, 110}}},
+        .slots = {{.at = {890, 70}, .z = 3, .bar = Vec2{949, 74}}},
         .look = {"T36_ChocoOven1.png", kChocoOvenParts},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kChocoLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChocoIn},

@@ -45,8 +45,8 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
 // The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s, and the bottle pours from 1.35 s.
-// The gauge of the oil stands left of the fryer, over the bars.
-constexpr Vec2 kOilGaugeAt{682, 318};
+// The gauge of the oil stands over the fryer's left side.
+constexpr Vec2 kOilGaugeAt{703, 358};
 constexpr int kOilGaugeZ = 110;
 constexpr Wear kOil{.batches = 10,
                     .refillSeconds = 3.35f,
@@ -211,7 +211,7 @@ void T38_FishSizzler::setupPastry() {
     add(Machine{
         .identity = kPastryOven,
         .item = kOven,
-        .slot = {.at = {1050, 306}, .z = 7, .bar = Vec2{1050, 230}},
+        .slot = {.at = {1050, 306}, .z = 7, .bar = Vec2{1043, 347}},
         .look = {.picture = "T38_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kCakeIn},
@@ -285,7 +285,7 @@ void T38_FishSizzler::setupRice(StationGroup& plate) {
     add(Machine{
         .identity = kCooker,
         .item = kRiceCooker,
-        .slot = {.at = {255, 307}, .z = 8, .bar = Vec2{255, 262}},
+        .slot = {.at = {255, 307}, .z = 8, .bar = Vec2{271, 341}},
         .look = {.picture = "T38_RiceCooker1.png", .parts = kRiceCookerParts, .dress = dressRiceCooker},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -317,7 +317,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
     add(Cookers{
         .firstIdentity = kFishPan,
         .item = kFryPan,
-        .slots = {{.at = {395, 320}, .z = 8, .bar = Vec2{395, 262}}},
+        .slots = {{.at = {395, 320}, .z = 8, .bar = Vec2{422, 359}}},
         .look = {"T38_FishPan1.png", kFishPanParts, dressFishPan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -351,7 +351,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
     auto& grill = add(Cookers{
         .firstIdentity = kBBQGrill,
         .item = kGrill,
-        .slots = {{.at = {540, 322}, .z = 8, .bar = Vec2{540, 266}}},
+        .slots = {{.at = {540, 322}, .z = 8, .bar = Vec2{505, 367}}},
         .look = {"T38_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = bbq, .toAll = true, .sound = kSoundAdd, .onArrive = anim::popUp()},
@@ -380,7 +380,7 @@ void T38_FishSizzler::setupBigFryer() {
     auto& fryer = add(Cookers{
         .firstIdentity = kBigFryer,
         .item = kFryer,
-        .slots = {{.at = {800, 313}, .z = 8, .bar = Vec2{800, 257}}},
+        .slots = {{.at = {800, 313}, .z = 8, .bar = Vec2{864, 351}}},
         .look = {"T38_Fryer1.png", kFryerParts, dressFryer},
         .hintTime = kHintHalfTime,
         .wear = kOil,

@@ -203,7 +203,7 @@ void T39_SeaFood::setupSausage() {
     add(Cookers{
         .firstIdentity = kFryerStation,
         .item = kFryer,
-        .slots = {{.at = {839, 62}, .z = 12, .bar = Vec2{872, 34}}},
+        .slots = {{.at = {839, 62}, .z = 12, .bar = Vec2{895, 51}}},
         .look = {"T39_Fryer1.png", kFryerParts, dressFryer},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -253,10 +253,10 @@ void T39_SeaFood::setupMeatEgg() {
     auto& grillers = add(Cookers{
         .firstIdentity = kGrillers,
         .item = kGriller,
-        // Each bar stands on its griller's front, over the knobs, clear of the food.
-        .slots = {{.at = {565, 166}, .z = 9, .bar = Vec2{605, 140}},
-                  {.at = {567, 260}, .z = 8, .scale = 0.9f, .bar = Vec2{603, 236}},
-                  {.at = {568, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{600, 318}}},
+        // Each bar stands at its griller's right end.
+        .slots = {{.at = {565, 166}, .z = 9, .bar = Vec2{621, 147}},
+                  {.at = {567, 260}, .z = 8, .scale = 0.9f, .bar = Vec2{620, 248}},
+                  {.at = {568, 339}, .z = 7, .scale = 0.8f, .bar = Vec2{618, 333}}},
         .look = {.picture = "T39_Griller1.png",
                  .parts = kGrillerParts,
                  .dress = dressGriller,

@@ -37,8 +37,6 @@ constexpr float kPourSeconds = 1.5f;
 constexpr float kRing = 0.8f;
 // The glasses' timers are small enough to stand in the gaps below the row.
 constexpr float kGlassTimerScale = 0.6f;
-// The griller's bars stand on its left rail, clear of the eggplant on the grates.
-constexpr float kGrillBarX = 518;
 
 KitchenStyle describeKitchen() {
     return {
@@ -113,7 +111,7 @@ void T40_GrilledSteak::setupSoup() {
         *this, SoupPot{
                    .identity = kPot,
                    .item = kSoupPot,
-                   .slot = {.at = {289, 300}, .z = 6, .bar = Vec2{213, 313}},
+                   .slot = {.at = {289, 300}, .z = 6, .bar = Vec2{213, 295}},
                    .look = {"T40_SoupPot1.png", kPotParts, dressPot},
                    .ingredients = {kMeatLayer, kCucumberLayer, kCornLayer, kStockLayer},
                    .pourSeconds = kPourSeconds,
@@ -231,9 +229,9 @@ void T40_GrilledSteak::setupSteak() {
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
         .item = kGriller,
-        .slots = {{.at = {573, 169}, .z = 9, .bar = Vec2{kGrillBarX, 150}},
-                  {.at = {573, 248}, .z = 8, .scale = 0.9f, .bar = Vec2{kGrillBarX, 238}},
-                  {.at = {568, 320}, .z = 7, .scale = 0.8f, .bar = Vec2{kGrillBarX, 312}}},
+        .slots = {{.at = {573, 169}, .z = 9, .bar = Vec2{531, 142}},
+                  {.at = {573, 248}, .z = 8, .scale = 0.9f, .bar = Vec2{530, 237}},
+                  {.at = {568, 320}, .z = 7, .scale = 0.8f, .bar = Vec2{532, 313}}},
         .look = {.picture = "T40_Grill1.png",
                  .parts = kGrillParts,
                  .dress = dressGrill,

@@ -121,7 +121,7 @@ struct Grill {
 };
 // clang-format off
 const Grill kGrills[] = {
-    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {394, 104}, {394, 168}, {405, 215},
+    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {394, 104}, {341, 150}, {405, 215},
      "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png", dressBbqGrill},
     {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {112, 104}, {112, 168}, {101, 215},
      "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png", dressVegGrill},
@@ -169,7 +169,7 @@ void T41_BbqNoodle::setupNoodles() {
     add(Cookers{
         .firstIdentity = kBoiler,
         .item = kNoodleBoiler,
-        .slots = {{.at = {253, 160}, .z = 6, .scale = kBoilerScale, .bar = Vec2{253, 244}}},
+        .slots = {{.at = {253, 160}, .z = 6, .scale = kBoilerScale, .bar = Vec2{235, 205}}},
         .look = {"T41_Boiler1.png", kBoilerParts, dressBoiler, {0.5, 0.5}, false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -262,7 +262,7 @@ void T41_BbqNoodle::setupCombos() {
     add(Machine{
         .identity = kOvenStation,
         .item = kOven,
-        .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{765, 178}},
+        .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{717, 127}},
         .look = {.picture = "T41_Oven1.png", .dress = dressOven, .onTap = squashOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -314,7 +314,7 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
     add(Cookers{
         .firstIdentity = kRiceCookerStation,
         .item = kRiceCooker,
-        .slots = {{.at = {575, 104}, .z = 15, .bar = Vec2{575, 178}}},
+        .slots = {{.at = {575, 104}, .z = 15, .bar = Vec2{522, 138}}},
         .look = {"T41_RiceCooker1.png", kRiceCookerParts, dressRiceCooker},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,

@@ -127,9 +127,9 @@ void T42_BeanSoup::setupSoup() {
     auto& pots = add(Cookers{
         .firstIdentity = kPots,
         .item = kSoupPan,
-        .slots = {{.at = {85, 82}, .z = 11, .scale = kPotScale, .bar = Vec2{85, 140}},
-                  {.at = {205, 82}, .z = 12, .scale = kPotScale, .bar = Vec2{205, 140}},
-                  {.at = {325, 82}, .z = 13, .scale = kPotScale, .bar = Vec2{325, 140}}},
+        .slots = {{.at = {85, 82}, .z = 11, .scale = kPotScale, .bar = Vec2{119, 53}},
+                  {.at = {205, 82}, .z = 12, .scale = kPotScale, .bar = Vec2{214, 42}},
+                  {.at = {325, 82}, .z = 13, .scale = kPotScale, .bar = Vec2{295, 51}}},
         .look = {"T42_Pot1.png", kPotParts, dressPot},
         .hintTime = kHintHalfTime,
         .secondStage = kSausageLayer,
@@ -223,7 +223,7 @@ void T42_BeanSoup::setupMeat() {
     auto& grill = add(Cookers{
         .firstIdentity = kGrillSlot,
         .item = kGrill,
-        .slots = {{.at = {640, 80}, .z = 10, .bar = Vec2{640, 140}}},
+        .slots = {{.at = {640, 80}, .z = 10, .bar = Vec2{585, 131}}},
         .look = {"T42_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kMeatIn},
@@ -284,7 +284,7 @@ void T42_BeanSoup::setupBun() {
     auto& oven = add(Cookers{
         .firstIdentity = kOvenSlot,
         .item = kOven,
-        .slots = {{.at = {850, 84}, .z = 5, .bar = Vec2{850, 135}}},
+        .slots = {{.at = {850, 84}, .z = 5, .bar = Vec2{857, 108}}},
         .look = {"T42_Oven1.png", kOvenParts, dressOven},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunsIn, .onArrive = kBunsLand},

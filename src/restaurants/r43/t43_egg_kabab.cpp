@@ -263,7 +263,7 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
     add(Cookers{
         .firstIdentity = kEggPanSlot,
         .item = kEggPan,
-        .slots = {{.at = {420, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{410, 140}}},
+        .slots = {{.at = {420, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{394, 139}}},
         .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressEggPan, .tapEffect = false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -296,7 +296,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
         add(Cookers{
             .firstIdentity = kTikkiPanSlot,
             .item = kTikkiPan,
-            .slots = {{.at = {590, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{580, 140}}},
+            .slots = {{.at = {590, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{625, 141}}},
             .look =
                 {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
             .startsBy = StartsBy::Tap,
@@ -329,7 +329,7 @@ void T43_EggKabab::setupPastry() {
     add(Machine{
         .identity = kCakeStand,
         .item = kCake,
-        .slot = {.at = {830, 82}, .z = 11, .bar = Vec2{830, 140}},
+        .slot = {.at = {830, 82}, .z = 11, .bar = Vec2{907, 121}},
         .look = {.picture = "T43_Cake1.png", .parts = kCakeParts},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,

@@ -110,10 +110,10 @@ void T44_Waffle::setupWaffle() {
         .item = kWaffleIron,
         .slots = {{.at = {285, 172}, .z = 8, .scale = kIronScale, .bar = Vec2{218, 150}},
                   {.at = {296, 260}, .z = 7, .scale = 0.9f * kIronScale, .bar = Vec2{234, 244}},
-                  {.at = {306, 340}, .z = 6, .scale = 0.8f * kIronScale, .bar = Vec2{250, 326}}},
+                  {.at = {306, 340}, .z = 6, .scale = 0.8f * kIronScale, .bar = Vec2{242, 336}}},
         .look = {"T44_Iron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
+        .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWafflePiecesIn},
         .onStart = bakeWaffle,
         .onReady = openIron,
         // Left on it, the food darkens over the second half of its burning time.
@@ -181,7 +181,11 @@ void T44_Waffle::setupChicken() {
                   {.at = {734, 340}, .z = 7, .scale = 0.8f * kPanScale, .bar = Vec2{768, 306}}},
         .look = {"T44_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kBaseDrop},
+        .gives = {.onto = plates,
+                  .layer = kChickenLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kChickenPiecesIn,
+                  .onArrive = kChickenLands},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryChicken,
         // Left on it, the food darkens over the second half of its burning time.
@@ -225,7 +229,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Machine{
             .identity = kToasterSlot,
             .item = kToaster,
-            .slot = {.at = {892, 334}, .z = 4, .bar = Vec2{836, 314}},
+            .slot = {.at = {892, 334}, .z = 4, .bar = Vec2{955, 312}},
             .look = {.picture = "T44_Toaster1.png", .dress = dressToaster},
             .hintTime = kHintHalfTime,
             // A batch that finds every place in the basket taken is lost.
@@ -257,7 +261,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Cookers{
             .firstIdentity = kSaucePot,
             .item = kSauceMaker,
-            .slots = {{.at = {1042, 150}, .z = 10, .scale = kSideScale, .bar = Vec2{1042, 98}}},
+            .slots = {{.at = {1042, 150}, .z = 10, .scale = kSideScale, .bar = Vec2{990, 133}}},
             .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
@@ -307,10 +311,11 @@ void T44_Waffle::setupJuice() {
                 .identity = kJug,
                 .item = kJuicer,
                 .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
-                .look = {.picture = "T44_Jug1.png"},
+                .look = {.picture = "T44_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .sound = kSoundAdd, .onArrive = cherriesDropIn},
                 .sound = "MIXER RUN_TRUCK 7.mp3",
+                .onStart = pourJuice,
             },
         .spout = kJugSpout,
     });

@@ -18,6 +18,8 @@ private:
         int portions;
         int layer;
         float x;
+        // The centre of the oven's bar.
+        engine::Vec2 bar;
         const char* ovenPicture;
         const PartRows& ovenParts;
         const char* shelfPicture;
@@ -30,6 +32,8 @@ private:
         int glass;
         int layer;
         float x;
+        // The centre of the mixer's bar.
+        engine::Vec2 bar;
         const char* mixerPicture;
         const PartRows& mixerParts;
         const char* swirlFrames;

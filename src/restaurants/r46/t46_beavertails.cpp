@@ -119,7 +119,7 @@ void T46_Beavertails::setupPork() {
     auto& griller = add(Cookers{
         .firstIdentity = kGrillerSlot,
         .item = kGriller,
-        .slots = {{.at = {135, 205}, .z = 10, .scale = kPorkStepScale, .bar = Vec2{135, 264}}},
+        .slots = {{.at = {135, 205}, .z = 10, .scale = kPorkStepScale, .bar = Vec2{57, 182}}},
         .look = {"T46_Griller1.png", kGrillerParts, dressGriller},
         .hintTime = kHintHalfTime,
         .portionsOneATap = true,
@@ -165,7 +165,7 @@ void T46_Beavertails::setupPork() {
     auto& maker = add(Cookers{
         .firstIdentity = kMaker,
         .item = kPorkMaker,
-        .slots = {{.at = {218, 76}, .z = 3, .bar = Vec2{218, 32}}},
+        .slots = {{.at = {218, 76}, .z = 3, .bar = Vec2{242, 43}}},
         .look = {"T46_Maker1.png", kMakerParts, dressMaker},
         .hintTime = kHintHalfTime,
         .gives = {.onto = storage, .layer = kStoredPorkLayer, .sound = kSoundAdd, .entrance = kStoreIn},
@@ -232,7 +232,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Mixer{
         .identity = kCakeMachine,
         .item = kCreamMaker,
-        .slot = {.at = {880, 100}, .z = 3, .bar = Vec2{880, 40}},
+        .slot = {.at = {880, 100}, .z = 3, .bar = Vec2{903, 41}},
         .look = {.picture = "T46_CreamMaker1.png", .dress = dressCreamMaker},
         .hintTime = kHintHalfTime,
         .batch = kCreamPortions,
@@ -314,9 +314,9 @@ void T46_Beavertails::setupBeavertails() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kOven,
-        .slots = {{.at = {465, 78}, .z = 3, .bar = Vec2{465, 132}},
-                  {.at = {568, 78}, .z = 2, .bar = Vec2{568, 132}},
-                  {.at = {671, 78}, .z = 1, .bar = Vec2{671, 132}}},
+        .slots = {{.at = {465, 78}, .z = 3, .bar = Vec2{434, 116}},
+                  {.at = {568, 78}, .z = 2, .bar = Vec2{529, 116}},
+                  {.at = {671, 78}, .z = 1, .bar = Vec2{634, 116}}},
         .look = {"T46_Oven1.png", kOvenParts, dressOven},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kTailLayer, .sound = kSoundAdd, .entrance = kTailIn},

@@ -59,7 +59,7 @@ bool ContainerGroup::tap(Station& slot, bool doubleTap) {
             if (onGive_) onGive_(slot);
             return true;
         case TapPlan::Serve:
-            if (!kitchen().serve(slot)) return park(slot);
+            if (!kitchen().serve(slot, !spec_.stillWhenServed)) return park(slot);
             if (spec_.serveSound) playSound(spec_.serveSound);
             return true;
         default: return false;
