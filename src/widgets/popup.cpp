@@ -64,13 +64,23 @@ void Popup::zoomIn() {
 }
 
 void Popup::close() {
+    closeWith([this] {
+        if (zoomed_) {
+            NEW_popupExit(content(), dimmer_, this);
+        } else {
+            KQPopupExit(dimmer_, this);
+        }
+    });
+}
+
+void Popup::closeShrinking(float seconds) {
+    closeWith([this, seconds] { shrinkPopupAway(content(), dimmer_, this, seconds); });
+}
+
+void Popup::closeWith(const std::function<void()>& exit) {
     if (closing_) return;
     closing_ = true;
     lockForGood();
-    if (zoomed_) {
-        NEW_popupExit(content(), dimmer_, this);
-    } else {
-        KQPopupExit(dimmer_, this);
-    }
+    exit();
     if (onClose_) onClose_();
 }

@@ -2,6 +2,7 @@
 // and the exit. A popup overrides `init`, builds its parts and calls `enter` or `zoomIn`. See docs/screens.md.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "engine/scene/actions.h"
@@ -15,6 +16,8 @@ class Popup : public TapLayer {
 public:
     // Plays the exit that suits the entrance, then removes the popup. Closing twice is harmless.
     void close();
+    // Shrinks away in `seconds` in place of the usual exit.
+    void closeShrinking(float seconds);
     bool isClosing() const { return closing_; }
     // For the opener: called once, when the popup starts to close.
     void onClose(Callback callback) { onClose_ = std::move(callback); }
@@ -45,6 +48,8 @@ protected:
     void zoomIn();
 
 private:
+    void closeWith(const std::function<void()>& exit);
+
     MSSprite* dimmer_;
     Callback onClose_;
     bool zoomed_ = false;

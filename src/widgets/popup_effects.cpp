@@ -64,6 +64,11 @@ void NEW_popupExit(Node* panel, Node* background, Node* layer) {
     panel->run(sequence(scaleTo(0.4f, 0), removal(layer)));
 }
 
+void shrinkPopupAway(Node* panel, Node* background, Node* layer, float seconds) {
+    background->run(fadeTo(seconds, 0));
+    panel->run(sequence(scaleTo(seconds, 0), removal(layer)));
+}
+
 void ExitPopup(Node* node, float seconds) {
     node->walk([seconds](Node& part) { part.run(fadeTo(seconds, 0)); });
 }

@@ -17,6 +17,8 @@ void KQPopupExit(engine::Node* background, engine::Node* layer);
 // The zooming entrance and its exit.
 void NEW_popupEnter(engine::Node* panel, engine::Node* background);
 void NEW_popupExit(engine::Node* panel, engine::Node* background, engine::Node* layer);
+// The panel shrinks to nothing in `seconds`, as the background fades, and the layer goes.
+void shrinkPopupAway(engine::Node* panel, engine::Node* background, engine::Node* layer, float seconds);
 
 // For a node and all below it, since global z does not pass to children.
 void ExitPopup(engine::Node* node, float seconds);  // Fades out.
