@@ -58,9 +58,9 @@ void Popup::enter(const std::vector<Step>& steps) {
     lockFor(last);
 }
 
-void Popup::zoomIn() {
+void Popup::zoomIn(float seconds, engine::Ease ease) {
     zoomed_ = true;
-    NEW_popupEnter(content(), dimmer_);
+    NEW_popupEnter(content(), dimmer_, seconds, ease);
 }
 
 void Popup::close() {

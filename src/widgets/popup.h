@@ -44,8 +44,8 @@ protected:
     };
     // The usual entrance: the sound, the dimmer, and the parts one after another. Locked until the last one starts.
     void enter(const std::vector<Step>& steps);
-    // The other entrance: the whole content zooms in.
-    void zoomIn();
+    // The other entrance: the whole content zooms in, by default springing past its size in 0.3 s.
+    void zoomIn(float seconds = 0.3f, engine::Ease ease = engine::Ease::BackOut);
 
 private:
     void closeWith(const std::function<void()>& exit);
