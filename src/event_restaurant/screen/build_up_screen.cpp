@@ -157,7 +157,7 @@ void BUE_UpgradeScreen1::buy(int object, int design) {
 }
 
 void BUE_UpgradeScreen1::cancelPurchase(int object) {
-    if (purchase_) purchase_->close();
+    if (purchase_) purchase_->closeShrinking(0.4f);
     showStoredDesign(object, false);
 }
 
