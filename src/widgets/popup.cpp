@@ -58,19 +58,29 @@ void Popup::enter(const std::vector<Step>& steps) {
     lockFor(last);
 }
 
-void Popup::zoomIn() {
+void Popup::zoomIn(float seconds, engine::Ease ease) {
     zoomed_ = true;
-    NEW_popupEnter(content(), dimmer_);
+    NEW_popupEnter(content(), dimmer_, seconds, ease);
 }
 
 void Popup::close() {
+    closeWith([this] {
+        if (zoomed_) {
+            NEW_popupExit(content(), dimmer_, this);
+        } else {
+            KQPopupExit(dimmer_, this);
+        }
+    });
+}
+
+void Popup::closeShrinking(float seconds) {
+    closeWith([this, seconds] { shrinkPopupAway(content(), dimmer_, this, seconds); });
+}
+
+void Popup::closeWith(const std::function<void()>& exit) {
     if (closing_) return;
     closing_ = true;
     lockForGood();
-    if (zoomed_) {
-        NEW_popupExit(content(), dimmer_, this);
-    } else {
-        KQPopupExit(dimmer_, this);
-    }
+    exit();
     if (onClose_) onClose_();
 }

@@ -2,6 +2,7 @@
 // and the exit. A popup overrides `init`, builds its parts and calls `enter` or `zoomIn`. See docs/screens.md.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "engine/scene/actions.h"
@@ -15,6 +16,8 @@ class Popup : public TapLayer {
 public:
     // Plays the exit that suits the entrance, then removes the popup. Closing twice is harmless.
     void close();
+    // Shrinks away in `seconds` in place of the usual exit.
+    void closeShrinking(float seconds);
     bool isClosing() const { return closing_; }
     // For the opener: called once, when the popup starts to close.
     void onClose(Callback callback) { onClose_ = std::move(callback); }
@@ -41,10 +44,12 @@ protected:
     };
     // The usual entrance: the sound, the dimmer, and the parts one after another. Locked until the last one starts.
     void enter(const std::vector<Step>& steps);
-    // The other entrance: the whole content zooms in.
-    void zoomIn();
+    // The other entrance: the whole content zooms in, by default springing past its size in 0.3 s.
+    void zoomIn(float seconds = 0.3f, engine::Ease ease = engine::Ease::BackOut);
 
 private:
+    void closeWith(const std::function<void()>& exit);
+
     MSSprite* dimmer_;
     Callback onClose_;
     bool zoomed_ = false;

@@ -45,12 +45,12 @@ void KQPopupExit(Node* background, Node* layer) {
     background->run(sequence(fadeTo(0.2f, 0), removal(layer)));
 }
 
-void NEW_popupEnter(Node* panel, Node* background) {
+void NEW_popupEnter(Node* panel, Node* background, float seconds, Ease ease) {
     PopupIn_SFX();
     background->setOpacity(0);
     background->run(sequence(delay(0.05f), fadeTo(0.2f, 255)));
     panel->setScale(0);
-    panel->run(scaleTo(0.3f, 1).eased(Ease::BackOut));
+    panel->run(scaleTo(seconds, 1).eased(ease));
     // Each part returns to its own opacity, which may be a state or part of its look.
     panel->walk([](Node& part) {
         part.run(fadeTo(0.21f, part.opacity()));
@@ -62,6 +62,11 @@ void NEW_popupExit(Node* panel, Node* background, Node* layer) {
     background->run(fadeTo(0.3f, 0));
     ExitPopup(panel, 0.3f);
     panel->run(sequence(scaleTo(0.4f, 0), removal(layer)));
+}
+
+void shrinkPopupAway(Node* panel, Node* background, Node* layer, float seconds) {
+    background->run(fadeTo(seconds, 0));
+    panel->run(sequence(scaleTo(seconds, 0), removal(layer)));
 }
 
 void ExitPopup(Node* node, float seconds) {

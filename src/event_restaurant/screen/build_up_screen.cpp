@@ -146,7 +146,8 @@ void BUE_UpgradeScreen1::buy(int object, int design) {
     setTruckTotalCap(kEventTruck, getTruckTotalCap(kEventTruck) + price);
 
     tutorial_.suspend();
-    purchase_->lockThen(1, [this] { purchase_->close(); });
+    // A second after the purchase the popup shrinks away in a fifth of a second, gone as the building starts.
+    purchase_->lockThen(1, [this] { purchase_->closeShrinking(0.2f); });
     lockThen(1.2f, [this, object] {
         showStoredDesign(object, true);
         AddCapEffect(progress_->capIcon(), view_->thumb(object), *this);
@@ -156,7 +157,7 @@ void BUE_UpgradeScreen1::buy(int object, int design) {
 }
 
 void BUE_UpgradeScreen1::cancelPurchase(int object) {
-    if (purchase_) purchase_->close();
+    if (purchase_) purchase_->closeShrinking(0.4f);
     showStoredDesign(object, false);
 }
 

@@ -22,5 +22,6 @@ void DecorPurchasePopup::init() {
     onTap(buy_, onBuy_, {.delay = 0, .hold = 0.6f, .identity = kIdentityBuyObject});
 
     setBackButton(onTap(picture("BUE_US1_PSBack.png", {70, 82}), onCancel_, {.delay = 0.25f, .identity = 0}));
-    zoomIn();
+    // It grows evenly to its size in 0.4 s.
+    zoomIn(0.4f, engine::Ease::Linear);
 }

@@ -73,6 +73,19 @@ constexpr float kCakeSeconds = 0.1f;
 constexpr float kBakedShare = 0.9f;
 constexpr const char* kBatter = "Batter";
 constexpr const char* kCake = "Cake";
+// The door stands let down while the oven is empty, shuts a tenth of a second into a bake and opens a tenth after it.
+constexpr const char* kDoorOpen = "DoorOpen";
+constexpr const char* kDoorShut = "DoorShut";
+constexpr float kDoorSwings = 0.1f;
+
+void swingDoor(Station& oven, bool shut) {
+    Part& open = oven.part(kDoorOpen);
+    Part& closed = oven.part(kDoorShut);
+    open.setVisible(shut);
+    closed.setVisible(!shut);
+    open.run(sequence(delay(kDoorSwings), shut ? hide() : show()));
+    closed.run(sequence(delay(kDoorSwings), shut ? show() : hide()));
+}
 
 // Grilled and fried food lands in a twentieth of the time, where the steam starts; it browns from three tenths of the
 // way in over four tenths, and its raw look is gone from seven tenths over two.
@@ -161,6 +174,8 @@ const PartRows kOvenParts{
     {"T38_Oven2.png", {.hidden = true, .name = kGlow}},
     {"T38_Oven4.png", {.hidden = true, .name = kBatter}},
     {"T38_Oven3.png", {.hidden = true, .name = kCake}},
+    {"T38_Oven6.png", {.hidden = true, .name = kDoorShut}},
+    {"T38_Oven5.png", {.name = kDoorOpen}},
 };
 
 void dressOven(Station& oven) {
@@ -178,6 +193,7 @@ void bakeCake(Station& oven, float seconds) {
     cake.setOpacity(0);
     cake.run(sequence(show(), fadeIn(seconds)));
     oven.startEmitter(kBaking);
+    swingDoor(oven, true);
 }
 
 // The window goes dark as the bake ends, and so the next bake's glow rises from dark.
@@ -188,6 +204,7 @@ void restOven(Station& oven) {
     oven.part(kCake).rest();
     anim::restMachine(oven);
     oven.part(kGlow).setOpacity(0);
+    swingDoor(oven, false);
 }
 
 const PartRows kCakePlateParts{

@@ -309,6 +309,8 @@ void cookRice(Station& cooker, float seconds) {
         steam.setOpacity(0);
         steam.run(sequence(delay(seconds * kRiceBrowning.cookedFrom), fadeIn(seconds * kRiceBrowning.cookedFor)));
     }
+    // The tap's squash gives way to the cooker's own, so the boil throbs on from where that squash ends.
+    cooker.stopAction(kActionSettling);
     anim::wobble(cooker, {.step = seconds * 0.05f, .throbbing = seconds * 0.75f});
     const float lid = seconds * kLidShare;
     anim::putOn(cooker.part(kLid), seconds - lid, {.from = lid, .off = kLidOff, .turn = kLidTurn, .seconds = lid});
