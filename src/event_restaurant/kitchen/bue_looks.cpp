@@ -131,7 +131,7 @@ void dressDrinkPot(Station& pot) {
     pot.addParts(kParts, 4, 5);
     addToWindow(addWindow(pot, "Liquid", "BUE_ET1_JPGLiquid.png", {23, 73}, 1), "BUE_ET1_JPGLiquid.png", {-6, -40},
                 true);
-    pot.addEmitter("BUE_T1_DrinkPour.plist", {.tag = kTagPouring, .at = {28, 106}, .z = 1, .scale = 0.8f});
+    pot.addEmitter("BUE_T1_DrinkPour.plist", {.tag = kTagPouring, .at = {28, 106}, .z = 1});
     pot.addParts(kParts, 6, 7);
 }
 
@@ -191,9 +191,11 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({88, 35});
 }
 
-// The patty slides on and sizzles; a spatula lifts it, tips it over, and it lands on its browned side.
+// The patty slides on and sizzles, steaming from a tenth of the time; a spatula lifts it, tips it over, and it lands on
+// its browned side.
 void grillPatty(Station& grill, float t) {
     constexpr Vec2 kOnGrate{45, 10};
+    anim::steamFrom(grill, 0.1f * t);
     const auto appear = [t](float share) { return sequence(hide(), delay(share * t), show()); };
 
     const auto pulses = static_cast<std::uint32_t>(2.5f * t);

@@ -117,9 +117,9 @@ ParticleSystem& Station::addEmitter(std::string_view file, const EmitterStyle& s
     return *emitter;
 }
 
-void Station::addSteamAndSmoke(Vec2 at, float scale) {
-    addEmitter(kSteamFile, {.tag = kTagSteam, .at = at, .scale = scale});
-    addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = at, .scale = scale});
+void Station::addSteamAndSmoke(Vec2 at, float scale, int z) {
+    addEmitter(kSteamFile, {.tag = kTagSteam, .at = at, .z = z, .scale = scale});
+    addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = at, .z = z, .scale = scale});
 }
 
 void Station::startEmitter(int tag) const {

@@ -156,7 +156,7 @@ public:
     // Emitters. Starting or stopping one that is not there does nothing.
     engine::ParticleSystem& addEmitter(std::string_view file, const EmitterStyle& style);
     // The usual pair of a cooker, tagged kTagSteam and kTagSmoke.
-    void addSteamAndSmoke(engine::Vec2 at, float scale = 1);
+    void addSteamAndSmoke(engine::Vec2 at, float scale = 1, int z = EmitterStyle{}.z);
     void startEmitter(int tag) const;
     void stopEmitter(int tag) const;
 

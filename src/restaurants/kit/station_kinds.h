@@ -343,9 +343,7 @@ struct Cookers {
     SoundMoment startSoundAt;
     const char* readySound = nullptr;  // Once, as the food is ready: the door that opens.
     SoundMoment readySoundAt = kAtEnd;
-    // The kit starts the steam, and swaps it for smoke when the food is burnt; with `steamsWhileBurnt` the burnt food
-    // smokes and steams at once, as a roll on a grill.
-    bool steamsWhileBurnt = false;
+    // The kit starts the steam, and swaps it for smoke when the food is burnt.
     TimedHook onStart;  // The default is anim::brown.
     Hook onHalfDone;
     TimedHook onSecondStage;
@@ -399,6 +397,10 @@ struct Machine {
     // A run fills only the containers that were free when it started, not one emptied while it runs: a press whose
     // fruit was shared out as it went in. Not with `timerPerSlot`.
     bool fillsWhatWasFree = false;
+    // The run's bar shows on each container that it is to fill, at the bar of the container's slot, and each rings as
+    // it is full, in place of the machine's own bar and bell: a juicer whose glasses each show how long they have to
+    // go. Not with `timerPerSlot`.
+    bool barPerContainer = false;
 
     const char* sound = nullptr;
     SoundMoment soundAt;

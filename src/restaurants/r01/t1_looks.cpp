@@ -91,6 +91,8 @@ void dressPan(Station& pan) {
     pan.addPart("SWFryPan6.png", {.z = 10});
 
     pan.addSteamAndSmoke({94, 87});
+    // The steam leans with the bubbles; the smoke of a burnt donut rises straight.
+    pan.child<ParticleSystem>(kTagSteam)->setRotation(5);
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kBoiling, .at = {97, 94}, .z = 4, .rotation = 5, .narrower = {10, 5}});
     pan.addEmitter("CMNBubbleMin.plist",
                    {.tag = kSimmering, .at = {103, 92}, .z = 1, .rotation = 5, .narrower = {20, 10}, .running = true});

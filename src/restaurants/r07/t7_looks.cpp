@@ -89,7 +89,7 @@ void dressPan(Station& pan) {
     pan.addPart("T7_OmletInPanReady.png", {.tag = kTagCooked});
     pan.addPart("T7_OmletInPanBurn.png", {.tag = kTagBurnt});
     pan.addEmitter("T7_ChickenOilBubble.plist", {.tag = kOilBubbles, .at = center + Vec2{0, 8}, .z = 1});
-    pan.addSteamAndSmoke(center + Vec2{0, 10});
+    pan.addSteamAndSmoke(center + Vec2{0, 10}, 1, 1);
 
     const Vec2 above{center.x - 40, 2 * center.y - 40};
     pan.addPart("T7_OmletPanEggPour3.png", {.tag = kYolk, .at = above, .anchor = {0.5, 0.65}, .z = 3});

@@ -40,6 +40,11 @@ void loop(Sprite& sprite, std::string_view pattern) {
     decor::loopFrames(sprite, pattern, 0, 15, 0.1f);
 }
 
+// The steam of the boilers and fryers leans a little; the smoke of burnt food rises straight.
+void leanSteam(Station& cooker) {
+    cooker.child<ParticleSystem>(kTagSteam)->setRotation(5);
+}
+
 // A piece of ice or lemon in a drink leans up to 3 degrees the one way and drifts a point or two up and to the right,
 // each time in times of its own, again and again after a pause of its own.
 void bob(Part& piece) {
@@ -174,6 +179,7 @@ void dressBoiler(Station& boiler) {
     boiler.addPart("T8CC_NBoiler5.png", {.tag = kTagBurnt});
     boiler.addPart("T8CC_NBoiler7.png", {.z = 3});
     boiler.addSteamAndSmoke({75, 83});
+    leanSteam(boiler);
     if (boiler.isLocked()) return;
 
     const Slot& slot = boiler.slot();
@@ -220,6 +226,7 @@ void dressFryer(Station& fryer) {
     fryer.addParts(kParts, 13, 13, {.tag = kBasket, .anchor = {0.85, 0.6}});
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kBigBubbles, .at = kOil, .rotation = 5, .narrower = {4, 3}});
     fryer.addSteamAndSmoke({75, 45});
+    leanSteam(fryer);
 }
 
 // The basket dips the pieces in and the oil foams. They steam only once it is lifted.

@@ -87,7 +87,7 @@ void dressCutletPan(Station& pan) {
     pan.addParts(kParts, 5, 7, {.tag = kTagCooked});
     pan.addParts(kParts, 8, 10, {.tag = kTagBurnt});
     pan.addParts(kParts, 11, 11);
-    pan.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = {69, 92}, .scale = 0.9f});
+    pan.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = {46, 55}, .scale = 0.9f});
 }
 
 // The cutlets drop in one after another and skid about in the oil.
@@ -134,7 +134,7 @@ void dressSoupPan(Station& pan) {
     pan.addPart("T9CL_SoupPan3_1.png", {.tag = kTagCooked, .at = kSoup});
     pan.addPart("T9CL_SoupPan4.png", {.tag = kTagBurnt, .at = kSoup});
     pan.addPart("T9CL_SoupPan5.png");
-    pan.addSteamAndSmoke({64, 64}, 0.7f);
+    pan.addSteamAndSmoke({45, 64}, 0.7f);
 }
 
 void boilSoup(Station& pan, float seconds) {

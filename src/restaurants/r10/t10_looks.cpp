@@ -192,7 +192,7 @@ void dressPan(Station& pan) {
     pan.addPart("T10_MeatInPanReady.png", {.tag = kTagCooked});
     pan.addPart("T10_MeatInPanBurn.png", {.tag = kTagBurnt});
     pan.addEmitter("T7_ChickenOilBubble.plist", {.tag = kOilBubbles, .at = center + Vec2{10, 0}, .z = 1});
-    pan.addSteamAndSmoke(center + Vec2{20, 10});
+    pan.addSteamAndSmoke(center + Vec2{20, 10}, 1, 2);
 }
 
 void meatPanProcess(Station& pan, float seconds) {

@@ -217,7 +217,7 @@ void dressChocolatePot(Station& pot) {
     bar->setRotation(24);
     bar->setPosition(kChocolateBarAt);
     pot.addPart("T11_ChocoSause_4.png", {.name = "Front"});
-    pot.addEmitter("T11_ChocoSplash.plist", {.tag = kSplash, .at = pot.center() + Vec2{0, 15}, .z = 2})
+    pot.addEmitter("T11_ChocoSplash.plist", {.tag = kSplash, .at = pot.center() + Vec2{0, 25}, .z = 2})
         .setDuration(1.95f);
 }
 

@@ -150,7 +150,7 @@ void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T12_Soup_Pot2.png", {.idles = true});
     decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, kSwirlFrames, kSwirlFrame);
     addBubbles(pot);
-    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
+    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = pot.center() + Vec2{0, 10}});
     pot.addPart("T12_Soup_Pot3.png");
     wobble(pot.addPart(
         "T12_Soup_Pot4.png",
@@ -189,8 +189,8 @@ const PartRows kBowlParts{
 // The oil shimmers from the start.
 void dressPan(Station& pan) {
     decor::simmer(pan, "T12_PanOil%d.png", kSwirlFrames, kSwirlFrame, 1);
-    pan.addEmitter("T12_OilConti_Idle.plist", {.at = {82, 56}, .z = 1, .running = true});
-    pan.addEmitter("T12_OilConti_Add.plist", {.tag = kFrying, .at = {82, 56}, .z = 1});
+    pan.addEmitter("T12_OilConti_Idle.plist", {.at = pan.center(), .z = 1, .running = true});
+    pan.addEmitter("T12_OilConti_Add.plist", {.tag = kFrying, .at = pan.center() + Vec2{0, 5}, .z = 1});
     for (const char* food : {kChicken, kFish}) {
         const int raw = food == kChicken ? kChickenInPan : kFishInPan;
         pan.addPart(format("T12_%sInOil_Raw.png", food), {.tag = raw, .name = food});
@@ -201,7 +201,7 @@ void dressPan(Station& pan) {
     }
     pan.addPart("T12_ChickenFish_OilUp.png", {.hidden = true, .name = kSplash});
     pan.addPart("T12_ChickenFish_Pan3.png", {.z = 2});
-    pan.addSteamAndSmoke({82, 64});
+    pan.addSteamAndSmoke(pan.center());
 }
 
 // The oil boils up over the food as it goes in and settles over the whole time, and the pieces swell from 0.7 of their

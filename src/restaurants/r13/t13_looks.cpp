@@ -160,7 +160,7 @@ void dressSoupPot(Station& pot) {
         pot.addPart("CmnFryBubble9.png", {.at = spot, .byAnchor = true, .scale = 0.8f, .hidden = true, .name = kBubble})
             .setColor(kBubbleTint);
     }
-    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {70, 66}, .scale = 0.9f});
+    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {70, 66}, .z = 1, .scale = 0.9f});
     pot.addPart("T13_SoupPot3.png", {.z = 2});
 }
 
@@ -201,7 +201,7 @@ const PartRows kWokParts{
 void dressWok(Station& wok) {
     wok.addPart("T13_WokWater1.png", {.hidden = true, .name = kWater});
     wok.addPart("T13_Wok5.png", {.z = 2});
-    wok.addSteamAndSmoke({60, 64}, 0.7f);
+    wok.addSteamAndSmoke({60, 64}, 0.7f, 1);
 }
 
 // The noodles soften in boiling water from 0.4 of the time, the raw ones fading from 0.6, and the water, rolling
@@ -229,7 +229,7 @@ const PartRows kSteamerParts{
 
 void dressSteamer(Station& steamer) {
     steamer.addPart("T13_SteamerLid.png", {.anchor = {0.9f, 0.55f}, .z = 3, .hidden = true, .name = kLid});
-    steamer.addSteamAndSmoke({62, 70}, 0.7f);
+    steamer.addSteamAndSmoke({62, 70}, 0.7f, 1);
 }
 
 // The momos drop in one after another and steam from 0.4 of the time. The lid swings shut from 45 degrees open, stays
@@ -270,7 +270,7 @@ const PartRows kMeatPanParts{
 void dressMeatPan(Station& pan) {
     pan.addPart("T13_MeatPanOil1.png", {.z = 0, .hidden = true, .name = kOil});
     pan.addPart("T13_MeatPan5.png", {.z = 2});
-    pan.addSteamAndSmoke({90, 56}, 0.75f);
+    pan.addSteamAndSmoke({90, 56}, 0.75f, 1);
 }
 
 // The meat drops in one piece after another and jitters in the hot oil, which spits 0.1 s a frame and settles as it

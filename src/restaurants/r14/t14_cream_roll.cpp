@@ -208,8 +208,8 @@ void T14_CreamRoll::setupCreamRoll() {
                  .lock = {.picture = "T14_Roll_GrillLock%d.png", .at = {{135, 248}}, .z = {10, 9, 8}}},
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
         .sound = "BBQ_TRUCK 2.mp3",
-        .steamsWhileBurnt = true,
         .onStart = grill,
+        .onReady = rollDone,
         .onBurning = scorchRoll,
     });
     add(Source{

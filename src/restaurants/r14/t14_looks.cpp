@@ -218,6 +218,11 @@ void grill(Station& grill, float seconds) {
     }
 }
 
+// The roll stops steaming as it is done; left on the grill, it only smokes once it burns.
+void rollDone(Station& grill) {
+    grill.stopEmitter(kTagSteam);
+}
+
 // Left on the grill, the golden roll goes dark over the second half of the burn time, and the burnt roll wobbles as
 // the golden one does.
 void scorchRoll(Station& grill, float seconds) {

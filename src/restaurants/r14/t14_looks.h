@@ -54,6 +54,7 @@ extern const PartRows kSpiralPlateParts;
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
 void grill(Station& grill, float seconds);
+void rollDone(Station& grill);
 void scorchRoll(Station& grill, float seconds);
 extern const PartRows kRollPlateParts;
 

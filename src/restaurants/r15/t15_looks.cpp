@@ -179,14 +179,18 @@ const PartRows kMouldParts{
     {"T15_Taiyaki_Maker4.png", {.tag = kTagBurnt}},
 };
 
+constexpr float kBakingSteam = 0.95f;
+constexpr float kBakedSteam = 0.7f;
+
 void dressMould(Station& mould) {
-    mould.addSteamAndSmoke({66, 48}, 0.95f);
+    mould.addSteamAndSmoke({66, 48}, kBakingSteam);
     mould.addPart("T15_Taiyaki_Maker5.png", {.z = 6, .hidden = true, .name = kLid});
 }
 
 // The batter pops in, the lid comes down on it after 0.15 s, and the mould gives a squash and then rocks on its stand
 // as many times as the time leaves room for; as the fish is done it gives a bigger squash.
 void bakeTaiyaki(Station& mould, float seconds) {
+    mould.child<ParticleSystem>(kTagSteam)->setScale(kBakingSteam);
     anim::play(mould.parts(kTagRaw), together(scaleTo(0.1f, 1), fadeOut(seconds)));
     for (Part* cooked : mould.parts(kTagCooked)) {
         cooked->restart();
@@ -216,7 +220,9 @@ void scorchOnion(Station& slot, float seconds) {
     anim::scorchPieces(slot.parts(kTagCooked), slot.parts(kTagBurnt), seconds, 0.7f);
 }
 
+// The lid lifts off the baked fish, which steams on more gently until it is taken or burns.
 void liftMouldLid(Station& mould) {
+    mould.child<ParticleSystem>(kTagSteam)->setScale(kBakedSteam);
     mould.part(kLid).run(sequence(delay(0.1f), hide()));
 }
 
@@ -287,7 +293,7 @@ void dressGrillSlot(Station& slot) {
     if (slot.isLocked()) {
         slot.kitchen().addScenery(format("T15_Onion_Grill%d_1.png", 3 + slot.getIndex()), kGrillAt, kGrillZ);
     }
-    slot.addSteamAndSmoke(slot.center() - Vec2{0, 10}, 0.9f);
+    slot.addSteamAndSmoke(slot.center() - Vec2{0, 10});
 }
 
 // The onion drops on the bars from 20 points above, straightening from 25 degrees, and flickers in the heat as it
@@ -345,7 +351,7 @@ const PartRows kKetchupPanParts{
 
 // The chopped tomato and the ketchup bubble from the start, 0.05 s a frame, whether they show or not.
 void dressKetchupPan(Station& pan) {
-    pan.addEmitter(kSteamFile, {.tag = kSimmering, .at = {70, 60}, .z = 4});
+    pan.addEmitter(kSteamFile, {.tag = kSimmering, .at = {70, 60}, .z = 4, .scale = 0.88f});
     decor::loopFrames(pan.part(kRawKetchup), "T15_Onion_KetchupRaw%d.png", 1, 21, 0.05f);
     decor::loopFrames(pan.part(kCookedKetchup), "T15_Onion_KetchupCooked%d.png", 1, 11, 0.05f);
 }

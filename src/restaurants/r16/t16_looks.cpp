@@ -19,6 +19,8 @@ namespace {
 
 // Emitters of the machines, which a reset leaves alone.
 enum Effect : int { kOvenSteam = 1210, kFryerBubbles };
+
+constexpr const char* kBubblesFile = "T16_PrtclConfitFriesOilBubble.plist";
 static_assert(clearOfFoundationTags({kOvenSteam, kFryerBubbles}));
 
 // The potted vines stand behind the counter, wholly on every screen, so that customers walking in pass in front
@@ -220,9 +222,11 @@ const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChocoPiece%d.png", 1, 3}, {"T16_BreadChoco2.png", {.z = 2}}};
 const PartRows kFruitBowlParts{{"T16_BreadBerryPiece%d.png", 1, 11}};
 
-// The oil shimmers from the start, round in 0.66 s.
+// The oil shimmers from the start, round in 0.66 s, and bubbles a little, half as much as the fryer's.
 void dressPan(Station& pan) {
     decor::simmer(pan, "T16_ConfitPanOil%d.png", 12, 0.055f);
+    ParticleSystem& bubbles = pan.addEmitter(kBubblesFile, {.at = {70, 66}, .z = 0, .running = true});
+    bubbles.setTotalParticles(bubbles.totalParticles() / 2);
     pan.addSteamAndSmoke({74, 64});
 }
 
@@ -281,8 +285,10 @@ const PartRows kPanParts{
 // The oil shimmers from the start, round in 0.66 s, as the pans' does.
 void dressFryer(Station& fryer) {
     decor::simmer(fryer, "T16_ConfitFriesFryerOil%d.png", 12, 0.055f);
-    fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.at = {85, 82}, .z = 1, .running = true});
-    fryer.addEmitter("T16_PrtclConfitFriesOilBubble.plist", {.tag = kFryerBubbles, .at = {85, 82}, .z = 2});
+    fryer.addEmitter(kBubblesFile, {.at = {85, 82}, .z = 1, .running = true});
+    fryer.addEmitter(kBubblesFile, {.tag = kFryerBubbles, .at = {85, 82}, .z = 2});
+    // It steams over its front while it fries.
+    fryer.addEmitter(kSteamFile, {.tag = kTagSteam, .at = fryer.center() - Vec2{0, 25}, .z = 4});
     // Each bunch of fries turns on its own foot, and its golden picture on it turns with it.
     constexpr std::array<Vec2, 5> kFeet{
         {{0.56f, 0.55f}, {0.33f, 0.51f}, {0.65f, 0.43f}, {0.37f, 0.37f}, {0.53f, 0.38f}}};

@@ -124,9 +124,10 @@ const PartRows kDoughParts{{"T17_DoughBoxRoll%d.png", 1, 3}};
 const PartRows kKiwiBoxParts{{"T17_KiwiBoxSlice%d.png", 1, 3}};
 const PartRows kEggBoxParts{{"T17_EggBoxSlice%d.png", 1, 3}};
 
-// The oil shimmers from the start, round in 0.8 s.
+// The oil shimmers and bubbles from the start, round in 0.8 s, under the sausages.
 void dressPan(Station& pan) {
     decor::simmer(pan, "T17_SausagePanOil%d.png", 16, 0.05f);
+    pan.addEmitter("CMNBubbleMin.plist", {.at = pan.center() - Vec2{0, 4}, .z = 0, .scale = 0.85f, .running = true});
     // Each sausage turns about its own middle, and its fried look lies on it and moves with it.
     constexpr std::array<Vec2, 2> kMiddles{{{0.38f, 0.56f}, {0.59f, 0.44f}}};
     for (int sausage = 0; sausage < std::ssize(kMiddles); ++sausage) {

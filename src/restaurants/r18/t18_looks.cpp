@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kOil = "Oil";
 constexpr const char* kSteam = "Steam";
 constexpr const char* kBubble = "Bubble";
+constexpr int kBigBubbles = 1211;
 
 }  // namespace
 
@@ -78,10 +79,17 @@ void dressGravyPot(Station& pot) {
     pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true});
 }
 
-// The oil shimmers from the start.
+// The oil shimmers and bubbles a little from the start, under the food; big bubbles foam over it as it goes in.
 Hook dressPan(const char* oil) {
     return [oil](Station& pan) {
         decor::simmer(pan, oil, kSimmerFrames, kSimmerFrameSeconds);
+        // Kept to the oil, which lies a little up and to the left in the pan.
+        const Vec2 oil = pan.center() + Vec2{-4, 8};
+        constexpr Vec2 kInTheOil{16, 8};
+        pan.addEmitter("CMNBubbleMin.plist",
+                       {.at = oil + Vec2{16, -7}, .z = 0, .rotation = 10, .narrower = kInTheOil, .running = true});
+        pan.addEmitter("CMNBubbleMax.plist",
+                       {.tag = kBigBubbles, .at = oil, .z = 2, .rotation = 10, .narrower = kInTheOil});
         pan.addSteamAndSmoke({56, 52}, 0.8f);
     };
 }
@@ -122,6 +130,7 @@ constexpr Frying kKebab{.shrunk = 0.8f, .reach = 1, .turn = 2, .quickWhenInstant
 // The raw food drops in from above, swells a little and shrinks as it lands, sizzles about where it lies, swells back
 // over the middle of the time and fades in the last tenth; the cooked food fades in over the second half.
 void fry(Station& pan, float seconds, const Frying& frying) {
+    anim::emitFor(pan, kBigBubbles, 0, 0.8f * seconds);
     float wait = 0;
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->restart();

@@ -24,8 +24,8 @@ constexpr const char* kBatter = "Batter";
 constexpr const char* kBatterStream = "BatterStream";
 
 // Emitters of the stations, which a reset leaves alone.
-enum Effect : int { kOvenSteam = 1210, kCrabBubbles, kGrillFire };
-static_assert(clearOfFoundationTags({kOvenSteam, kCrabBubbles, kGrillFire}));
+enum Effect : int { kOvenSteam = 1210, kCrabBubbles, kGrillSteam };
+static_assert(clearOfFoundationTags({kOvenSteam, kCrabBubbles, kGrillSteam}));
 
 }  // namespace
 
@@ -53,10 +53,12 @@ void addRoom(Kitchen& kitchen) {
     }
 }
 
-// The jug is full at rest. Four pieces of orange float in it from the start, each setting off at once for a new place
-// and angle, a whole point or two and a degree or two from its own, and again every half second.
+// The jug is full at rest, and its juice fizzes from the start. Four pieces of orange float in it from the start, each
+// setting off at once for a new place and angle, a whole point or two and a degree or two from its own, and again
+// every half second.
 void dressJug(Station& jug) {
     jug.addPart("T19_JuiceJug2.png", {.name = kFull});
+    jug.addEmitter("KQ2T19_JuiceJugBubble_Prtcl.plist", {.at = {58, 45}, .z = 1, .running = true});
     jug.addPart("T19_JuiceJug3.png", {.hidden = true});
     for (Part* piece : jug.addParts("T19_JuiceJug%d.png", 4, 7, {.tag = kTagRunningLayer, .idles = true})) {
         const Vec2 home = piece->position();
@@ -187,6 +189,8 @@ void dressCrabPan(Station& pan) {
     decor::simmer(pan, "T19_CrabPanOil%d.png", 11, 0.05f);
     pan.addPart("T19_CrabPan5.png", {.z = 2});
     pan.addSteamAndSmoke({56, 60}, 0.75f);
+    // The oil bubbles a little from the start, under the crab.
+    pan.addEmitter("CMNBubbleMin.plist", {.at = pan.center() + Vec2{10, 5}, .z = 0, .running = true});
     for (const char* bubbles : {"CMNBubbleMin.plist", "CMNBubbleMax.plist"}) {
         pan.addEmitter(bubbles, {.tag = kCrabBubbles, .at = pan.center(), .z = 1, .scale = 0.6f});
     }
@@ -255,19 +259,20 @@ const PartRows kCrabPlateParts{
 };
 
 // The steak sizzles on the bars until the griller hands it out to the tray.
-// The coals glow from the start: a quarter of a second at one brightness, a quarter of a second to the next.
+// The coals glow and burn from the start: a quarter of a second at one brightness, a quarter of a second to the next.
 void dressGriller(Station& griller) {
     decor::glimmer(griller.addPart("T19_GrillerGlow.png", {.z = 0, .idles = true}), 0.25f, 200, 0.25f);
     for (const char* fire : {"T15_ParticleGrill1.plist", "T15_ParticleGrill2.plist"}) {
-        griller.addEmitter(fire, {.tag = kGrillFire, .at = griller.center() + Vec2{-8, 0}, .z = 1});
+        griller.addEmitter(fire, {.at = griller.center() + Vec2{-8, 0}, .z = 1, .running = true});
     }
     griller.addPart("T19_GrillerMeat.png", {.hidden = true, .name = kMeat});
+    griller.addEmitter(kSteamFile, {.tag = kGrillSteam, .at = griller.center() + Vec2{10, 25}, .z = 1, .scale = 0.9f});
 }
 
 // The steak pops onto the bars, stretching up and then out, and breathes while it grills: every 0.2 s a new height
-// up to a twenty-fifth more. The fire flares up under it from a tenth of the time.
+// up to a twenty-fifth more. It steams from a tenth of the time.
 void grillMeat(Station& griller, float seconds) {
-    anim::emitFrom(griller, kGrillFire, 0.1f * seconds);
+    anim::emitFrom(griller, kGrillSteam, 0.1f * seconds);
     Part& meat = griller.part(kMeat);
     meat.restart();
     const Vec2 home = meat.position();
@@ -279,7 +284,7 @@ void grillMeat(Station& griller, float seconds) {
 }
 
 void restGriller(Station& griller) {
-    griller.stopEmitter(kGrillFire);
+    griller.stopEmitter(kGrillSteam);
     griller.part(kMeat).rest();
     anim::restMachine(griller);
 }
@@ -288,6 +293,8 @@ void restGriller(Station& griller) {
 void dressBoiler(Station& boiler) {
     boiler.addPart("T19_RiceBoiler2.png");
     decor::simmer(boiler, "T19_BoilerWater%d.png", 16, 0.1f, 1).setVisible(false);
+    // It steams while the rice boils.
+    boiler.addEmitter(kSteamFile, {.tag = kTagSteam, .at = boiler.center() - Vec2{0, 10}, .z = 1});
     boiler.addPart("T19_BoilerRiceRaw.png", {.hidden = true, .name = kRawRice});
     boiler.addPart("T19_BoilerRiceReady1.png", {.hidden = true, .name = kCookedRice});
     boiler.addPart("T19_RiceBoilerFront.png", {.z = 2});

@@ -247,7 +247,9 @@ void dressStick(Station& stick) {
         stick.addParts(format("T20_Stick%sReady%%d.png", food), 1, pieces, {.tag = kTagCooked, .name = food});
         stick.addParts(format("T20_Stick%sBurnt%%d.png", food), 1, pieces, {.tag = kTagBurnt, .name = food});
     }
-    stick.addSteamAndSmoke({24, 90}, 0.6f);
+    // The steam and smoke rise tall and narrow off the sticks.
+    stick.addSteamAndSmoke({24, 90});
+    for (int tag : {kTagSteam, kTagSmoke}) stick.child<ParticleSystem>(tag)->setScale(0.6f, 1.1f);
 }
 
 // The pieces swell and shrink by a fiftieth as they grill, setting off for a new size at once and every tenth of a
@@ -316,7 +318,8 @@ void dressBoiler(Station& boiler) {
                       "T20_BoilerWater%d.png", 1, 16, 0.05f);
     boiler.addPart("T20_Boiler5.png", {.z = 2});
     boiler.addPart("T20_Boiler6.png", {.z = 3, .hidden = true, .name = kLid});
-    boiler.addSteamAndSmoke({55, 62}, 0.7f);
+    // They rise from the rice, behind the boiler's front.
+    boiler.addSteamAndSmoke(boiler.center(), 1, 1);
 }
 
 // The raw rice grows into the water over the first twentieth of the time, as the lid swings shut from 60 degrees open,

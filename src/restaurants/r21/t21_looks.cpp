@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kWorktopZ = 1;
 constexpr int kDecorZ = 3;
+// The big bubbles that seethe round food as it goes into a pan.
+constexpr int kSeething = 1210;
+static_assert(clearOfFoundationTags({kSeething}));
 constexpr const char* kDuck = "Duck";
 constexpr const char* kBun = "Bun";
 constexpr const char* kDuckOil = "DuckOil";
@@ -143,7 +146,8 @@ const PartRows kBoilerParts{
 
 void dressBoiler(Station& boiler) {
     boiler.addPart("T21_RiceBoilerLid.png", {.z = 3, .hidden = true, .name = kLid});
-    boiler.addSteamAndSmoke({60, 70}, 0.8f);
+    // They rise from the rice, behind the machine's front and lid.
+    boiler.addSteamAndSmoke({60, 70}, 1, 1);
 }
 
 // Rice shifts a point this way or that, every 1.4 s, from where it lies.
@@ -241,13 +245,17 @@ void dressPan(Station& pan) {
     }
     pan.addPart("T21_DuckOil1.png", {.z = 1, .hidden = true, .name = kDuckOil});
     pan.addPart("T21_FryPan2.png", {.z = 2});
-    pan.addSteamAndSmoke({64, 60}, 0.8f);
+    pan.addSteamAndSmoke({64, 60});
+    // The oil bubbles a little from the start, under the food, and seethes round it for a while as it goes in.
+    pan.addEmitter("CMNBubbleMin.plist", {.at = pan.center(), .z = 0, .running = true});
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kSeething, .at = pan.center(), .z = 1});
 }
 
 // A duck deep-fries at once, and a bun fries softly once it has settled in the pan.
 void fry(Station& pan, float seconds) {
     constexpr float kBunSettles = 0.1f;
     const int raw = pan.holds(kDuckInPan) ? kDuckInPan : kBunInPan;
+    anim::emitFor(pan, kSeething, 0.1f, 0.2f * seconds);
     if (raw == kDuckInPan) {
         pan.kitchen().playFor("DEEP FRY_TRUCK 1.mp3", seconds);
         // A tenth of a second in, the oil seethes round the duck, in eleven frames a tenth of a second each, until the

@@ -33,8 +33,8 @@ constexpr const char* kPancakeShadow = "PancakeShadow";
 constexpr const char* kCream = "Cream";
 
 // The fryer's steam, which a reset leaves alone, and the chocolate that spits in its pan.
-enum Effect : int { kFryerSteam = 1210, kChocolateSplash };
-static_assert(clearOfFoundationTags({kFryerSteam, kChocolateSplash}));
+enum Effect : int { kFryerSteam = 1210, kChocolateSplash, kFryerBubbles };
+static_assert(clearOfFoundationTags({kFryerSteam, kChocolateSplash, kFryerBubbles}));
 
 // The wooden spoon stirs the jam once a second.
 constexpr float kStirSeconds = 1;
@@ -145,7 +145,8 @@ const PartRows kJamMakerParts{
 };
 
 void dressJamMaker(Station& jamMaker) {
-    jamMaker.addSteamAndSmoke({60, 66}, 0.85f);
+    // Under the pot's front, over the jam.
+    jamMaker.addSteamAndSmoke({60, 66}, 0.85f, 2);
 }
 
 // The berries cook down into jam while the spoon stirs. The spoon goes to the near left of the pot and sweeps to the
@@ -410,7 +411,8 @@ const PartRows kChurrosPlateParts{
     {"T22_ChurrosPlate3.png", {.tag = kDipLayer}},
 };
 
-// The oil shimmers, a frame every 0.04 s, and a few bubbles rise in it from the start; it boils up while churros fry.
+// The oil shimmers, a frame every 0.04 s, and a few bubbles rise in it from the start; it boils up in big bubbles while
+// churros fry.
 void dressFryer(Station& fryer) {
     decor::simmer(fryer, "T22_FryerOil%d.png", 11, 0.04f);
     fryer.addPart("T22_Fryer2.png", {.z = 0, .hidden = true, .name = kBubbles});
@@ -418,7 +420,8 @@ void dressFryer(Station& fryer) {
     basket.addPart("T22_Fryer4.png", {.hidden = true, .name = kRawChurros});
     basket.addPart("T22_Fryer5.png", {.hidden = true, .name = kFriedChurros});
     fryer.addEmitter("CMNBubbleMin.plist", {.at = {63, 48}, .z = 1, .scale = 0.9f, .running = true});
-    fryer.addEmitter(kSteamFile, {.tag = kFryerSteam, .at = {70, 62}, .z = 2, .scale = 0.9f});
+    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kFryerBubbles, .at = {63, 48}, .z = 1, .scale = 0.9f});
+    fryer.addEmitter(kSteamFile, {.tag = kFryerSteam, .at = {70, 62}, .z = 2, .scale = 0.85f});
 }
 
 // The basket goes down into the oil, which bubbles, and comes up again when the churros are done; down there the
@@ -458,11 +461,13 @@ void fry(Station& fryer, float seconds) {
     bubbles.run(anim::showFor(0, seconds));
     bubbles.run(anim::sizzle());
     fryer.startEmitter(kFryerSteam);
+    fryer.startEmitter(kFryerBubbles);
 }
 
 // The churros have gone to their plates.
 void restFryer(Station& fryer) {
     fryer.stopEmitter(kFryerSteam);
+    fryer.stopEmitter(kFryerBubbles);
     anim::restMachine(fryer);
     anim::rest(fryer.part(kBasket).parts());
 }
@@ -482,7 +487,6 @@ void dressSoupPot(Station& pot) {
         0.2f);
     pot.addPart("T22_SoupBoil1.png", {.z = 2, .hidden = true, .name = kBubbles});
     pot.addEmitter(kSteamFile, {.at = kSteamAt, .scale = 0.95f, .running = true});
-    pot.addSteamAndSmoke(kSteamAt, 0.95f);
 }
 
 // While a pot of it cooks, the soup rolls over the simmer, and pale bubbles swell and burst here and there in it,

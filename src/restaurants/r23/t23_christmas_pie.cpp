@@ -102,7 +102,7 @@ void T23_ChristmasPie::setupBread() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kBreadPan,
-        .slots = {{.at = {150, 218}, .z = 6, .bar = Vec2{150, 270}}, {.at = {306, 218}, .z = 6, .bar = Vec2{306, 270}}},
+        .slots = {{.at = {150, 218}, .z = 6, .bar = Vec2{63, 227}}, {.at = {306, 218}, .z = 6, .bar = Vec2{383, 227}}},
         .look = {"T23_BreadPan1.png", kBreadPanParts, dressPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -161,9 +161,9 @@ void T23_ChristmasPie::setupPie() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kPieOven,
-        .slots = {{.at = {444, 52}, .z = 6, .bar = Vec2{444, 112}},
-                  {.at = {556, 52}, .z = 6, .bar = Vec2{556, 112}},
-                  {.at = {668, 52}, .z = 6, .bar = Vec2{668, 112}}},
+        .slots = {{.at = {444, 52}, .z = 6, .bar = Vec2{392, 52}},
+                  {.at = {556, 52}, .z = 6, .bar = Vec2{512, 52}},
+                  {.at = {668, 52}, .z = 6, .bar = Vec2{625, 52}}},
         .look = {.picture = "T23_Oven1.png",
                  .parts = kOvenParts,
                  .dress = dressOven,
@@ -263,7 +263,7 @@ void T23_ChristmasPie::setupCake() {
     add(Mixer{
         .identity = kBeater,
         .item = kBeaterMachine,
-        .slot = {.at = {964, 96}, .z = 3, .bar = Vec2{964, 176}},
+        .slot = {.at = {964, 96}, .z = 3, .bar = Vec2{893, 58}},
         .look = {.picture = "T23_Beater1.png", .dress = dressBeater},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plate,

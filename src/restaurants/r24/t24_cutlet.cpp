@@ -30,6 +30,10 @@ enum Identity : int {
 // Three rows one behind the other on each worktop.
 constexpr float kRowY[] = {180, 265, 345};
 constexpr float kRowScale[] = {1, 0.9f, 0.8f};
+// The pans' bars stand above them, towards the outer side; the back pan's stands lower and further in, over the pan,
+// clear of the ledge where the customers stand and of the bar in front of it.
+constexpr Vec2 kBackHashBrownBar{-8, 27};
+constexpr Vec2 kBackCutletBar{1, 27};
 
 // The glasses stand on the shelf 54 points apart, each under a tap of the juice machine.
 constexpr float kGlassX[] = {845, 899, 953};
@@ -37,9 +41,13 @@ constexpr float kGlassY = 44;
 constexpr float kTapY = 98;
 // Each tap stands a little to the right of its glass, and swings over it to pour.
 constexpr float kTapBeside[] = {24, 23, 20};
+// Each tap's bar stands up to its left.
+constexpr Vec2 kTapBar[] = {{-41, 36}, {-31, 38}, {-17, 41}};
 // The muffin makers stand in a row above the baskets.
 constexpr float kMakerX[] = {462, 566, 670};
 constexpr float kMakerY = 50;
+// Each maker's bar stands above it, to its left.
+constexpr Vec2 kMakerBar[] = {{-41, 48}, {-34, 48}, {-28, 48}};
 
 KitchenStyle describeKitchen() {
     return {.truck = r24::kTruck,
@@ -74,14 +82,15 @@ KitchenStyle describeKitchen() {
             .counter = {.stationsOnWorktops = true}};
 }
 
-std::vector<Slot> column(std::initializer_list<float> xs, int z, std::optional<Vec2> barOffset = std::nullopt) {
+// A cooker's bar stands at its row's offset from it.
+std::vector<Slot> column(std::initializer_list<float> xs, int z, std::vector<Vec2> barOffsets = {}) {
     std::vector<Slot> slots;
     int row = 0;
     for (float x : xs) {
         const Vec2 at{x, kRowY[row]};
         const float scale = kRowScale[row];
         std::optional<Vec2> bar;
-        if (barOffset) bar = at + *barOffset * scale;
+        if (!barOffsets.empty()) bar = at + barOffsets[row];
         slots.push_back({.at = at, .z = z - row, .scale = scale, .bar = bar});
         ++row;
     }
@@ -118,7 +127,7 @@ void T24_Cutlet::setupHashBrown() {
     auto& pans = add(Cookers{
         .firstIdentity = kHashBrownPans,
         .item = kHashBrownPan,
-        .slots = column({104, 134, 162}, 12, Vec2{-6, -40}),
+        .slots = column({104, 134, 162}, 12, {{-37, 53}, {-40, 51}, kBackHashBrownBar}),
         .look = {"T24_HashBrownPan1.png", kHashBrownPanParts, dressHashBrownPan},
         .gives = {.onto = plates, .layer = kHashBrownLayer, .sound = kSoundAdd, .entrance = kBounceIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
@@ -169,7 +178,7 @@ void T24_Cutlet::setupCutlet() {
     auto& pans = add(Cookers{
         .firstIdentity = kCutletPans,
         .item = kCutletPan,
-        .slots = column({1034, 1002, 974}, 12, Vec2{6, -40}),
+        .slots = column({1034, 1002, 974}, 12, {{38, 64}, {33, 65}, kBackCutletBar}),
         .look = {"T24_CutletPan1.png", kCutletPanParts, dressCutletPan},
         .gives =
             {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn, .onArrive = shadeCutlet},
@@ -220,7 +229,7 @@ void T24_Cutlet::setupMuffin() {
         add(Machine{
             .identity = kMuffinMakers + index,
             .item = kMuffinMaker,
-            .slot = {.at = {kMakerX[index], kMakerY}, .z = 3, .bar = Vec2{kMakerX[index] - 36, 22}, .barScale = 0.8f},
+            .slot = {.at = {kMakerX[index], kMakerY}, .z = 3, .bar = Vec2{kMakerX[index], kMakerY} + kMakerBar[index]},
             .look = {.picture = "T24_MuffinMaker1.png", .dress = dressMuffinMaker},
             .startsBy = StartsBy::Itself,
             .hintTime = kHintHalfTime,
@@ -257,8 +266,8 @@ void T24_Cutlet::setupJuice() {
             .item = kJuiceMachine,
             .slot = {.at = {kGlassX[index] + kTapBeside[index], kTapY},
                      .z = 4,
-                     .bar = Vec2{kGlassX[index], 134},
-                     .barScale = 0.6f},
+                     .bar = Vec2{kGlassX[index] + kTapBeside[index], kTapY} + kTapBar[index],
+                     .barScale = 1},
             .look = {.picture = "T24_JuiceTap1.png", .dress = dressJuiceMachine},
             .startsBy = StartsBy::Itself,
             .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index},

@@ -119,7 +119,7 @@ void T25_CornDog::setupSoup() {
     add(Cookers{
         .firstIdentity = kPot,
         .item = kSoupPot,
-        .slots = {{.at = {865, 66}, .z = 10, .bar = Vec2{790, 100}}},
+        .slots = {{.at = {865, 66}, .z = 10, .bar = Vec2{792, 103}}},
         .look = {"T25_SoupPot1.png", kPotParts, dressPot},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -146,7 +146,7 @@ void T25_CornDog::setupToast(GroupRef soupPlates) {
     add(Machine{
         .identity = kToasterMachine,
         .item = kToaster,
-        .slot = {.at = {1041, 104}, .z = 13, .bar = Vec2{1060, 168}},
+        .slot = {.at = {1041, 104}, .z = 13, .bar = Vec2{982, 110}},
         .look = {.picture = "T25_Toaster1.png", .dress = dressToaster},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -179,9 +179,9 @@ void T25_CornDog::setupFrenchBread() {
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
         .item = kGriller,
-        .slots = {{.at = {745, 170}, .z = 6, .bar = Vec2{695, 200}},
-                  {.at = {726, 249}, .z = 5, .scale = 0.89f, .bar = Vec2{680, 272}, .barScale = 0.9f},
-                  {.at = {712, 320}, .z = 4, .scale = 0.8f, .bar = Vec2{668, 340}, .barScale = 0.8f}},
+        .slots = {{.at = {745, 170}, .z = 6, .bar = Vec2{695, 185}},
+                  {.at = {726, 249}, .z = 5, .scale = 0.89f, .bar = Vec2{686, 259}, .barScale = 0.9f},
+                  {.at = {712, 320}, .z = 4, .scale = 0.8f, .bar = Vec2{677, 334}, .barScale = 0.8f}},
         .look = {"T25_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -245,7 +245,7 @@ void T25_CornDog::setupCornDog() {
     auto& oven = add(Machine{
         .identity = kOvenMachine,
         .item = kOven,
-        .slot = {.at = {300, 62}, .z = 2, .bar = Vec2{206, 104}},
+        .slot = {.at = {300, 62}, .z = 2, .bar = Vec2{260, 73}},
         .look = {.picture = "T25_Oven1.png", .dress = dressOven},
         .startsBy = StartsBy::Food,
         .hintTime = kHintHalfTime,

@@ -127,7 +127,7 @@ void T26_Steak::setupPie() {
     auto& oven = add(Machine{
         .identity = kPieOvenMachine,
         .item = kPieOven,
-        .slot = {.at = {112, 62}, .z = 2, .bar = Vec2{46, 30}},
+        .slot = {.at = {112, 62}, .z = 2, .bar = Vec2{80, 30}},
         .look = {.picture = "T26_PieOven1.png", .dress = dressOven},
         .startsBy = StartsBy::Food,
         .hintTime = kHintHalfTime,
@@ -176,9 +176,9 @@ void T26_Steak::setupSteak() {
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
         .item = kMeatGriller,
-        .slots = {{.at = {538, 168}, .z = 9, .bar = Vec2{596, 132}},
-                  {.at = {540, 256}, .z = 8, .scale = 0.9f, .bar = Vec2{592, 228}},
-                  {.at = {540, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{588, 314}}},
+        .slots = {{.at = {538, 168}, .z = 9, .bar = Vec2{585, 133}},
+                  {.at = {540, 256}, .z = 8, .scale = 0.9f, .bar = Vec2{576, 235}},
+                  {.at = {540, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{575, 319}}},
         .look = {"T26_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -227,9 +227,9 @@ void T26_Steak::setupTacos() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kTacosPan,
-        .slots = {{.at = {680, 166}, .z = 9, .bar = Vec2{724, 126}},
-                  {.at = {672, 256}, .z = 8, .scale = 0.9f, .bar = Vec2{714, 222}},
-                  {.at = {664, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{702, 310}}},
+        .slots = {{.at = {680, 166}, .z = 9, .bar = Vec2{728, 136}},
+                  {.at = {672, 256}, .z = 8, .scale = 0.9f, .bar = Vec2{725, 234}},
+                  {.at = {664, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{716, 322}}},
         .look = {"T26_TacosPan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kTacosLayer, .sound = kSoundAdd, .entrance = kTacosIn},
@@ -270,7 +270,7 @@ void T26_Steak::setupPastry() {
     add(Machine{
         .identity = kPastryFridge,
         .item = kFridge,
-        .slot = {.at = {1000, 62}, .z = 2, .bar = Vec2{1076, 30}},
+        .slot = {.at = {1000, 62}, .z = 2, .bar = Vec2{953, 30}},
         .look = {.picture = "T26_Fridge1.png", .dress = dressFridge},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kPastryLayer, .entrance = kRiseOn},
@@ -299,7 +299,7 @@ void T26_Steak::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1064, 290}, .z = 9, .scale = 0.8f, .bar = Vec2{1070, 232}},
+                .slot = {.at = {1064, 290}, .z = 9, .scale = 0.8f, .bar = Vec2{1070, 314}},
                 .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},

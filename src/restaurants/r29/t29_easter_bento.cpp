@@ -103,9 +103,11 @@ void T29_EasterBento::setupCoffee() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kCoffeeJug,
-                .slots = {{.at = {890, 230}, .z = 8, .bar = Vec2{848, 210}},
-                          {.at = {858, 298}, .z = 7, .scale = 0.9f, .bar = Vec2{806, 287}},
-                          {.at = {992, 230}, .z = 6, .scale = 0.95f, .bar = Vec2{963, 201}}},
+                // Each cup's bar stands over its left side; the back cup's a little further left, clear of the front
+                // cup.
+                .slots = {{.at = {890, 230}, .z = 8, .bar = Vec2{855, 206}},
+                          {.at = {858, 298}, .z = 7, .scale = 0.9f, .bar = Vec2{814, 284}},
+                          {.at = {992, 230}, .z = 6, .scale = 0.95f, .bar = Vec2{968, 201}}},
                 .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -201,9 +203,9 @@ void T29_EasterBento::setupBento() {
     auto& places = add(Cookers{
         .firstIdentity = kGrillPlaces,
         .item = kGriller,
-        .slots = {{.at = {700, 78}, .z = 17, .bar = Vec2{660, 50}},
-                  {.at = {596, 78}, .z = 16, .bar = Vec2{556, 50}},
-                  {.at = {492, 78}, .z = 15, .bar = Vec2{452, 50}}},
+        .slots = {{.at = {700, 78}, .z = 17, .bar = Vec2{707, 58}},
+                  {.at = {596, 78}, .z = 16, .bar = Vec2{599, 58}},
+                  {.at = {492, 78}, .z = 15, .bar = Vec2{491, 58}}},
         .look = {.picture = "KQ2T29_Fish_GrillerFood0.png",
                  .parts = kGrillPlaceParts,
                  .dress = dressGrillPlace,
@@ -273,9 +275,9 @@ void T29_EasterBento::setupBundtCake() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kOven,
-        .slots = {{.at = {194, 60}, .z = 3, .bar = Vec2{145, 47}},
-                  {.at = {285, 60}, .z = 4, .bar = Vec2{236, 47}},
-                  {.at = {378, 60}, .z = 5, .bar = Vec2{337, 47}}},
+        .slots = {{.at = {194, 60}, .z = 3, .bar = Vec2{155, 70}},
+                  {.at = {285, 60}, .z = 4, .bar = Vec2{246, 70}},
+                  {.at = {378, 60}, .z = 5, .bar = Vec2{347, 70}}},
         .look = {"KQ2T29_Donut_Oven1.png", kOvenTrayParts, dressOvenTray},
         .hiddenWhenEmpty = true,
         .hintTime = kHintHalfTime,

@@ -110,7 +110,7 @@ void T30_FishAmok::setupDrink() {
     add(Machine{
         .identity = kFrozenBluePot,
         .item = kFrozenPot,
-        .slot = {.at = {1040, 40}, .z = 7, .bar = Vec2{992, 42}},
+        .slot = {.at = {1040, 40}, .z = 7, .bar = Vec2{992, 45}},
         .look = {.picture = "KQ2T30_FrozenBlue_Pot1.png", .parts = kPotParts, .dress = dressPot},
         .startsBy = StartsBy::Itself,
         .runsWhenFull = capacity(kFrozenPot) < kAllGlasses,
@@ -192,7 +192,7 @@ void T30_FishAmok::setupSalmon() {
     auto& grill = add(Cookers{
         .firstIdentity = kGrill,
         .item = kSalmonGrill,
-        .slots = {{.at = {107, 178}, .z = 5, .bar = Vec2{129, 124}}},
+        .slots = {{.at = {107, 178}, .z = 5, .bar = Vec2{129, 127}}},
         .look = {"KQ2T30_GS_Griller0.png", kSalmonGrillParts, dressSalmonGrill},
         .gives = {.onto = plates, .layer = kSalmonLayer, .sound = kSoundCream, .entrance = kSalmonIn},
         .sound = "BBQ_TRUCK 2.mp3",
@@ -255,9 +255,9 @@ void T30_FishAmok::setupAmok() {
     auto& pots = add(Cookers{
         .firstIdentity = kStovePots,
         .item = kStove,
-        .slots = {{.at = {527, 287}, .z = 10, .bar = Vec2{527, 228}},
-                  {.at = {613, 287}, .z = 9, .bar = Vec2{613, 228}},
-                  {.at = {570, 346}, .z = 8, .scale = 0.95f, .bar = Vec2{634, 350}}},
+        .slots = {{.at = {527, 287}, .z = 10, .bar = Vec2{518, 251}},
+                  {.at = {613, 287}, .z = 9, .bar = Vec2{591, 261}},
+                  {.at = {570, 346}, .z = 8, .scale = 0.95f, .bar = Vec2{605, 325}}},
         .look = {.picture = "KQ2T30_AMK_GrillerFood0.png",
                  .parts = kStovePotParts,
                  .dress = dressStovePot,
@@ -299,9 +299,9 @@ void T30_FishAmok::setupAmok() {
     auto& fishGrills = add(Cookers{
         .firstIdentity = kFishGrills,
         .item = kFishGriller,
-        .slots = {{.at = {435, 40}, .z = 5, .bar = Vec2{435, 88}},
-                  {.at = {552, 40}, .z = 4, .bar = Vec2{552, 88}},
-                  {.at = {675, 40}, .z = 3, .bar = Vec2{675, 88}}},
+        .slots = {{.at = {435, 40}, .z = 5, .bar = Vec2{391, 40}},
+                  {.at = {552, 40}, .z = 4, .bar = Vec2{531, 40}},
+                  {.at = {675, 40}, .z = 3, .bar = Vec2{655, 40}}},
         .look = {.picture = "KQ2T30_AMK_FishBbq1.png",
                  .parts = kFishGrillParts,
                  .dress = dressFishGrill,

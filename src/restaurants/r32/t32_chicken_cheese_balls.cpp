@@ -118,7 +118,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .identity = kCoffeeJugStation,
                 .item = kCoffeeJug,
-                .slot = {.at = {104, 275}, .z = 7, .scale = 0.65f, .bar = Vec2{60, 340}},
+                .slot = {.at = {104, 275}, .z = 7, .scale = 0.65f, .bar = Vec2{78, 276}},
                 .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
@@ -143,7 +143,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
     add(Machine{
         .identity = kHalwaPanStation,
         .item = kHalwaPan,
-        .slot = {.at = {180, 80}, .z = 12, .bar = Vec2{262, 62}},
+        .slot = {.at = {180, 80}, .z = 12, .bar = Vec2{235, 41}},
         .look = {.picture = "T32_HalwaPan1.png", .parts = kHalwaPanParts, .dress = dressHalwaPan},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kHalwaLayer, .entrance = kHalwaIn},
@@ -180,7 +180,7 @@ void T32_ChickenCheeseBalls::setupCake() {
     add(Machine{
         .identity = kOven,
         .item = kCakeOven,
-        .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{990, 124}},
+        .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{1104, 36}},
         .look = {.picture = "T32_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kCakeIn},
@@ -207,9 +207,9 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kBoiler,
-        .slots = {{.at = {882, 170}, .z = 9, .bar = Vec2{830, 200}},
-                  {.at = {866, 258}, .z = 8, .scale = 0.9f, .bar = Vec2{818, 284}},
-                  {.at = {850, 340}, .z = 7, .scale = 0.8f, .bar = Vec2{806, 362}}},
+        .slots = {{.at = {882, 170}, .z = 9, .bar = Vec2{833, 158}},
+                  {.at = {866, 258}, .z = 8, .scale = 0.9f, .bar = Vec2{809, 255}},
+                  {.at = {850, 340}, .z = 7, .scale = 0.8f, .bar = Vec2{787, 343}}},
         .look = {"T32_Boiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCurryLayer, .sound = kSoundAdd, .entrance = kCurryIn},
@@ -255,9 +255,9 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
     auto& pans = add(Cookers{
         .firstIdentity = kFryPans,
         .item = kFryPan,
-        .slots = {{.at = {378, 150}, .z = 10, .bar = Vec2{330, 186}},
-                  {.at = {496, 150}, .z = 10, .bar = Vec2{448, 186}},
-                  {.at = {614, 150}, .z = 10, .bar = Vec2{566, 186}}},
+        .slots = {{.at = {378, 150}, .z = 10, .bar = Vec2{331, 130}},
+                  {.at = {496, 150}, .z = 10, .bar = Vec2{461, 130}},
+                  {.at = {614, 150}, .z = 10, .bar = Vec2{573, 130}}},
         .look = {"T32_FryPan1.png", kFryPanParts, dressFryPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBallsLayer, .sound = kSoundAdd, .entrance = kBallsIn},

@@ -123,7 +123,7 @@ void T33_Taginelamb::setupCoffee() {
             {
                 .identity = kJug,
                 .item = kCoffeeJug,
-                .slot = {.at = {95, 325}, .z = 3, .scale = 0.7f, .bar = Vec2{45, 360}},
+                .slot = {.at = {95, 325}, .z = 3, .scale = 0.7f, .bar = Vec2{115, 301}},
                 .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
@@ -155,9 +155,9 @@ void T33_Taginelamb::setupTagine() {
     auto& pans = add(Cookers{
         .firstIdentity = kTaginePans,
         .item = kTaginePan,
-        .slots = {{.at = {396, 155}, .z = 10, .bar = Vec2{462, 185}},
-                  {.at = {414, 236}, .z = 9, .scale = 0.95f, .bar = Vec2{479, 263}},
-                  {.at = {430, 312}, .z = 8, .scale = 0.88f, .bar = Vec2{490, 335}}},
+        .slots = {{.at = {396, 155}, .z = 10, .bar = Vec2{444, 156}},
+                  {.at = {414, 236}, .z = 9, .scale = 0.95f, .bar = Vec2{460, 234}},
+                  {.at = {430, 312}, .z = 8, .scale = 0.88f, .bar = Vec2{472, 303}}},
         .look = {"T33_Tagine1.png", kTagineParts, dressTagine},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kLambLayer, .sound = kSoundAdd, .entrance = kLambIn},
@@ -209,7 +209,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
     auto& pan = add(Machine{
         .identity = kKuboosPanStation,
         .item = kKuboosPan,
-        .slot = {.at = {723, 62}, .z = 11, .bar = Vec2{655, 40}},
+        .slot = {.at = {723, 62}, .z = 11, .bar = Vec2{681, 62}},
         .look = {.picture = "T33_KuboosPan1.png", .parts = kKuboosPanParts, .dress = dressKuboosPan},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
@@ -248,9 +248,9 @@ void T33_Taginelamb::setupCheeseRoll() {
     auto& pans = add(Cookers{
         .firstIdentity = kRollPans,
         .item = kFryPan,
-        .slots = {{.at = {1025, 179}, .z = 9, .bar = Vec2{1060, 240}},
-                  {.at = {981, 257}, .z = 8, .scale = 0.95f, .bar = Vec2{1043, 307}},
-                  {.at = {944, 332}, .z = 7, .scale = 0.88f, .bar = Vec2{1010, 367}}},
+        .slots = {{.at = {1025, 179}, .z = 9, .bar = Vec2{981, 162}},
+                  {.at = {981, 257}, .z = 8, .scale = 0.95f, .bar = Vec2{932, 250}},
+                  {.at = {944, 332}, .z = 7, .scale = 0.88f, .bar = Vec2{894, 334}}},
         .look = {"T33_RollPan1.png", kRollPanParts, dressRollPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
@@ -307,7 +307,7 @@ void T33_Taginelamb::setupPastry() {
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
         .item = kPastryOven,
-        .slots = {{.at = {130, 78}, .z = 2, .bar = Vec2{60, 40}}},
+        .slots = {{.at = {130, 78}, .z = 2, .bar = Vec2{156, 30}}},
         .look = {"T33_Chiller1.png", kChillerParts, dressChiller},
         .gives = {.onto = plates, .layer = kPastryLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPastryIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",

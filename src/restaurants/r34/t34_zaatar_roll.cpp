@@ -164,7 +164,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
         .slots = {{.at = {465, 167}, .z = 9, .bar = Vec2{422, 168}},
                   {.at = {477, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{434, 256}},
                   // The front pan's bar stays at nine tenths of its size, clear of the tea rising in the cup beside it.
-                  {.at = {488, 332}, .z = 7, .scale = 0.9f, .bar = Vec2{441, 336}, .barScale = 0.9f}},
+                  {.at = {488, 332}, .z = 7, .scale = 0.9f, .bar = Vec2{444, 336}, .barScale = 0.9f}},
         .look = {"T34_KhirPan1.png", kKhirPanParts, dressKhirPan},
         .hintTime = kHintHalfTime,
         .gives =

@@ -147,7 +147,7 @@ void T35_OmletBbang::setupMuffin() {
     add(Machine{
         .identity = kMuffinOven,
         .item = kOven,
-        .slot = {.at = {136, 70}, .z = 2, .bar = Vec2{236, 40}},
+        .slot = {.at = {136, 70}, .z = 2, .bar = Vec2{39, 91}},
         .look = {.picture = "T35_MuffinOven1.png", .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kMuffinLayer, .sound = kSoundAdd, .entrance = kMuffinIn},
@@ -178,7 +178,7 @@ void T35_OmletBbang::setupJuice() {
             {
                 .identity = kMortarMachine,
                 .item = kMortar,
-                .slot = {.at = {84, 304}, .z = 7, .bar = Vec2{44, 276}},
+                .slot = {.at = {84, 304}, .z = 7, .bar = Vec2{50, 257}},
                 .look = {.picture = "T35_Mortar1.png", .dress = dressMortar},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
@@ -233,9 +233,9 @@ void T35_OmletBbang::setupOmelette() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kFryPan,
-        .slots = {{.at = {376, 166}, .z = 9, .scale = 1.05f, .bar = Vec2{434, 124}},
-                  {.at = {384, 252}, .z = 8, .bar = Vec2{440, 216}},
-                  {.at = {392, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{442, 302}}},
+        .slots = {{.at = {376, 166}, .z = 9, .scale = 1.05f, .bar = Vec2{433, 170}},
+                  {.at = {384, 252}, .z = 8, .bar = Vec2{434, 258}},
+                  {.at = {392, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{435, 337}}},
         .look = {"T35_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         // The plate squashes tall, then wide, as the omelette lands on it, whatever it was doing.
@@ -281,9 +281,9 @@ void T35_OmletBbang::setupSteak() {
         .firstIdentity = kGrills,
         .item = kGrill,
         // Each bar stands on its grill's front, over the knobs, clear of the steak.
-        .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1085, 140}},
-                  {.at = {1030, 254}, .z = 8, .scale = 0.95f, .bar = Vec2{1071, 230}},
-                  {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1056, 312}}},
+        .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1106, 197}},
+                  {.at = {1030, 254}, .z = 8, .scale = 0.95f, .bar = Vec2{1098, 280}},
+                  {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1082, 359}}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
@@ -330,7 +330,7 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
     add(Machine{
         .identity = kRiceCooker,
         .item = kCooker,
-        .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{790, 50}},
+        .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{736, 101}},
         .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,

@@ -361,7 +361,11 @@ void T41_BbqNoodle::setupJuices() {
     });
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
-        .slots = {{{895, 325}, 9}, {{955, 325}, 9}, {{1015, 325}, 9}},
+        // Each glass shows the press's bar as it fills it, the back ones high over their glasses and the front one
+        // low; the middle bar stands over the middle of its glass, which keeps it clear of the first one's.
+        .slots = {{.at = {895, 325}, .z = 9, .bar = Vec2{893, 346}},
+                  {.at = {955, 325}, .z = 9, .bar = Vec2{952, 334}},
+                  {.at = {1015, 325}, .z = 9, .bar = Vec2{1012, 317}}},
         .look = {.picture = "T41_Glass1.png", .parts = kGlassParts},
         .dishes = juices,
         .throwable = false,
@@ -372,15 +376,15 @@ void T41_BbqNoodle::setupJuices() {
     auto& juicer = add(Machine{
         .identity = kJuicerStation,
         .item = kJuicer,
-        .slot = {.at = {935, 104}, .z = 10, .bar = Vec2{935, 178}},
+        .slot = {.at = {935, 104}, .z = 10},
         .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer},
         .startsBy = StartsBy::Food,
         .gives = juiceInto(glasses, kRaspberryLayer, 0),
         .alsoGives = {juiceInto(glasses, kOrangeLayer, 1), juiceInto(glasses, kKiwiLayer, 2)},
         .fillsWhatWasFree = true,
+        .barPerContainer = true,
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = press,
-        .onFilling = fillGlasses,
         .onFinish = restJuicer,
     });
     auto& fruit = add(Stock{

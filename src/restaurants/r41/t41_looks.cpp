@@ -318,11 +318,6 @@ const PartRows kGlassParts{
     {"T41_Glass8.png", {.tag = kKiwiLayer, .z = 3}},
 };
 
-// Each glass fills with its own juice while the press runs: the first raspberry, the second orange, the third kiwi.
-void fillGlasses(Station&, const std::vector<Station*>& glasses, float seconds) {
-    for (Station* glass : glasses) anim::rise(glass->parts(kRaspberryLayer + glass->getIndex()), seconds);
-}
-
 const PartRows kHoldingParts{
     {"T41_Holding2.png", {.tag = kRaspberryLayer}},
     {"T41_Holding3.png", {.tag = kOrangeLayer}},

@@ -65,7 +65,6 @@ void burnRice(Station& cooker, float seconds);
 
 // Juices
 extern const PartRows kGlassParts;
-void fillGlasses(Station& juicer, const std::vector<Station*>& glasses, float seconds);
 extern const PartRows kHoldingParts;
 void dressJuicer(Station& juicer);
 void press(Station& juicer, float seconds);

@@ -155,9 +155,10 @@ void openIron(Station& iron) {
     iron.part(kLidShut).setVisible(false);
 }
 
-// The waffle, then the syrup in its criss-cross, then the berries on top.
+// The waffle in its three pieces, then the syrup in its criss-cross, then the berries on top.
 const PartRows kWafflePlateParts{
     {"T44_Waffle_Plate2.png", {.tag = kWaffleLayer}},
+    {"T44_Waffle_Plate%d.png", 7, 8, {.tag = kWaffleLayer}},
     {"T44_Waffle_Plate3.png", {.tag = kChocolateLayer}},
     {"T44_Waffle_Plate4.png", {.tag = kBerryLayer, .name = kStrawberry}},
     {"T44_Waffle_Plate%d.png", 5, 6, {.tag = kBerryLayer}},
@@ -301,12 +302,18 @@ void stirDip(Station& dip) {
 }
 
 // Toast on the left, the chicken in the middle, a bowl of sauce at the back and the dip at the front.
+// The chicken is four pieces: the leg first, then the breast and the two nuggets.
+constexpr const char* kChickenLeg = "ChickenLeg";
+
 const PartRows kChickenPlateParts{
     {"T44_Chicken_Plate2.png", {.tag = kToastLayer}},
-    {"T44_Chicken_Plate3.png", {.tag = kChickenLayer}},
+    {"T44_Chicken_Plate3.png", {.tag = kChickenLayer, .name = kChickenLeg}},
+    {"T44_Chicken_Plate%d.png", 6, 8, {.tag = kChickenLayer}},
     {"T44_Chicken_Plate4.png", {.tag = kSauceLayer}},
     {"T44_Chicken_Plate5.png", {.tag = kDipLayer}},
 };
+
+const Hook kChickenLands = anim::withPart([](Station&) {}, kChickenLeg, kBaseDrop);
 
 void dressToaster(Station& toaster) {
     toaster.addParts("T44_Toaster%d.png", 2, 3, {.hidden = true, .name = kSlice});
@@ -438,6 +445,28 @@ const PartRows kGlassParts{
     {"T44_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T44_Glass3.png", {.tag = kCherryLayer}},
 };
+
+// From the moment the jug sets off, the juice in it swirls in fifteen frames and its stream runs in eleven, a twentieth
+// of a second each; the swirl shows from a fifth of the run, and both are gone once the jug is home.
+constexpr const char* kJugJuice = "JugJuice";
+constexpr int kJugJuiceFrames = 15;
+constexpr int kStreamFrames = 11;
+constexpr float kSwirlShowsFrom = 0.2f;
+
+void dressJug(Station& jug) {
+    jug.addPart("T44_JugJuice1.png", {.hidden = true, .name = kJugJuice});
+}
+
+void pourJuice(Station& jug, float seconds) {
+    Part& juice = jug.part(kJugJuice);
+    juice.rest();
+    juice.setPicture("T44_JugJuice1.png");
+    juice.run(sequence(delay(seconds * kSwirlShowsFrom), engine::show()));
+    decor::loopFrames(juice, "T44_JugJuice%d.png", 1, kJugJuiceFrames, kFrameSeconds);
+    Part& stream = jug.part(kStreamPart);
+    stream.setPicture(kJugSpout.stream);
+    decor::loopFrames(stream, "T44_JuiceStream%d.png", 1, kStreamFrames, kFrameSeconds);
+}
 
 void cherriesDropIn(Station& glass) {
     TapEffect(&glass);

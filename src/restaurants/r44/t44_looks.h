@@ -10,7 +10,7 @@
 namespace r44 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {83, 91}, .tip = 90, .stream = "T44_JuiceStream.png"};
+inline constexpr Spout kJugSpout{.at = {83, 91}, .tip = 90, .stream = "T44_JuiceStream1.png"};
 
 enum Layer : int {
     kWaffleLayer = 1010,
@@ -46,6 +46,8 @@ inline constexpr engine::Vec2 kSideTopAt{965, 200};
 // grows on the waffle in 0.2 s and berries tumble on; a slice of toast slides in turned and the dip grows on it in
 // 0.15 s.
 inline constexpr Entrance kBaseDrop = rockingHop(40);
+// The waffle comes cut in three, and its pieces land so 0.03 s apart.
+inline constexpr Entrance kWafflePiecesIn = rockingHop(40, 0.03f);
 inline constexpr Entrance kChocolateIn{.scale = {0, 0}, .seconds = 0.2f};
 inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.08f};
 // The strawberry comes first and grows where it lies, as the smaller berries tumble on after it.
@@ -82,6 +84,14 @@ void settleOil(Station& pan);
 extern const PartRows kDipParts;
 void stirDip(Station& dip);
 extern const PartRows kChickenPlateParts;
+// The leg drops on the plate rocking at once (kChickenLands), and the other pieces the same way after it, the first of
+// them 0.08 s after the leg and each further one 0.03 s later: the leg counts as the first of the staggered pieces.
+inline constexpr Entrance kChickenPiecesIn = [] {
+    Entrance pieces = rockingHop(40, 0.03f);
+    pieces.wait = 0.05f;
+    return pieces;
+}();
+extern const Hook kChickenLands;
 
 // Toast: the lever goes down, the toaster hums and the slices pop up into the basket.
 void dressToaster(Station& toaster);
@@ -106,6 +116,9 @@ inline constexpr std::array<engine::Vec2, 3> kBowlsOnStand{{{30, 52}, {72, 52}, 
 // Juice: the jug pours cherry juice into every empty glass, and once the last is full the cherries drop into each from
 // 30 points in 0.15 s as the glass bounces.
 extern const PartRows kGlassParts;
+// The juice swirls in the jug and its stream runs while it pours.
+void dressJug(Station& jug);
+void pourJuice(Station& jug, float seconds);
 inline constexpr Entrance kCherriesIn{.from = {0, 30}, .seconds = 0.15f, .stagger = 0.1f};
 void cherriesDropIn(Station& glass);
 

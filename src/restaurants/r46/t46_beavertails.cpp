@@ -270,7 +270,10 @@ void T46_Beavertails::setupSoup() {
     auto& bowls = add(Containers{
         .firstIdentity = kSoupBowls,
         .capacityOf = kSoupPot,
-        .slots = {{{965, 215}, 9, kBowlScale}, {{1060, 215}, 9, kBowlScale}, {{1012, 315}, 8, kBowlScale}},
+        // Each bowl's bar stands low over its left side while the ladle fills it.
+        .slots = {{.at = {965, 215}, .z = 9, .scale = kBowlScale, .bar = Vec2{951, 184}},
+                  {.at = {1060, 215}, .z = 9, .scale = kBowlScale, .bar = Vec2{1047, 181}},
+                  {.at = {1012, 315}, .z = 8, .scale = kBowlScale, .bar = Vec2{995, 275}}},
         .look = {.picture = "T46_SoupBowl1.png", .parts = kSoupBowlParts},
         .dishes = {{kSoup, {kSoupLayer}}},
         .servesFirstReady = true,

@@ -45,6 +45,8 @@ constexpr int kBladeFrames = 2;
 constexpr float kBladeFrameSeconds = 0.07f;
 constexpr Vec2 kBladeSweep{-7, 0};
 constexpr float kBladeSweepSeconds = 0.12f;
+// Between runs the whisk hangs still in the bowl, as it stands before the first.
+constexpr const char* kBladeAtRest = "T46_CreamMakerBlade2.png";
 // A sponge stands this much above the one under it.
 constexpr float kSpongeRise = 14;
 // The cream in the machine shrinks with each portion spent, from a run of three.
@@ -208,9 +210,10 @@ void stillOil(Station& maker) {
 namespace {
 
 // The pieces drop into the oil growing from nothing in 0.1 s and jiggle there, every 0.2 s to a new point up to one
-// from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Pink
-// bubbles swell and burst in the oil all the while, one more every 0.08 s, each frame of its burst 0.05 s, until the
-// pork is taken or burnt. Left in the oil, the pork darkens over the second half of its burning time.
+// from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Small
+// pink bubbles, 0.35 to 0.5 of the bubble's size, swell and burst in the oil all the while, one more every 0.08 s, each
+// frame of its burst 0.05 s, until the pork is taken or burnt. Left in the oil, the pork darkens over the second half
+// of its burning time.
 constexpr float kPieceIn = 0.1f;
 constexpr float kJiggleSeconds = 0.2f;
 constexpr Vec2 kJiggleReach{1, 1};
@@ -219,6 +222,8 @@ constexpr anim::Splashes kPorkBubbles{.from = {22, 30},
                                       .span = {76, 22},
                                       .tint = {239, 157, 158, 255},
                                       .every = 0.08f,
+                                      .smallest = 0.35f,
+                                      .spread = 0.15f,
                                       .shortest = 0,
                                       .frame = 0.05f,
                                       .z = 0};
@@ -545,6 +550,15 @@ constexpr Vec2 kCreamFoot{50, 48};
 // It stands this far down in the bowl, unseen, and from six tenths of the run rises onto its place as it shows.
 constexpr float kCreamDepth = 18;
 constexpr float kCreamShowsFrom = 0.6f;
+// While it whips, the mix swirls round in the bowl, once every 0.6 s, lying in it at this much of its height, and
+// climbs this far up the bowl over nine tenths of the run; it is gone as the run ends.
+constexpr const char* kMix = "Mix";
+constexpr const char* kSwirl = "Swirl";
+constexpr Vec2 kMixAt{50, 48};
+constexpr float kMixLies = 0.63f;
+constexpr float kMixTurnSeconds = 0.6f;
+constexpr float kMixClimb = 9;
+constexpr float kMixClimbsFor = 0.9f;
 // Cream splashes out of the bowl for the first three quarters of the run.
 constexpr Vec2 kSplashAt{50, 60};
 constexpr float kSplashFor = 0.75f;
@@ -558,7 +572,9 @@ void dressCreamMaker(Station& maker) {
                                           .byAnchor = true,
                                           .hidden = true,
                                           .name = kCream});
-    maker.addPart("T46_CreamMakerBlade2.png", {.z = 2, .name = kBlade});
+    Part& mix = maker.addPart("T46_CreamMakerMix.png", {.at = kMixAt, .byAnchor = true, .hidden = true, .name = kMix});
+    mix.addPart("T46_CreamMakerSwirl.png", {.name = kSwirl});
+    maker.addPart(kBladeAtRest, {.z = 2, .name = kBlade});
     maker.addEmitter("T46_Cake_SplashParti.plist", {.tag = kCreamSplash, .at = kSplashAt, .z = 3});
 }
 
@@ -571,6 +587,13 @@ void whip(Station& maker, float seconds) {
     cream.setVisible(true);
     const float rise = seconds * (1 - kCreamShowsFrom);
     cream.run(sequence(delay(seconds * kCreamShowsFrom), together(fadeIn(rise), moveTo(rise, full))));
+    Part& mix = maker.part(kMix);
+    mix.restart();
+    mix.setScale(1, kMixLies);
+    mix.run(moveBy(seconds * kMixClimbsFor, {0, kMixClimb}));
+    Part& swirl = mix.part(kSwirl);
+    swirl.rest();
+    swirl.run(forever(rotateBy(kMixTurnSeconds, 360)));
     Part& blade = maker.part(kBlade);
     blade.rest();
     decor::loopFrames(blade, "T46_CreamMakerBlade%d.png", 1, kBladeFrames, kBladeFrameSeconds);
@@ -585,6 +608,10 @@ void showCream(Station& maker, int portions) {
     anim::standStill(maker);
     Part& blade = maker.part(kBlade);
     blade.rest();
+    blade.setPicture(kBladeAtRest);
+    Part& mix = maker.part(kMix);
+    mix.rest();
+    mix.part(kSwirl).rest();
     Part& cream = maker.part(kCream);
     cream.rest();
     cream.setVisible(true);

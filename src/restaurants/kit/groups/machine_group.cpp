@@ -106,7 +106,21 @@ void MachineGroup::start() {
                 std::ranges::copy(takersOf(*each), std::back_inserter(freeAtStart_));
         }
         if (spec_.onFilling) spec_.onFilling(machine, takersOf(route()), seconds);
-        machine.timer().startItemProgress(seconds, [this] { finishBatch(); });
+        if (spec_.barPerContainer) showBarsOnContainers(seconds);
+        machine.timer().startItemProgress(
+            seconds, [this] { finishBatch(); }, !spec_.barPerContainer);
+    }
+}
+
+// The containers' bars only show the run; the machine's own timer fills them as it ends.
+void MachineGroup::showBarsOnContainers(float seconds) {
+    std::vector<Station*> shown;
+    for (const Delivery* each : deliveries()) {
+        for (Station* slot : takersOf(*each)) {
+            if (std::ranges::find(shown, slot) != shown.end()) continue;
+            shown.push_back(slot);
+            slot->timer().startItemProgress(seconds, [] {});
+        }
     }
 }
 

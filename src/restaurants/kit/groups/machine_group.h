@@ -19,6 +19,7 @@ private:
     bool canStart() const;
     void start();
     void pour(Station& slot, float seconds);
+    void showBarsOnContainers(float seconds);
     void finishBatch();
     // Gives to the containers of that route that were free as the run started.
     void fill(const Delivery& delivery);
