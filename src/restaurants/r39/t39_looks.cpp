@@ -372,7 +372,8 @@ const PartRows kFryerParts{
 
 // The oil shimmers from the start, whatever the fryer does, and a few small bubbles rise in it all the while, over the
 // fries; many more rise while it fries, over everything in the fryer. Both rise from over the middle, the small ones 15
-// points over it and the big ones, a little smaller than drawn, 20, and are seen only within the oil.
+// points over it and the big ones, a little smaller than drawn, 20, and are seen only within the oil. Steam, and smoke
+// once the fries burn, rise from the middle of the oil behind the fries.
 constexpr const char* kOilBed = "T39_FryerOilBed.png";
 constexpr Vec2 kSmallBubblesAt{0, 15};
 constexpr Vec2 kBigBubblesAt{0, 20};
@@ -392,7 +393,7 @@ void dressFryer(Station& fryer) {
     bubbles.setTag(kTagBigBubbles);
     bubbles.setScale(kBigBubblesScale);
     bubbles.stop();
-    fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
+    fryer.addSteamAndSmoke(fryer.center(), 0.8f, 0);
 }
 
 // The raw fries go in a little faint and swell over the whole fry while the golden ones come over them, and both shake
