@@ -343,7 +343,9 @@ struct Cookers {
     SoundMoment startSoundAt;
     const char* readySound = nullptr;  // Once, as the food is ready: the door that opens.
     SoundMoment readySoundAt = kAtEnd;
-    // The kit starts the steam, and swaps it for smoke when the food is burnt.
+    // The kit starts the steam, and swaps it for smoke when the food is burnt; with `steamsWhileBurnt` the burnt food
+    // smokes and steams at once, as a roll on a grill.
+    bool steamsWhileBurnt = false;
     TimedHook onStart;  // The default is anim::brown.
     Hook onHalfDone;
     TimedHook onSecondStage;

@@ -23,8 +23,8 @@ constexpr const char* kZest = "Zest";
 constexpr const char* kRound = "Round";
 constexpr const char* kSplash = "Splash";
 // The drops of batter that fly off the whisk while it beats.
-enum Effect : int { kSplashDrops = 1207 };
-static_assert(clearOfFoundationTags({kSplashDrops}));
+enum Effect : int { kSplashDrops = 1207, kFryingBubbles };
+static_assert(clearOfFoundationTags({kSplashDrops, kFryingBubbles}));
 constexpr const char* kCreamInBowl = "Cream";
 constexpr const char* kLooseBerries = "LooseBerries";
 constexpr const char* kPies = "Pies";
@@ -104,9 +104,11 @@ const PartRows kBreadPanParts{
     {"T23_BreadPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil shimmers from the start.
+// The oil shimmers from the start, small bubbles rising in it all the while; big ones rise over the bread as it fries.
 void dressPan(Station& pan) {
-    decor::simmer(pan, "T23_BreadPanOil%d.png", 11, 0.08f);
+    Part& oil = decor::simmer(pan, "T23_BreadPanOil%d.png", 11, 0.08f);
+    decor::addParticles(decor::window(oil, "T23_BreadPanOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kFryingBubbles, .at = pan.center() + Vec2{0, 5}, .z = 2});
     pan.addSteamAndSmoke({72, 44}, 0.7f);
 }
 
@@ -121,7 +123,9 @@ void jitter(Node& bread) {
 
 // The bread drops into the pan from 50 points above, turned 50 degrees, and jitters where it lands; both it and the
 // golden bread swell from nine tenths to their size over the time, the golden one showing through from a fifth of it.
+// The big bubbles rise from a tenth of a second in, for four fifths of the time.
 void fryBread(Station& pan, float seconds) {
+    anim::emitFor(pan, kFryingBubbles, 0.1f, 0.8f * seconds);
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->restart();
         const Vec2 home = raw->position();
@@ -159,7 +163,7 @@ const PartRows kOvenParts{
 void dressOven(Station& oven) {
     oven.addPart("T23_Oven5.png", {.z = 2, .name = kDoor});
     oven.addPart("T23_Oven6.png", {.z = 3, .hidden = true, .name = kLamp});
-    oven.addSteamAndSmoke({54, 60}, 0.6f);
+    oven.addSteamAndSmoke({54, 60}, 0.8f);
 }
 
 // The raw pie grows in over a tenth of a second and fades in the last fifth; the baked one shows through over the

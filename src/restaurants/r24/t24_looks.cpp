@@ -21,7 +21,10 @@ constexpr const char* kStream = "Stream";
 // The bubbles in a full glass of juice, and those that rise in a pan's oil while it fries.
 constexpr int kTagFizz = 1211;
 constexpr int kTagBigBubbles = 1212;
+constexpr int kTagSmallBubbles = 1213;
+constexpr int kTagPour = 1214;
 constexpr const char* kBigBubbles = "CMNBubbleMax.plist";
+constexpr const char* kSmallBubbles = "CMNBubbleMin.plist";
 
 // The stream runs from the moment the tap opens until 0.2 s before the run ends; the juice rises in the glass from
 // two tenths of the run to its end.
@@ -84,11 +87,19 @@ const PartRows kHashBrownPanParts{
     {"T24_HashBrownPan4.png", {.tag = kTagBurnt}},
 };
 
+// Small bubbles rise in the shimmering oil from the start, under the food, `rise` points above its middle.
+void bubbleInOil(Part& oil, float rise) {
+    decor::addParticles(decor::window(oil, oil.pictureName(), oil.size().center(), 1), kSmallBubbles,
+                        oil.size().center() + Vec2{0, rise})
+        .setScale(0.8f);
+}
+
 // The oil in both kinds of pan shimmers from the start, a frame every 0.075 s, and big bubbles rise in it while food
-// fries.
+// fries. Over a hash brown small bubbles rise too, from the moment it goes in until the pan is emptied.
 void dressHashBrownPan(Station& pan) {
-    decor::simmer(pan, "T24_HashBrownPanOil%d.png", 11, 0.075f);
+    bubbleInOil(decor::simmer(pan, "T24_HashBrownPanOil%d.png", 11, 0.075f), 7);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 7}, .z = 1, .scale = 0.8f});
+    pan.addEmitter(kSmallBubbles, {.tag = kTagSmallBubbles, .at = pan.center() + Vec2{0, 7}, .z = 1, .scale = 0.8f});
     pan.addPart("T24_HashBrownPan5.png", {.z = 2});
     pan.addSteamAndSmoke({60, 62}, 0.8f);
 }
@@ -120,6 +131,7 @@ void fryIn(Station& pan, float seconds, Vec2 drop, float fromScale) {
 }  // namespace
 
 void fryHashBrown(Station& pan, float seconds) {
+    pan.startEmitter(kTagSmallBubbles);
     fryIn(pan, seconds, {0, 30}, 1.2f);
 }
 
@@ -140,7 +152,7 @@ const PartRows kCutletPanParts{
 };
 
 void dressCutletPan(Station& pan) {
-    decor::simmer(pan, "T24_CutletPanOil%d.png", 11, 0.075f);
+    bubbleInOil(decor::simmer(pan, "T24_CutletPanOil%d.png", 11, 0.075f), 19);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 19}, .z = 1, .scale = 0.9f});
     pan.addPart("T24_CutletPan5.png", {.z = 2});
     pan.addSteamAndSmoke({64, 66}, 0.9f);
@@ -208,17 +220,28 @@ void pourJuice(Station& machine, float seconds) {
 
 // The juice rises in the glass while the tap pours, until the end of the run, churning from the start in sixteen frames
 // a tenth of a second each, and on while it stands; as it is full the slice drops onto the rim and the juice fizzes.
+// Juice splashes into the glass until 0.2 s before the end, its splash narrowing to half from 0.6 of the time on.
 void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
     constexpr float kSliceDrop = 30;
     constexpr float kSliceSeconds = 0.2f;
     for (Station* glass : glasses) {
+        if (auto* pour = glass->child<engine::ParticleSystem>(kTagPour)) {
+            pour->stopAllActions();
+            pour->setScale(1);
+            pour->setDuration(std::max(seconds - kStreamStopsBefore, 0.1f));
+            pour->restart();
+            pour->run(sequence(delay(0.6f * seconds), scaleTo(0.4f * seconds, 0.5f)));
+        }
         for (Part* juice : glass->parts(kJuiceLayer)) {
             if (dynamic_cast<Fill*>(juice)) {
                 juice->stopActionsBut(kLifeAction);
                 decor::loopFrames(*juice, "T24_JuiceChurn%d.png", 1, 16, 0.1f);
                 anim::rise({juice}, kRiseShare * seconds, kRiseWait * seconds);
                 // Timed on the juice, so that the glass itself stays free to squash when it is served.
-                juice->run(sequence(delay(seconds), call([glass] { glass->startEmitter(kTagFizz); })));
+                juice->run(sequence(delay(seconds), call([glass] {
+                                        glass->stopEmitter(kTagPour);
+                                        glass->startEmitter(kTagFizz);
+                                    })));
             } else {
                 anim::enter({juice}, {.from = {0, kSliceDrop}, .seconds = kSliceSeconds, .wait = seconds});
             }
@@ -228,6 +251,7 @@ void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
 
 void dressGlass(Station& glass) {
     glass.addEmitter("KQ2T24_PrtclJuiceGlassBubble.plist", {.tag = kTagFizz, .at = {24, 24}, .z = 1});
+    glass.addEmitter("KQ2T24_OrangeDrink_Pour.plist", {.tag = kTagPour, .at = {25, 70}, .z = 1});
 }
 
 const PartRows kGlassParts{

@@ -59,7 +59,7 @@ const PartRows kPotParts{
 };
 
 void dressPot(Station& pot) {
-    pot.addSteamAndSmoke({75, 90}, 0.9f);
+    pot.addSteamAndSmoke({75, 90});
 }
 
 // The raw soup bubbles from the start of the run and the cooked soup, bubbling too, comes in over it between three and
@@ -165,7 +165,7 @@ void dressGrill(Station& grill) {
         glow,
         {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}, .brightFirst = true});
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.tag = kGrillFire, .at = {64, 34}, .z = 0, .scale = 0.6f});
-    grill.addSteamAndSmoke({60, 44}, 0.7f);
+    grill.addSteamAndSmoke({60, 44}, 0.8f);
 }
 
 namespace {

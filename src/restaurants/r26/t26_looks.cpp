@@ -73,6 +73,7 @@ void dressOven(Station& oven) {
     oven.addPart("T26_PieOven4.png", {.tag = kTagRaw, .hidden = true});
     oven.addPart("T26_PieOven5.png", {.tag = kTagCooked, .hidden = true});
     oven.addPart("T26_PieOven6.png", {.hidden = true, .name = kDoor});
+    oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = oven.center() - Vec2{0, 20}, .z = 1, .scale = 0.8f});
 }
 
 namespace {
@@ -84,8 +85,9 @@ constexpr float kDoorWait = 0.1f;
 
 // The pie oven and the cold cabinet work alike: the raw batch swells in from a third of its size and is done over the
 // whole time, its raw look going over the last tenth; a moment after it goes in the door shuts on it, while a light
-// behind the door glows at a pace drawn for each batch.
+// behind the door glows at a pace drawn for each batch. Steam rises from the moment it goes in until it comes out.
 void bake(Station& oven, float seconds) {
+    oven.startEmitter(kTagSteam);
     constexpr float kPopSeconds = 0.1f;
     constexpr float kPopFrom = 0.3f;
     anim::brownOver(oven, seconds, {.rawFrom = 0.9f, .rawFor = 0.1f, .cookedFrom = 0, .cookedFor = 1});
@@ -96,6 +98,7 @@ void bake(Station& oven, float seconds) {
 
 // The batch comes out at once, the light goes out, and the door opens a moment later.
 void bakeDone(Station& oven) {
+    oven.stopEmitter(kTagSteam);
     anim::restMachine(oven);
     for (Part* door : oven.parts(kDoor)) door->run(sequence(show(), delay(kDoorWait), hide()));
 }
@@ -281,13 +284,7 @@ void dressFridge(Station& fridge) {
 // rises the whole time.
 void chill(Station& fridge, float seconds) {
     anim::emitWhile(fridge, kTagSnow, seconds);
-    fridge.startEmitter(kTagSteam);
     bake(fridge, seconds);
-}
-
-void chillDone(Station& fridge) {
-    fridge.stopEmitter(kTagSteam);
-    bakeDone(fridge);
 }
 
 // Bubbles rise through the juice all the time, inside the jug, whatever it does.

@@ -94,7 +94,6 @@ void fryTacos(Station& pan, float seconds);
 extern const PartRows kPastryPlateParts;
 void dressFridge(Station& fridge);
 void chill(Station& fridge, float seconds);
-void chillDone(Station& fridge);
 
 // Orange juice
 // The juice's top swirls and orange pieces float in it all the while.

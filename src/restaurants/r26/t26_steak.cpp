@@ -278,7 +278,7 @@ void T26_Steak::setupPastry() {
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = chill,
-        .onFinish = chillDone,
+        .onFinish = bakeDone,
     });
 }
 

@@ -70,7 +70,7 @@ const PartRows kOvenParts{
 void dressOven(Station& oven) {
     oven.addPart("T32_Oven4.png", {.z = 2});
     oven.addPart("T32_Oven6.png", {.z = 3, .hidden = true, .name = kLamp});
-    oven.addSteamAndSmoke({70, 96}, 0.7f);
+    oven.addSteamAndSmoke({70, 96}, 0.8f);
 }
 
 // Behind the door's glass the batter pops in and bakes into a cake over the whole time, the batter going over the
@@ -112,7 +112,7 @@ const PartRows kHalwaPanParts{
 void dressHalwaPan(Station& pan) {
     Part& halwa = pan.addPart("T32_HalwaStir1.png", {.hidden = true, .name = kStirring, .idles = true});
     decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kHalwaFrames, kHalwaFrameSeconds);
-    pan.addSteamAndSmoke({66, 60}, 0.75f);
+    pan.addSteamAndSmoke({66, 60}, 0.85f);
 }
 
 // The flour and the jaggery go in at a third of their size and swell to it in a tenth of a second, the lumps then
@@ -178,7 +178,7 @@ void dressFryPan(Station& pan) {
     pan.addEmitter("CMNBubbleMin.plist",
                    {.tag = kTagSmallBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f, .running = true});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f});
-    pan.addSteamAndSmoke({56, 44}, 0.75f);
+    pan.addSteamAndSmoke({56, 44}, 0.8f);
 }
 
 // The balls drop into the oil one after another, turning flat as they land, and jiggle there: half a second still,

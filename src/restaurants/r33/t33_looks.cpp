@@ -253,7 +253,7 @@ const PartRows kChillerParts{
 
 // Cold mist runs where a cooker would steam; a pastry left too long still smokes as it spoils.
 void dressChiller(Station& chiller) {
-    chiller.addEmitter("T33_ChillerMist.plist", {.tag = kTagSteam, .at = kMistAt, .scale = 0.8f});
+    chiller.addEmitter("T33_ChillerMist.plist", {.tag = kTagSteam, .at = kMistAt, .scale = 0.7f});
     chiller.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = kSmokeAt, .scale = 0.7f});
     chiller.addEmitter("T26_SnowFlake.plist", {.tag = kTagSnow, .at = {75, 92}, .z = 4});
 }

@@ -72,8 +72,14 @@ const PartRows kCakeOvenParts{
     {"T34_CakeOven5.png", {.tag = kTagFixedLayer, .z = kGlassZ}},
 };
 
-void dressOven(Station& oven) {
-    oven.addSteamAndSmoke({oven.center().x + 10, oven.center().y + 15}, 0.9f);
+// Steam rises from inside each oven, 15 points under its middle: to the right of it in the roll oven, and to the left
+// in the cupcake oven.
+void dressRollOven(Station& oven) {
+    oven.addSteamAndSmoke(oven.center() + Vec2{10, -15}, 0.9f);
+}
+
+void dressCupcakeOven(Station& oven) {
+    oven.addSteamAndSmoke(oven.center() + Vec2{-20, -15}, 0.9f);
 }
 
 namespace {
@@ -229,6 +235,8 @@ const PartRows kFryerParts{
 void dressFryer(Station& fryer) {
     Part& oil = fryer.addPart("T34_FryerOil1.png", {.z = 0});
     decor::loopFrames(oil, "T34_FryerOil%d.png", 1, kFryerOilFrames, kOilAndTeaFrameSeconds);
+    decor::addParticles(decor::window(oil, "T34_FryerOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {})
+        .setScale(0.85f);
     fryer.addPart("T34_FryerFoam1.png", {.z = kFoamZ, .hidden = true, .name = kFoam});
     fryer.addSteamAndSmoke(fryer.center(), 0.8f);
 }

@@ -64,7 +64,8 @@ inline constexpr engine::Vec2 kPakoraTopAt{925, 252};
 // The two ovens: the dough rises and browns behind the glass while the heat glows.
 extern const PartRows kRollOvenParts;
 extern const PartRows kCakeOvenParts;
-void dressOven(Station& oven);
+void dressRollOven(Station& oven);
+void dressCupcakeOven(Station& oven);
 void bakeRolls(Station& oven, float seconds);
 void bakeCupcakes(Station& oven, float seconds);
 void coolDown(Station& oven);

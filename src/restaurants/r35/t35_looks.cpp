@@ -115,7 +115,7 @@ void dressOven(Station& oven) {
     oven.addPart("T35_MuffinOven2.png", {.hidden = true, .name = kBaking});
     oven.addPart("T35_MuffinOven4.png", {.opacity = 0, .hidden = true, .name = kBaked});
     oven.addPart("T35_MuffinOven3.png", {.opacity = 0, .name = kGlow});
-    oven.addSteamAndSmoke({oven.center().x, oven.size().height}, 0.8f);
+    oven.addEmitter("RE_KQ2_T35OvenSteam.plist", {.tag = kTagSteam, .at = {oven.center().x, oven.size().height}});
 }
 
 // The door shuts on the muffins, which breathe behind the glass while the heat glows.
@@ -186,9 +186,10 @@ const PartRows kPanParts{
     {"T35_Pan4.png", {.tag = kTagBurnt}},
 };
 
-// The egg bubbles as it sets.
+// The egg bubbles as it sets; small bubbles rise in the pan all the while.
 void dressPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T35_EggSet%d.png", 1, kSimmerFrames, 0.1f);
+    pan.addEmitter("CMNBubbleMin.plist", {.at = pan.center() + kEggFromMiddle, .scale = 0.6f, .running = true});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = pan.center() + kEggFromMiddle, .scale = 0.6f});
     pan.addSteamAndSmoke(pan.center() + kEggFromMiddle, 0.8f);
 }
@@ -214,7 +215,9 @@ void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T35_GrillGlow.png", {.z = 0, .idles = true});
     decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.2f, 0.3f}});
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = coals, .z = 0, .scale = 0.6f, .running = true});
-    grill.addSteamAndSmoke(coals, 0.7f);
+    // A puff of steam rises as the steak lands.
+    grill.addEmitter("CMNSteamStart.plist", {.tag = kTagSteam, .at = coals, .scale = 0.8f});
+    grill.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = coals, .scale = 0.8f});
 }
 
 // The steak lands on the bars and browns there.
@@ -240,7 +243,8 @@ void dressCooker(Station& cooker) {
                                            .byAnchor = true,
                                            .z = 2,
                                            .name = kLid});
-    cooker.addSteamAndSmoke({cooker.center().x, cooker.size().height * 0.8f}, 0.8f);
+    cooker.addEmitter("RE_KQ2_T35RCookerSteam.plist",
+                      {.tag = kTagSteam, .at = {cooker.center().x, cooker.size().height * 0.8f}});
 }
 
 // The lid goes on, and under it the rice takes in its water over the whole boil while the steam rises.

@@ -33,7 +33,8 @@ constexpr float kShakeSeconds = 0.08f;
 constexpr float kShakeReach = 0.5f;
 // Big bubbles rise in the oil over the first half of the fry.
 constexpr int kTagBigBubbles = 1211;
-static_assert(clearOfFoundationTags({kTagBigBubbles}));
+constexpr int kTagSteamStart = 1207;
+static_assert(clearOfFoundationTags({kTagBigBubbles, kTagSteamStart}));
 constexpr float kBubblesShare = 0.5f;
 
 void shake(Part& chips) {
@@ -112,12 +113,15 @@ Hook wobbleIn(int layer) {
 void dressNachoPan(Station& pan) {
     Part& oil = pan.addPart("T36_NachoOil1.png", {.z = 0, .name = kOil});
     decor::loopFrames(oil, "T36_NachoOil%d.png", 1, kLoopFrames, kFrameSeconds);
+    decor::addParticles(decor::window(oil, "T36_NachoOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {80, 60}, .scale = 0.7f});
     pan.addSteamAndSmoke({80, 60}, 0.85f);
+    pan.addEmitter("CMNSteamStart.plist", {.tag = kTagSteamStart, .at = {80, 60}, .scale = 0.85f});
 }
 
 // The raw chips swell into the oil over a fifth of the time, and go golden from a fifth of the way in over two; the
-// steam rises from a twentieth, and big bubbles over the first half.
+// steam rises from a twentieth, with a puff as it starts, and big bubbles over the first half; small bubbles rise in
+// the oil all the while.
 void fryNachos(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.3f, .rawFor = 0.4f, .cookedFrom = 0.2f, .cookedFor = 0.4f});
     anim::popIn(pan.parts(kTagRaw), seconds * 0.2f, 0.4f);
@@ -125,6 +129,8 @@ void fryNachos(Station& pan, float seconds) {
         for (Part* chips : pan.parts(tag)) shake(*chips);
     }
     anim::steamFrom(pan, seconds * 0.05f);
+    anim::emitFrom(pan, kTagSteamStart, seconds * 0.05f);
+    pan.run(sequence(delay(seconds * kBubblesShare), call([&pan] { pan.stopEmitter(kTagSteamStart); })));
     anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }
 

@@ -220,14 +220,15 @@ const PartRows kToasterParts{
     {"T37_Coils1.png", {.hidden = true, .name = kCoils, .idles = true}},
 };
 
-// The coils glow in the slot, in a loop, while the bread toasts.
+// The coils glow in the slot, in a loop, while the bread toasts, and a wisp of smoke rises from it.
 void dressToaster(Station& toaster) {
     decor::loopFrames(toaster.part(kCoils), "T37_Coils%d.png", 1, kCoilFrames, 0.1f);
-    toaster.addSteamAndSmoke(toaster.center(), 0.8f);
+    toaster.addEmitter("RE_KQ2_T37ToasterSmoke.plist", {.tag = kTagSteam, .at = toaster.center()});
+    toaster.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = toaster.center(), .scale = 0.8f});
 }
 
-// The toaster squashes as the bread goes down and then hums a hundredth larger and smaller, 0.1 s each way, until the
-// toast is done, when it squashes once more and stands still.
+// The toaster squashes as the bread goes down and then smokes and hums a hundredth larger and smaller, 0.1 s each way,
+// until the toast is done, when it squashes once more and stands still.
 constexpr int kHumAction = 371;
 
 void toastBread(Station& toaster, float seconds) {
@@ -235,6 +236,7 @@ void toastBread(Station& toaster, float seconds) {
     toaster.part(kCoils).run(anim::showFor(0, seconds));
     const float own = toaster.slot().scale;
     const float down = seconds * 0.009f;
+    anim::steamFrom(toaster, 2 * down);
     toaster.run(
         sequence(scaleTo(down, 0.8f * own, 1.2f * own), scaleTo(down, 1.2f * own, 0.8f * own), call([&toaster, own] {
                      toaster.run(forever(scaleTo(0.1f, 1.01f * own), scaleTo(0.1f, 0.99f * own)), kHumAction);
@@ -278,7 +280,9 @@ constexpr float kBurnerBelowFoot = 13;
 
 void dressChocoPot(Station& pot) {
     decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist", {pot.size().width / 2, -kBurnerBelowFoot}, -1);
-    pot.addSteamAndSmoke({pot.center().x, pot.center().y + 30}, 0.9f);
+    // Its steam spreads a little narrower than it rises.
+    pot.addEmitter("DHCommonSteam.plist", {.tag = kTagSteam, .at = {pot.center().x, pot.center().y + 30}})
+        .setScale(0.9f, 1);
 }
 
 // The bars sink into the pot as they melt, from a twentieth of the way in, each rocking to an angle of its own and

@@ -186,7 +186,7 @@ void T38_FishSizzler::setupCoffee() {
                 .identity = kCoffeeMaker,
                 .item = kCoffeeMachine,
                 .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{162, 236}},
-                .look = {.picture = "T38_CoffeeMachine1.png"},
+                .look = {.picture = "T38_CoffeeMachine1.png", .dress = dressCoffeeMachine},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer, .entrance = kCoffeeUp},
                 .onStart = brewCoffee,

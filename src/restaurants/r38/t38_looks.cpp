@@ -16,8 +16,8 @@ namespace r38 {
 namespace {
 
 // Emitters of the machines, which a reset leaves alone.
-enum Effect : int { kBrewing = 1250, kBaking, kBoiling };
-static_assert(clearOfFoundationTags({kBrewing, kBaking, kBoiling}));
+enum Effect : int { kBrewing = 1250, kBaking, kBoiling, kOilPouring };
+static_assert(clearOfFoundationTags({kBrewing, kBaking, kBoiling, kOilPouring}));
 
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLid = "Lid";
@@ -141,9 +141,14 @@ void addRoom(Kitchen& kitchen) {
     }
 }
 
-// The machine hums while it brews; the kit holds each glass up under its tap.
-void brewCoffee(Station& machine, float) {
+void dressCoffeeMachine(Station& machine) {
+    machine.addEmitter("RE_KQ2T38_CoffeePour.plist", {.tag = kBrewing, .at = kCoffeeTap.at, .z = 1});
+}
+
+// The machine hums while it brews, and coffee runs from its tap the whole time; the kit holds each glass up under it.
+void brewCoffee(Station& machine, float seconds) {
     anim::hum(machine, {1.01f, 0.99f});
+    anim::emitFor(machine, kBrewing, 0, seconds);
 }
 
 // The cream shows once the coffee has risen to the brim.
@@ -159,7 +164,7 @@ const PartRows kOvenParts{
 };
 
 void dressOven(Station& oven) {
-    oven.addEmitter(kSteamFile, {.tag = kBaking, .at = {75, 100}, .scale = 0.6f});
+    oven.addEmitter(kSteamFile, {.tag = kBaking, .at = {75, 100}, .scale = 0.58f});
 }
 
 void bakeCake(Station& oven, float seconds) {
@@ -330,10 +335,17 @@ void dressFryer(Station& fryer) {
     fryer.addPart("T38_Fryer3.png", {.z = 2});
     // On the worktop to the right of the fryer; its stream hangs from its mouth as it lies on its side.
     Part& bottle = fryer.addPart("T38_OilBottle.png", {.at = {222, 42}, .anchor = {0.5, 0.2}, .z = 4, .name = kBottle});
-    bottle.addPart("T38_OilStream.png", anim::hangingStream({20, 94}, kBottleEmptying, kOilStream));
+    Part& stream = bottle.addPart("T38_OilStream.png", anim::hangingStream({20, 94}, kBottleEmptying, kOilStream));
+    // Oil runs down the stream from the mouth while it pours.
+    auto& pouring =
+        decor::addParticles(stream, "RE_KQ2T38_OilPour.plist", {stream.size().width / 2, stream.size().height});
+    pouring.setTag(kOilPouring);
+    pouring.stop();
     bottle.addPart("T38_OilBottleOil.png", {.name = kBottleOil});
     bottle.addPart("T38_OilBottleCap.png", {.at = {10, 78}, .z = 2, .name = kCap});
-    fryer.addEmitter("CMNBubbleMin.plist", {.tag = kTagSmallBubbles, .at = {85, 75}, .z = 1, .running = true});
+    // The small bubbles spread wider than they rise, over the whole width of the oil.
+    fryer.addEmitter("CMNBubbleMin.plist", {.tag = kTagSmallBubbles, .at = {85, 75}, .z = 1, .running = true})
+        .setScale(1.3f, 1);
     fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
     fryer.addSteamAndSmoke({85, 75});
 }
@@ -412,7 +424,10 @@ void refillOil(Station& fryer, float) {
         together(moveTo(kTipSeconds, home + kBottleOver), rotateTo(kTipSeconds, kBottleTipped)),
         together(moveTo(kPourSeconds, home + kBottleOver + kBottlePouring), rotateTo(kPourSeconds, kBottleEmptying)),
         together(moveTo(kTipSeconds, home), rotateTo(kTipSeconds, 0))));
-    bottle.part(kOilStream).run(sequence(delay(poured), show(), delay(kPourSeconds), hide()));
+    Part& stream = bottle.part(kOilStream);
+    auto* pouring = stream.child<engine::ParticleSystem>(kOilPouring);
+    stream.run(sequence(delay(poured), show(), call([pouring] { pouring->restart(); }), delay(kPourSeconds),
+                        call([pouring] { pouring->stop(); }), hide()));
     Part& bottleOil = bottle.part(kBottleOil);
     bottleOil.run(sequence(delay(poured), call([&bottleOil] { bottleOil.setPicture("T38_OilBottleOilLow.png"); }),
                            delay(kPourSeconds), call([&bottleOil] { bottleOil.setPicture("T38_OilBottleOil.png"); })));

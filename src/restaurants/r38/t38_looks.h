@@ -49,6 +49,7 @@ inline constexpr engine::Vec2 kFryerTopAt{800, 190};
 inline constexpr engine::Vec2 kPastryTopAt{1050, 190};
 
 // Coffee: the machine brews into every empty glass.
+void dressCoffeeMachine(Station& machine);
 void brewCoffee(Station& machine, float seconds);
 // Its tap stays put, and each glass is held up under it in turn.
 inline constexpr Spout kCoffeeTap{

@@ -261,7 +261,7 @@ const PartRows kGrillParts{
 };
 
 void dressGrill(Station& grill) {
-    grill.addSteamAndSmoke({50, 36}, 0.6f);
+    grill.addSteamAndSmoke({50, 36}, 0.7f);
 }
 
 // The eggplant is laid on the bars turned, and it and the grilled slices breathe there, a little larger or smaller
@@ -385,11 +385,14 @@ void fillGlass(Station& glass) {
 
 // The cherries and the ice in the jug jitter from the moment it stands: at once and every half second after, each sets
 // off for a new place up to two whole points from its own and a turn of up to two whole degrees, and gets there in
-// half a second.
+// half a second. Bubbles rise through the juice all the while, inside it.
 void dressJug(Station& jug) {
     constexpr float kStirSeconds = 0.5f;
     constexpr int kStirReach = 2;
-    jug.addPart("T40_JuiceInJug.png", {.name = kJugJuice});
+    constexpr Vec2 kBubblesFrom{0, -20};
+    Part& juice = jug.addPart("T40_JuiceInJug.png", {.name = kJugJuice});
+    decor::addParticles(decor::window(juice, "T40_JuiceInJug.png", juice.size().center(), 1),
+                        "KQ2T19_JuiceJugBubble_Prtcl.plist", kBubblesFrom);
     const Parts pieces =
         jug.addParts("T40_Jug%d.png", 2, 8, {.tag = kTagRunningLayer, .name = decor::kFloatingPart, .idles = true});
     for (Part* piece : pieces) {

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kGlow = "Glow";
 // The fire that burns under the grills and the rice pot from the start.
 constexpr int kTagFire = 1212;
+// The vapour that the boiling noodles give off.
+constexpr int kTagBoiling = 1207;
+static_assert(clearOfFoundationTags({kTagFire, kTagBoiling}));
 constexpr const char* kLit = "Lit";
 constexpr const char* kLid = "Lid";
 constexpr const char* kWater = "Water";
@@ -96,6 +99,7 @@ void dressBoiler(Station& boiler) {
     boiler.addPart("T41_BoilerWater1.png", {.z = 0, .name = kWater, .idles = true});
     boiler.addPart("T41_Boiler4.png", {.z = 3, .hidden = true, .name = kLid});
     boiler.addSteamAndSmoke(boiler.center() + Vec2{0, 10}, 0.8f);
+    boiler.addEmitter("RE_KQ2_T41Noodle.plist", {.tag = kTagBoiling, .at = boiler.center() + Vec2{0, 16}, .z = 1});
 }
 
 // The boiler stands open until it boils: its lid swings on from above a twentieth of the way in, turning down from 30
@@ -107,8 +111,9 @@ constexpr float kBoilerLidTurn = 30;
 constexpr float kBoilerLidTurnBack = 10;
 
 void boil(Station& boiler, float seconds) {
-    // The water boils in frames; the steam rises only from the noodles once they are up.
+    // The water boils in frames, giving off its vapour; the steam rises only from the noodles once they are up.
     boiler.stopEmitter(kTagSteam);
+    boiler.startEmitter(kTagBoiling);
     anim::brown(boiler, seconds);
     const float own = boiler.slot().scale;
     const float step = seconds * 0.05f;
@@ -133,6 +138,7 @@ Hook servedFrom(int boiler) {
 
 // The water settles once the noodles are up, and steam rises from them while they are fresh.
 void noodlesReady(Station& boiler) {
+    boiler.stopEmitter(kTagBoiling);
     anim::rest(boiler.parts(kTagRaw));
     boiler.part(kWater).rest();
     boiler.startEmitter(kTagSteam);

@@ -138,6 +138,8 @@ void T42_BeanSoup::setupSoup() {
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kPourIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = kOnceSettled,
+        // Burnt soup still steams under its smoke.
+        .steamsWhileBurnt = true,
         .onStart = boilBeans,
         .onSecondStage = boilSoup,
         // Left on the boil, the soup keeps its look under the burnt crust that comes over the second half.
@@ -283,7 +285,7 @@ void T42_BeanSoup::setupBun() {
         .firstIdentity = kOvenSlot,
         .item = kOven,
         .slots = {{.at = {850, 84}, .z = 5, .bar = Vec2{857, 108}}},
-        .look = {"T42_Oven1.png", kOvenParts, dressCooker},
+        .look = {"T42_Oven1.png", kOvenParts, dressOven},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunsIn, .onArrive = kBunsLand},
         .sound = "OVEN RUN_TRUCK 2.mp3",

@@ -51,12 +51,19 @@ void dressCooker(Station& cooker) {
     cooker.addSteamAndSmoke(cooker.center() + Vec2{0, 10}, 0.8f);
 }
 
+// The oven's smoke of burnt buns is smaller than its steam.
+void dressOven(Station& oven) {
+    const Vec2 at = oven.center() + Vec2{0, 10};
+    oven.addEmitter(kSteamFile, {.tag = kTagSteam, .at = at, .scale = 0.8f});
+    oven.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = at, .scale = 0.5f});
+}
+
 // The grill burns from the start: flames and sparks rise from its coals, which glow brighter and dimmer by turns.
 void dressGrill(Station& grill) {
     Part& glow = grill.addPart("T42_GrillGlow.png", {.z = 0, .idles = true});
     decor::flickerAtRandomPace(glow, {.dim = {10, 30}, .bright = {200, 230}, .seconds = {0.5f, 0.6f}});
     for (const char* fire : {"RE_KQ2T41_GrillParticle2.plist", "RE_KQ2_T25GrillFire.plist"}) {
-        grill.addEmitter(fire, {.at = grill.center(), .z = 0, .scale = 0.7f, .running = true});
+        grill.addEmitter(fire, {.at = grill.center(), .z = 0, .running = true});
     }
     dressCooker(grill);
 }

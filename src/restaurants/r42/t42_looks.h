@@ -58,6 +58,7 @@ inline constexpr engine::Vec2 kBunTopAt{960, 200};
 // Soup: beans simmer in the pot, sausage goes in and it bubbles into soup; the sausage's slices sink as it boils.
 extern const PartRows kPotParts;
 void dressCooker(Station& cooker);
+void dressOven(Station& oven);
 void dressGrill(Station& grill);
 void grillMeat(Station& grill, float seconds);
 void dressPot(Station& pot);

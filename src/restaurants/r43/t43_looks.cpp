@@ -122,7 +122,7 @@ void dressCooker(Station& cooker) {
 }
 
 void dressPan(Station& pan) {
-    pan.addSteamAndSmoke(pan.center() + Vec2{0, 10}, 0.8f);
+    pan.addSteamAndSmoke(pan.center() + Vec2{0, 10}, 0.9f);
 }
 
 void dressEggPan(Station& pan) {
@@ -277,7 +277,10 @@ const PartRows kTikkiPanParts{
     {"T43_TikkiPan5.png", {.tag = kTagBurnt}},
 };
 
+// Small bubbles rise in the oil while it is in the pan.
 void dressTikkiPan(Station& pan) {
+    Part& oil = pan.part(kOil);
+    decor::addParticles(decor::window(oil, "T43_TikkiPan2.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
     dressPan(pan);
 }
 

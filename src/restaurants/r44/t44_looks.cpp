@@ -135,7 +135,8 @@ void bakeWaffle(Station& iron, float seconds) {
     Part& open = iron.part(kLidOpen);
     Part& shut = iron.part(kLidShut);
     open.run(sequence(delay(seconds * kLidDownShare), hide(), delay(seconds * (kLidUpShare - kLidDownShare)), show()));
-    // The lid shuts, and the iron runs until the waffle is done.
+    // The lid shuts, and the iron steams and runs until the waffle is done.
+    anim::steamFrom(iron, seconds * kLidDownShare);
     const float shutFor = seconds * (1 - kLidDownShare);
     shut.run(sequence(delay(seconds * kLidDownShare), show(), call([&iron, shutFor] {
                           playSound("OVEN DOOR_TRUCK 2.mp3");

@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* kOil = "Oil";
 constexpr const char* kSplash = "Splash";
+// The bubbles of the oil while shrimps fry in it.
+constexpr int kFryingOil = 1211;
+static_assert(clearOfFoundationTags({kFryingOil}));
 constexpr const char* kGlow = "Glow";
 constexpr const char* kLight = "Light";
 constexpr const char* kBakingFront = "BakingFront";
@@ -121,9 +124,10 @@ void stirOil(Station& fryer) {
 
 void dressFryer(Station& fryer) {
     stirOil(fryer);
-    // A few bubbles rise in the hot oil from the start.
+    // A few bubbles rise in the hot oil from the start, and many while the shrimps fry.
     fryer.addEmitter("T12_OilConti_Idle.plist", {.at = fryer.center() + Vec2{0, 14}, .z = 1, .running = true});
-    fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.8f);
+    fryer.addEmitter("T12_OilConti_Add.plist", {.tag = kFryingOil, .at = fryer.center() + Vec2{0, 14}, .z = 1});
+    fryer.addSteamAndSmoke(fryer.center() + Vec2{0, 14}, 0.9f);
 }
 
 namespace {
@@ -197,6 +201,7 @@ void jiggle(Node& shrimp, Vec2 home) {
 }  // namespace
 
 void fryShrimp(Station& fryer, float seconds) {
+    anim::emitFor(fryer, kFryingOil, 0, seconds);
     // The oil splashes up as the basket goes in, and settles over the frying.
     Part& splash = fryer.part(kSplash);
     splash.restart();
@@ -390,7 +395,7 @@ const PartRows kSandwichOvenParts{
 };
 
 void dressSandwichOven(Station& oven) {
-    oven.addSteamAndSmoke(oven.center() + Vec2{0, 16}, 0.7f);
+    oven.addSteamAndSmoke(oven.center() + Vec2{0, 16}, 0.65f);
 }
 
 // The press squashes as the toast goes in under the lid, steams, and glows red, brighter and dimmer at a pace drawn

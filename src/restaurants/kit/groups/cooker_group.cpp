@@ -237,7 +237,7 @@ void CookerGroup::putAwaySign(Station& slot) const {
 
 void CookerGroup::burn(Station& slot) const {
     slot.setIsBurned(true);
-    slot.stopEmitter(kTagSteam);
+    if (!spec_.steamsWhileBurnt) slot.stopEmitter(kTagSteam);
     slot.startEmitter(kTagSmoke);
     if (spec_.onBurnt) spec_.onBurnt(slot);
 }
