@@ -158,12 +158,14 @@ void emitFrom(Station& station, int tag, float wait) {
 }
 
 void emitFor(Station& station, int tag, float wait, float seconds) {
-    auto* emitter = station.child<engine::ParticleSystem>(tag);
-    if (!emitter) return;
-    emitter->stop();
-    station.run(sequence(delay(wait), call([emitter, seconds] {
-                             emitter->setDuration(std::max(seconds, 0.1f));
-                             emitter->restart();
+    if (auto* emitter = station.child<engine::ParticleSystem>(tag)) emitFor(station, *emitter, wait, seconds);
+}
+
+void emitFor(Station& station, engine::ParticleSystem& emitter, float wait, float seconds) {
+    emitter.stop();
+    station.run(sequence(delay(wait), call([&emitter, seconds] {
+                             emitter.setDuration(std::max(seconds, 0.1f));
+                             emitter.restart();
                          })));
 }
 

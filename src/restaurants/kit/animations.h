@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/fx/particles.h"
 #include "engine/scene/actions.h"
 #include "restaurants/kit/station_kinds.h"
 
@@ -44,6 +45,8 @@ void emitFrom(Station& station, int tag, float wait);
 // The same for `seconds` only: big bubbles that rise in the oil a moment after the food goes in, and die down just
 // before it is done.
 void emitFor(Station& station, int tag, float wait, float seconds);
+// The same for an emitter that stands deeper among the station's parts, in a window that shows it only over the oil.
+void emitFor(Station& station, engine::ParticleSystem& emitter, float wait, float seconds);
 // A cooker whose steam rises only from `wait` seconds into its run.
 void steamFrom(Station& cooker, float wait);
 

@@ -178,9 +178,9 @@ const PartRows kBoilerParts = boilerParts();
 // Under the cold stove the red flame's glow fades, from the start and without end, to a dim and then to a bright
 // glow, each fade taking 1.5 to 2 seconds, the glows and the times chosen once as the stove is built; when the pot
 // overheats it shows at the glow it has reached and stays there, and so on for good. Its tongues stand at their full.
-// The water rolls and steams from the start, cold or not, until the pot burns.
+// The water rolls and steams from the start, cold or not, until the pot burns, its steam and smoke at their whole size.
 void dressBoiler(Station& boiler) {
-    boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25}, 0.8f);
+    boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25});
     boiler.startEmitter(kTagSteam);
     for (Part* water : boiler.parts(kBoiling)) {
         decor::loopFrames(*water, "T39_BoilerWater%d.png", 1, kBoilFrames, kBoilFrameSeconds);
@@ -287,11 +287,12 @@ const PartRows kGrillerParts{
 };
 
 // The coals glow brighter and dimmer by turns from the start, slowly and each griller at its own pace.
-// Embers rise off them all the while, in front of the glow and behind the food.
+// Embers rise off them all the while, in front of the glow and behind the food, seen only over the glow.
 void dressGriller(Station& griller) {
     Part& glow = griller.addPart("T39_GrillerGlow.png", {.z = 0, .idles = true});
     decor::flickerAtRandomPace(glow, {.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}});
-    griller.addEmitter("KQ2T20_GrillParticle.plist", {.at = griller.center(), .z = 0, .running = true});
+    decor::addParticles(decor::window(griller, "T39_GrillerGlow.png", griller.center(), 0),
+                        "KQ2T20_GrillParticle.plist", {});
     griller.addSteamAndSmoke({griller.center().x, griller.center().y + 23}, 0.76f);
 }
 
@@ -370,13 +371,29 @@ const PartRows kFryerParts{
 };
 
 // The oil shimmers from the start, whatever the fryer does, and a few small bubbles rise in it all the while, over the
-// fries; many more rise while it fries.
+// fries; many more rise while it fries, over everything in the fryer. Both rise from over the middle, the small ones 15
+// points over it and the big ones, a little smaller than drawn, 20, and are seen only within the oil. Steam, and smoke
+// once the fries burn, rise from the middle of the oil behind the fries.
+constexpr const char* kOilBed = "T39_FryerOilBed.png";
+constexpr Vec2 kSmallBubblesAt{0, 15};
+constexpr Vec2 kBigBubblesAt{0, 20};
+constexpr float kBigBubblesScale = 0.9f;
+
+ParticleSystem& bigBubbles(const Station& fryer) {
+    return *fryer.child<Clip>(kTagBigBubbles)->child<ParticleSystem>(kTagBigBubbles);
+}
+
 void dressFryer(Station& fryer) {
     decor::loopFrames(fryer.part(kBubbles), "T39_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
-    fryer.addEmitter("CMNBubbleMin.plist",
-                     {.at = fryer.center() + Vec2{0, 15}, .z = 2, .scale = 0.85f, .running = true});
-    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = fryer.center() + Vec2{0, 20}, .scale = 0.7f});
-    fryer.addSteamAndSmoke({fryer.center().x, fryer.center().y + 29}, 0.8f);
+    Clip& small = decor::window(fryer, kOilBed, fryer.center(), 2);
+    decor::addParticles(small, "CMNBubbleMin.plist", kSmallBubblesAt).setScale(0.85f);
+    Clip& big = decor::window(fryer, kOilBed, fryer.center(), 5);
+    big.setTag(kTagBigBubbles);
+    ParticleSystem& bubbles = decor::addParticles(big, "CMNBubbleMax.plist", kBigBubblesAt);
+    bubbles.setTag(kTagBigBubbles);
+    bubbles.setScale(kBigBubblesScale);
+    bubbles.stop();
+    fryer.addSteamAndSmoke(fryer.center(), 0.8f, 0);
 }
 
 // The raw fries go in a little faint and swell over the whole fry while the golden ones come over them, and both shake
@@ -401,7 +418,7 @@ void fry(Station& fryer, float seconds) {
             });
         }
     }
-    anim::emitFor(fryer, kTagBigBubbles, kBubblesWait, seconds * kBubblesShare);
+    anim::emitFor(fryer, bigBubbles(fryer), kBubblesWait, seconds * kBubblesShare);
 }
 
 // Fries left in the oil to burn stop shaking where they stand, and the burnt ones come over them from half the burn.

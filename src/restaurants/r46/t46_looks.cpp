@@ -343,16 +343,20 @@ constexpr float kLidDownAt = 0.28f;
 constexpr float kLidSwing = 0.07f;
 constexpr float kLidShut = 0.86f;
 
-// Flames and sparks rise round the pans from the coals from the start.
+// Flames and sparks rise round the pans from the coals from the start, a little right of the middle and below it, seen
+// only within the griller. The shut lid covers the steam of the pork under it.
+constexpr Vec2 kFireOff{11, -11};
+
 void dressGriller(Station& griller) {
     griller.addPart("T46_GrillerLid.png", {.at = kLidHinge,
                                            .anchor = {kLidHinge.x / kGrillerCanvas.x, kLidHinge.y / kGrillerCanvas.y},
                                            .byAnchor = true,
-                                           .z = 5,
+                                           .z = 6,
                                            .hidden = true,
                                            .name = kGrillerLid});
+    Clip& coals = decor::window(griller, "T46_Griller1.png", griller.center(), 0);
     for (const char* fire : {"T2_ParticleGrill1.plist", "T2_ParticleGrill2.plist"}) {
-        griller.addEmitter(fire, {.at = griller.center(), .z = 0, .scale = 1.1f, .running = true});
+        decor::addParticles(coals, fire, kFireOff).setScale(1.1f);
     }
     griller.addSteamAndSmoke(griller.center() + Vec2{0, 8}, 0.62f);
 }
