@@ -205,7 +205,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .identity = kSausageBox,
         .item = kMeatRaw,
         .slot = {{642, 52}, 9},
-        .look = {"T27_SausageBox1.png", {{"T27_SausageBox2.png"}}},
+        .look = {"T27_SausageBox1.png", {{"T27_SausageBox%d.png", 2, 6}}},
         .gives = {grillers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
