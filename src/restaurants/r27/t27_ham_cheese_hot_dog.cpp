@@ -213,7 +213,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .identity = kBreadBasket,
         .item = kHotDogBread,
         .slot = {{762, 54}, 1},
-        .look = {"T27_BreadBasket1.png", {{"T27_BreadBasket2.png"}}},
+        .look = {"T27_BreadBasket1.png", {{"T27_BreadBasket%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -224,7 +224,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kCabbageBowl, kCabbage, {{458, 242}, 8}, {"T27_Cabbage1.png", {{"T27_Cabbage2.png"}}},
          kCabbageLayer, bun,                      {kOnionLayer},   kSoundAdd, kToppingIn, hop(0.03f)},
-        {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese2.png"}}},
+        {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese%d.png", 2, 7}}},
          kCheeseLayer,  {kBunLayer, kCabbageLayer}, {},            kSoundAdd, kToppingIn, hop(0.015f)},
         {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion2.png"}}},
          kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0.02f)},
