@@ -222,11 +222,11 @@ void T27_HamCheeseHotDog::setupHotDog() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
-        {kCabbageBowl, kCabbage, {{458, 242}, 8}, {"T27_Cabbage1.png", {{"T27_Cabbage2.png"}}},
+        {kCabbageBowl, kCabbage, {{458, 242}, 8}, {"T27_Cabbage1.png", {{"T27_Cabbage%d.png", 2, 3}}},
          kCabbageLayer, bun,                      {kOnionLayer},   kSoundAdd, kToppingIn, hop(0.03f)},
         {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese%d.png", 2, 7}}},
          kCheeseLayer,  {kBunLayer, kCabbageLayer}, {},            kSoundAdd, kToppingIn, hop(0.015f)},
-        {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion2.png"}}},
+        {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion%d.png", 2, 6}}},
          kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0.02f)},
     });
     // clang-format on
