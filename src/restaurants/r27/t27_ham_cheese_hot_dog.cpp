@@ -165,7 +165,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .identity = kStrawberryBowl,
         .item = kStrawberry,
         .slot = {{862, 306}, 6},
-        .look = {"T27_Strawberry1.png", {{"T27_Strawberry2.png"}}},
+        .look = {"T27_Strawberry1.png", {{"T27_Strawberry%d.png", 2, 15}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
     });
