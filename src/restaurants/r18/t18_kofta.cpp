@@ -263,7 +263,7 @@ void T18_Kofta::setupKofta() {
         .identity = kCherryBowl,
         .item = kCherry,
         .slot = {{594, 159}, 10},
-        .look = {"T18_CherryBowl1.png", {{"T18_CherryBowl2.png"}}},
+        .look = {"T18_CherryBowl1.png", {{"T18_CherryBowl%d.png", 2, 17}}},
         .gives = {.onto = plates,
                   .layer = kCherryLayer,
                   .needs = {kofta},
