@@ -203,7 +203,8 @@ void T23_ChristmasPie::setupPie() {
                   .needs = creamed,
                   .excludes = {kBerryCreamLayer},
                   .sound = kSoundAdd,
-                  .entrance = kDropOn},
+                  .entrance = kDropOn,
+                  .onArrive = fruitOnPie},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.016f}),
     });
     add(Topping{

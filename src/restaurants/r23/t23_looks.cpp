@@ -20,6 +20,7 @@ constexpr const char* kWhisk = "Whisk";
 constexpr const char* kBatter = "Batter";
 constexpr const char* kPortions = "Portions";
 constexpr const char* kZest = "Zest";
+constexpr const char* kFruitSlice = "FruitSlice";
 constexpr const char* kRound = "Round";
 constexpr const char* kSplash = "Splash";
 // The drops of batter that fly off the whisk while it beats.
@@ -150,8 +151,24 @@ const PartRows kPiePlateParts{
     {"T23_PiePlate2.png", {.tag = kPieLayer}},
     {"T23_PiePlate3.png", {.tag = kStrawberryLayer}},
     {"T23_PiePlate4.png", {.tag = kBerryCreamLayer}},
-    {"T23_PiePlate5.png", {.tag = kFruitLayer}},
+    // The berries drop in turn; the kiwi and orange slices come last and grow where they lie.
+    {"T23_PiePlate%d.png", 6, 9, {.tag = kFruitLayer}},
+    {"T23_PiePlate5.png", {.tag = kFruitLayer, .name = kFruitSlice}},
+    {"T23_PiePlate10.png", {.tag = kFruitLayer, .name = kFruitSlice}},
 };
+
+// The plate takes the berries as it takes all food; each slice grows where it lies in 0.15 s, after three times the
+// berries' stagger gone by before it and a fiftieth of a second: the kiwi from 0.06 s, the orange from 0.48 s.
+void fruitOnPie(Station& plate) {
+    plate.group().landed(plate);
+    const Parts slices = plate.parts(kFruitSlice);
+    for (std::size_t slice = 0; slice < slices.size(); ++slice) {
+        const float berriesBefore = slice == 0 ? 0 : 4;
+        slices[slice]->restart();
+        slices[slice]->setScale(0);
+        slices[slice]->run(sequence(delay(3 * (berriesBefore * kDropOn.stagger + 0.02f)), scaleTo(0.15f, 1)));
+    }
+}
 
 const PartRows kOvenParts{
     {"T23_Oven2.png", {.tag = kTagRaw}},

@@ -39,6 +39,7 @@ inline constexpr Entrance kWobbleIn = rockingHop(40);
 inline constexpr Entrance kLemonIn = riseAndSettle(40, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f, 0.03f);
 // The zest on the bread grows in place after the lemon slices have risen.
 void zestBread(Station& plate);
+void fruitOnPie(Station& plate);
 void pipeBerryCream(Station& plate);
 inline constexpr Entrance kLandOn = riseAndSettle(40, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);
 inline constexpr Entrance kTopSpongeOn = riseAndSettle(20, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);

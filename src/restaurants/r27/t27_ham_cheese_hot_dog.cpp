@@ -165,7 +165,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .identity = kStrawberryBowl,
         .item = kStrawberry,
         .slot = {{862, 306}, 6},
-        .look = {"T27_Strawberry1.png", {{"T27_Strawberry2.png"}}},
+        .look = {"T27_Strawberry1.png", {{"T27_Strawberry%d.png", 2, 15}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
     });
@@ -205,7 +205,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .identity = kSausageBox,
         .item = kMeatRaw,
         .slot = {{642, 52}, 9},
-        .look = {"T27_SausageBox1.png", {{"T27_SausageBox2.png"}}},
+        .look = {"T27_SausageBox1.png", {{"T27_SausageBox%d.png", 2, 6}}},
         .gives = {grillers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -213,7 +213,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .identity = kBreadBasket,
         .item = kHotDogBread,
         .slot = {{762, 54}, 1},
-        .look = {"T27_BreadBasket1.png", {{"T27_BreadBasket2.png"}}},
+        .look = {"T27_BreadBasket1.png", {{"T27_BreadBasket%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -222,11 +222,11 @@ void T27_HamCheeseHotDog::setupHotDog() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
-        {kCabbageBowl, kCabbage, {{458, 242}, 8}, {"T27_Cabbage1.png", {{"T27_Cabbage2.png"}}},
+        {kCabbageBowl, kCabbage, {{458, 242}, 8}, {"T27_Cabbage1.png", {{"T27_Cabbage%d.png", 2, 3}}},
          kCabbageLayer, bun,                      {kOnionLayer},   kSoundAdd, kToppingIn, hop(0.03f)},
-        {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese2.png"}}},
+        {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese%d.png", 2, 7}}},
          kCheeseLayer,  {kBunLayer, kCabbageLayer}, {},            kSoundAdd, kToppingIn, hop(0.015f)},
-        {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion2.png"}}},
+        {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion%d.png", 2, 6}}},
          kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0.02f)},
     });
     // clang-format on
@@ -252,7 +252,7 @@ void T27_HamCheeseHotDog::setupJelly() {
         .identity = kKiwiBowl,
         .item = kKiwiJelly,
         .slot = {{150, 56}, 12},
-        .look = {"T27_KiwiBowl1.png", {{"T27_KiwiBowl2.png"}}},
+        .look = {"T27_KiwiBowl1.png", {{"T27_KiwiBowl%d.png", 2, 4}}},
         .gives = {.onto = plate,
                   .layer = kKiwiLayer,
                   .fit = Fit::Any,
@@ -265,7 +265,7 @@ void T27_HamCheeseHotDog::setupJelly() {
         .identity = kOrangeBowl,
         .item = kOrangeJelly,
         .slot = {{56, 118}, 11},
-        .look = {"T27_OrangeBowl1.png", {{"T27_OrangeBowl2.png"}}},
+        .look = {"T27_OrangeBowl1.png", {{"T27_OrangeBowl%d.png", 2, 6}}},
         .gives = {.onto = plate,
                   .layer = kOrangeLayer,
                   .fit = Fit::Any,
@@ -278,7 +278,7 @@ void T27_HamCheeseHotDog::setupJelly() {
         .identity = kBerryBowl,
         .item = kBerryJelly,
         .slot = {{266, 108}, 11},
-        .look = {"T27_BerryBowl1.png", {{"T27_BerryBowl2.png"}}},
+        .look = {"T27_BerryBowl1.png", {{"T27_BerryBowl%d.png", 2, 5}}},
         .gives = {.onto = plate,
                   .layer = kBerryLayer,
                   .fit = Fit::Any,

@@ -25,8 +25,8 @@ constexpr const char* kToast = "Toast";
 constexpr const char* kSizzle = "Sizzle";
 constexpr const char* kCover = "Cover";
 // Where the fish's cover stands while it is off, and how far it is turned there.
-constexpr Vec2 kCoverOff{30, 34};
-constexpr float kCoverTurn = 40;
+constexpr Vec2 kCoverOff{80, 60};
+constexpr float kCoverTurn = 50;
 constexpr const char* kBrew = "Brew";
 constexpr const char* kCrema = "Crema";
 // The cream and the chocolate turn over in their bowls through a loop of frames, 0.03 s each.
