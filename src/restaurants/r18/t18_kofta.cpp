@@ -184,7 +184,7 @@ void T18_Kofta::setupKebab() {
                                  {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 374}, .barScale = 0.8f}},
                                 {.picture = "T18_KebabPan1.png",
                                  .parts = kKebabPanParts,
-                                 .dress = dressPan("T18_KebabOil%d.png"),
+                                 .dress = dressPan("T18_KebabOil%d.png", 0.9f, 2),
                                  .lock = kKebabPanLock},
                                 {.onto = plates,
                                  .layer = kKebabLayer,

@@ -80,8 +80,8 @@ void dressGravyPot(Station& pot) {
 }
 
 // The oil shimmers and bubbles a little from the start, under the food; big bubbles foam over it as it goes in.
-Hook dressPan(const char* oil) {
-    return [oil](Station& pan) {
+Hook dressPan(const char* oil, float steamScale, int steamZ) {
+    return [oil, steamScale, steamZ](Station& pan) {
         decor::simmer(pan, oil, kSimmerFrames, kSimmerFrameSeconds);
         // Kept to the oil, which lies a little up and to the left in the pan.
         const Vec2 oil = pan.center() + Vec2{-4, 8};
@@ -90,13 +90,13 @@ Hook dressPan(const char* oil) {
                        {.at = oil + Vec2{16, -7}, .z = 0, .rotation = 10, .narrower = kInTheOil, .running = true});
         pan.addEmitter("CMNBubbleMax.plist",
                        {.tag = kBigBubbles, .at = oil, .z = 2, .rotation = 10, .narrower = kInTheOil});
-        pan.addSteamAndSmoke({56, 52}, 0.8f);
+        pan.addSteamAndSmoke({56, 52}, steamScale, steamZ);
     };
 }
 
 // Each kofta lies in the pan on its own, turning about its own middle, and its fried look lies on it and moves with it.
 Hook dressKoftaPan() {
-    return [oiled = dressPan("T18_KoftaOil%d.png")](Station& pan) {
+    return [oiled = dressPan("T18_KoftaOil%d.png", 0.85f, 1)](Station& pan) {
         oiled(pan);
         constexpr std::array<Vec2, 3> kMiddles{{{0.31f, 0.65f}, {0.53f, 0.67f}, {0.42f, 0.51f}}};
         for (int kofta = 0; kofta < std::ssize(kMiddles); ++kofta) {

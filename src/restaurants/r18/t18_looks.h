@@ -46,7 +46,7 @@ extern const PartRows kKebabPanParts;
 // The gravy simmers and steams without end.
 void dressGravyPot(Station& pot);
 // Its oil, a pattern of frames, shimmers from the start.
-Hook dressPan(const char* oil);
+Hook dressPan(const char* oil, float steamScale, int steamZ = EmitterStyle{}.z);
 Hook dressKoftaPan();
 // A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
 extern const LockLook kKoftaPanLock;
