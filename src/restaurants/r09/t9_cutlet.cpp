@@ -127,7 +127,7 @@ void T9_Cutlet::setupCrabCake() {
         .item = kCutletPan,
         .slots = {{{282, 156}, 9, 1, Vec2{338, 202}},
                   {{311, 244}, 8, 0.88f, Vec2{356, 284}},
-                  {{339, 321}, 7, 0.8f, Vec2{375, 369}}},
+                  {{339, 321}, 7, 0.8f, Vec2{390, 351}}},
         .look = {.picture = "T9CL_CCPan1.png", .dress = dressCutletPan},
         .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",

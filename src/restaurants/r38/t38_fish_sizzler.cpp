@@ -317,7 +317,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
     add(Cookers{
         .firstIdentity = kFishPan,
         .item = kFryPan,
-        .slots = {{.at = {395, 320}, .z = 8, .bar = Vec2{422, 359}}},
+        .slots = {{.at = {395, 320}, .z = 8, .bar = Vec2{422, 351}}},
         .look = {"T38_FishPan1.png", kFishPanParts, dressFishPan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
