@@ -258,7 +258,7 @@ void T13_BeaverTail::setupMomos() {
         .item = kSteamer,
         .slots = {{.at = {1040, 150}, .z = 12, .bar = Vec2{1096, 190}},
                   {.at = {998, 244}, .z = 11, .scale = 0.9f, .bar = Vec2{1056, 282}, .barScale = 0.91f},
-                  {.at = {958, 330}, .z = 10, .scale = 0.82f, .bar = Vec2{1017, 367}, .barScale = 0.81f}},
+                  {.at = {958, 330}, .z = 10, .scale = 0.82f, .bar = Vec2{1017, 361}, .barScale = 0.81f}},
         .look = {"T13_Steamer1.png", kSteamerParts, dressSteamer},
         .gives = {.onto = plates, .layer = kMomoLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kMomosIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
