@@ -181,7 +181,7 @@ void T13_BeaverTail::setupNoodle() {
         .item = kNoodleGriller,
         .slots = {{.at = {330, 160}, .z = 10, .bar = Vec2{288, 207}},
                   {.at = {358, 256}, .z = 9, .scale = 0.9f, .bar = Vec2{319, 294}, .barScale = 0.91f},
-                  {.at = {380, 342}, .z = 8, .scale = 0.8f, .bar = Vec2{347, 375}, .barScale = 0.81f}},
+                  {.at = {380, 342}, .z = 8, .scale = 0.8f, .bar = Vec2{347, 361}, .barScale = 0.81f}},
         .look = {"T13_Wok1.png", kWokParts, dressWok},
         .gives =
             {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn, .onArrive = tossNoodles},
@@ -246,7 +246,7 @@ void T13_BeaverTail::setupMomos() {
         .item = kDeepPan,
         .slots = {{.at = {888, 160}, .z = 15, .bar = Vec2{840, 183}},
                   {.at = {860, 252}, .z = 14, .scale = 0.9f, .bar = Vec2{823, 274}, .barScale = 0.91f},
-                  {.at = {834, 336}, .z = 13, .scale = 0.8f, .bar = Vec2{804, 373}, .barScale = 0.81f}},
+                  {.at = {834, 336}, .z = 13, .scale = 0.8f, .bar = Vec2{804, 361}, .barScale = 0.81f}},
         .look = {"T13_MeatPan1.png", kMeatPanParts, dressMeatPan},
         .gives = {.onto = plates, .layer = kMeatLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kPopUp},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
