@@ -181,7 +181,7 @@ void T9_Cutlet::setupSoup() {
         .item = kSoupPan,
         .slots = {{{852, 173}, 9, 1, Vec2{885, 220}},
                   {{825, 255}, 8, 0.91f, Vec2{849, 300}},
-                  {{803, 330}, 7, 0.83f, Vec2{818, 351}}},
+                  {{803, 330}, 7, 0.83f, Vec2{812, 351}}},
         .look = {.picture = "T9CL_SoupPan1.png", .dress = dressSoupPan},
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundCream, .entrance = {.wait = 0.02f}},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
