@@ -177,7 +177,7 @@ void T3_Cake::setupMeat() {
         .item = kMeatPan,
         .slots = {{{1043, 169}, 9, 1, Vec2{1081, 224}},
                   {{992, 254}, 8, 0.92f, Vec2{1039, 297}},
-                  {{949, 330}, 7, 0.82f, Vec2{996, 370}}},
+                  {{949, 330}, 7, 0.82f, Vec2{996, 351}}},
         .look = {.picture = "T3CakeMEPan1.png", .dress = dressPan},
         .gives = {.onto = plates, .layer = kRibsLayer, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",

@@ -106,7 +106,7 @@ void T4_Chicken::setupPanCake() {
         .item = kPan,
         .slots = {{{904, 182}, 9, 1, Vec2{955, 220}},
                   {{870, 264}, 8, 0.91f, Vec2{923, 298}},
-                  {{841, 337}, 7, 0.82f, Vec2{889, 365}}},
+                  {{841, 337}, 7, 0.82f, Vec2{889, 351}}},
         .look = {.picture = "T4Chi_CakePan1.png", .dress = dressPan},
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .onArrive = stackPancakes},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",

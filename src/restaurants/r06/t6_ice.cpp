@@ -133,7 +133,7 @@ void T6_Ice::setupWaffle() {
         .item = kWaffleMachine,
         .slots = {{{1019, 173}, 9, 1, Vec2{1056, 214}},
                   {{974, 256}, 8, 0.9f, Vec2{1011, 297}},
-                  {{932, 323}, 7, 0.8f, Vec2{967, 364}}},
+                  {{932, 323}, 7, 0.8f, Vec2{967, 351}}},
         .look = {.picture = "T6Ice_WFMachine1.png", .dress = dressWaffleMachine},
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kPlating},
         .sound = "IMPACK FRY_TRUCK 2.mp3",

@@ -160,7 +160,7 @@ void T8_CrispyChicken::setupNoodle() {
         .item = kBoiler,
         .slots = {{{266, 214}, 12, 1, Vec2{337, 267}},
                   {{201, 280}, 11, 0.87f, Vec2{162, 339}},
-                  {{308, 321}, 10, 0.85f, Vec2{361, 366}}},
+                  {{308, 321}, 10, 0.85f, Vec2{361, 351}}},
         .look = {.picture = "T8CC_NBoiler1.png", .dress = dressBoiler},
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "RICE BOIL_TRUCK 6.mp3",

@@ -127,7 +127,7 @@ void T9_Cutlet::setupCrabCake() {
         .item = kCutletPan,
         .slots = {{{282, 156}, 9, 1, Vec2{338, 202}},
                   {{311, 244}, 8, 0.88f, Vec2{356, 284}},
-                  {{339, 321}, 7, 0.8f, Vec2{375, 369}}},
+                  {{339, 321}, 7, 0.8f, Vec2{390, 351}}},
         .look = {.picture = "T9CL_CCPan1.png", .dress = dressCutletPan},
         .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
@@ -181,7 +181,7 @@ void T9_Cutlet::setupSoup() {
         .item = kSoupPan,
         .slots = {{{852, 173}, 9, 1, Vec2{885, 220}},
                   {{825, 255}, 8, 0.91f, Vec2{849, 300}},
-                  {{803, 330}, 7, 0.83f, Vec2{818, 372}}},
+                  {{803, 330}, 7, 0.83f, Vec2{812, 351}}},
         .look = {.picture = "T9CL_SoupPan1.png", .dress = dressSoupPan},
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundCream, .entrance = {.wait = 0.02f}},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
@@ -216,8 +216,9 @@ void T9_Cutlet::setupSoup() {
 
 void T9_Cutlet::setupJuice() {
     constexpr Vec2 kUnderTheSpout{48, 1};
+    // The back machine's bar stands on its upper left, off the ledge and clear of the middle machine's bar.
     const std::vector<Slot> juicers{
-        {{84, 214}, 9, 1, Vec2{48, 290}}, {{132, 288}, 8, 0.9f, Vec2{96, 365}}, {{175, 357}, 7, 0.8f, Vec2{108, 366}}};
+        {{84, 214}, 9, 1, Vec2{48, 290}}, {{132, 288}, 8, 0.9f, Vec2{96, 365}}, {{175, 357}, 7, 0.8f, Vec2{160, 368}}};
     std::vector<Slot> places;
     for (const Slot& slot : juicers) places.push_back({slot.at + kUnderTheSpout * slot.scale, slot.z, slot.scale});
 

@@ -144,7 +144,7 @@ void T14_CreamRoll::setupSpiral() {
         .item = kSpiralPan,
         .slots = {{.at = {744, 174}, .z = 10, .bar = Vec2{814, 206}},
                   {.at = {728, 257}, .z = 9, .scale = 0.9f, .bar = Vec2{794, 288}},
-                  {.at = {713, 332}, .z = 8, .scale = 0.8f, .bar = Vec2{773, 361}}},
+                  {.at = {713, 332}, .z = 8, .scale = 0.8f, .bar = Vec2{773, 351}}},
         .look = {"T14_Spiral_Pan1.png", kPanParts, dressPan},
         .gives = {.onto = plates, .layer = kSpiralLayer, .sound = kSoundAdd, .entrance = kSpiralIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",

@@ -238,7 +238,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .item = kTaiyakiMaker,
         .slots = {{.at = {1031, 180}, .z = 6, .bar = Vec2{1041, 215}},
                   {.at = {984, 263}, .z = 5, .scale = 0.9f, .bar = Vec2{1005, 287}},
-                  {.at = {942, 336}, .z = 4, .scale = 0.8f, .bar = Vec2{973, 361}}},
+                  {.at = {942, 336}, .z = 4, .scale = 0.8f, .bar = Vec2{973, 351}}},
         .look = {"T15_Taiyaki_Maker1.png", kMouldParts, dressMould},
         .gives =
             {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .onArrive = rockOnto(kTaiyakiLayer, 18, 0.3f)},

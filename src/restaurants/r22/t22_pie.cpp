@@ -275,7 +275,7 @@ void T22_Pie::setupPie() {
         .item = kPieOven,
         .slots = {{.at = {870, 176}, .z = 9, .bar = Vec2{807, 205}},
                   {.at = {852, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{797, 286}, .barScale = 0.9f},
-                  {.at = {838, 342}, .z = 7, .scale = 0.82f, .bar = Vec2{787, 372}, .barScale = 0.8f}},
+                  {.at = {838, 342}, .z = 7, .scale = 0.82f, .bar = Vec2{787, 361}, .barScale = 0.8f}},
         .look = {.picture = "T22_Oven1.png",
                  .parts = kOvenParts,
                  .dress = dressOven,

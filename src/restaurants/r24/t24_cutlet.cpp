@@ -31,9 +31,9 @@ enum Identity : int {
 constexpr float kRowY[] = {180, 265, 345};
 constexpr float kRowScale[] = {1, 0.9f, 0.8f};
 // The pans' bars stand above them, towards the outer side; the back pan's stands lower and further in, over the pan,
-// clear of the ledge where the customers stand and of the bar in front of it.
-constexpr Vec2 kBackHashBrownBar{-8, 27};
-constexpr Vec2 kBackCutletBar{1, 27};
+// clear of the ledge where the customers stand, with the flame of a burn, and of the bar in front of it.
+constexpr Vec2 kBackHashBrownBar{-8, 6};
+constexpr Vec2 kBackCutletBar{1, 6};
 
 // The glasses stand on the shelf 54 points apart, each under a tap of the juice machine.
 constexpr float kGlassX[] = {845, 899, 953};

@@ -283,7 +283,7 @@ void T35_OmletBbang::setupSteak() {
         // Each bar stands on its grill's front, over the knobs, clear of the steak.
         .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1106, 197}},
                   {.at = {1030, 254}, .z = 8, .scale = 0.95f, .bar = Vec2{1098, 280}},
-                  {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1082, 359}}},
+                  {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1082, 351}}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,

@@ -317,7 +317,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
     add(Cookers{
         .firstIdentity = kFishPan,
         .item = kFryPan,
-        .slots = {{.at = {395, 320}, .z = 8, .bar = Vec2{422, 359}}},
+        .slots = {{.at = {395, 320}, .z = 8, .bar = Vec2{422, 351}}},
         .look = {"T38_FishPan1.png", kFishPanParts, dressFishPan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -351,7 +351,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
     auto& grill = add(Cookers{
         .firstIdentity = kBBQGrill,
         .item = kGrill,
-        .slots = {{.at = {540, 322}, .z = 8, .bar = Vec2{505, 367}}},
+        .slots = {{.at = {540, 322}, .z = 8, .bar = Vec2{505, 351}}},
         .look = {"T38_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = bbq, .toAll = true, .sound = kSoundAdd, .onArrive = anim::popUp()},

@@ -120,6 +120,17 @@ void tourKitchen(int truck) {
     }
 }
 
+void workKitchen(const Words& words) {
+    const int rounds = words.size() > 0 ? words.integer(0) : 1;
+    for (int round = 0; round < rounds; ++round) {
+        for (const GroupPlan& group : kitchen().describe()) {
+            for (const SlotPlan& slot : group.slots) {
+                if (slot.tapPoint && slot.tap.action != TapPlan::Nothing) tap(*slot.tapPoint, 0.05);
+            }
+        }
+    }
+}
+
 std::vector<Tour> kitchenTours() {
     std::vector<Tour> tours;
     for (const RestaurantEntry& entry : restaurantCatalog()) {
@@ -147,6 +158,7 @@ const Steps kSteps{
          const Station& station = stationOf(words.integer(0));
          printMoving(station, station);
      }},
+    {"work", "[ROUNDS]", "taps every slot the kitchen describes, that many rounds", workKitchen},
     {"use", "ID...", "taps the centres of these stations in turn", useStations},
     {"touch", "ID", "taps the centre of a station and waits no more, to hear what it does at once",
      [](const Words& words) { tap(stationOf(words.integer(0)).worldCenter(), 0); }},
