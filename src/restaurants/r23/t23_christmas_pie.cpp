@@ -113,7 +113,7 @@ void T23_ChristmasPie::setupBread() {
     add(Source{
         .identity = kRawBread,
         .slot = {{160, 56}, 7},
-        .look = {"T23_BreadRaw1.png", {{"T23_BreadRaw2.png"}}},
+        .look = {"T23_BreadRaw1.png", {{"T23_BreadRaw%d.png", 2, 5}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -121,7 +121,7 @@ void T23_ChristmasPie::setupBread() {
         .identity = kLemonBowl,
         .item = kLemon,
         .slot = {{322, 134}, 6},
-        .look = {"T23_Lemon1.png", {{"T23_Lemon2.png"}}},
+        .look = {"T23_Lemon1.png", {{"T23_Lemon%d.png", 2, 6}}},
         .gives = {.onto = plates,
                   .layer = kLemonLayer,
                   .needs = bread,
@@ -134,7 +134,7 @@ void T23_ChristmasPie::setupBread() {
         .identity = kSauceBowl,
         .item = kSauce,
         .slot = {{62, 134}, 6},
-        .look = {"T23_Sauce1.png", {{"T23_Sauce2.png"}}},
+        .look = {"T23_Sauce1.png", {{"T23_Sauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = bread, .sound = kSoundCream, .entrance = kSauceOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -197,7 +197,7 @@ void T23_ChristmasPie::setupPie() {
         .identity = kFruitBowl,
         .item = kFruits,
         .slot = {{656, 266}, 7},
-        .look = {"T23_Fruit1.png", {{"T23_Fruit2.png"}}},
+        .look = {"T23_Fruit1.png", {{"T23_Fruit%d.png", 2, 11}}},
         .gives = {.onto = plates,
                   .layer = kFruitLayer,
                   .needs = creamed,
@@ -250,7 +250,7 @@ void T23_ChristmasPie::setupCake() {
     add(Source{
         .identity = kRawCake,
         .slot = {{804, 66}, 1},
-        .look = {"T23_CakeRaw1.png", {{"T23_CakeRaw2.png"}}},
+        .look = {"T23_CakeRaw1.png", {{"T23_CakeRaw%d.png", 2, 4}}},
         .gives = {.onto = plate,
                   .layer = kCakeLayer,
                   .excludes = {kCakeCreamLayer, kBerriesLayer},
@@ -283,7 +283,7 @@ void T23_ChristmasPie::setupCake() {
         .identity = kBerryBowl,
         .item = kBerries,
         .slot = {{840, 186}, 7},
-        .look = {"T23_Berries1.png", {{"T23_Berries2.png"}}},
+        .look = {"T23_Berries1.png", {{"T23_Berries%d.png", 2, 16}}},
         .gives = {.onto = plate,
                   .layer = kBerriesLayer,
                   .needs = {kCakeLayer},

@@ -73,6 +73,8 @@ void addJuiceTop(Kitchen& kitchen) {
 const PartRows kBreadPlateParts{
     {"T23_BreadPlate2.png", {.tag = kBreadLayer}},
     {"T23_BreadPlate3.png", {.tag = kLemonLayer}},
+    {"T23_BreadPlate6.png", {.tag = kLemonLayer}},
+    {"T23_BreadPlate7.png", {.tag = kLemonLayer}},
     {"T23_BreadPlate5.png", {.tag = kLemonLayer, .name = kZest}},
     {"T23_BreadPlate4.png", {.tag = kSauceLayer}},
 };

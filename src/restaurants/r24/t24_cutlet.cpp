@@ -145,7 +145,7 @@ void T24_Cutlet::setupHashBrown() {
         .identity = kSauceBottle,
         .item = kSauce,
         .slot = {{244, 192}, 11},
-        .look = {"T24_Sauce1.png", {{"T24_Sauce2.png"}}},
+        .look = {"T24_Sauce1.png", {{"T24_Sauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = hashBrown, .sound = kSoundCream, .entrance = kSpoonOn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.06f}),
     });
@@ -153,7 +153,7 @@ void T24_Cutlet::setupHashBrown() {
         .identity = kBroccoliBowl,
         .item = kBroccoli,
         .slot = {{258, 290}, 10, 0.9f},
-        .look = {"T24_Broccoli1.png", {{"T24_Broccoli2.png"}}},
+        .look = {"T24_Broccoli1.png", {{"T24_Broccoli%d.png", 2, 6}}},
         .gives =
             {.onto = plates, .layer = kBroccoliLayer, .needs = hashBrown, .sound = kSoundAdd, .entrance = kFloretsIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.015f}),
@@ -189,7 +189,7 @@ void T24_Cutlet::setupCutlet() {
     add(Source{
         .identity = kCutletTray,
         .slot = {{1056, 52}, 3},
-        .look = {"T24_CutletTray1.png", {{"T24_CutletTray2.png"}}},
+        .look = {"T24_CutletTray1.png", {{"T24_CutletTray%d.png", 2, 7}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
     });
@@ -197,7 +197,7 @@ void T24_Cutlet::setupCutlet() {
         .identity = kRiceBowl,
         .item = kRiceStorage,
         .slot = {{894, 192}, 11},
-        .look = {"T24_Rice1.png", {{"T24_Rice2.png"}}},
+        .look = {"T24_Rice1.png", {{"T24_Rice%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = cutlet, .sound = kSoundAdd, .entrance = kSpoonOn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
     });
@@ -205,7 +205,7 @@ void T24_Cutlet::setupCutlet() {
         .identity = kEggBowl,
         .item = kEgg,
         .slot = {{880, 290}, 10, 0.9f},
-        .look = {"T24_Egg1.png", {{"T24_Egg2.png"}}},
+        .look = {"T24_Egg1.png", {{"T24_Egg%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kEggLayer, .needs = cutlet, .sound = kSoundCream, .entrance = kSpoonOn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
     });
