@@ -192,7 +192,7 @@ void T13_BeaverTail::setupNoodle() {
     add(Source{
         .identity = kNoodleBox,
         .slot = {{372, 52}, 2},
-        .look = {"T13_NoodleBox1.png", {{"T13_NoodleBox2.png"}}},
+        .look = {"T13_NoodleBox1.png", {{"T13_NoodleBox%d.png", 2, 3}}},
         .gives = {.onto = woks},
         .onGive = hop(),
     });
@@ -200,7 +200,7 @@ void T13_BeaverTail::setupNoodle() {
         .identity = kBallJar,
         .item = kNoodleBalls,
         .slot = {{520, 52}, 2},
-        .look = {"T13_BallJar1.png", {{"T13_BallJar2.png"}}},
+        .look = {"T13_BallJar1.png", {{"T13_BallJar%d.png", 2, 10}}},
         .gives = {.onto = plates, .layer = kBallLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kBallsIn},
         .onGive = hop(),
     });
@@ -215,13 +215,13 @@ void T13_BeaverTail::setupNoodle() {
                   .sound = kSoundAdd,
                   .entrance = kPopUp,
                   .onArrive = tossCabbage},
-        .onGive = hop(),
+        // The cabbage lies too heavy on its board to hop.
     });
     add(Topping{
         .identity = kChutneyBowl,
         .item = kNoodleChutney,
         .slot = {{490, 290}, 9},
-        .look = {"T13_RedChutney1.png", {{"T13_RedChutney2.png"}}},
+        .look = {"T13_RedChutney1.png", {{"T13_RedChutney%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kChutneyLayer, .needs = noodles, .sound = kSoundCream, .entrance = kPopUp},
         .onGive = hop(),
     });
@@ -271,7 +271,7 @@ void T13_BeaverTail::setupMomos() {
     add(Source{
         .identity = kMomoTray,
         .slot = {{1018, 52}, 3},
-        .look = {"T13_MomoTray1.png", {{"T13_MomoTray2.png"}}},
+        .look = {"T13_MomoTray1.png", {{"T13_MomoTray%d.png", 2, 11}}},
         .gives = {.onto = steamers},
         .onGive = hop(),
     });
@@ -279,7 +279,7 @@ void T13_BeaverTail::setupMomos() {
         .identity = kMeatTray,
         .item = kMomoMeat,
         .slot = {{896, 40}, 3},
-        .look = {"T13_MeatTray1.png", {{"T13_MeatTray2.png"}}},
+        .look = {"T13_MeatTray1.png", {{"T13_MeatTray%d.png", 2, 12}}},
         .gives = {.onto = pans},
         .onGive = hop(),
     });
@@ -287,7 +287,7 @@ void T13_BeaverTail::setupMomos() {
         .identity = kGreenBowl,
         .item = kGreenChutney,
         .slot = {{740, 42}, 4},
-        .look = {"T13_GreenChutney1.png", {{"T13_GreenChutney2.png"}}},
+        .look = {"T13_GreenChutney1.png", {{"T13_GreenChutney%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kGreenLayer,
                   .needs = {kMomoLayer, kMeatLayer},

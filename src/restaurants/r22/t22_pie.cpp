@@ -305,8 +305,8 @@ void T22_Pie::setupPie() {
         .item = kPieRaw,
         .slot = {{900, 52}, 12},
         .look = {"T22_PieRaw1.png", {{"T22_PieRaw2.png"}}},
+        // The pies wait on their tray as one goes in: only the oven shows it.
         .gives = {.onto = ovens},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }
 
