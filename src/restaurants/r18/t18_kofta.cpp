@@ -196,7 +196,7 @@ void T18_Kofta::setupKebab() {
         .identity = kKebabSource,
         .item = kRawKebab,
         .slot = {{210, 35}, 10},
-        .look = {"T18_KebabTray1.png", {{"T18_KebabTray2.png"}}},
+        .look = {"T18_KebabTray1.png", {{"T18_KebabTray%d.png", 2, 11}}},
         .gives = {.onto = pans},
         .onGive = kSourceHop,
     });

@@ -194,7 +194,7 @@ void T25_CornDog::setupFrenchBread() {
     add(Source{
         .identity = kRawBread,
         .slot = {{620, 50}, 10},
-        .look = {"T25_BreadRaw1.png", {{"T25_BreadRaw2.png"}}},
+        .look = {"T25_BreadRaw1.png", {{"T25_BreadRaw%d.png", 2, 8}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts(kSpringOff),
     });
@@ -215,7 +215,7 @@ void T25_CornDog::setupFrenchBread() {
         .identity = kCucumberBowl,
         .item = kCucumber,
         .slot = {{447, 193}, 9},
-        .look = {"T25_Cucumber1.png", {{"T25_Cucumber2.png"}}},
+        .look = {"T25_Cucumber1.png", {{"T25_Cucumber%d.png", 2, 9}}},
         .gives = {.onto = plates, .layer = kCucumberLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kSliceOn},
         .onGive = anim::hopParts(kSpringOff),
     });
@@ -223,7 +223,7 @@ void T25_CornDog::setupFrenchBread() {
         .identity = kTomatoBowl,
         .item = kTomato,
         .slot = {{460, 322}, 8},
-        .look = {"T25_Tomato1.png", {{"T25_Tomato2.png"}}},
+        .look = {"T25_Tomato1.png", {{"T25_Tomato%d.png", 2, 7}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kSliceOn},
         .onGive = anim::hopParts(kSpringOff),
     });
@@ -285,7 +285,7 @@ void T25_CornDog::setupCornDog() {
         .identity = kHerbDipBowl,
         .item = kHerbDip,
         .slot = {{346, 335}, 7},
-        .look = {"T25_HerbDip1.png", {{"T25_HerbDip2.png"}}},
+        .look = {"T25_HerbDip1.png", {{"T25_HerbDip%d.png", 2, 6}}},
         .gives = {.onto = cornDogPlates,
                   .layer = kDipLayer,
                   .needs = {kCornDogLayer},

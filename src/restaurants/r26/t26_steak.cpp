@@ -189,7 +189,7 @@ void T26_Steak::setupSteak() {
     add(Source{
         .identity = kRawSteak,
         .slot = {{500, 44}, 6},
-        .look = {"T26_SteakRaw1.png", {{"T26_SteakRaw2.png"}}},
+        .look = {"T26_SteakRaw1.png", {{"T26_SteakRaw%d.png", 2, 5}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -240,7 +240,7 @@ void T26_Steak::setupTacos() {
     add(Source{
         .identity = kRawTacos,
         .slot = {{684, 44}, 6},
-        .look = {"T26_TacosRaw1.png", {{"T26_TacosRaw2.png"}}},
+        .look = {"T26_TacosRaw1.png", {{"T26_TacosRaw%d.png", 2, 9}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -248,7 +248,7 @@ void T26_Steak::setupTacos() {
         .identity = kOnionBowl,
         .item = kOnion,
         .slot = {{838, 44}, 6},
-        .look = {"T26_Onion1.png", {{"T26_Onion2.png"}}},
+        .look = {"T26_Onion1.png", {{"T26_Onion%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kOnionLayer, .needs = filling, .sound = kSoundAdd, .entrance = kOnionIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });

@@ -282,9 +282,14 @@ void T28_Dhuleti::setupThepla() {
         .identity = kDough,
         .item = kTheplaRaw,
         .slot = {{368, 60}, 1, kShelfScale},
-        .look = {"T28_Dough1.png", {{"T28_Dough2.png"}}},
+        .look = {"T28_Dough1.png", {{"T28_Dough%d.png", 2, 6}}},
         .gives = {tawas},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.05f}),
+        // The first, third and fourth balls hop; the second and the one in front lie still.
+        .onGive =
+            [](Station& dough) {
+                const Parts balls = dough.parts();
+                anim::hop({balls[0], balls[2], balls[3]}, {.height = 35, .seconds = 0.18f, .stagger = 0.05f});
+            },
     });
     // Curd goes on a thepla that has dal or chilly.
     // clang-format off
