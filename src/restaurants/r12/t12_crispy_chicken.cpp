@@ -176,7 +176,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .identity = kFishBox,
         .item = kRawFish,
         .slot = {{919, 59}, 2},
-        .look = {"T12_FishFry_Raw1.png", {{"T12_FishFry_Raw2.png"}}},
+        .look = {"T12_FishFry_Raw1.png", {{"T12_FishFry_Raw%d.png", 2, 8}}},
         .gives = {.onto = pans, .layer = kFishInPan, .entrance = kSlideIn},
         .then = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .onGive = hop(0.02f),
@@ -188,11 +188,11 @@ void T12_CrispyChicken::setupChickenFishFry() {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kDipBowl,     kDip,      {{796, 54}, 10}, {"T12_FishFry_Dip1.png", {{"T12_FishFry_Dip2.png"}}},
          kDipLayer,      fish,    {}, kSoundCream, kSpoonOn, hop(0.06f)},
-        {kCucumberBox, kCucumber, {{661, 57}, 10}, {"T12_FishFry_Cucumber1.png", {{"T12_FishFry_Cucumber2.png"}}},
+        {kCucumberBox, kCucumber, {{661, 57}, 10}, {"T12_FishFry_Cucumber1.png", {{"T12_FishFry_Cucumber%d.png", 2, 7}}},
          kCucumberLayer, fish,    {}, kSoundAdd,   kSpoonOn, hop(0.02f)},
         {kRiceBowl,    kRice,     {{532, 66}, 10}, {"T12_Chicken_Rice1.png", {{"T12_Chicken_Rice2.png"}}},
          kRiceLayer,     chicken, {}, kSoundAdd,   kSpoonOn, hop(0.02f)},
-        {kOnionBox,    kOnion,    {{407, 54}, 10}, {"T12_Chicken_Onion1.png", {{"T12_Chicken_Onion2.png"}}},
+        {kOnionBox,    kOnion,    {{407, 54}, 10}, {"T12_Chicken_Onion1.png", {{"T12_Chicken_Onion%d.png", 2, 3}}},
          kOnionLayer,    chicken, {}, kSoundAdd,   kSpoonOn, hop(0.025f)},
     });
     // clang-format on
