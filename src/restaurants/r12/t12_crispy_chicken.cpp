@@ -95,7 +95,7 @@ void T12_CrispyChicken::setupPopCorn() {
         .identity = kCandyJar,
         .item = kCandy,
         .slot = {{161, 161}, 10},
-        .look = {"T12_Popcorn_Candy1.png", {{"T12_Popcorn_Candy%d.png", 2, 3}}},
+        .look = {"T12_Popcorn_Candy1.png", {{"T12_Popcorn_Candy%d.png", 2, 14}}},
         .gives = {.onto = buckets,
                   .layer = kCandyLayer,
                   .needs = {kPopcornLayer},
