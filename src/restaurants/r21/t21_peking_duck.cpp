@@ -25,6 +25,8 @@ enum Identity : int {
     kDuckPlates = 25,
 };
 
+constexpr const char* kRackDuck = "RackDuck";
+
 // The duck for the customer at the right, rice for the one at the left, and juice for the next.
 KitchenStyle describeKitchen() {
     constexpr float kRing = 0.8f;
@@ -198,10 +200,11 @@ void T21_PekingDuck::setupDuck() {
         .identity = kDuckRack,
         .item = kRawDuck,
         .slot = {{685, 50}, 2},
-        .look = {"T21_DuckRack1.png", {{"T21_DuckRack2.png"}}},
+        .look = {"T21_DuckRack1.png", {{"T21_DuckRack%d.png", 2, 7, {.name = kRackDuck}}, {"T21_DuckRack8.png"}}},
         .gives = {.onto = pans, .layer = kDuckInPan, .entrance = kSlideIn},
         .then = {.onto = plates, .layer = kDuckLayer, .fit = Fit::Any, .sound = kSoundAdd, .onArrive = landDuck},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        // The six ducks hop in turn; the tray's front lip stays.
+        .onGive = [](Station& rack) { anim::hop(rack.parts(kRackDuck), {.height = 25, .seconds = 0.2f}); },
     });
     add(Source{
         .identity = kBunBasket,

@@ -217,9 +217,9 @@ const PartRows kTacosPlateParts{
 };
 
 const PartRows kPanParts{
-    {"T26_TacosPan2.png", {.tag = kTagRaw}},
-    {"T26_TacosPan3.png", {.tag = kTagCooked}},
-    {"T26_TacosPan%d.png", 4, 9, {.tag = kTagBurnt}},
+    {"T26_TacosMeatRaw%d.png", 1, 16, {.tag = kTagRaw}},
+    {"T26_TacosMeat%d.png", 1, 16, {.tag = kTagCooked}},
+    {"T26_TacosMeatBurnt%d.png", 1, 16, {.tag = kTagBurnt}},
     {"T26_TacosPan10.png", {.z = 2}},
 };
 
@@ -239,19 +239,26 @@ void dressPan(Station& pan) {
     pan.addSteamAndSmoke({54, 50}, 0.7f);
 }
 
-// The raw filling drops into the pan from 60 points above in a tenth of a second and jostles there from the moment it
-// lands, every 0.3 s to a point and a turn of a degree or so from where it landed, its browned and burnt looks going
-// along; it browns from a twentieth of the time on, and the raw look is gone at nine tenths. The hot oil shrinks away
-// meanwhile.
+// Each piece of the filling drops into the pan from 60 points above in a tenth of a second, the odd ones a hundredth
+// of a second per place later, and jostles on its own from the moment it lands, every 0.3 s to a point and a turn of a
+// degree or so from where it landed, its browned and burnt looks going along; it browns from a twentieth of the time
+// on, and the raw look is gone at nine tenths. The hot oil shrinks away meanwhile.
 void fryTacos(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, {.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f});
-    for (Part* raw : pan.parts(kTagRaw)) {
+    const Parts raws = pan.parts(kTagRaw);
+    const Parts cooked = pan.parts(kTagCooked);
+    const Parts burnt = pan.parts(kTagBurnt);
+    for (std::size_t k = 0; k < raws.size(); ++k) {
+        Part* raw = raws[k];
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 60});
-        Parts looks = pan.parts(kTagCooked);
-        for (Part* burnt : pan.parts(kTagBurnt)) looks.push_back(burnt);
-        raw->run(sequence(moveTo(0.1f, home), callWith([looks](Node& filling) {
-                              decor::bob(filling, 0, 0.25f, {1, 1}, 1, 0.3f, {.whole = true, .along = looks});
+        raw->setScale(0);
+        Parts looks;
+        if (k < cooked.size()) looks.push_back(cooked[k]);
+        if (k < burnt.size()) looks.push_back(burnt[k]);
+        const float late = k % 2 == 1 ? 0.01f * static_cast<float>(k) : 0;
+        raw->run(sequence(delay(late), scaleTo(0, 1), moveTo(0.1f, home), callWith([looks](Node& piece) {
+                              decor::bob(piece, 0, 0.25f, {1, 1}, 1, 0.3f, {.whole = true, .along = looks});
                           })));
     }
     Part& oil = pan.part(kOilPart);
