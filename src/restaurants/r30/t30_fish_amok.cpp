@@ -155,10 +155,14 @@ void T30_FishAmok::setupCrescentRoll() {
         .identity = kCreamBowl,
         .item = kStrawberryCream,
         .slot = {{932, 329}, 4},
-        .look = {"KQ2T30_CR_Cream1.png", {{"KQ2T30_CR_Cream2.png"}, {"KQ2T30_CR_Cream3.png", {.name = kCreamBerry}}}},
+        .look = {"KQ2T30_CR_Cream1.png",
+                 {{"KQ2T30_CR_Cream2.png"}, {"KQ2T30_CR_Cream%d.png", 3, 7, {.name = kCreamBerry}}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = roll, .sound = kSoundCream, .entrance = kCreamIn},
-        // The cream lies still in its bowl as it gives; only the strawberry on it hops.
-        .onGive = [](Station& bowl) { anim::hop(bowl.parts(kCreamBerry), {.height = 25, .seconds = 0.2f}); },
+        // The cream lies still in its bowl as it gives; the strawberries on it hop one after another.
+        .onGive =
+            [](Station& bowl) {
+                anim::hop(bowl.parts(kCreamBerry), {.height = 25, .seconds = 0.2f, .stagger = 0.02f});
+            },
     });
     add(Topping{
         .identity = kCoffeeCup,
