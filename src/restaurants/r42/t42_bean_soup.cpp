@@ -188,7 +188,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kLemonBowl,
         .item = kLemon,
         .slot = {{330, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Lemon1.png", {{"T42_Lemon%d.png", 2, 4}}},
+        .look = {"T42_Lemon1.png", {{"T42_Lemon%d.png", 2, 13}}},
         .gives = {.onto = plates,
                   .layer = kLemonLayer,
                   .needs = soup,
