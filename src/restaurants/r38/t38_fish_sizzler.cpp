@@ -75,6 +75,7 @@ struct FriedColumn {
     int rawItem;
     const char* rawBox;
     const char* rawFood;
+    int rawPieces;
     int inOil;
     int firstPlate;
     const char* plate;
@@ -83,11 +84,11 @@ struct FriedColumn {
     const char* rack;
 };
 constexpr FriedColumn kFriedColumns[] = {
-    {kFrenchFries, 900, kRawChips, kChipsPlate, "T38_ChipsRaw1.png", "T38_ChipsRaw2.png", kChipsInOil, kChipsPlates,
+    {kFrenchFries, 900, kRawChips, kChipsPlate, "T38_ChipsRaw1.png", "T38_ChipsRaw%d.png", 9, kChipsInOil, kChipsPlates,
      "T38_ChipsPlate1.png", "T38_ChipsPlate2.png", kChipsLayer, "T38_PlateRack3.png"},
-    {kTikki, 700, kRawTikki, kTikkiPlate, "T38_TikkiRaw1.png", "T38_TikkiRaw2.png", kTikkiInOil, kTikkiPlates,
+    {kTikki, 700, kRawTikki, kTikkiPlate, "T38_TikkiRaw1.png", "T38_TikkiRaw%d.png", 7, kTikkiInOil, kTikkiPlates,
      "T38_TikkiPlate1.png", "T38_TikkiPlate2.png", kTikkiLayer, "T38_PlateRack1.png"},
-    {kSausage, 800, kRawSausage, kSausagePlate, "T38_SausageRaw1.png", "T38_SausageRaw2.png", kSausageInOil,
+    {kSausage, 800, kRawSausage, kSausagePlate, "T38_SausageRaw1.png", "T38_SausageRaw%d.png", 6, kSausageInOil,
      kSausagePlates, "T38_SausagePlate1.png", "T38_SausagePlate2.png", kSausageLayer, "T38_PlateRack2.png"},
 };
 
@@ -251,7 +252,7 @@ void T38_FishSizzler::setupComboPlate() {
         .identity = kAvocadoBowl,
         .item = kAvocado,
         .slot = {kAvocadoAt, 11},
-        .look = {"T38_Avocado1.png", {{"T38_Avocado2.png"}}},
+        .look = {"T38_Avocado1.png", {{"T38_Avocado%d.png", 2, 5}}},
         .gives = {.onto = plate, .layer = kAvocadoLayer, .fit = Fit::Filled, .sound = kSoundAdd, .entrance = kSlicesIn},
         .onGive = hop(0.02f),
     });
@@ -419,7 +420,7 @@ void T38_FishSizzler::setupBigFryer() {
             .identity = column.raw,
             .item = column.rawItem,
             .slot = {{column.x, kRawFoodY}, 9},
-            .look = {column.rawBox, {{column.rawFood}}},
+            .look = {column.rawBox, {{column.rawFood, 2, column.rawPieces + 1}}},
             .gives = {.onto = fryer, .layer = column.inOil},
             .then = {.onto = plates, .layer = column.layer, .toAll = true, .sound = kSoundAdd, .onArrive = plateHops},
             .onGive = hop(0.025f),

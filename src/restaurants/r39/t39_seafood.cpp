@@ -217,7 +217,7 @@ void T39_SeaFood::setupSausage() {
         .identity = kRawSausage,
         .item = kSausageRaw,
         .slot = {{975, 64}, 10},
-        .look = {"T39_RawSausage1.png", {{"T39_RawSausage%d.png", 2, 3}}},
+        .look = {"T39_RawSausage1.png", {{"T39_RawSausage%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kSausageLayer, .sound = kSoundAdd, .entrance = kHopOn},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -279,7 +279,7 @@ void T39_SeaFood::setupMeatEgg() {
         .identity = kRawMeat,
         .item = kMeatRaw,
         .slot = {{568, 51}, 1},
-        .look = {"T39_RawMeat1.png", {{"T39_RawMeat%d.png", 2, 3}}},
+        .look = {"T39_RawMeat1.png", {{"T39_RawMeat%d.png", 2, 6}}},
         .gives = {grillers},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -287,7 +287,7 @@ void T39_SeaFood::setupMeatEgg() {
         .identity = kEggs,
         .item = kEggRaw,
         .slot = {{716, 66}, 1},
-        .look = {"T39_Eggs1.png", {{"T39_Eggs%d.png", 2, 6}}},
+        .look = {"T39_Eggs1.png", {{"T39_Eggs%d.png", 2, 8}}},
         .gives = {.onto = grillers, .layer = kEggLayer},
         .onGive = anim::hopParts(kSourceHop),
     });
@@ -428,9 +428,9 @@ void T39_SeaFood::setupGreens(StationGroup& plate, const Layers& seafood) {
     };
     greens(kAsparagusBowl, kAsparagus, kAsparagusAt, "T39_Asparagus1.png", "T39_Asparagus%d.png", 3, kAsparagusLayer,
            kBounceOn, {});
-    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", "T39_Lemon%d.png", 4, kLemonLayer, kPiecesIn,
+    greens(kLemonBowl, kLemon, kLemonAt, "T39_Lemon1.png", "T39_Lemon%d.png", 10, kLemonLayer, kPiecesIn,
            growsFirst(kLemonGrows));
-    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", "T39_Brinjal%d.png", 4, kBrinjalLayer, kPiecesIn,
+    greens(kBrinjalBowl, kBrinjal, kBrinjalAt, "T39_Brinjal1.png", "T39_Brinjal%d.png", 8, kBrinjalLayer, kPiecesIn,
            growsFirst(kBrinjalGrows));
 }
 

@@ -150,7 +150,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kBeanSack,
         .item = kBeans,
         .slot = {{440, 62}, 2},
-        .look = {"T42_Beans1.png", {{"T42_Beans%d.png", 2, 4}}},
+        .look = {"T42_Beans1.png", {{"T42_Beans%d.png", 2, 9}}},
         .gives = {pots},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
@@ -188,7 +188,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kLemonBowl,
         .item = kLemon,
         .slot = {{330, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Lemon1.png", {{"T42_Lemon%d.png", 2, 4}}},
+        .look = {"T42_Lemon1.png", {{"T42_Lemon%d.png", 2, 13}}},
         .gives = {.onto = plates,
                   .layer = kLemonLayer,
                   .needs = soup,
