@@ -438,13 +438,15 @@ Hook pulseAndHop(float stagger, std::size_t from) {
     };
 }
 
-Hook hopHeld(const Hop& hop, bool bounce) {
+Hook hopHeld(const Hop& hop, bool bounce, HeldHop style) {
     return [=](Station& storage) {
         float wait = hop.wait;
         for (Node* child : storage.children()) {
             auto* held = dynamic_cast<Station*>(child);
-            if (!held || !held->isShown() || held->isActing()) continue;
-            if (bounce) TapEffect(held, wait);
+            if (!held) continue;
+            if (!held->isShown() && style.spentKeepTurns) wait += hop.stagger;
+            if (!held->isShown() || held->isActing()) continue;
+            if (bounce) TapEffect(held, style.bounceAtOnce ? 0 : wait);
             held->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
             wait += hop.stagger;
         }

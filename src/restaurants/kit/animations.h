@@ -205,7 +205,14 @@ Hook hopParts(const Hop& hop = {});
 Hook pulseAndHop(float stagger, std::size_t from = 0);
 // For onGive of a storage that holds its stock: the portions still on it bounce (unless not `bounce`) and hop one
 // after another, the first after `wait`; the storage itself stays still.
-Hook hopHeld(const Hop& hop = {}, bool bounce = true);
+struct HeldHop {
+    // A place already spent keeps its turn in the order unseen, so the portions behind it go up as late as if it
+    // were there.
+    bool spentKeepTurns = false;
+    // Every portion bounces at once, each still hopping in its turn.
+    bool bounceAtOnce = false;
+};
+Hook hopHeld(const Hop& hop = {}, bool bounce = true, HeldHop held = {});
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);
