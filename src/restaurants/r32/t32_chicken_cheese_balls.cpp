@@ -277,7 +277,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .identity = kRedSauceBottle,
         .item = kRedSauce,
         .slot = {{424, 244}, 9},
-        .look = {"T32_RedSauce1.png", {{"T32_RedSauce2.png"}}},
+        .look = {"T32_RedSauce1.png", {{"T32_RedSauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
