@@ -171,7 +171,7 @@ void T33_Taginelamb::setupTagine() {
         .identity = kLambTray,
         .item = kLambRaw,
         .slot = {{388, 50}, 11},
-        .look = {"T33_LambTray1.png", {{"T33_LambTray2.png"}}},
+        .look = {"T33_LambTray1.png", {{"T33_LambTray%d.png", 2, 7}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -274,17 +274,17 @@ void T33_Taginelamb::setupCheeseRoll() {
         .identity = kSauceBottle,
         .item = kGreenSauce,
         .slot = {{940, 55}, 11},
-        .look = {"T33_GreenSauce1.png"},
+        .look = {"T33_GreenSauce1.png", {{"T33_GreenSauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::pulseAndHop(0.03f),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
         .slot = {{830, 55}, 11},
-        .look = {"T33_Mayo1.png"},
+        .look = {"T33_Mayo1.png", {{"T33_Mayo2.png"}}},
         .gives = {.onto = plates, .layer = kMayoLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::pulseAndHop(0.03f),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
 }
 
