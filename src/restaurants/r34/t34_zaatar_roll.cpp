@@ -129,7 +129,7 @@ void T34_ZaatarRoll::setupTea() {
         .identity = kDatesBowl,
         .item = kChocoDates,
         .slot = {{216, 161}, 5},
-        .look = {"T34_Dates1.png", {{"T34_Dates%d.png", 2, 5}}},
+        .look = {"T34_Dates1.png", {{"T34_Dates%d.png", 2, 9}}},
         .gives = {.onto = cups,
                   .layer = kDatesLayer,
                   .needs = {kTeaLayer},
@@ -178,7 +178,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
         .identity = kKhirSource,
         .item = kKhirRaw,
         .slot = {{430, 47}, 10},
-        .look = {"T34_KhirRaw1.png", {{"T34_KhirRaw%d.png", 2, 3}}},
+        .look = {"T34_KhirRaw1.png", {{"T34_KhirRaw%d.png", 2, 4}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -274,7 +274,7 @@ void T34_ZaatarRoll::setupCupcake() {
         .identity = kCreamBowl,
         .item = kSourCream,
         .slot = {{262, 336}, 4},
-        .look = {"T34_Cream1.png", {{"T34_Cream%d.png", 2, 3}}},
+        .look = {"T34_Cream1.png", {{"T34_Cream%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = cake, .sound = kSoundCream, .entrance = kDollopIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -282,7 +282,7 @@ void T34_ZaatarRoll::setupCupcake() {
         .identity = kStrawberryBowl,
         .item = kStrawberry,
         .slot = {{228, 232}, 4},
-        .look = {"T34_Strawberry1.png", {{"T34_Strawberry%d.png", 2, 6}}},
+        .look = {"T34_Strawberry1.png", {{"T34_Strawberry%d.png", 2, 7}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = cake, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
