@@ -322,6 +322,16 @@ std::vector<std::string> emittersOf(std::string_view file, int digits) {
     return lines;
 }
 
+std::vector<std::string> spotsOf(std::string_view file, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
+    std::vector<std::string> lines;
+    for (const ParticleSystem* emitter : shownFrom<ParticleSystem>(file)) {
+        const Vec2 at = emitter->worldPosition();
+        lines.push_back(format(number + " " + number, at.x, at.y));
+    }
+    return lines;
+}
+
 std::vector<std::string> emittedBy(std::string_view file, bool counted) {
     if (counted) {
         // Particles are made as their emitter is drawn, so the frame is drawn first, as a window would draw it now.
