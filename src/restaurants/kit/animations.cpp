@@ -147,7 +147,7 @@ Action fly(const Node& node, Vec2 world, float seconds, float height) {
 
 void emitWhile(Station& station, int tag, float seconds) {
     constexpr float kSettle = 0.4f;
-    auto* emitter = station.child<engine::ParticleSystem>(tag);
+    auto* emitter = station.emitter(tag);
     if (!emitter) return;
     emitter->setDuration(std::max(seconds - kSettle, 0.1f));
     emitter->restart();
@@ -158,7 +158,7 @@ void emitFrom(Station& station, int tag, float wait) {
 }
 
 void emitFor(Station& station, int tag, float wait, float seconds) {
-    if (auto* emitter = station.child<engine::ParticleSystem>(tag)) emitFor(station, *emitter, wait, seconds);
+    if (auto* emitter = station.emitter(tag)) emitFor(station, *emitter, wait, seconds);
 }
 
 void emitFor(Station& station, engine::ParticleSystem& emitter, float wait, float seconds) {

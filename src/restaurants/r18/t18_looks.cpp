@@ -63,8 +63,9 @@ constexpr int kSimmerFrames = 11;
 constexpr float kSimmerFrameSeconds = 0.1f;
 
 // Nine red bubbles swell and burst on the gravy from the start and without end, each of a size and a pace of its own:
-// 0.04 to 0.13 s a drawing.
+// 0.04 to 0.13 s a drawing. Its steam rises thick, forty puffs in full flow.
 void dressGravyPot(Station& pot) {
+    constexpr int kGravySteamPuffs = 40;
     constexpr std::array<Vec2, 9> kBubbleSpots{
         {{43, 50}, {76, 32}, {84, 48}, {30, 42}, {47, 32}, {64, 49}, {52, 42}, {87, 40}, {67, 38}}};
     decor::simmer(pot, "T18_GravySimmer%d.png", kSimmerFrames, kSimmerFrameSeconds);
@@ -76,7 +77,7 @@ void dressGravyPot(Station& pot) {
         bubble.setColor({242, 21, 16, 255});
         decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * lookFloat());
     }
-    pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true});
+    pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true}).setTotalParticles(kGravySteamPuffs);
 }
 
 // The oil shimmers and bubbles a little from the start, under the food; big bubbles foam over it as it goes in.
