@@ -177,16 +177,17 @@ void T36_MoonFill::setupNachos() {
     add(Topping{
         .identity = kCheeseBowl,
         .item = kCheese,
-        .slot = {{255, 175}, 10},
-        .look = {"T36_CheeseBowl1.png", {{"T36_CheeseBowl2.png"}}},
+        // In front of the sauce bottle and its dollops, which hop up in front of the olives.
+        .slot = {{255, 175}, 12},
+        .look = {"T36_CheeseBowl1.png", {{"T36_CheeseBowl%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kCheeseLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kCheeseIn},
         .onGive = kHop,
     });
     add(Topping{
         .identity = kTomatoBottle,
         .item = kTomatoSauce,
-        .slot = {{265, 262}, 9},
-        .look = {"T36_TomatoBottle1.png"},
+        .slot = {{265, 262}, 11},
+        .look = {"T36_TomatoBottle1.png", {{"T36_TomatoBottle%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kTomatoIn},
         .onGive = kHop,
     });
@@ -243,7 +244,7 @@ void T36_MoonFill::setupMoonFill() {
         .identity = kSauceBottle,
         .item = kStrawberrySauce,
         .slot = {{690, 175}, 14},
-        .look = {"T36_SauceBottle1.png"},
+        .look = {"T36_SauceBottle1.png", {{"T36_SauceBottle%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = moonFill, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = kHop,
     });
@@ -309,8 +310,8 @@ void T36_MoonFill::setupChoco() {
         .item = kChocolateRaw,
         .slot = {{1065, 62}, 10},
         .look = {"T36_ChocoTray1.png", {{"T36_ChocoTray%d.png", 2, 3}}},
+        // The squares lie still on their tray as one is taken.
         .gives = {oven},
-        .onGive = kHop,
     });
     add(Topping{
         .identity = kCreamBowl,
