@@ -170,7 +170,7 @@ void T36_MoonFill::setupNachos() {
         .identity = kNachoTray,
         .item = kNachosRaw,
         .slot = {{250, 58}, 12},
-        .look = {"T36_NachoTray1.png", {{"T36_NachoTray%d.png", 2, 6}}},
+        .look = {"T36_NachoTray1.png", {{"T36_NachoTray%d.png", 2, 12}}},
         .gives = {pan},
         .onGive = kHop,
     });
@@ -195,7 +195,7 @@ void T36_MoonFill::setupNachos() {
         .identity = kOliveBowl,
         .item = kOlive,
         .slot = {{275, 345}, 10, kBowlScale},
-        .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl%d.png", 2, 8}}},
+        .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl%d.png", 2, 11}}},
         .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kOliveIn},
         .onGive = kHop,
     });
@@ -252,7 +252,7 @@ void T36_MoonFill::setupMoonFill() {
         .identity = kKiwiBowl,
         .item = kKiwi,
         .slot = {{700, 258}, 13, kBowlScale},
-        .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl%d.png", 2, 5}}},
+        .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl%d.png", 2, 10}}},
         .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kKiwiIn},
         .onGive = kHop,
     });
@@ -260,7 +260,7 @@ void T36_MoonFill::setupMoonFill() {
         .identity = kRoseBox,
         .item = kChocolateRose,
         .slot = {{702, 338}, 12, kBowlScale},
-        .look = {"T36_RoseBox1.png", {{"T36_RoseBox%d.png", 2, 5}}},
+        .look = {"T36_RoseBox1.png", {{"T36_RoseBox%d.png", 2, 6}}},
         .gives = {.onto = plates,
                   .layer = kRoseLayer,
                   .needs = moonFill,
@@ -334,7 +334,7 @@ void T36_MoonFill::setupChoco() {
         .identity = kBlueberryBowl,
         .item = kBlueberry,
         .slot = {{985, 345}, 10, kBowlScale},
-        .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl%d.png", 2, 9}}},
+        .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl%d.png", 2, 11}}},
         .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = kHop,
     });
