@@ -251,7 +251,7 @@ void T35_OmletBbang::setupOmelette() {
     add(Source{
         .identity = kRawOmelette,
         .slot = {{380, 46}, 6, 1.1f},
-        .look = {"T35_OmeletteRaw1.png", {{"T35_OmeletteRaw%d.png", 2, 3}}},
+        .look = {"T35_OmeletteRaw1.png", {{"T35_OmeletteRaw%d.png", 2, 8}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 50, .seconds = 0.15f, .stagger = 0.019f}),
     });
@@ -299,7 +299,7 @@ void T35_OmletBbang::setupSteak() {
     add(Source{
         .identity = kRawSteak,
         .slot = {{1000, 48}, 6},
-        .look = {"T35_SteakRaw1.png", {{"T35_SteakRaw%d.png", 2, 4}}},
+        .look = {"T35_SteakRaw1.png", {{"T35_SteakRaw%d.png", 2, 7}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
