@@ -1,13 +1,18 @@
-// A station's bar that stands by the screen's edge stays on the screen in every frame, as it springs past its size
-// too: what is drawn of it, not the empty corners of its square picture.
+// Every station's bar stays on the screen and clear of every other bar in every frame of a kitchen at work, as it
+// springs past its size too: what is drawn of it, not the empty corners of its square picture.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog_trucks.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/script.h"
-#include "pour_rule.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/kitchen.h"
+#include "restaurants/pour_rule.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -27,12 +32,12 @@ protected:
     playtest::Session session;
 };
 
-// Kitchens whose bars stand within a few points of an edge: the left one, or the bottom.
 TEST_P(BarsOnTheScreen, EveryFrameOfEveryBar) {
     const Rect screen{{0, 0}, {IPAD_WIDTH, kDesignSize.height + HeightAdjust}};
     int barFrames = 0;
     std::string fault;
     playtest::watchFrames([&] {
+        std::vector<std::pair<const Station*, Rect>> bars;
         for (const auto& group : playtest::kitchen().groups()) {
             for (const Station* station : group->stations()) {
                 const CookTimer* timer = station->runningTimer();
@@ -43,6 +48,22 @@ TEST_P(BarsOnTheScreen, EveryFrameOfEveryBar) {
                                       drawn.bottom() < screen.bottom())) {
                     fault = station->pictureName() + "'s bar at " + pointsOf(drawn);
                 }
+                bars.emplace_back(station, drawn);
+            }
+        }
+        // The round bar: as wide as it is drawn, its shadow below it.
+        const auto middle = [](const Rect& drawn) {
+            return Vec2{drawn.center().x, drawn.top() - drawn.size.width / 2};
+        };
+        for (size_t one = 0; one < bars.size() && fault.empty(); ++one) {
+            for (size_t other = one + 1; other < bars.size() && fault.empty(); ++other) {
+                const auto& [a, aBox] = bars[one];
+                const auto& [b, bBox] = bars[other];
+                const float apart = middle(aBox).distanceTo(middle(bBox));
+                if (apart < (aBox.size.width + bBox.size.width) / 2) {
+                    fault = a->pictureName() + "'s bar at " + pointsOf(aBox) + " meets " + b->pictureName() + "'s at " +
+                            pointsOf(bBox);
+                }
             }
         }
     });
@@ -51,7 +72,7 @@ TEST_P(BarsOnTheScreen, EveryFrameOfEveryBar) {
     EXPECT_EQ(fault, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, BarsOnTheScreen, testing::Values(8, 17, 22),
+INSTANTIATE_TEST_SUITE_P(Kitchens, BarsOnTheScreen, testing::ValuesIn(everyKitchen()),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace
