@@ -337,6 +337,11 @@ void putOn(Part& part, float runSeconds, const PutOn& putOn) {
     part.setVisible(false);
     part.setPosition(part.position() + putOn.off);
     part.setRotation(part.rotation() + putOn.turn);
+    if (putOn.goneByTheEnd && runSeconds - putOn.seconds < putOn.from + putOn.seconds) {
+        part.run(sequence(delay(putOn.from), engine::show(), delay(std::max(0.0f, runSeconds - putOn.from)),
+                          engine::hide()));
+        return;
+    }
     part.run(sequence(
         delay(putOn.from), engine::show(),
         together(moveBy(putOn.seconds, -putOn.off), rotateBy(putOn.seconds, -putOn.turn)),

@@ -153,6 +153,9 @@ struct PutOn {
     float turn = 0;
     float seconds = 0.1f;
     std::optional<float> turnBack;
+    // It is gone as the run ends however short the run: one too short for it to come on and go back again shows it
+    // off its place from `from` to the end. Without this it comes whole and goes whole, after the run if need be.
+    bool goneByTheEnd = false;
 };
 void putOn(Part& part, float runSeconds, const PutOn& putOn);
 

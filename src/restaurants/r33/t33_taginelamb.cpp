@@ -307,7 +307,7 @@ void T33_Taginelamb::setupPastry() {
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
         .item = kPastryOven,
-        .slots = {{.at = {130, 78}, .z = 2, .bar = Vec2{156, 30}}},
+        .slots = {{.at = {130, 78}, .z = 2, .bar = Vec2{156, 31}}},
         .look = {"T33_Chiller1.png", kChillerParts, dressChiller},
         .gives = {.onto = plates, .layer = kPastryLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPastryIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
