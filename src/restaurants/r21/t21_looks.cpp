@@ -208,6 +208,7 @@ void restBoiler(Station& boiler) {
 const PartRows kRicePlateParts{
     {"T21_RicePlate2.png", {.tag = kRiceLayer}},
     {"T21_RicePlate3.png", {.tag = kCabbageLayer}},
+    {"T21_RicePlate5.png", {.tag = kCabbageLayer}},
     {"T21_RicePlate4.png", {.tag = kCutletLayer}},
 };
 
@@ -304,8 +305,10 @@ void restPan(Station& pan) {
 // The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.
 const PartRows kDuckPlateParts{
     {"T21_DuckPlate2.png", {.tag = kBunLayer}},
+    {"T21_DuckPlate6.png", {.tag = kBunLayer}},
     {"T21_DuckPlate3.png", {.tag = kDuckLayer}},
     {"T21_DuckPlate4.png", {.tag = kAsparagusLayer}},
+    {"T21_DuckPlate%d.png", 7, 11, {.tag = kAsparagusLayer}},
     {"T21_DuckPlate5.png", {.tag = kSauceLayer}},
 };
 
