@@ -233,8 +233,9 @@ void restOven(Station& oven) {
     anim::restMachine(oven);
 }
 
+// Two waffles and their butter, which slide on one after another.
 const PartRows kWafflePlateParts{
-    {"T20_WafflePlate2.png", {.tag = kWaffleLayer}},
+    {"T20_WafflePlate%d.png", 2, 4, {.tag = kWaffleLayer}},
 };
 
 // Each stick carries paneer or chicken, raw, grilled and burnt, a picture for each piece; the box that loads it picks
