@@ -216,7 +216,7 @@ const PartRows kToasterParts{
 const PartRows kSlicePlateParts{
     {"T16_BreadPlate1.png", {.tag = kToastLayer}},
     {"T16_BreadPlate2.png", {.tag = kChocoCreamLayer}},
-    {"T16_BreadPlateFruit%d.png", 1, 6, {.tag = kFruitLayer}},
+    {"T16_BreadPlateFruit%d.png", 1, 11, {.tag = kFruitLayer}},
 };
 const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChocoPiece%d.png", 1, 3}, {"T16_BreadChoco2.png", {.z = 2}}};
@@ -355,7 +355,7 @@ const PartRows kConfitPlateParts{
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},
     {"T16_ConfitPlate4.png", {.tag = kSauceLayer}},
-    {"T16_ConfitPlatePickle%d.png", 1, 3, {.tag = kPickleLayer}},
+    {"T16_ConfitPlatePickle%d.png", 1, 5, {.tag = kPickleLayer}},
 };
 const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
 const PartRows kPickleJarParts{{"T16_ConfitVegPickle%d.png", 1, 3}, {"T16_ConfitVeg2.png", {.z = 2}}};
