@@ -100,7 +100,9 @@ void topUpPunch(Station& glass) {
 
 const PartRows kGlassParts{
     {"T16_DrinkGlass1.png", {.tag = kPunchLayer, .anchor = {0.5, 0.2}, .name = kRising}},
+    {"T16_DrinkGlass%d.png", 4, 6, {.tag = kPunchLayer, .z = 2, .name = kGarnish}},
     {"T16_DrinkGlass2.png", {.tag = kPunchLayer, .z = 2, .name = kGarnish}},
+    {"T16_DrinkGlass7.png", {.tag = kPunchLayer, .z = 2, .name = kGarnish}},
     {"T16_DrinkGlass3.png", {.z = 3}},
 };
 
