@@ -117,18 +117,19 @@ void pourPunch(Station& machine, float seconds) {
 const PartRows kGlassParts{
     {"T14_Punch_Glass2.png", {.tag = kPunchLayer, .fills = true}},
     {"T14_Punch_Glass3.png", {.tag = kGarnish}},
+    {"T14_Punch_Glass5.png", {.tag = kGarnish}},
     {"T14_Punch_Glass4.png", {.z = 2}},
 };
 
-// A full glass gives a squat and springs back, and a quarter of a second later the straw and the lime drop in from
-// the upper left; each glass 0.05 s after the one before. They fall from only a little above, as the glasses stand just
-// under the counter's ledge and the straw would otherwise stand up into it.
+// A full glass gives a squat and springs back, and a quarter of a second later the straw drops in from the upper left,
+// the lime 0.07 s after it; each glass 0.05 s after the one before. They fall from only a little above, as the glasses
+// stand just under the counter's ledge and the straw would otherwise stand up into it.
 void garnish(Station& glass) {
     const float own = glass.slot().scale;
     const float wait = 0.05f * static_cast<float>(glass.getIndex());
     glass.run(sequence(delay(wait), scaleTo(0.05f, 1.1f * own, 0.95f * own), scaleTo(0.1f, own).eased(Ease::BackOut)));
     anim::enter(glass.parts(kGarnish),
-                {.from = {-10, 6}, .seconds = 0.1f, .ease = Ease::SineOut, .wait = wait + 0.25f});
+                {.from = {-10, 6}, .seconds = 0.1f, .ease = Ease::SineOut, .wait = wait + 0.25f, .stagger = 0.07f});
 }
 
 const PartRows kPanParts{
