@@ -330,20 +330,26 @@ void liftBasket(Station& fryer) {
     }
 }
 
+// A batch pops each box it fills up past its size and back, and the fries spring up into it one after another,
+// 0.01 s apart, swelling to 1.2 as they hop 30 points.
 void fillBox(Station& box) {
+    constexpr float kStagger = 0.01f;
     const float own = box.slot().scale;
     box.setScale(0);
     box.run(sequence(scaleTo(0.1f, 1.1f * own), scaleTo(0.1f, own)));
+    float wait = 0;
     for (Part* fries : box.parts(kFries)) {
         fries->restart();
         fries->setScale(0);
-        fries->run(together(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)), jumpBy(0.2f, {}, 30)));
+        fries->run(
+            sequence(delay(wait), together(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)), jumpBy(0.2f, {}, 30))));
+        wait += kStagger;
     }
 }
 
 // The fries stand in the box, between its inside and its front.
 const PartRows kFriesBoxParts{
-    {"T16_ConfitFriesBoxFries.png", {.z = 1, .name = kFries}},
+    {"T16_ConfitFriesBoxFries%d.png", 1, 9, {.z = 1, .name = kFries}},
     {"T16_ConfitFriesBoxFront.png", {.z = 2}},
 };
 
