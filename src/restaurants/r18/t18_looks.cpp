@@ -240,13 +240,15 @@ const PartRows kKoftaPlateParts{
     {"T18_KoftaPiece2.png", {.tag = kKoftaLayer, .anchor = {0.64, 0.61}}},
     {"T18_KoftaPiece3.png", {.tag = kKoftaLayer, .anchor = {0.53, 0.44}}},
     {"T18_KoftaPlate3.png", {.tag = kCucumberLayer}},
+    {"T18_KoftaPlate%d.png", 6, 9, {.tag = kCucumberLayer}},
     {"T18_KoftaPlate4.png", {.tag = kCherryLayer}},
+    {"T18_KoftaPlate%d.png", 10, 13, {.tag = kCherryLayer}},
     {"T18_KoftaPlate5.png", {.tag = kCreamLayer}},
 };
 const PartRows kKebabPlateParts{
-    {"T18_KebabPlate2.png", {.tag = kKebabLayer}},
-    {"T18_KebabPlate3.png", {.tag = kGravyLayer}},
-    {"T18_KebabPlate4.png", {.tag = kLemonLayer}},
+    {"T18_KebabPlate2.png", {.tag = kKebabLayer}},        {"T18_KebabPlate5.png", {.tag = kKebabLayer}},
+    {"T18_KebabPlate3.png", {.tag = kGravyLayer}},        {"T18_KebabPlate4.png", {.tag = kLemonLayer}},
+    {"T18_KebabPlate%d.png", 6, 8, {.tag = kLemonLayer}},
 };
 const PartRows kMacaronPlateParts{
     {"T18_MacaronPlate2.png", {.tag = kPinkLayer}},
