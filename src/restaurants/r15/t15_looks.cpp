@@ -59,9 +59,10 @@ const PartRows kJuicerParts{
     {"T15_Juice_Machine4.png"},
 };
 
-// Where the whole kiwis come to lie in the jug, and how far above it each starts its drop.
+// Where the whole kiwis come to lie in the jug, and where each starts its drop: above it and to the left, so that it
+// slants in towards the middle.
 constexpr Vec2 kKiwisInTheJug{61, 95};
-constexpr float kKiwiDrop = 84;
+constexpr Vec2 kKiwiDrop{-23, 84};
 constexpr int kWholeKiwis = 5;
 
 // The jug stands empty until its first run; the whole kiwis that drop in stay there between runs.
@@ -78,7 +79,7 @@ int squeezes(float seconds, float each) {
     return seconds > 1 ? static_cast<int>(seconds / each - 2) : 0;
 }
 
-// Five whole kiwis drop into the jug from 84 points above, 0.18 s each and 0.06 s apart, each of a size of its own;
+// Five whole kiwis drop into the jug from 84 points above and 23 to the left, 0.18 s each and 0.06 s apart, each of a size of its own;
 // from 0.18 s the cut kiwis tumble in it, darting about every 0.09 s, and melt into the juice from a fifth of the run
 // over three fifths of it, while the juice comes clear and the press squeezes: from half a second in it shrinks to 0.97
 // of its size and back, 0.07 s each way.
@@ -89,7 +90,7 @@ void pressKiwi(Station& juicer, float seconds) {
         whole->setVisible(false);
         whole->setScale(lookFloat(0.75f, 1));
         const Vec2 home = whole->position() + Vec2{lookFloat(-2.5f, 2.5f), 0};
-        whole->setPosition(home + Vec2{0, kKiwiDrop});
+        whole->setPosition(home + kKiwiDrop);
         whole->run(sequence(delay(wait), show(), moveTo(0.18f, home)));
         wait += 0.06f;
     }
