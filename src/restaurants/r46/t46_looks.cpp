@@ -246,7 +246,7 @@ void burnPork(Station& maker, float seconds) {
 }
 
 const PartRows kStorageParts{
-    {"T46_Storage%d.png", 2, 9, {.tag = kStoredPorkLayer}},
+    {"T46_Storage%d.png", 2, 12, {.tag = kStoredPorkLayer}},
 };
 
 // The bowl tips forward over the carrying plate and rights itself; its pork hops out, 40 points in 0.12 s, each piece
@@ -441,16 +441,17 @@ constexpr float kPinHome = 0.2f;
 
 }  // namespace
 
+// The tray's pieces hop in this order, the hidden flour and pin taking their turns too.
 const PartRows kDoughParts{
-    {"T46_Dough2.png"},
-    {"T46_Dough3.png", {.name = kShapedTail}},
-    {"T46_Dough4.png",
+    {"T46_Dough%d.png", 2, 5},
+    {"T46_Dough6.png", {.hidden = true, .name = kFlour}},
+    {"T46_Dough7.png",
      {.at = kDoughMiddle,
       .anchor = {kDoughMiddle.x / kTrayCanvas.x, kDoughMiddle.y / kTrayCanvas.y},
       .byAnchor = true,
       .name = kDough}},
-    {"T46_Dough5.png", {.hidden = true, .name = kPin}},
-    {"T46_Dough6.png", {.hidden = true, .name = kFlour}},
+    {"T46_Dough8.png", {.hidden = true, .name = kPin}},
+    {"T46_Dough9.png", {.name = kShapedTail}},
 };
 
 // The tray's pieces hop; then flour puffs up, the pin kneads the dough, which shrinks as a tail is taken from it and
@@ -536,7 +537,7 @@ Hook toppingOn(int layer, int other) {
 }
 
 const PartRows kBreadParts{
-    {"T46_Bread%d.png", 2, 5},
+    {"T46_Bread%d.png", 2, 4},
 };
 
 const PartRows kFruitBowlParts{
