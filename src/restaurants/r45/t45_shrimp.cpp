@@ -350,7 +350,7 @@ void T45_Shrimp::setupBaked() {
         .identity = kAsparagusTray,
         .item = kAsparagus,
         .slot = {{326, 168}, 10},
-        .look = {"T45_Asparagus1.png", {{"T45_Asparagus%d.png", 2, 7}}},
+        .look = {"T45_Asparagus1.png", {{"T45_Asparagus8.png", {.z = -1}}, {"T45_Asparagus%d.png", 2, 7}}},
         .gives =
             {.onto = plate, .layer = kAsparagusLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kSideIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),

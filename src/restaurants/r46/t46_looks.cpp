@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kKnife = "Knife";
 constexpr const char* kWholePork = "Pork";
 constexpr const char* kCutPork = "Cut";
+constexpr const char* kUncut[] = {"Uncut1", "Uncut2"};
 constexpr const char* kOil = "Oil";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kGlowBehind = "GlowBehind";
@@ -115,6 +116,9 @@ constexpr Vec2 kKnifeGrip{85, 47};
 const PartRows kPorkTrayParts{
     {"T46_PorkTray2.png", {.name = kWholePork}},
     {"T46_PorkTray3.png", {.hidden = true, .name = kCutPork}},
+    {"T46_PorkTray%d.png", 5, 12, {.hidden = true, .name = kCutPork}},
+    {"T46_PorkTray13.png", {.hidden = true, .name = kUncut[0]}},
+    {"T46_PorkTray14.png", {.hidden = true, .name = kUncut[1]}},
     {"T46_PorkTray4.png",
      {.at = kKnifeGrip,
       .anchor = {kKnifeGrip.x / kPorkTrayCanvas.x, kKnifeGrip.y / kPorkTrayCanvas.y},
@@ -124,8 +128,9 @@ const PartRows kPorkTrayParts{
 };
 
 // The knife comes up turned back, moves over the pork and scores it, then chops three times along it, coming up
-// turned back between the chops; at the first chop the pork falls into pieces, which hop 15 points in 0.1 s. Every
-// stroke takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap.
+// turned back between the chops. Each chop cuts a third of the pork, from its left end, into three pieces, which
+// hop in one after another, 0.1 s apart, 15 points in 0.1 s; the thirds still to cut lie beside them. Every stroke
+// takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap, beside a new piece of pork.
 struct KnifeStroke {
     Vec2 to;  // From the knife's place.
     float turn;
@@ -143,10 +148,13 @@ constexpr std::array<KnifeStroke, 11> kKnifeStrokes{{{{0, 20}, -20},
                                                      {{-18, -14}, 10},
                                                      {{-18, 16}, -20},
                                                      {{0, 0}, 0}}};
-// The first chop ends with the fifth stroke.
+// The first chop ends with the fifth stroke, and the others two strokes apart.
 constexpr float kFirstChop = kKnifeWait + 5 * kKnifeStroke;
+constexpr float kChopEvery = 2 * kKnifeStroke;
+constexpr std::size_t kPiecesAChop = 3;
 constexpr float kPiecesHop = 15;
 constexpr float kPiecesHopSeconds = 0.1f;
+constexpr float kPiecesStagger = 0.1f;
 
 void cutPork(Station& tray) {
     Part& knife = tray.part(kKnife);
@@ -161,10 +169,20 @@ void cutPork(Station& tray) {
     Part& whole = tray.part(kWholePork);
     whole.rest();
     whole.run(sequence(delay(kFirstChop), engine::hide(), delay(cut - kFirstChop), engine::show()));
-    Part& pieces = tray.part(kCutPork);
-    pieces.rest();
-    pieces.run(sequence(delay(kFirstChop), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop),
-                        delay(cut - kFirstChop - kPiecesHopSeconds), engine::hide()));
+    const Parts pieces = tray.parts(kCutPork);
+    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+        const float in = kFirstChop + kChopEvery * static_cast<float>(piece / kPiecesAChop) +
+                         kPiecesStagger * static_cast<float>(piece % kPiecesAChop);
+        pieces[piece]->rest();
+        pieces[piece]->run(sequence(delay(in), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop),
+                                    delay(cut - in - kPiecesHopSeconds), engine::hide()));
+    }
+    for (std::size_t third = 0; third < std::size(kUncut); ++third) {
+        Part& uncut = tray.part(kUncut[third]);
+        uncut.rest();
+        uncut.run(sequence(delay(kFirstChop), engine::show(), delay(kChopEvery * static_cast<float>(third + 1)),
+                           engine::hide()));
+    }
 }
 
 const PartRows kMakerParts{
@@ -246,7 +264,7 @@ void burnPork(Station& maker, float seconds) {
 }
 
 const PartRows kStorageParts{
-    {"T46_Storage%d.png", 2, 9, {.tag = kStoredPorkLayer}},
+    {"T46_Storage%d.png", 2, 12, {.tag = kStoredPorkLayer}},
 };
 
 // The bowl tips forward over the carrying plate and rights itself; its pork hops out, 40 points in 0.12 s, each piece
@@ -441,16 +459,17 @@ constexpr float kPinHome = 0.2f;
 
 }  // namespace
 
+// The tray's pieces hop in this order, the hidden flour and pin taking their turns too.
 const PartRows kDoughParts{
-    {"T46_Dough2.png"},
-    {"T46_Dough3.png", {.name = kShapedTail}},
-    {"T46_Dough4.png",
+    {"T46_Dough%d.png", 2, 5},
+    {"T46_Dough6.png", {.hidden = true, .name = kFlour}},
+    {"T46_Dough7.png",
      {.at = kDoughMiddle,
       .anchor = {kDoughMiddle.x / kTrayCanvas.x, kDoughMiddle.y / kTrayCanvas.y},
       .byAnchor = true,
       .name = kDough}},
-    {"T46_Dough5.png", {.hidden = true, .name = kPin}},
-    {"T46_Dough6.png", {.hidden = true, .name = kFlour}},
+    {"T46_Dough8.png", {.hidden = true, .name = kPin}},
+    {"T46_Dough9.png", {.name = kShapedTail}},
 };
 
 // The tray's pieces hop; then flour puffs up, the pin kneads the dough, which shrinks as a tail is taken from it and
@@ -536,7 +555,7 @@ Hook toppingOn(int layer, int other) {
 }
 
 const PartRows kBreadParts{
-    {"T46_Bread%d.png", 2, 5},
+    {"T46_Bread%d.png", 2, 4},
 };
 
 const PartRows kFruitBowlParts{
