@@ -40,6 +40,7 @@ inline constexpr anim::Hop kSpringOff{
 // The drops of mustard fall 30 points onto the bread in 0.05 s, the first 0.1 s after the tap and the others 0.03 s
 // apart, as the plate squashes.
 void dropMustard(Station& plate);
+void dropSoupPieces(Station& bowl);
 // Corn dogs and sausages hop 20 out of the oven in 0.2 s, full size in 0.08 s, as they tip to -20 degrees, back
 // upright, to 20, hold there and come upright again; the second plate 0.1 s after the first, each squashing as its
 // food lands.
