@@ -33,7 +33,9 @@ static_assert(clearOfFoundationTags({kWaffleLayer, kIceCreamLayer, kStrawberryLa
                                      kSausageLayer, kCabbageLayer, kCheeseLayer, kOnionLayer, kKiwiLayer, kOrangeLayer,
                                      kBerryLayer, kGarnish}));
 // A full glass squashes, and its fruit drops onto the rim, a hundredth of a second after the glass before.
-inline const Hook kGarnishOnceFull = anim::garnishOnceFull(kLandingSquash, kGarnish, 50, 0.15f, 0.01f);
+// A glass that the jug has filled squashes, and its straw and cherry drop in from 50 points up, 0.01 s apart, counting
+// on from one glass to the next.
+void garnishOnceFull(Station& glass);
 
 // The bun rocks onto its plate, the waffle drops in with a turn, the sausage and the toppings grow in place, and the
 // strawberries drop on.
