@@ -274,7 +274,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
                   .needs = {kShrimpLayer, kOnionLayer},
                   .needsAnyOf = {kKetchupLayer, kAvocadoLayer},
                   .sound = kSoundAdd,
-                  .entrance = kFallIn},
+                  .entrance = kPeasIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
     });
 }
@@ -332,7 +332,8 @@ void T45_Shrimp::setupBaked() {
         .item = kPotato,
         .slot = {{68, 168}, 10},
         .look = {"T45_Potato1.png", {{"T45_Potato%d.png", 2, 4}}},
-        .gives = {.onto = plate, .layer = kPotatoLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kSideIn},
+        .gives =
+            {.onto = plate, .layer = kPotatoLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kPotatoesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
     add(Topping{
