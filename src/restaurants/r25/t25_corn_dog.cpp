@@ -146,7 +146,7 @@ void T25_CornDog::setupToast(GroupRef soupPlates) {
                   {.at = {935, 345}, .z = 7, .scale = 0.8f}},
         .look = {.picture = "T25_Toast1.png"},
         .gives =
-            {.onto = soupPlates, .layer = kToastLayer, .needs = {kSoupLayer}, .sound = kSoundAdd, .entrance = kDropOn},
+            {.onto = soupPlates, .layer = kToastLayer, .needs = {kSoupLayer}, .sound = kSoundAdd, .entrance = kToastOn},
     });
     add(Machine{
         .identity = kToasterMachine,

@@ -53,6 +53,7 @@ const PartRows kSoupPlateParts{
     {"T25_SoupPlate2.png", {.tag = kSoupLayer}},
     {"T25_SoupPlate%d.png", 4, 11, {.tag = kSoupLayer, .name = kSoupPiece}},
     {"T25_SoupPlate3.png", {.tag = kToastLayer}},
+    {"T25_SoupPlate12.png", {.tag = kToastLayer}},
 };
 
 // The bowl bounces as the soup springs up in it; a tenth of a second on, the pieces of vegetable drop into it from 15
