@@ -163,6 +163,7 @@ const PartRows kCutletPlateParts{
     {"T24_CutletPlate2.png", {.tag = kRiceLayer}},
     {"T24_CutletPlate5.png", {.tag = kCutletLayer, .name = kCutletShadow}},
     {"T24_CutletPlate3.png", {.tag = kCutletLayer}},
+    {"T24_CutletPlate%d.png", 6, 8, {.tag = kCutletLayer}},
     {"T24_CutletPlate4.png", {.tag = kEggLayer}},
 };
 
