@@ -141,6 +141,7 @@ void fryCutlet(Station& pan, float seconds) {
 
 const PartRows kHashBrownPlateParts{
     {"T24_HashBrownPlate2.png", {.tag = kHashBrownLayer}},
+    {"T24_HashBrownPlate%d.png", 9, 10, {.tag = kHashBrownLayer}},
     {"T24_HashBrownPlate3.png", {.tag = kBroccoliLayer}},
     {"T24_HashBrownPlate%d.png", 5, 8, {.tag = kBroccoliLayer}},
     {"T24_HashBrownPlate4.png", {.tag = kSauceLayer}},
