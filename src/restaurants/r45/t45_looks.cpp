@@ -429,7 +429,18 @@ void sandwichPressed(Station& oven) {
 }
 
 const PartRows kSandwichPlateParts{
-    {"T45_SandwichPlate2.png", {.tag = kSandwichLayer}},
+    {"T45_SandwichPlate%d.png", 2, 4, {.tag = kSandwichLayer}},
+    {"T45_SandwichPlate%d.png", 5, 6, {.tag = kSandwichLayer, .name = kSandwichTop}},
 };
+
+// The bottom slice, the lettuce and the cheese bounce on 0.05 s apart; after them the top slice and the olive on its
+// pick drop on whole from 40 points up in 0.15 s, as far apart.
+void topSandwich(Station& plate) {
+    plate.group().landed(plate);
+    const Parts below = plate.parts(kSandwichLayer);
+    const Parts top = anim::named(below, kSandwichTop);
+    const float wait = kSandwichIn.stagger * static_cast<float>(below.size() - top.size());
+    anim::enter(top, {.from = {0, 40}, .seconds = 0.15f, .wait = wait, .stagger = kSandwichIn.stagger});
+}
 
 }  // namespace r45

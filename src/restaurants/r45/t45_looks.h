@@ -41,6 +41,8 @@ inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger =
 inline constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr const char* kDrink = "Drink";
 inline constexpr Entrance kSandwichIn = bounceOn(30, 1.2f, 0.2f, 0.05f);
+inline constexpr const char* kSandwichTop = "SandwichTop";
+void topSandwich(Station& plate);
 inline constexpr Entrance kStoreIn = bounceOn(30, 1, 0.2f, 0.02f);
 
 void addRoom(Kitchen& kitchen);
