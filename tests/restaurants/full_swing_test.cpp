@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "catalog_trucks.h"
 #include "playtest/autoplay/trial.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -139,13 +140,6 @@ TEST_P(FullSwing, StationsStayOnTheScreenAndStockInItsStorageAndPoursHideNothing
     if (!pourers.empty() && !HasFailure()) {
         EXPECT_GT(pourFrames, 0) << "nothing was poured";
     }
-}
-
-std::vector<int> everyKitchen() {
-    std::vector<int> trucks;
-    for (int truck = 1; truck <= kTruckCount; ++truck) trucks.push_back(truck);
-    trucks.push_back(kEventTruck);
-    return trucks;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, FullSwing,

@@ -14,6 +14,7 @@
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
+#include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/store.h"
 #include "engine/platform/application.h"
@@ -317,6 +318,32 @@ std::vector<std::string> emittersOf(std::string_view file, int digits) {
     std::vector<std::string> lines;
     for (const ParticleSystem* emitter : shownFrom<ParticleSystem>(file)) {
         lines.push_back(standing(*emitter, digits) + (emitter->isEmitting() ? " emitting" : " stopped"));
+    }
+    return lines;
+}
+
+std::vector<std::string> spotsOf(std::string_view file, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
+    std::vector<std::string> lines;
+    for (const ParticleSystem* emitter : shownFrom<ParticleSystem>(file)) {
+        const Vec2 at = emitter->worldPosition();
+        lines.push_back(format(number + " " + number, at.x, at.y));
+    }
+    return lines;
+}
+
+std::vector<std::string> emittedBy(std::string_view file, bool counted) {
+    if (counted) {
+        // Particles are made as their emitter is drawn, so the frame is drawn first, as a window would draw it now.
+        Renderer renderer;
+        recordFrame(renderer, session().settings().screen);
+    }
+    std::vector<std::string> lines;
+    for (const ParticleSystem* emitter : shownFrom<ParticleSystem>(file)) {
+        std::string line = format("total=%d rate=%.1f", emitter->totalParticles(), emitter->emissionRate());
+        line += emitter->isEmitting() ? format(" for=%.2f", emitter->emittingFor()) : std::string(" stopped");
+        if (counted) line += format(" held=%d", emitter->particleCount());
+        lines.push_back(line);
     }
     return lines;
 }

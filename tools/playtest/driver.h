@@ -75,6 +75,12 @@ std::vector<std::string> boxesOf(std::string_view picture, int digits = 0);
 // in its parent, to whole points or to that many digits (the scale to two at least). An emitter has no box, so it is
 // listed wherever it stands.
 std::vector<std::string> emittersOf(std::string_view file, int digits = 0);
+// Where on the screen each of them stands, "X Y", to whole points or to that many digits: an emitter that hangs on a
+// moving part moves with it there, while its place in its parent stays.
+std::vector<std::string> spotsOf(std::string_view file, int digits = 0);
+// Each of them, likewise: "total=N rate=R", the particles it holds in full flow and makes a second, then "for=S", the
+// seconds since its emission last started, or "stopped"; `counted` draws the frame and adds "held=N", those alive.
+std::vector<std::string> emittedBy(std::string_view file, bool counted);
 // Each shown figure made from that rig file, likewise: "X Y z=Z scale=S", then "N=ANIMATION" for each track that plays.
 std::vector<std::string> figuresOf(std::string_view file, int digits = 0);
 void shot(const std::string& path);

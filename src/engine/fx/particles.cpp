@@ -91,11 +91,18 @@ void ParticleSystem::update(float seconds) {
     if (autoRemove_ && stoppedAt_ > startedAt_) removeFromParent();
 }
 
+float ParticleSystem::emissionSpan() const {
+    return style_.duration > 0 ? std::min(style_.duration, style_.life.value) : style_.life.value;
+}
+
+float ParticleSystem::emissionRate() const {
+    return std::min(style_.count, kMostParticles) / emissionSpan();
+}
+
 void ParticleSystem::emitUpToNow(Vec2 origin) {
     const double end = std::min(clock_, emissionEnd());
     if (style_.count < 1 || frames_.empty() || emissionEnd() <= startedAt_) return;
-    const float span = style_.duration > 0 ? std::min(style_.duration, style_.life.value) : style_.life.value;
-    const double gap = span / std::min(style_.count, kMostParticles);
+    const double gap = emissionSpan() / std::min(style_.count, kMostParticles);
     const bool travelled = drawnBefore_ && clock_ > drawnAt_ && origin.distanceTo(drawnOrigin_) < kLongestStride;
     for (nextBirth_ = std::max(nextBirth_, clock_ - longestLife()); nextBirth_ < end; nextBirth_ += gap) {
         const double back = travelled ? std::min((clock_ - nextBirth_) / (clock_ - drawnAt_), 1.0) : 0;

@@ -23,6 +23,8 @@ public:
     void restart();
     void stop();
     bool isEmitting() const { return clock_ < emissionEnd(); }
+    // Seconds since its emission last started.
+    double emittingFor() const { return clock_ - startedAt_; }
     // Removes the node once it has emitted and its last particle is gone.
     void setAutoRemove(bool removes) { autoRemove_ = removes; }
 
@@ -30,6 +32,8 @@ public:
     ParticleStyle& style() { return style_; }
     void setDuration(float seconds) { style_.duration = seconds; }
     int totalParticles() const { return static_cast<int>(style_.count); }
+    // How many it makes a second while it emits.
+    float emissionRate() const;
     void setTotalParticles(int count) { style_.count = static_cast<float>(count); }
     Vec2 positionVariance() const { return style_.area; }
     void setPositionVariance(Vec2 variance) { style_.area = variance; }
@@ -61,6 +65,8 @@ private:
     };
 
     double emissionEnd() const;
+    // The time over which `count` particles are born.
+    float emissionSpan() const;
     float longestLife() const { return style_.life.value + style_.life.variance; }
     void emitUpToNow(Vec2 origin);
     Particle newParticle(double birth, Vec2 origin) const;

@@ -147,7 +147,7 @@ Action fly(const Node& node, Vec2 world, float seconds, float height) {
 
 void emitWhile(Station& station, int tag, float seconds) {
     constexpr float kSettle = 0.4f;
-    auto* emitter = station.child<engine::ParticleSystem>(tag);
+    auto* emitter = station.emitter(tag);
     if (!emitter) return;
     emitter->setDuration(std::max(seconds - kSettle, 0.1f));
     emitter->restart();
@@ -158,7 +158,7 @@ void emitFrom(Station& station, int tag, float wait) {
 }
 
 void emitFor(Station& station, int tag, float wait, float seconds) {
-    if (auto* emitter = station.child<engine::ParticleSystem>(tag)) emitFor(station, *emitter, wait, seconds);
+    if (auto* emitter = station.emitter(tag)) emitFor(station, *emitter, wait, seconds);
 }
 
 void emitFor(Station& station, engine::ParticleSystem& emitter, float wait, float seconds) {
@@ -337,6 +337,11 @@ void putOn(Part& part, float runSeconds, const PutOn& putOn) {
     part.setVisible(false);
     part.setPosition(part.position() + putOn.off);
     part.setRotation(part.rotation() + putOn.turn);
+    if (putOn.goneByTheEnd && runSeconds - putOn.seconds < putOn.from + putOn.seconds) {
+        part.run(sequence(delay(putOn.from), engine::show(), delay(std::max(0.0f, runSeconds - putOn.from)),
+                          engine::hide()));
+        return;
+    }
     part.run(sequence(
         delay(putOn.from), engine::show(),
         together(moveBy(putOn.seconds, -putOn.off), rotateBy(putOn.seconds, -putOn.turn)),
@@ -438,13 +443,15 @@ Hook pulseAndHop(float stagger, std::size_t from) {
     };
 }
 
-Hook hopHeld(const Hop& hop, bool bounce) {
+Hook hopHeld(const Hop& hop, bool bounce, HeldHop style) {
     return [=](Station& storage) {
         float wait = hop.wait;
         for (Node* child : storage.children()) {
             auto* held = dynamic_cast<Station*>(child);
-            if (!held || !held->isShown() || held->isActing()) continue;
-            if (bounce) TapEffect(held, wait);
+            if (!held) continue;
+            if (!held->isShown() && style.spentKeepTurns) wait += hop.stagger;
+            if (!held->isShown() || held->isActing()) continue;
+            if (bounce) TapEffect(held, style.bounceAtOnce ? 0 : wait);
             held->run(sequence(delay(wait), jumpBy(hop.seconds, {}, hop.height)));
             wait += hop.stagger;
         }

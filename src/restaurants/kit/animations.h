@@ -153,6 +153,9 @@ struct PutOn {
     float turn = 0;
     float seconds = 0.1f;
     std::optional<float> turnBack;
+    // It is gone as the run ends however short the run: one too short for it to come on and go back again shows it
+    // off its place from `from` to the end. Without this it comes whole and goes whole, after the run if need be.
+    bool goneByTheEnd = false;
 };
 void putOn(Part& part, float runSeconds, const PutOn& putOn);
 
@@ -205,7 +208,14 @@ Hook hopParts(const Hop& hop = {});
 Hook pulseAndHop(float stagger, std::size_t from = 0);
 // For onGive of a storage that holds its stock: the portions still on it bounce (unless not `bounce`) and hop one
 // after another, the first after `wait`; the storage itself stays still.
-Hook hopHeld(const Hop& hop = {}, bool bounce = true);
+struct HeldHop {
+    // A place already spent keeps its turn in the order unseen, so the portions behind it go up as late as if it
+    // were there.
+    bool spentKeepTurns = false;
+    // Every portion bounces at once, each still hopping in its turn.
+    bool bounceAtOnce = false;
+};
+Hook hopHeld(const Hop& hop = {}, bool bounce = true, HeldHop held = {});
 // For onArrive: an empty glass or bowl that was not drawn springs up as it is filled, the slots of the row `stagger`
 // seconds apart.
 Hook springUp(float stagger);

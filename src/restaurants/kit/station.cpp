@@ -105,7 +105,9 @@ Kitchen& Station::kitchen() const {
 }
 
 ParticleSystem& Station::addEmitter(std::string_view file, const EmitterStyle& style) {
-    auto* emitter = addChild(make<ParticleSystem>(file), style.z, style.tag);
+    Node& holder = style.on ? static_cast<Node&>(*style.on) : *this;
+    auto* emitter = holder.addChild(make<ParticleSystem>(file), style.z, style.tag);
+    if (style.on) hungEmitters_.push_back(emitter);
     emitter->setPosition(style.at);
     emitter->setScale(style.scale);
     emitter->setRotation(style.rotation);
@@ -123,11 +125,17 @@ void Station::addSteamAndSmoke(Vec2 at, float scale, int z) {
 }
 
 void Station::startEmitter(int tag) const {
-    if (auto* emitter = child<ParticleSystem>(tag)) emitter->restart();
+    if (auto* found = emitter(tag)) found->restart();
 }
 
 void Station::stopEmitter(int tag) const {
-    if (auto* emitter = child<ParticleSystem>(tag)) emitter->stop();
+    if (auto* found = emitter(tag)) found->stop();
+}
+
+ParticleSystem* Station::emitter(int tag) const {
+    if (auto* own = child<ParticleSystem>(tag)) return own;
+    const auto hung = std::ranges::find(hungEmitters_, tag, &Node::tag);
+    return hung == hungEmitters_.end() ? nullptr : *hung;
 }
 
 void Station::lock() {

@@ -141,6 +141,9 @@ struct EmitterStyle {
     engine::Vec2 narrower;
     // It emits from the start, and emptying the station leaves it alone.
     bool running = false;
+    // The part it hangs on, at `at` in that part's own space, so that it moves and turns with the part; the station
+    // still starts and stops it by its tag. None: the station itself.
+    Part* on = nullptr;
 };
 
 class Station : public PartHolder {
@@ -159,6 +162,8 @@ public:
     void addSteamAndSmoke(engine::Vec2 at, float scale = 1, int z = EmitterStyle{}.z);
     void startEmitter(int tag) const;
     void stopEmitter(int tag) const;
+    // Its own emitter with that tag, else one it hung on a part, or null.
+    engine::ParticleSystem* emitter(int tag) const;
 
     // A slot beyond the item's capacity, or a topping that is still to come. It is hidden and takes no food.
     bool isLocked() const { return locked_; }
@@ -185,6 +190,7 @@ private:
     Slot slot_;
     Layers layers_;
     std::vector<engine::ParticleSystem*> foodEmitters_;
+    std::vector<engine::ParticleSystem*> hungEmitters_;
     CookTimer* timer_ = nullptr;
     bool locked_ = false;
 };

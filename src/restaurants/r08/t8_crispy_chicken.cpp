@@ -95,7 +95,8 @@ void T8_CrispyChicken::setupCoke() {
         .capacityOf = kDrinkMachine,
         .slots = {{{156, 125}, 9, 1, Vec2{152, 227}},
                   {{95, 125}, 9, 1, Vec2{91, 227}},
-                  {{33, 125}, 9, 1, Vec2{29, 227}}},
+                  // The last bar stands a point right of its glass, so it stays on the screen as it springs in.
+                  {{33, 125}, 9, 1, Vec2{30, 227}}},
         .look = {.picture = "T8CC_CokeGlass1.png", .dress = dressGlass, .anchor = kOnItsFoot},
         .dishes = {{kDrink, {kDrinkLayer}}},
         .servesFirstReady = true,

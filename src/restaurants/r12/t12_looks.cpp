@@ -130,7 +130,7 @@ void stopPopcorn(Station& machine) {
 
 const PartRows kBucketParts{
     {"T12_Popcorn_Bucket2.png", {.tag = kPopcornLayer}},
-    {"T12_Popcorn_Bucket%d.png", 3, 4, {.tag = kCandyLayer}},
+    {"T12_Popcorn_Bucket%d.png", 3, 12, {.tag = kCandyLayer}},
 };
 
 // Eight bubbles rise here and there in the soup, each a size and a pace of its own, swelling and bursting without end.
@@ -247,10 +247,18 @@ void scorchFried(Station& pan, float seconds) {
 }
 
 // Rice or cucumber lies on the left, the fried food in the middle, onion rings on the chicken and the dip on the right.
+// The eight cucumber slices and the three pieces of chicken or of fish are pieces of their own, which land one after
+// another.
 const PartRows kPlateParts{
-    {"T12_Chicken_Plate2.png", {.tag = kRiceLayer}},    {"T12_Chicken_Plate3.png", {.tag = kCucumberLayer}},
-    {"T12_Chicken_Plate4.png", {.tag = kChickenLayer}}, {"T12_Chicken_Plate5.png", {.tag = kFishLayer}},
-    {"T12_Chicken_Plate6.png", {.tag = kOnionLayer}},   {"T12_Chicken_Plate7.png", {.tag = kDipLayer}},
+    {"T12_Chicken_Plate2.png", {.tag = kRiceLayer}},
+    {"T12_Chicken_Plate3.png", {.tag = kCucumberLayer}},
+    {"T12_Chicken_Plate%d.png", 12, 18, {.tag = kCucumberLayer}},
+    {"T12_Chicken_Plate4.png", {.tag = kChickenLayer}},
+    {"T12_Chicken_Plate%d.png", 8, 9, {.tag = kChickenLayer}},
+    {"T12_Chicken_Plate5.png", {.tag = kFishLayer}},
+    {"T12_Chicken_Plate%d.png", 10, 11, {.tag = kFishLayer}},
+    {"T12_Chicken_Plate6.png", {.tag = kOnionLayer}},
+    {"T12_Chicken_Plate7.png", {.tag = kDipLayer}},
 };
 
 }  // namespace r12

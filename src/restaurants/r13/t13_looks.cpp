@@ -221,8 +221,10 @@ const PartRows kNoodlePlateParts{
     {"T13_NoodlePlate5.png", {.tag = kChutneyLayer}},
 };
 
+// The four raw momos are pieces of their own, as they drop in one by one.
 const PartRows kSteamerParts{
     {"T13_Steamer2.png", {.tag = kTagRaw}},
+    {"T13_Steamer%d.png", 5, 7, {.tag = kTagRaw}},
     {"T13_Steamer3.png", {.tag = kTagCooked}},
     {"T13_Steamer4.png", {.tag = kTagBurnt}},
 };
@@ -261,8 +263,10 @@ void scorchMomos(Station& steamer, float seconds) {
     }
 }
 
+// So are the nine pieces of raw meat.
 const PartRows kMeatPanParts{
     {"T13_MeatPan2.png", {.tag = kTagRaw}},
+    {"T13_MeatPan%d.png", 6, 13, {.tag = kTagRaw}},
     {"T13_MeatPan3.png", {.tag = kTagCooked}},
     {"T13_MeatPan4.png", {.tag = kTagBurnt}},
 };

@@ -117,22 +117,23 @@ void pourPunch(Station& machine, float seconds) {
 const PartRows kGlassParts{
     {"T14_Punch_Glass2.png", {.tag = kPunchLayer, .fills = true}},
     {"T14_Punch_Glass3.png", {.tag = kGarnish}},
+    {"T14_Punch_Glass5.png", {.tag = kGarnish}},
     {"T14_Punch_Glass4.png", {.z = 2}},
 };
 
-// A full glass gives a squat and springs back, and a quarter of a second later the straw and the lime drop in from
-// the upper left; each glass 0.05 s after the one before. They fall from only a little above, as the glasses stand just
-// under the counter's ledge and the straw would otherwise stand up into it.
+// A full glass gives a squat and springs back, and a quarter of a second later the straw drops in from the upper left,
+// the lime 0.07 s after it; each glass 0.05 s after the one before. They fall from only a little above, as the glasses
+// stand just under the counter's ledge and the straw would otherwise stand up into it.
 void garnish(Station& glass) {
     const float own = glass.slot().scale;
     const float wait = 0.05f * static_cast<float>(glass.getIndex());
     glass.run(sequence(delay(wait), scaleTo(0.05f, 1.1f * own, 0.95f * own), scaleTo(0.1f, own).eased(Ease::BackOut)));
     anim::enter(glass.parts(kGarnish),
-                {.from = {-10, 6}, .seconds = 0.1f, .ease = Ease::SineOut, .wait = wait + 0.25f});
+                {.from = {-10, 6}, .seconds = 0.1f, .ease = Ease::SineOut, .wait = wait + 0.25f, .stagger = 0.07f});
 }
 
 const PartRows kPanParts{
-    {"T14_Spiral_InPan_Raw.png", {.tag = kTagRaw, .z = 2}},
+    {"T14_Spiral_InPan_Raw%d.png", 1, 3, {.tag = kTagRaw, .z = 2}},
     {"T14_Spiral_InPan_Ready.png", {.tag = kTagCooked, .z = 2}},
     {"T14_Spiral_InPan_Burnt.png", {.tag = kTagBurnt, .z = 2}},
 };
@@ -155,17 +156,26 @@ void jitter(Part& piece) {
         0.4f);
 }
 
-// The raw spiral drops into the oil, shrinking a little, and fades after the first half; the golden one swells back
-// in over 0.4 to 0.7 of the time. Both shiver in the oil, which bubbles up hard from 0.15 to 0.7 of the time.
+// The raw spiral drops into the oil in its three pieces, 0.01 s apart, shrinking a little, and fades after the first
+// half; the golden one swells back in over 0.4 to 0.7 of the time. Both shiver in the oil, which bubbles up hard from
+// 0.15 to 0.7 of the time.
 void fry(Station& pan, float seconds) {
+    constexpr float kStagger = 0.01f;
     anim::emitFor(pan, kBigBubbles, 0.15f * seconds, 0.55f * seconds);
+    float wait = 0;
     for (Part* raw : pan.parts(kTagRaw)) {
         raw->restart();
         const Vec2 home = raw->position();
         raw->setPosition(home + Vec2{0, 30});
-        raw->run(sequence(together(moveTo(0.05f * seconds, home), scaleTo(0.05f * seconds, 0.9f)),
-                          callWith([](Node& node) { jitter(static_cast<Part&>(node)); }), delay(0.35f * seconds),
-                          fadeOut(0.3f * seconds)));
+        Action drop = sequence(together(moveTo(0.05f * seconds, home), scaleTo(0.05f * seconds, 0.9f)),
+                               callWith([](Node& node) { jitter(static_cast<Part&>(node)); }), delay(0.35f * seconds),
+                               fadeOut(0.3f * seconds));
+        if (wait > 0) {
+            raw->setVisible(false);
+            drop = sequence(delay(wait), show(), std::move(drop));
+        }
+        raw->run(std::move(drop));
+        wait += kStagger;
     }
     for (Part* spiral : pan.parts(kTagCooked)) {
         spiral->restart();
@@ -177,7 +187,10 @@ void fry(Station& pan, float seconds) {
 }
 
 const PartRows kSpiralPlateParts{
-    {"T14_Spiral_Plate2.png", {.tag = kSpiralLayer}},
+    // The spiral in its three pieces, each turning about its own middle as it lands.
+    {"T14_Spiral_Plate2.png", {.tag = kSpiralLayer, .anchor = {0.21, 0.4}}},
+    {"T14_Spiral_Plate5.png", {.tag = kSpiralLayer, .anchor = {0.41, 0.47}}},
+    {"T14_Spiral_Plate6.png", {.tag = kSpiralLayer, .anchor = {0.63, 0.54}}},
     {"T14_Spiral_Plate3.png", {.tag = kGreenDipLayer}},
     {"T14_Spiral_Plate4.png", {.tag = kSauceLayer}},
 };

@@ -283,8 +283,8 @@ void addGrill(Kitchen& kitchen) {
 }
 
 const PartRows kGrillParts{
-    {"T15_Onion_GrillerItem2.png", {.tag = kTagRaw}},
-    {"T15_Onion_GrillerItem3.png", {.tag = kTagCooked}},
+    {"T15_Onion_GrillerItem2.png", {.tag = kTagRaw}},   {"T15_Onion_GrillerItem3.png", {.tag = kTagCooked}},
+    {"T15_Onion_GrillerItem5.png", {.tag = kTagRaw}},   {"T15_Onion_GrillerItem6.png", {.tag = kTagCooked}},
     {"T15_Onion_GrillerItem4.png", {.tag = kTagBurnt}},
 };
 
@@ -296,18 +296,29 @@ void dressGrillSlot(Station& slot) {
     slot.addSteamAndSmoke(slot.center() - Vec2{0, 10});
 }
 
-// The onion drops on the bars from 20 points above, straightening from 25 degrees, and flickers in the heat as it
-// browns: from the start and every 0.2 s after, a little wider or narrower.
+// Each onion drops on the bars from 20 points above, straightening from 25 degrees, the second 0.02 s after the first,
+// its grilled look with it, and flickers in the heat as it browns: from the start and every 0.2 s after, a little wider
+// or narrower.
 void grillOnion(Station& slot, float seconds) {
+    constexpr float kStagger = 0.02f;
     anim::brown(slot, seconds);
     for (int tag : {kTagRaw, kTagCooked}) {
-        Part& onion = slot.part(tag);
-        const Vec2 home = onion.position();
-        onion.setPosition(home + Vec2{0, 20});
-        onion.setRotation(25);
-        onion.run(together(rotateTo(0.1f, 0), moveTo(0.1f, home)));
-        decor::every(
-            onion, 0, [] { return scaleTo(0.2f, lookFloat(0.99f, 1.05f), 1); }, 0.2f);
+        float wait = 0;
+        for (Part* onion : slot.parts(tag)) {
+            const Vec2 home = onion->position();
+            onion->setPosition(home + Vec2{0, 20});
+            onion->setRotation(25);
+            const Action drop = together(rotateTo(0.1f, 0), moveTo(0.1f, home));
+            if (wait > 0) {
+                onion->setVisible(false);
+                onion->run(sequence(delay(wait), show(), drop));
+            } else {
+                onion->run(drop);
+            }
+            decor::every(
+                *onion, 0, [] { return scaleTo(0.2f, lookFloat(0.99f, 1.05f), 1); }, 0.2f);
+            wait += kStagger;
+        }
     }
 }
 

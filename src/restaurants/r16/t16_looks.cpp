@@ -100,7 +100,9 @@ void topUpPunch(Station& glass) {
 
 const PartRows kGlassParts{
     {"T16_DrinkGlass1.png", {.tag = kPunchLayer, .anchor = {0.5, 0.2}, .name = kRising}},
+    {"T16_DrinkGlass%d.png", 4, 6, {.tag = kPunchLayer, .z = 2, .name = kGarnish}},
     {"T16_DrinkGlass2.png", {.tag = kPunchLayer, .z = 2, .name = kGarnish}},
+    {"T16_DrinkGlass7.png", {.tag = kPunchLayer, .z = 2, .name = kGarnish}},
     {"T16_DrinkGlass3.png", {.z = 3}},
 };
 
@@ -216,7 +218,7 @@ const PartRows kToasterParts{
 const PartRows kSlicePlateParts{
     {"T16_BreadPlate1.png", {.tag = kToastLayer}},
     {"T16_BreadPlate2.png", {.tag = kChocoCreamLayer}},
-    {"T16_BreadPlateFruit%d.png", 1, 6, {.tag = kFruitLayer}},
+    {"T16_BreadPlateFruit%d.png", 1, 11, {.tag = kFruitLayer}},
 };
 const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
 const PartRows kChocoCreamParts{{"T16_BreadChocoPiece%d.png", 1, 3}, {"T16_BreadChoco2.png", {.z = 2}}};
@@ -328,20 +330,26 @@ void liftBasket(Station& fryer) {
     }
 }
 
+// A batch pops each box it fills up past its size and back, and the fries spring up into it one after another,
+// 0.01 s apart, swelling to 1.2 as they hop 30 points.
 void fillBox(Station& box) {
+    constexpr float kStagger = 0.01f;
     const float own = box.slot().scale;
     box.setScale(0);
     box.run(sequence(scaleTo(0.1f, 1.1f * own), scaleTo(0.1f, own)));
+    float wait = 0;
     for (Part* fries : box.parts(kFries)) {
         fries->restart();
         fries->setScale(0);
-        fries->run(together(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)), jumpBy(0.2f, {}, 30)));
+        fries->run(
+            sequence(delay(wait), together(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)), jumpBy(0.2f, {}, 30))));
+        wait += kStagger;
     }
 }
 
 // The fries stand in the box, between its inside and its front.
 const PartRows kFriesBoxParts{
-    {"T16_ConfitFriesBoxFries.png", {.z = 1, .name = kFries}},
+    {"T16_ConfitFriesBoxFries%d.png", 1, 9, {.z = 1, .name = kFries}},
     {"T16_ConfitFriesBoxFront.png", {.z = 2}},
 };
 
@@ -355,7 +363,7 @@ const PartRows kConfitPlateParts{
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},
     {"T16_ConfitPlate4.png", {.tag = kSauceLayer}},
-    {"T16_ConfitPlatePickle%d.png", 1, 3, {.tag = kPickleLayer}},
+    {"T16_ConfitPlatePickle%d.png", 1, 5, {.tag = kPickleLayer}},
 };
 const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
 const PartRows kPickleJarParts{{"T16_ConfitVegPickle%d.png", 1, 3}, {"T16_ConfitVeg2.png", {.z = 2}}};

@@ -118,7 +118,9 @@ void T17_CresentRoll::setupDrink() {
     add(Machine{
         .identity = kMixer,
         .item = kMojitoMixer,
-        .slot = {.at = {94, 72}, .z = 10, .bar = Vec2{29, 33}},
+        // The mixer's and the pan's bars stand a point or two in from the screen's edges, which they would pass as they
+        // spring in.
+        .slot = {.at = {94, 72}, .z = 10, .bar = Vec2{30, 33}},
         .look = {.picture = "T17_Mixer.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn, .onArrive = garnishMojito},
@@ -268,7 +270,7 @@ void T17_CresentRoll::setupSausage() {
     add(Machine{
         .identity = kPan,
         .item = kSausagePan,
-        .slot = {.at = {735, 52}, .z = 7, .bar = Vec2{650, 29}},
+        .slot = {.at = {735, 52}, .z = 7, .bar = Vec2{650, 31}},
         .look = {.picture = "T17_SausagePan.png", .dress = dressPan},
         .runsWhenFull = true,
         .gives = {.onto = stored, .sound = kSoundAdd, .soundOnce = true, .onArrive = storeSausage},

@@ -110,6 +110,7 @@ const PartRows kRollPlateParts{
     {"T17_RollPlateKiwi1.png", {.tag = kKiwiLayer, .name = kGrows}},
     {"T17_RollPlateKiwi%d.png", 2, 3, {.tag = kKiwiLayer}},
     {"T17_Roll_Plate_6.png", {.tag = kEggLayer}},
+    {"T17_Roll_Plate_7.png", {.tag = kEggLayer}},
 };
 
 void kiwiOnto(Station& plate) {
@@ -187,6 +188,7 @@ void storeSausage(Station& place) {
 
 const PartRows kSausagePlateParts{
     {"T17_Sausage_Plate_2.png", {.tag = kSausageLayer}},
+    {"T17_Sausage_Plate_5.png", {.tag = kSausageLayer}},
     {"T17_Sausage_Plate_3.png", {.tag = kYellowSauceLayer}},
     {"T17_Sausage_Plate_4.png", {.tag = kRedSauceLayer}},
 };

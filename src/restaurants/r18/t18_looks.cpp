@@ -63,8 +63,9 @@ constexpr int kSimmerFrames = 11;
 constexpr float kSimmerFrameSeconds = 0.1f;
 
 // Nine red bubbles swell and burst on the gravy from the start and without end, each of a size and a pace of its own:
-// 0.04 to 0.13 s a drawing.
+// 0.04 to 0.13 s a drawing. Its steam rises thick, forty puffs in full flow.
 void dressGravyPot(Station& pot) {
+    constexpr int kGravySteamPuffs = 40;
     constexpr std::array<Vec2, 9> kBubbleSpots{
         {{43, 50}, {76, 32}, {84, 48}, {30, 42}, {47, 32}, {64, 49}, {52, 42}, {87, 40}, {67, 38}}};
     decor::simmer(pot, "T18_GravySimmer%d.png", kSimmerFrames, kSimmerFrameSeconds);
@@ -76,7 +77,7 @@ void dressGravyPot(Station& pot) {
         bubble.setColor({242, 21, 16, 255});
         decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * lookFloat());
     }
-    pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true});
+    pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true}).setTotalParticles(kGravySteamPuffs);
 }
 
 // The oil shimmers and bubbles a little from the start, under the food; big bubbles foam over it as it goes in.
@@ -239,13 +240,15 @@ const PartRows kKoftaPlateParts{
     {"T18_KoftaPiece2.png", {.tag = kKoftaLayer, .anchor = {0.64, 0.61}}},
     {"T18_KoftaPiece3.png", {.tag = kKoftaLayer, .anchor = {0.53, 0.44}}},
     {"T18_KoftaPlate3.png", {.tag = kCucumberLayer}},
+    {"T18_KoftaPlate%d.png", 6, 9, {.tag = kCucumberLayer}},
     {"T18_KoftaPlate4.png", {.tag = kCherryLayer}},
+    {"T18_KoftaPlate%d.png", 10, 13, {.tag = kCherryLayer}},
     {"T18_KoftaPlate5.png", {.tag = kCreamLayer}},
 };
 const PartRows kKebabPlateParts{
-    {"T18_KebabPlate2.png", {.tag = kKebabLayer}},
-    {"T18_KebabPlate3.png", {.tag = kGravyLayer}},
-    {"T18_KebabPlate4.png", {.tag = kLemonLayer}},
+    {"T18_KebabPlate2.png", {.tag = kKebabLayer}},        {"T18_KebabPlate5.png", {.tag = kKebabLayer}},
+    {"T18_KebabPlate3.png", {.tag = kGravyLayer}},        {"T18_KebabPlate4.png", {.tag = kLemonLayer}},
+    {"T18_KebabPlate%d.png", 6, 8, {.tag = kLemonLayer}},
 };
 const PartRows kMacaronPlateParts{
     {"T18_MacaronPlate2.png", {.tag = kPinkLayer}},

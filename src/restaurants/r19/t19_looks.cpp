@@ -1,5 +1,7 @@
 #include "restaurants/r19/t19_looks.h"
 
+#include <array>
+
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
@@ -76,16 +78,22 @@ void dressJug(Station& jug) {
 const PartRows kGlassParts{
     {"T19_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T19_JuiceGlass4.png", {.tag = kJuiceLayer, .name = "Froth"}},
+    {"T19_JuiceGlass5.png", {.tag = kJuiceLayer, .name = "Topping"}},
     {"T19_JuiceGlass3.png", {.tag = kJuiceLayer, .name = "Topping"}},
+    {"T19_JuiceGlass6.png", {.tag = kJuiceLayer, .name = "Topping"}},
 };
 
-// A full glass squashes, and its straw and orange slice drop onto it from 50 points up an eighth of a second later,
-// from 20 onto the back glass, whose top stands too near the ledge for more. The froth grows on the juice from
-// nothing in a tenth of a second, a fifth of a second in.
+// A full glass squashes, and its straw, orange slice and mint drop onto it one by one from 50 points up, from 20 onto
+// the back glass, whose top stands too near the ledge for more: an eighth of a second in, then 0.05 s later, then after
+// the froth, which grows on the juice from nothing in a tenth of a second, a fifth of a second in.
 void garnishJuice(Station& glass) {
+    constexpr std::array<float, 3> kToppingWaits{0.125f, 0.175f, 0.275f};
     anim::landingSquash(0.15f, false)(glass);
     const float height = glass.getIndex() < 2 ? 50 : 20;
-    anim::enter(glass.parts("Topping"), {.from = {0, height}, .seconds = 0.15f, .wait = 0.125f});
+    const Parts toppings = glass.parts("Topping");
+    for (std::size_t piece = 0; piece < toppings.size() && piece < kToppingWaits.size(); ++piece) {
+        anim::enter({toppings[piece]}, {.from = {0, height}, .seconds = 0.15f, .wait = kToppingWaits[piece]});
+    }
     anim::enter(glass.parts("Froth"), {.scale = {0, 0}, .seconds = 0.1f, .wait = 0.2f});
 }
 

@@ -131,7 +131,7 @@ void restMixer(Station& mixer) {
 
 const PartRows kGlassParts{
     {"T20_Glass2.png", {.tag = kJuiceLayer}},
-    {"T20_Glass3.png", {.tag = kJuiceLayer, .name = kGarnish}},
+    {"T20_Glass%d.png", 3, 5, {.tag = kJuiceLayer, .name = kGarnish}},
 };
 
 Hook squashBy(float a, float b) {
@@ -147,7 +147,7 @@ void layTikkis(Station& plate) {
 
 void garnishGlass(Station& glass) {
     anim::squash(glass, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
-    anim::enter(glass.parts(kGarnish), {.from = {0, 40}, .seconds = 0.15f, .wait = 0.05f});
+    anim::enter(glass.parts(kGarnish), {.from = {0, 40}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f});
 }
 
 namespace {
@@ -233,8 +233,9 @@ void restOven(Station& oven) {
     anim::restMachine(oven);
 }
 
+// Two waffles and their butter, which slide on one after another.
 const PartRows kWafflePlateParts{
-    {"T20_WafflePlate2.png", {.tag = kWaffleLayer}},
+    {"T20_WafflePlate%d.png", 2, 4, {.tag = kWaffleLayer}},
 };
 
 // Each stick carries paneer or chicken, raw, grilled and burnt, a picture for each piece; the box that loads it picks

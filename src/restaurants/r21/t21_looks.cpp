@@ -208,6 +208,7 @@ void restBoiler(Station& boiler) {
 const PartRows kRicePlateParts{
     {"T21_RicePlate2.png", {.tag = kRiceLayer}},
     {"T21_RicePlate3.png", {.tag = kCabbageLayer}},
+    {"T21_RicePlate5.png", {.tag = kCabbageLayer}},
     {"T21_RicePlate4.png", {.tag = kCutletLayer}},
 };
 
@@ -237,8 +238,12 @@ void swirlSauce(Station& bowl) {
 void dressPan(Station& pan) {
     decor::simmer(pan, "T21_FryPanOil%d.png", 11, 0.08f, 1);
     for (const char* food : {kDuck, kBun}) {
-        const int raw = food == kDuck ? kDuckInPan : kBunInPan;
-        pan.addPart(format("T21_Pan%s_Raw.png", food), {.tag = raw, .name = food});
+        // The two raw buns are pieces of their own, as they go in one after the other.
+        if (food == kDuck) {
+            pan.addPart("T21_PanDuck_Raw.png", {.tag = kDuckInPan, .name = food});
+        } else {
+            pan.addParts("T21_PanBun_Raw%d.png", 1, 2, {.tag = kBunInPan, .name = food});
+        }
         pan.addPart(format("T21_Pan%s_Ready.png", food), {.tag = kTagCooked, .name = food});
         // A batch of burnt food is one picture, so that it flies as one.
         pan.addPart(format("T21_Pan%s_Burnt.png", food), {.tag = kTagBurnt, .name = food});
@@ -266,15 +271,25 @@ void fry(Station& pan, float seconds) {
     } else {
         pan.kitchen().playFor("PAN SOFT FRY_TRUCK 4.mp3", seconds * 0.99f, kBunSettles);
     }
-    // The raw food drops in from 50 points above, a duck turned 50 degrees, and jitters where it landed.
+    // The raw food drops in from 50 points above, a duck turned 50 degrees and the buns a tenth of a second apart, and
+    // jitters where it landed.
+    constexpr float kBunStagger = 0.1f;
+    float wait = 0;
     for (Part* piece : pan.parts(raw)) {
         piece->restart();
         const Vec2 home = piece->position();
         piece->setPosition(home + Vec2{0, 50});
         piece->setRotation(raw == kDuckInPan ? -50 : 0);
-        piece->run(sequence(together(moveTo(0.1f, home), rotateTo(raw == kDuckInPan ? 0.1f : 0.05f, 0)),
-                            callWith([](Node& node) { jitter(node, 0.4f); })));
+        const Action drop = sequence(together(moveTo(0.1f, home), rotateTo(raw == kDuckInPan ? 0.1f : 0.05f, 0)),
+                                     callWith([](Node& node) { jitter(node, 0.4f); }));
+        if (wait > 0) {
+            piece->setVisible(false);
+            piece->run(sequence(delay(wait), show(), drop));
+        } else {
+            piece->run(drop);
+        }
         piece->run(sequence(delay(seconds * 0.4f), fadeOut(seconds * 0.4f)));
+        wait += kBunStagger;
     }
     for (Part* cooked : fried(pan, kTagCooked)) {
         cooked->restart();
@@ -304,8 +319,10 @@ void restPan(Station& pan) {
 // The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.
 const PartRows kDuckPlateParts{
     {"T21_DuckPlate2.png", {.tag = kBunLayer}},
+    {"T21_DuckPlate6.png", {.tag = kBunLayer}},
     {"T21_DuckPlate3.png", {.tag = kDuckLayer}},
     {"T21_DuckPlate4.png", {.tag = kAsparagusLayer}},
+    {"T21_DuckPlate%d.png", 7, 11, {.tag = kAsparagusLayer}},
     {"T21_DuckPlate5.png", {.tag = kSauceLayer}},
 };
 

@@ -231,7 +231,8 @@ void T22_Pie::setupPancake() {
     add(Machine{
         .identity = kChocolatePan,
         .item = kChocolateMaker,
-        .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{442, 30}},
+        // This bar and the jam maker's stand high enough to stay on the screen as they spring up.
+        .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{442, 31}},
         .look = {.picture = "T22_ChocolatePan1.png", .dress = dressChocolatePan, .tapEffect = false},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -290,7 +291,7 @@ void T22_Pie::setupPie() {
     add(Cookers{
         .firstIdentity = kJamMakerPot,
         .item = kJamMaker,
-        .slots = {{.at = {780, 58}, .z = 12, .bar = Vec2{732, 30}}},
+        .slots = {{.at = {780, 58}, .z = 12, .bar = Vec2{732, 31}}},
         .look = {"T22_JamMaker1.png", kJamMakerParts, dressJamMaker},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,

@@ -174,15 +174,18 @@ const PartRows kGrillParts{
 };
 
 // A grill that the kitchen has burns from the start: its fire rises under the food, and its coals flicker between a
-// bright and a dim glow that each grill draws once, so that no two keep the same light. They brighten first.
+// bright and a dim glow that each grill draws once, so that no two keep the same light. They brighten first. The flare
+// over them while bread grills holds twenty flames.
 void dressGrill(Station& grill) {
     constexpr float kFlickerSeconds = 0.2f;
+    constexpr int kFlareFlames = 20;
     grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.at = {60, 30}, .z = 0, .scale = 0.6f, .running = true});
     Part& glow = grill.addPart("T25_GrillGlow.png", {.z = 0, .name = kGlow, .idles = true});
     decor::flickerAtRandomPace(
         glow,
         {.dim = {60, 70}, .bright = {230, 240}, .seconds = {kFlickerSeconds, kFlickerSeconds}, .brightFirst = true});
-    grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.tag = kGrillFire, .at = {64, 34}, .z = 0, .scale = 0.6f});
+    grill.addEmitter("RE_KQ2_T25GrillFire.plist", {.tag = kGrillFire, .at = {64, 34}, .z = 0, .scale = 0.6f})
+        .setTotalParticles(kFlareFlames);
     grill.addSteamAndSmoke({60, 44}, 0.8f);
 }
 

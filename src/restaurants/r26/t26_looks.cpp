@@ -220,7 +220,7 @@ const PartRows kPanParts{
     {"T26_TacosMeatRaw%d.png", 1, 16, {.tag = kTagRaw}},
     {"T26_TacosMeat%d.png", 1, 16, {.tag = kTagCooked}},
     {"T26_TacosMeatBurnt%d.png", 1, 16, {.tag = kTagBurnt}},
-    {"T26_TacosPan10.png", {.z = 2}},
+    {"T26_TacosPan3.png", {.z = 2}},
 };
 
 namespace {

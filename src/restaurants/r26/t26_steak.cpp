@@ -127,7 +127,7 @@ void T26_Steak::setupPie() {
     auto& oven = add(Machine{
         .identity = kPieOvenMachine,
         .item = kPieOven,
-        .slot = {.at = {112, 62}, .z = 2, .bar = Vec2{80, 30}},
+        .slot = {.at = {112, 62}, .z = 2, .bar = Vec2{80, 31}},
         .look = {.picture = "T26_PieOven1.png", .dress = dressOven},
         .startsBy = StartsBy::Food,
         .hintTime = kHintHalfTime,
@@ -270,7 +270,7 @@ void T26_Steak::setupPastry() {
     add(Machine{
         .identity = kPastryFridge,
         .item = kFridge,
-        .slot = {.at = {1000, 62}, .z = 2, .bar = Vec2{953, 30}},
+        .slot = {.at = {1000, 62}, .z = 2, .bar = Vec2{953, 31}},
         .look = {.picture = "T26_Fridge1.png", .dress = dressFridge},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kPastryLayer, .entrance = kRiseOn},

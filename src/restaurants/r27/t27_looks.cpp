@@ -228,8 +228,9 @@ void bakeWaffle(Station& iron, float seconds) {
     anim::brownOver(iron, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = kLidShare, .cookedFor = 1 - kLidShare});
     anim::popIn(iron.parts(kTagRaw), seconds * kSwell);
     const float closing = seconds * kLidShare;
-    // The lid shuts, and the iron runs until the waffle is done.
+    // The lid shuts, the steam starts again from the shut iron, and the iron runs until the waffle is done.
     iron.part(kOpenLid).run(sequence(delay(closing), hide(), call([&iron, rest = seconds - closing] {
+                                         iron.startEmitter(kTagSteam);
                                          playSound("OVEN DOOR_TRUCK 2.mp3");
                                          iron.kitchen().playFor("TOASTER RUN_TRUCK 10.mp3", rest);
                                      })));

@@ -155,7 +155,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .identity = kRoseBowl,
         .item = kRose,
         .slot = {{56, 66}, 11},
-        .look = {"T32_Rose1.png", {{"T32_Rose%d.png", 2, 9}}},
+        .look = {"T32_Rose1.png", {{"T32_Rose%d.png", 2, 16}}},
         .gives =
             {.onto = plates, .layer = kRoseLayer, .needs = {kHalwaLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.005f}),
@@ -221,7 +221,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .identity = kEggTray,
         .item = kEggRaw,
         .slot = {{886, 56}, 10},
-        .look = {"T32_EggTray1.png", {{"T32_EggTray%d.png", 2, 8}}},
+        .look = {"T32_EggTray1.png", {{"T32_EggTray%d.png", 2, 16}}},
         .gives = {boilers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),
     });
@@ -229,7 +229,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
         .identity = kRotiBasket,
         .item = kRotiStorage,
         .slot = {{752, 52}, 3},
-        .look = {"T32_Roti1.png", {{"T32_Roti%d.png", 2, 4}}},
+        .look = {"T32_Roti1.png", {{"T32_Roti%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kRotiLayer, .needs = curry, .sound = kSoundAdd, .entrance = kRotiIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -269,7 +269,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .identity = kBallTray,
         .item = kCheeseBallRaw,
         .slot = {{496, 52}, 14},
-        .look = {"T32_BallTray1.png", {{"T32_BallTray%d.png", 2, 7}}},
+        .look = {"T32_BallTray1.png", {{"T32_BallTray%d.png", 2, 11}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
     });
@@ -277,7 +277,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
         .identity = kRedSauceBottle,
         .item = kRedSauce,
         .slot = {{424, 244}, 9},
-        .look = {"T32_RedSauce1.png", {{"T32_RedSauce2.png"}}},
+        .look = {"T32_RedSauce1.png", {{"T32_RedSauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });

@@ -93,7 +93,8 @@ void dressTagine(Station& tagine) {
 
 // The lamb drops into the pan, and a twentieth of the way in the lid comes down over it and the pan starts to bubble:
 // it squashes and then pulses until just before the lamb is done, when it squashes back; the lid lifts off 0.1 s
-// before the end. The lamb turns cooked over the whole time, its raw look gone in the last twentieth.
+// before the end, and is gone by then however short the cooking. The lamb turns cooked over the whole time, its raw
+// look gone in the last twentieth.
 void simmerLamb(Station& tagine, float seconds) {
     const float closes = seconds * 0.05f;
     for (Part* raw : tagine.parts(kTagRaw)) {
@@ -107,7 +108,7 @@ void simmerLamb(Station& tagine, float seconds) {
         cooked->setOpacity(0);
         cooked->run(fadeIn(seconds));
     }
-    anim::putOn(tagine.part(kLid), seconds, {.from = closes, .off = kLidOff, .turn = kLidTurn});
+    anim::putOn(tagine.part(kLid), seconds, {.from = closes, .off = kLidOff, .turn = kLidTurn, .goneByTheEnd = true});
     anim::steamFrom(tagine, closes);
     anim::pulse(tagine, {.from = closes, .until = seconds - 0.2f});
 }

@@ -171,7 +171,7 @@ void T33_Taginelamb::setupTagine() {
         .identity = kLambTray,
         .item = kLambRaw,
         .slot = {{388, 50}, 11},
-        .look = {"T33_LambTray1.png", {{"T33_LambTray2.png"}}},
+        .look = {"T33_LambTray1.png", {{"T33_LambTray%d.png", 2, 7}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -179,7 +179,7 @@ void T33_Taginelamb::setupTagine() {
         .identity = kTomatoBowl,
         .item = kTomato,
         .slot = {{668, 320}, 6},
-        .look = {"T33_Tomato1.png", {{"T33_Tomato%d.png", 2, 6}}},
+        .look = {"T33_Tomato1.png", {{"T33_Tomato%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kTomatoLayer,
                   .needs = lamb,
@@ -222,7 +222,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
         .identity = kDough,
         .item = kKuboosRaw,
         .slot = {{545, 50}, 11},
-        .look = {"T33_Dough1.png", {{"T33_Dough%d.png", 2, 5}}},
+        .look = {"T33_Dough1.png", {{"T33_Dough%d.png", 2, 6}}},
         .gives = {pan},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -274,17 +274,17 @@ void T33_Taginelamb::setupCheeseRoll() {
         .identity = kSauceBottle,
         .item = kGreenSauce,
         .slot = {{940, 55}, 11},
-        .look = {"T33_GreenSauce1.png"},
+        .look = {"T33_GreenSauce1.png", {{"T33_GreenSauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::pulseAndHop(0.03f),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
         .slot = {{830, 55}, 11},
-        .look = {"T33_Mayo1.png"},
+        .look = {"T33_Mayo1.png", {{"T33_Mayo2.png"}}},
         .gives = {.onto = plates, .layer = kMayoLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
-        .onGive = anim::pulseAndHop(0.03f),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
     });
 }
 
@@ -307,7 +307,7 @@ void T33_Taginelamb::setupPastry() {
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
         .item = kPastryOven,
-        .slots = {{.at = {130, 78}, .z = 2, .bar = Vec2{156, 30}}},
+        .slots = {{.at = {130, 78}, .z = 2, .bar = Vec2{156, 31}}},
         .look = {"T33_Chiller1.png", kChillerParts, dressChiller},
         .gives = {.onto = plates, .layer = kPastryLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPastryIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
@@ -322,7 +322,7 @@ void T33_Taginelamb::setupPastry() {
         .identity = kPastryTray,
         .item = kPastryRaw,
         .slot = {{276, 75}, 3},
-        .look = {"T33_PastryTray1.png", {{"T33_PastryTray%d.png", 2, 3}}},
+        .look = {"T33_PastryTray1.png", {{"T33_PastryTray%d.png", 2, 8}}},
         .gives = {chiller},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });

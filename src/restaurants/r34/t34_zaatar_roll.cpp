@@ -129,7 +129,7 @@ void T34_ZaatarRoll::setupTea() {
         .identity = kDatesBowl,
         .item = kChocoDates,
         .slot = {{216, 161}, 5},
-        .look = {"T34_Dates1.png", {{"T34_Dates%d.png", 2, 5}}},
+        .look = {"T34_Dates1.png", {{"T34_Dates%d.png", 2, 9}}},
         .gives = {.onto = cups,
                   .layer = kDatesLayer,
                   .needs = {kTeaLayer},
@@ -178,7 +178,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
         .identity = kKhirSource,
         .item = kKhirRaw,
         .slot = {{430, 47}, 10},
-        .look = {"T34_KhirRaw1.png", {{"T34_KhirRaw%d.png", 2, 3}}},
+        .look = {"T34_KhirRaw1.png", {{"T34_KhirRaw%d.png", 2, 4}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -194,7 +194,7 @@ void T34_ZaatarRoll::setupZaatarRoll() {
         .identity = kPistaBowl,
         .item = kPistachio,
         .slot = {{728, 247}, 4},
-        .look = {"T34_Pista1.png", {{"T34_Pista2.png"}}},
+        .look = {"T34_Pista1.png", {{"T34_Pista%d.png", 2, 24}}},
         .gives = {.onto = plates, .layer = kPistaLayer, .needs = filled, .sound = kSoundCream, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.006f}),
     });
@@ -274,7 +274,7 @@ void T34_ZaatarRoll::setupCupcake() {
         .identity = kCreamBowl,
         .item = kSourCream,
         .slot = {{262, 336}, 4},
-        .look = {"T34_Cream1.png", {{"T34_Cream%d.png", 2, 3}}},
+        .look = {"T34_Cream1.png", {{"T34_Cream%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = cake, .sound = kSoundCream, .entrance = kDollopIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
@@ -282,7 +282,7 @@ void T34_ZaatarRoll::setupCupcake() {
         .identity = kStrawberryBowl,
         .item = kStrawberry,
         .slot = {{228, 232}, 4},
-        .look = {"T34_Strawberry1.png", {{"T34_Strawberry%d.png", 2, 6}}},
+        .look = {"T34_Strawberry1.png", {{"T34_Strawberry%d.png", 2, 7}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = cake, .sound = kSoundAdd, .entrance = kPiecesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -322,7 +322,7 @@ void T34_ZaatarRoll::setupPakora() {
         .identity = kPakoraBatter,
         .item = kPakoraRaw,
         .slot = {{1017, 81}, 1},
-        .look = {"T34_Batter1.png", {{"T34_Batter2.png"}}},
+        .look = {"T34_Batter1.png", {{"T34_Batter%d.png", 2, 8}}},
         .gives = {fryers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
@@ -330,20 +330,20 @@ void T34_ZaatarRoll::setupPakora() {
         .identity = kSauceBottle,
         .item = kTomatoSauce,
         .slot = {{964, 72}, 9},
-        .look = {"T34_Sauce1.png"},
+        .look = {"T34_Sauce1.png", {{"T34_Sauce2.png"}}},
         .gives = {.onto = plates,
                   .layer = kSauceLayer,
                   .needs = pakora,
                   .sound = kSoundCream,
                   .entrance = kDollopHops,
                   .onArrive = anim::withPart(kLandingSquash, kDrizzle, kSpreadIn)},
-        .onGive = anim::hopParts({.height = 15, .seconds = 0.15f}),
+        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
     });
     add(Topping{
         .identity = kCabbageBowl,
         .item = kCabbage,
         .slot = {{872, 65}, 9},
-        .look = {"T34_Cabbage1.png", {{"T34_Cabbage2.png"}}},
+        .look = {"T34_Cabbage1.png", {{"T34_Cabbage%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = pakora, .sound = kSoundAdd, .entrance = kCabbageIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });

@@ -45,7 +45,7 @@ struct Bowl {
     Vec2 at;
     int z;
     const char* picture;
-    const char* food;
+    PartRow food;
     int layer;
     const char* sound;
     Entrance entrance;
@@ -60,9 +60,9 @@ const Bowl kOmeletteBowls[] = {
      std::nullopt},
 };
 const Bowl kSteakBowls[] = {
-    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", "T35_GreenDip2.png", kDipLayer, kSoundCream, kPlaceOn,
-     anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.02f}},
-    {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", "T35_Fig2.png", kFigLayer, kSoundAdd, kPlaceOn,
+    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", {"T35_GreenDip%d.png", 2, 3}, kDipLayer, kSoundCream,
+     kPlaceOn, anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.02f}},
+    {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", {"T35_Fig%d.png", 2, 12}, kFigLayer, kSoundAdd, kPlaceOn,
      anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.015f}},
 };
 // clang-format on
@@ -200,7 +200,7 @@ Topping bowlOf(const Bowl& bowl, StationGroup& plates, const Layers& needs, cons
         .identity = bowl.identity,
         .item = bowl.item,
         .slot = {bowl.at, bowl.z, kBowlScale},
-        .look = {bowl.picture, {{bowl.food}}},
+        .look = {bowl.picture, {bowl.food}},
         .gives = {.onto = plates,
                   .layer = bowl.layer,
                   .needs = needs,
@@ -251,7 +251,7 @@ void T35_OmletBbang::setupOmelette() {
     add(Source{
         .identity = kRawOmelette,
         .slot = {{380, 46}, 6, 1.1f},
-        .look = {"T35_OmeletteRaw1.png", {{"T35_OmeletteRaw%d.png", 2, 3}}},
+        .look = {"T35_OmeletteRaw1.png", {{"T35_OmeletteRaw%d.png", 2, 8}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 50, .seconds = 0.15f, .stagger = 0.019f}),
     });
@@ -299,7 +299,7 @@ void T35_OmletBbang::setupSteak() {
     add(Source{
         .identity = kRawSteak,
         .slot = {{1000, 48}, 6},
-        .look = {"T35_SteakRaw1.png", {{"T35_SteakRaw%d.png", 2, 4}}},
+        .look = {"T35_SteakRaw1.png", {{"T35_SteakRaw%d.png", 2, 7}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });

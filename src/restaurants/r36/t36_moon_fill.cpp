@@ -170,23 +170,24 @@ void T36_MoonFill::setupNachos() {
         .identity = kNachoTray,
         .item = kNachosRaw,
         .slot = {{250, 58}, 12},
-        .look = {"T36_NachoTray1.png", {{"T36_NachoTray%d.png", 2, 6}}},
+        .look = {"T36_NachoTray1.png", {{"T36_NachoTray%d.png", 2, 12}}},
         .gives = {pan},
         .onGive = kHop,
     });
     add(Topping{
         .identity = kCheeseBowl,
         .item = kCheese,
-        .slot = {{255, 175}, 10},
-        .look = {"T36_CheeseBowl1.png", {{"T36_CheeseBowl2.png"}}},
+        // In front of the sauce bottle and its dollops, which hop up in front of the olives.
+        .slot = {{255, 175}, 12},
+        .look = {"T36_CheeseBowl1.png", {{"T36_CheeseBowl%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kCheeseLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kCheeseIn},
         .onGive = kHop,
     });
     add(Topping{
         .identity = kTomatoBottle,
         .item = kTomatoSauce,
-        .slot = {{265, 262}, 9},
-        .look = {"T36_TomatoBottle1.png"},
+        .slot = {{265, 262}, 11},
+        .look = {"T36_TomatoBottle1.png", {{"T36_TomatoBottle%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kTomatoIn},
         .onGive = kHop,
     });
@@ -194,7 +195,7 @@ void T36_MoonFill::setupNachos() {
         .identity = kOliveBowl,
         .item = kOlive,
         .slot = {{275, 345}, 10, kBowlScale},
-        .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl%d.png", 2, 8}}},
+        .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl%d.png", 2, 11}}},
         .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kOliveIn},
         .onGive = kHop,
     });
@@ -243,7 +244,7 @@ void T36_MoonFill::setupMoonFill() {
         .identity = kSauceBottle,
         .item = kStrawberrySauce,
         .slot = {{690, 175}, 14},
-        .look = {"T36_SauceBottle1.png"},
+        .look = {"T36_SauceBottle1.png", {{"T36_SauceBottle%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = moonFill, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = kHop,
     });
@@ -251,7 +252,7 @@ void T36_MoonFill::setupMoonFill() {
         .identity = kKiwiBowl,
         .item = kKiwi,
         .slot = {{700, 258}, 13, kBowlScale},
-        .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl%d.png", 2, 5}}},
+        .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl%d.png", 2, 10}}},
         .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kKiwiIn},
         .onGive = kHop,
     });
@@ -259,7 +260,7 @@ void T36_MoonFill::setupMoonFill() {
         .identity = kRoseBox,
         .item = kChocolateRose,
         .slot = {{702, 338}, 12, kBowlScale},
-        .look = {"T36_RoseBox1.png", {{"T36_RoseBox%d.png", 2, 5}}},
+        .look = {"T36_RoseBox1.png", {{"T36_RoseBox%d.png", 2, 6}}},
         .gives = {.onto = plates,
                   .layer = kRoseLayer,
                   .needs = moonFill,
@@ -309,8 +310,8 @@ void T36_MoonFill::setupChoco() {
         .item = kChocolateRaw,
         .slot = {{1065, 62}, 10},
         .look = {"T36_ChocoTray1.png", {{"T36_ChocoTray%d.png", 2, 3}}},
+        // The squares lie still on their tray as one is taken.
         .gives = {oven},
-        .onGive = kHop,
     });
     add(Topping{
         .identity = kCreamBowl,
@@ -333,7 +334,7 @@ void T36_MoonFill::setupChoco() {
         .identity = kBlueberryBowl,
         .item = kBlueberry,
         .slot = {{985, 345}, 10, kBowlScale},
-        .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl%d.png", 2, 9}}},
+        .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl%d.png", 2, 11}}},
         .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = kHop,
     });

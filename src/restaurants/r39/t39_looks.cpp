@@ -179,8 +179,13 @@ const PartRows kBoilerParts = boilerParts();
 // glow, each fade taking 1.5 to 2 seconds, the glows and the times chosen once as the stove is built; when the pot
 // overheats it shows at the glow it has reached and stays there, and so on for good. Its tongues stand at their full.
 // The water rolls and steams from the start, cold or not, until the pot burns, its steam and smoke at their whole size.
+// The steam hangs on the water, so it jiggles with it.
 void dressBoiler(Station& boiler) {
-    boiler.addSteamAndSmoke({boiler.center().x, boiler.center().y + 25});
+    const Vec2 overTheWater{boiler.center().x, boiler.center().y + 25};
+    Part& water = boiler.part(kBoiling);
+    boiler.addEmitter(kSteamFile,
+                      {.tag = kTagSteam, .at = water.toParent().inverse().apply(overTheWater), .on = &water});
+    boiler.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = overTheWater});
     boiler.startEmitter(kTagSteam);
     for (Part* water : boiler.parts(kBoiling)) {
         decor::loopFrames(*water, "T39_BoilerWater%d.png", 1, kBoilFrames, kBoilFrameSeconds);

@@ -158,7 +158,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kSausageBoard,
         .item = kSausage,
         .slot = {{440, 160}, 12, kSausageScale},
-        .look = {"T42_Sausage1.png", {{"T42_Sausage%d.png", 2, 4}}},
+        .look = {"T42_Sausage1.png", {{"T42_Sausage%d.png", 2, 10}}},
         .gives = {.onto = pots, .layer = kSausageLayer, .entrance = kSausageIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
@@ -167,7 +167,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kCheeseBowl,
         .item = kCheese,
         .slot = {{90, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Cheese1.png", {{"T42_Cheese%d.png", 2, 6}}},
+        .look = {"T42_Cheese1.png", {{"T42_Cheese%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,
                   .needs = soup,
@@ -180,7 +180,7 @@ void T42_BeanSoup::setupSoup() {
         .identity = kCouveBowl,
         .item = kCouve,
         .slot = {{210, 205}, 9, kSoupToppingScale},
-        .look = {"T42_Couve1.png", {{"T42_Couve%d.png", 2, 8}}},
+        .look = {"T42_Couve1.png", {{"T42_Couve%d.png", 2, 11}}},
         .gives = {.onto = plates, .layer = kCouveLayer, .needs = soup, .sound = kSoundCream, .entrance = kToppingIn},
         .onGive = hop,
     });
@@ -236,7 +236,7 @@ void T42_BeanSoup::setupMeat() {
         .identity = kMeatTray,
         .item = kMeat,
         .slot = {{530, 72}, 11},
-        .look = {"T42_MeatRaw1.png", {{"T42_MeatRaw%d.png", 2, 3}}},
+        .look = {"T42_MeatRaw1.png", {{"T42_MeatRaw%d.png", 2, 9}}},
         .gives = {grill},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f}),
     });
@@ -245,7 +245,7 @@ void T42_BeanSoup::setupMeat() {
         .identity = kCabbageBowl,
         .item = kCabbage,
         .slot = {{700, 200}, 10},
-        .look = {"T42_Cabbage1.png", {{"T42_Cabbage%d.png", 2, 4}}},
+        .look = {"T42_Cabbage1.png", {{"T42_Cabbage%d.png", 2, 7}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = meat, .sound = kSoundAdd, .entrance = kCabbageIn},
         .onGive = hop,
     });
@@ -311,7 +311,7 @@ void T42_BeanSoup::setupBun() {
         .identity = kDoughTray,
         .item = kBunRaw,
         .slot = {{1075, 90}, 10},
-        .look = {"T42_Dough1.png", {{"T42_Dough%d.png", 2, 5}}},
+        .look = {"T42_Dough1.png", {{"T42_Dough%d.png", 2, 17}}},
         .gives = {maker},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
     });

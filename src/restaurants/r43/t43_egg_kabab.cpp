@@ -165,7 +165,7 @@ void T43_EggKabab::setupNoodle() {
         .identity = kMeatTray,
         .item = kMeatRaw,
         .slot = {{178, 200}, 9, kSourceScale},
-        .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw%d.png", 2, 4}}},
+        .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw%d.png", 2, 9}}},
         .gives = {.onto = cookers, .layer = kMeatLayer},
         .onGive = hop,
     });
@@ -180,7 +180,7 @@ void T43_EggKabab::setupNoodle() {
                   .sound = kSoundAdd,
                   .entrance = kSausageIn,
                   .onArrive = anim::twistIn(kSausageLayer)},
-        .onGive = hop,
+        // The sausages stand still on their board as one is taken.
     });
 }
 
@@ -216,7 +216,7 @@ void T43_EggKabab::setupEgg() {
         .identity = kLemonBowl,
         .item = kLemon,
         .slot = {{712, 78}, 9, kToppingScale},
-        .look = {"T43_Lemon1.png", {{"T43_Lemon%d.png", 2, 4}}},
+        .look = {"T43_Lemon1.png", {{"T43_Lemon%d.png", 2, 9}}},
         .gives = {.onto = plate, .layer = kLemonLayer, .needs = egg, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
     });
@@ -224,7 +224,7 @@ void T43_EggKabab::setupEgg() {
         .identity = kBeansBowl,
         .item = kBeans,
         .slot = {{712, 200}, 9, kToppingScale},
-        .look = {"T43_Beans1.png", {{"T43_Beans%d.png", 2, 4}}},
+        .look = {"T43_Beans1.png", {{"T43_Beans2.png"}}},
         .gives = {.onto = plate,
                   .layer = kBeansLayer,
                   .needs = egg,
@@ -237,7 +237,7 @@ void T43_EggKabab::setupEgg() {
         .identity = kTomatoBowl,
         .item = kTomato,
         .slot = {{712, 318}, 9, kToppingScale},
-        .look = {"T43_Tomato1.png", {{"T43_Tomato%d.png", 2, 5}}},
+        .look = {"T43_Tomato1.png", {{"T43_Tomato%d.png", 2, 8}}},
         .gives = {.onto = plate,
                   .layer = kTomatoLayer,
                   .needs = egg,
@@ -377,7 +377,7 @@ void T43_EggKabab::setupDrink() {
         .identity = kOrangeBowl,
         .item = kOrange,
         .slot = {{1080, 103}, 9, kOrangeScale},
-        .look = {"T43_Orange1.png", {{"T43_Orange%d.png", 2, 4}}},
+        .look = {"T43_Orange1.png", {{"T43_Orange%d.png", 2, 7}}},
         .gives =
             {.onto = glasses, .layer = kOrangeLayer, .needs = {kJuiceLayer}, .sound = kSoundAdd, .entrance = kOrangeIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),

@@ -296,7 +296,8 @@ void stirDip(Station& dip) {
     Part& stir = dip.part(kDipStir);
     if (stir.isActing()) return;
     Part& spoon = dip.part(kDipSpoon);
-    anim::hop({&dip.part(kDipHerbs), &spoon}, {.height = 25, .seconds = 0.11f, .stagger = 0.05f});
+    // The stirring spoon, unseen until it stirs, takes the first turn of the hop, so the herbs go up 0.05 s late.
+    anim::hop({&dip.part(kDipHerbs), &spoon}, {.height = 25, .seconds = 0.11f, .wait = 0.05f, .stagger = 0.05f});
     const auto round = [] { return decor::frames("T44_DipStir%d.png", 1, kStirFrames, kStirFrameSeconds); };
     stir.run(sequence(delay(kStirAfter), call([&spoon] { spoon.setVisible(false); }), engine::show(), round(), round(),
                       engine::hide(), call([&spoon] { spoon.setVisible(true); })));

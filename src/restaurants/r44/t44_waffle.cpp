@@ -142,7 +142,8 @@ void T44_Waffle::setupWaffle() {
         .identity = kBerryBowl,
         .item = kBerries,
         .slot = {{515, 52}, 10},
-        .look = {"T44_Berries1.png", {{"T44_Berries%d.png", 2, 8}}},
+        // Sixteen berries lie heaped in the bowl, those at the back under the front ones, and hop one after another.
+        .look = {"T44_Berries1.png", {{"T44_Berries%d.png", 2, 8}, {"T44_Berries%d.png", 9, 17, {.z = 0}}}},
         .gives = {.onto = plates,
                   .layer = kBerryLayer,
                   .needs = waffle,
@@ -196,7 +197,7 @@ void T44_Waffle::setupChicken() {
         .identity = kChickenBox,
         .item = kRawChicken,
         .slot = {{700, 50}, 3},
-        .look = {"T44_ChickenRaw1.png", {{"T44_ChickenRaw%d.png", 2, 4}}},
+        .look = {"T44_ChickenRaw1.png", {{"T44_ChickenRaw%d.png", 2, 4}, {"T44_ChickenRaw5.png", {.z = 0}}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
     });
@@ -224,7 +225,9 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .gives = {.onto = plates, .layer = kToastLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kToastIn},
             .spends = slices,
             .holdsStock = true,
-            .onGive = anim::hopHeld({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
+            // The slices left hop without a bounce, and a place already taken keeps its turn.
+            .onGive =
+                anim::hopHeld({.height = 25, .seconds = 0.11f, .stagger = 0.015f}, false, {.spentKeepTurns = true}),
         });
         add(Machine{
             .identity = kToasterSlot,
@@ -256,7 +259,8 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .gives = {.onto = plates, .layer = kSauceLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSauceIn},
             .spends = bowls,
             .holdsStock = true,
-            .onGive = anim::hopHeld({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
+            // The bowls left all bounce at once and hop in turn.
+            .onGive = anim::hopHeld({.height = 25, .seconds = 0.11f, .stagger = 0.03f}, true, {.bounceAtOnce = true}),
         });
         add(Cookers{
             .firstIdentity = kSaucePot,

@@ -342,7 +342,7 @@ void T46_Beavertails::setupBeavertails() {
         .identity = kMarshmallowBowl,
         .item = kMarshmallow,
         .slot = {{615, 272}, 8, kTailSourceScale},
-        .look = {"T46_Marshmallow1.png", {{"T46_Marshmallow%d.png", 2, 7}}},
+        .look = {"T46_Marshmallow1.png", {{"T46_Marshmallow%d.png", 2, 9}}},
         .gives = {.onto = plates,
                   .layer = kMarshmallowLayer,
                   .needs = {kTailLayer},

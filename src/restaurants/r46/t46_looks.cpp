@@ -540,7 +540,7 @@ const PartRows kBreadParts{
 };
 
 const PartRows kFruitBowlParts{
-    {"T46_Fruit%d.png", 2, 5},
+    {"T46_Fruit%d.png", 2, 27},
 };
 
 // The cream comes up into the machine's bowl while the whisk turns, and shows what is left of a run, shrinking about

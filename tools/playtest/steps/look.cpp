@@ -100,6 +100,18 @@ const Steps kSteps{
      "prints where each shown emitter of that particle file stands in its parent, its z, scale and turn, and whether "
      "it emits; to whole points, or to that many digits after the point",
      [](const Words& w) { print(emittersOf(w[0], digitsAsked(w, "emitters"))); }},
+    {"spots", "FILE [DIGITS]",
+     "prints where on the screen each shown emitter of that particle file stands; to whole points, or to that many "
+     "digits after the point",
+     [](const Words& w) { print(spotsOf(w[0], digitsAsked(w, "spots"))); }},
+    {"emitted", "FILE [held]",
+     "prints for each shown emitter of that particle file how many particles it holds in full flow and makes a "
+     "second, and for how many seconds it has emitted since its last start, or that it has stopped; with held, also "
+     "how many it holds alive as the frame is drawn now",
+     [](const Words& w) {
+         if (w.has(1) && w[1] != "held") throw BadUsage("emitted takes a file and, at most, the word held");
+         print(emittedBy(w[0], w.has(1)));
+     }},
     {"figures", "FILE [DIGITS]",
      "prints where each shown figure of that rig file stands in its parent, its z, scale and turn, and the animation "
      "each of its tracks plays; to whole points, or to that many digits after the point",
