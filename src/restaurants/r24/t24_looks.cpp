@@ -148,9 +148,9 @@ const PartRows kHashBrownPlateParts{
 };
 
 const PartRows kCutletPanParts{
-    {"T24_CutletPan2.png", {.tag = kTagRaw}},
-    {"T24_CutletPan3.png", {.tag = kTagCooked}},
-    {"T24_CutletPan4.png", {.tag = kTagBurnt}},
+    {"T24_CutletPan2.png", {.tag = kTagRaw}},    {"T24_CutletPan%d.png", 6, 8, {.tag = kTagRaw}},
+    {"T24_CutletPan3.png", {.tag = kTagCooked}}, {"T24_CutletPan%d.png", 9, 11, {.tag = kTagCooked}},
+    {"T24_CutletPan4.png", {.tag = kTagBurnt}},  {"T24_CutletPan%d.png", 12, 14, {.tag = kTagBurnt}},
 };
 
 void dressCutletPan(Station& pan) {
