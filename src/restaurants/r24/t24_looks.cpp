@@ -141,14 +141,16 @@ void fryCutlet(Station& pan, float seconds) {
 
 const PartRows kHashBrownPlateParts{
     {"T24_HashBrownPlate2.png", {.tag = kHashBrownLayer}},
+    {"T24_HashBrownPlate%d.png", 9, 10, {.tag = kHashBrownLayer}},
     {"T24_HashBrownPlate3.png", {.tag = kBroccoliLayer}},
+    {"T24_HashBrownPlate%d.png", 5, 8, {.tag = kBroccoliLayer}},
     {"T24_HashBrownPlate4.png", {.tag = kSauceLayer}},
 };
 
 const PartRows kCutletPanParts{
-    {"T24_CutletPan2.png", {.tag = kTagRaw}},
-    {"T24_CutletPan3.png", {.tag = kTagCooked}},
-    {"T24_CutletPan4.png", {.tag = kTagBurnt}},
+    {"T24_CutletPan2.png", {.tag = kTagRaw}},    {"T24_CutletPan%d.png", 6, 8, {.tag = kTagRaw}},
+    {"T24_CutletPan3.png", {.tag = kTagCooked}}, {"T24_CutletPan%d.png", 9, 11, {.tag = kTagCooked}},
+    {"T24_CutletPan4.png", {.tag = kTagBurnt}},  {"T24_CutletPan%d.png", 12, 14, {.tag = kTagBurnt}},
 };
 
 void dressCutletPan(Station& pan) {
@@ -162,6 +164,7 @@ const PartRows kCutletPlateParts{
     {"T24_CutletPlate2.png", {.tag = kRiceLayer}},
     {"T24_CutletPlate5.png", {.tag = kCutletLayer, .name = kCutletShadow}},
     {"T24_CutletPlate3.png", {.tag = kCutletLayer}},
+    {"T24_CutletPlate%d.png", 6, 8, {.tag = kCutletLayer}},
     {"T24_CutletPlate4.png", {.tag = kEggLayer}},
 };
 

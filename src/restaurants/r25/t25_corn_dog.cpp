@@ -123,7 +123,12 @@ void T25_CornDog::setupSoup() {
         .look = {"T25_SoupPot1.png", kPotParts, dressPot},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
-        .gives = {.onto = bowls, .layer = kSoupLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPopIn},
+        .gives = {.onto = bowls,
+                  .layer = kSoupLayer,
+                  .toAll = true,
+                  .sound = kSoundAdd,
+                  .entrance = kPopIn,
+                  .onArrive = dropSoupPieces},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = cookSoup,
         .onBurning = anim::scorchHalf,
@@ -141,7 +146,7 @@ void T25_CornDog::setupToast(GroupRef soupPlates) {
                   {.at = {935, 345}, .z = 7, .scale = 0.8f}},
         .look = {.picture = "T25_Toast1.png"},
         .gives =
-            {.onto = soupPlates, .layer = kToastLayer, .needs = {kSoupLayer}, .sound = kSoundAdd, .entrance = kDropOn},
+            {.onto = soupPlates, .layer = kToastLayer, .needs = {kSoupLayer}, .sound = kSoundAdd, .entrance = kToastOn},
     });
     add(Machine{
         .identity = kToasterMachine,

@@ -46,10 +46,26 @@ void addCornDogTop(Kitchen& kitchen) {
     kitchen.addScenery("T25_CornDogTop.png", {216, 200}, kWorktopZ);
 }
 
+// The pieces of vegetable that drop into a bowl of soup.
+constexpr const char* kSoupPiece = "SoupPiece";
+
 const PartRows kSoupPlateParts{
     {"T25_SoupPlate2.png", {.tag = kSoupLayer}},
+    {"T25_SoupPlate%d.png", 4, 11, {.tag = kSoupLayer, .name = kSoupPiece}},
     {"T25_SoupPlate3.png", {.tag = kToastLayer}},
+    {"T25_SoupPlate12.png", {.tag = kToastLayer}},
 };
+
+// The bowl bounces as the soup springs up in it; a tenth of a second on, the pieces of vegetable drop into it from 15
+// to 20 points up, each from a height of its own, 0.007 s apart.
+void dropSoupPieces(Station& bowl) {
+    kLandingSquash(bowl);
+    float wait = 0.1f;
+    for (Part* piece : anim::named(bowl.parts(kSoupLayer), kSoupPiece)) {
+        anim::enter({piece}, {.from = {0, static_cast<float>(lookInt(15, 20))}, .seconds = 0.1f, .wait = wait});
+        wait += 0.007f;
+    }
+}
 
 const PartRows kPotParts{
     {"T25_SoupRaw1.png", {.tag = kTagRaw}},
@@ -125,7 +141,9 @@ const PartRows kBreadPlateParts{
     {"T25_BreadPlate3.png", {.tag = kMustardLayer}},
     {"T25_BreadPlate%d.png", 6, 11, {.tag = kMustardLayer, .name = kMustardDrop}},
     {"T25_BreadPlate4.png", {.tag = kCucumberLayer}},
+    {"T25_BreadPlate%d.png", 12, 13, {.tag = kCucumberLayer}},
     {"T25_BreadPlate5.png", {.tag = kTomatoLayer}},
+    {"T25_BreadPlate14.png", {.tag = kTomatoLayer}},
 };
 
 void dropMustard(Station& plate) {

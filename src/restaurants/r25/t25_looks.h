@@ -24,10 +24,12 @@ static_assert(clearOfFoundationTags({kSoupLayer, kToastLayer, kBreadLayer, kMust
                                      kCornDogLayer, kDipLayer, kSausageLayer}));
 
 // The bread hops 30 onto its plate from half its size, full size in a tenth of a second, rocking to -25, 20 and back;
-// toast drops on.
+// the two slices of toast spring up onto the soup from nothing, 20 points in 0.3 s, full size with a spring in 0.2 s,
+// 0.05 s apart.
 inline constexpr Entrance kWobbleIn{
     .scale = {0.5f, 0.5f}, .seconds = 0.3f, .jump = 30, .growFor = 0.1f, .rock = {-25, 20}};
-inline constexpr Entrance kDropOn{.from = {0, 30}, .seconds = 0.12f, .stagger = 0.03f};
+inline constexpr Entrance kToastOn{
+    .scale = {0, 0}, .seconds = 0.3f, .jump = 20, .stagger = 0.05f, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
 // The mustard spreads over the bread with a spring in 0.1 s; cucumber and tomato come down onto it from 15 points
 // right and 20 up, growing from three tenths of their size, in 0.1 s; the herb dip grows on with a spring in 0.2 s.
 inline constexpr Entrance kMustardOn{.scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut};
@@ -40,6 +42,7 @@ inline constexpr anim::Hop kSpringOff{
 // The drops of mustard fall 30 points onto the bread in 0.05 s, the first 0.1 s after the tap and the others 0.03 s
 // apart, as the plate squashes.
 void dropMustard(Station& plate);
+void dropSoupPieces(Station& bowl);
 // Corn dogs and sausages hop 20 out of the oven in 0.2 s, full size in 0.08 s, as they tip to -20 degrees, back
 // upright, to 20, hold there and come upright again; the second plate 0.1 s after the first, each squashing as its
 // food lands.

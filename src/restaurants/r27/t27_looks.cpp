@@ -136,7 +136,7 @@ void calmJug(Station& jug, float seconds) {
 
 const PartRows kGlassParts{
     {"T27_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T27_JuiceGlass3.png", {.tag = kGarnish}},
+    {"T27_JuiceGlass%d.png", 3, 4, {.tag = kGarnish}},
 };
 
 void squashBowl(Station& bowl) {
@@ -247,8 +247,8 @@ void openIron(Station& iron) {
 }
 
 const PartRows kWafflePlateParts{
-    {"T27_WafflePlate2.png", {.tag = kWaffleLayer}},
-    {"T27_WafflePlate3.png", {.tag = kStrawberryLayer}},
+    {"T27_WafflePlate2.png", {.tag = kWaffleLayer}},     {"T27_WafflePlate8.png", {.tag = kWaffleLayer}},
+    {"T27_WafflePlate3.png", {.tag = kStrawberryLayer}}, {"T27_WafflePlate%d.png", 5, 7, {.tag = kStrawberryLayer}},
     {"T27_WafflePlate4.png", {.tag = kIceCreamLayer}},
 };
 
@@ -297,6 +297,14 @@ void grillSausage(Station& griller, float seconds) {
     }
 }
 
+void garnishOnceFull(Station& glass) {
+    constexpr float kStagger = 0.01f;
+    kLandingSquash(glass);
+    const Parts garnish = glass.parts(kGarnish);
+    const float before = static_cast<float>(garnish.size() * static_cast<std::size_t>(glass.getIndex()));
+    anim::enter(garnish, {.from = {0, 50}, .seconds = 0.15f, .wait = kStagger * before, .stagger = kStagger});
+}
+
 const PartRows kHotDogPlateParts{
     {"T27_HotDogPlate2.png", {.tag = kBunLayer}},
     {"T27_HotDogPlate3.png", {.tag = kSausageLayer}},
@@ -304,7 +312,7 @@ const PartRows kHotDogPlateParts{
     {"T27_HotDogPlate4.png", {.tag = kBunLayer}},
     {"T27_HotDogPlate5.png", {.tag = kCabbageLayer}},
     {"T27_HotDogPlate6.png", {.tag = kOnionLayer}},
-    {"T27_HotDogPlate7.png", {.tag = kCheeseLayer}},
+    {"T27_HotDogPlate%d.png", 7, 10, {.tag = kCheeseLayer}},
 };
 
 const PartRows kJellyPlateParts{

@@ -33,14 +33,16 @@ static_assert(clearOfFoundationTags({kWaffleLayer, kIceCreamLayer, kStrawberryLa
                                      kSausageLayer, kCabbageLayer, kCheeseLayer, kOnionLayer, kKiwiLayer, kOrangeLayer,
                                      kBerryLayer, kGarnish}));
 // A full glass squashes, and its fruit drops onto the rim, a hundredth of a second after the glass before.
-inline const Hook kGarnishOnceFull = anim::garnishOnceFull(kLandingSquash, kGarnish, 50, 0.15f, 0.01f);
+// A glass that the jug has filled squashes, and its straw and cherry drop in from 50 points up, 0.01 s apart, counting
+// on from one glass to the next.
+void garnishOnceFull(Station& glass);
 
-// The bun rocks onto its plate, the waffle drops in with a turn, the sausage and the toppings grow in place, and the
-// strawberries drop on.
+// The bun rocks onto its plate, the waffle drops in with a turn in two halves, 0.05 and 0.15 s after the tap, the
+// sausage and the toppings grow in place, and the strawberries drop on.
 inline constexpr Entrance kBunIn = rockingHop(30);
 inline constexpr Entrance kSausageIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.02f};
 inline constexpr Entrance kToppingIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.03f};
-inline constexpr Entrance kWaffleIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.1f};
+inline constexpr Entrance kWaffleIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.1f};
 inline constexpr Entrance kDropOn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.05f};
 // The ice cream and the jellies rise 30 points from nothing as they grow to their size in 0.15 s, and settle back in
 // 0.15 s.

@@ -222,7 +222,7 @@ const PartRows kRollPlateParts{
 const PartRows kCupcakePlateParts{
     {"T34_CakePlate2.png", {.tag = kCakeLayer}},
     {"T34_CakePlate3.png", {.tag = kCreamLayer}},
-    {"T34_CakePlate4.png", {.tag = kStrawberryLayer}},
+    {"T34_CakePlate%d.png", 4, 5, {.tag = kStrawberryLayer}},
 };
 
 const PartRows kFryerParts{

@@ -37,6 +37,8 @@ static_assert(clearOfFoundationTags({kTeaLayer, kDatesLayer, kRollLayer, kKhirLa
 inline constexpr Entrance kRollIn = rockingHop(40);
 inline constexpr Entrance kContentPop = riseAndSettle(30, 0.15f, 0.15f, 1.2f, 0.15f, 0.15f);
 inline constexpr Entrance kPiecesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.06f};
+// The strawberries drop onto a cupcake as the pieces do, 0.08 s apart.
+inline constexpr Entrance kBerriesIn{.from = {0, 60}, .seconds = 0.15f, .stagger = 0.08f};
 // Of the three dates on a cup the one in front of the glass grows in place in 0.15 s a tenth of a second after the
 // tap, and the two beside it drop in from 60 points up in 0.15 s, 0.06 s and 0.12 s after the tap.
 inline constexpr const char* kMiddleDate = "MiddleDate";

@@ -283,7 +283,7 @@ void T34_ZaatarRoll::setupCupcake() {
         .item = kStrawberry,
         .slot = {{228, 232}, 4},
         .look = {"T34_Strawberry1.png", {{"T34_Strawberry%d.png", 2, 7}}},
-        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = cake, .sound = kSoundAdd, .entrance = kPiecesIn},
+        .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = cake, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }

@@ -357,10 +357,15 @@ void tikkiRowEmpties(Station& row) {
 // Drawn in the order they stack on the plate: the egg, the tikkis on it, then tomato or beans, and the lemon on top.
 // The tomato slices, the beans and the lemon slices are pieces of their own, which land one after another.
 const PartRows kComboPlateParts{
-    {"T43_ComboPlate2.png", {.tag = kEggLayer}},    {"T43_ComboPlate3.png", {.tag = kTikkiLayer}},
-    {"T43_ComboPlate4.png", {.tag = kTomatoLayer}}, {"T43_ComboPlate%d.png", 7, 8, {.tag = kTomatoLayer}},
-    {"T43_ComboPlate5.png", {.tag = kBeansLayer}},  {"T43_ComboPlate%d.png", 9, 14, {.tag = kBeansLayer}},
-    {"T43_ComboPlate6.png", {.tag = kLemonLayer}},  {"T43_ComboPlate%d.png", 15, 17, {.tag = kLemonLayer}},
+    {"T43_ComboPlate2.png", {.tag = kEggLayer}},
+    {"T43_ComboPlate3.png", {.tag = kTikkiLayer}},
+    {"T43_ComboPlate18.png", {.tag = kTikkiLayer}},
+    {"T43_ComboPlate4.png", {.tag = kTomatoLayer}},
+    {"T43_ComboPlate%d.png", 7, 8, {.tag = kTomatoLayer}},
+    {"T43_ComboPlate5.png", {.tag = kBeansLayer}},
+    {"T43_ComboPlate%d.png", 9, 14, {.tag = kBeansLayer}},
+    {"T43_ComboPlate6.png", {.tag = kLemonLayer}},
+    {"T43_ComboPlate%d.png", 15, 17, {.tag = kLemonLayer}},
 };
 
 const PartRows kCakeParts{
@@ -401,7 +406,7 @@ const PartRows kPastryPlateParts{
 // The juice rises in the glass while the pot pours; the orange wheel sits on its rim.
 const PartRows kGlassParts{
     {"T43_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T43_Glass3.png", {.tag = kOrangeLayer}},
+    {"T43_Glass%d.png", 3, 4, {.tag = kOrangeLayer}},
 };
 
 void dressDrinkPot(Station& pot) {

@@ -37,7 +37,7 @@ inline constexpr Entrance kToppingIn{.from = {0, 50}, .seconds = 0.2f, .stagger 
 inline constexpr Entrance kSliceIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 // For onArrive: a slice lands on each pastry plate 0.05 s after the plate before it, wobbling as it hops on.
 void sliceLands(Station& plate);
-inline constexpr Entrance kOrangeIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
+inline constexpr Entrance kOrangeIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .stagger = 0.08f, .growFor = 0.1f};
 inline constexpr Entrance kSausageIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 
 void addRoom(Kitchen& kitchen);

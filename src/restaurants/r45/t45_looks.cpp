@@ -223,9 +223,10 @@ void fryShrimp(Station& fryer, float seconds) {
 }
 
 const PartRows kShrimpPlateParts{
-    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},  {"T45_ShrimpPlate3.png", {.tag = kKetchupLayer}},
-    {"T45_ShrimpPlate4.png", {.tag = kAvocadoLayer}}, {"T45_ShrimpPlate5.png", {.tag = kOnionLayer}},
-    {"T45_ShrimpPlate6.png", {.tag = kPeasLayer}},
+    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},  {"T45_ShrimpPlate%d.png", 7, 8, {.tag = kShrimpLayer}},
+    {"T45_ShrimpPlate3.png", {.tag = kKetchupLayer}}, {"T45_ShrimpPlate4.png", {.tag = kAvocadoLayer}},
+    {"T45_ShrimpPlate5.png", {.tag = kOnionLayer}},   {"T45_ShrimpPlate9.png", {.tag = kOnionLayer}},
+    {"T45_ShrimpPlate6.png", {.tag = kPeasLayer}},    {"T45_ShrimpPlate%d.png", 10, 15, {.tag = kPeasLayer}},
 };
 
 const PartRows kFishOvenParts{
@@ -292,8 +293,10 @@ const PartRows kBakedPlateParts{
     {"T45_BakedPlate3.png", {.tag = kPizzaLayer}},
     {"T45_BakedPlate4.png", {.tag = kChickenLayer}},
     {"T45_BakedPlate5.png", {.tag = kPotatoLayer, .z = 2}},
+    {"T45_BakedPlate%d.png", 8, 9, {.tag = kPotatoLayer, .z = 2}},
     {"T45_BakedPlate6.png", {.tag = kSideDipLayer, .z = 2}},
     {"T45_BakedPlate7.png", {.tag = kAsparagusLayer, .z = 2}},
+    {"T45_BakedPlate%d.png", 10, 11, {.tag = kAsparagusLayer, .z = 2}},
 };
 
 // The flavour's drink in the jug, which sloshes while it mixes, and the beater over it.
@@ -426,7 +429,18 @@ void sandwichPressed(Station& oven) {
 }
 
 const PartRows kSandwichPlateParts{
-    {"T45_SandwichPlate2.png", {.tag = kSandwichLayer}},
+    {"T45_SandwichPlate%d.png", 2, 4, {.tag = kSandwichLayer}},
+    {"T45_SandwichPlate%d.png", 5, 6, {.tag = kSandwichLayer, .name = kSandwichTop}},
 };
+
+// The bottom slice, the lettuce and the cheese bounce on 0.05 s apart; after them the top slice and the olive on its
+// pick drop on whole from 40 points up in 0.15 s, as far apart.
+void topSandwich(Station& plate) {
+    plate.group().landed(plate);
+    const Parts below = plate.parts(kSandwichLayer);
+    const Parts top = anim::named(below, kSandwichTop);
+    const float wait = kSandwichIn.stagger * static_cast<float>(below.size() - top.size());
+    anim::enter(top, {.from = {0, 40}, .seconds = 0.15f, .wait = wait, .stagger = kSandwichIn.stagger});
+}
 
 }  // namespace r45

@@ -33,12 +33,16 @@ static_assert(clearOfFoundationTags({kShrimpLayer, kKetchupLayer, kOnionLayer, k
 inline constexpr Entrance kShrimpIn = rockingHop(30, 0.03f);
 inline constexpr Entrance kSauceIn = bounceOn(40, 1, 0.2f, 0.02f);
 inline constexpr Entrance kFallIn{.from = {0, 55}, .seconds = 0.15f, .stagger = 0.02f};
+inline constexpr Entrance kPeasIn{.from = {0, 55}, .seconds = 0.15f, .stagger = 0.01f};
 inline constexpr Entrance kPortionIn = rockingHop(40, 0.02f);
 inline constexpr Entrance kSideIn = bounceOn(30, 1, 0.2f, 0.03f);
+inline constexpr Entrance kPotatoesIn = bounceOn(30, 1, 0.2f, 0.02f);
 inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.06f};
 inline constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr const char* kDrink = "Drink";
 inline constexpr Entrance kSandwichIn = bounceOn(30, 1.2f, 0.2f, 0.05f);
+inline constexpr const char* kSandwichTop = "SandwichTop";
+void topSandwich(Station& plate);
 inline constexpr Entrance kStoreIn = bounceOn(30, 1, 0.2f, 0.02f);
 
 void addRoom(Kitchen& kitchen);

@@ -274,7 +274,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
                   .needs = {kShrimpLayer, kOnionLayer},
                   .needsAnyOf = {kKetchupLayer, kAvocadoLayer},
                   .sound = kSoundAdd,
-                  .entrance = kFallIn},
+                  .entrance = kPeasIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
     });
 }
@@ -333,7 +333,8 @@ void T45_Shrimp::setupBaked() {
         .slot = {{68, 168}, 10},
         .look = {"T45_Potato1.png",
                  {{"T45_Potato%d.png", 2, 10}, {"T45_Potato%d.png", 11, 12, {.z = 0}}, {"T45_Potato%d.png", 13, 14}}},
-        .gives = {.onto = plate, .layer = kPotatoLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kSideIn},
+        .gives =
+            {.onto = plate, .layer = kPotatoLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kPotatoesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
     add(Topping{
@@ -503,7 +504,11 @@ void T45_Shrimp::setupSandwich() {
         .look = {.picture = "T45_SandwichOven1.png", .parts = kSandwichOvenParts, .dress = dressSandwichOven},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kSandwichLayer, .sound = kSoundAdd, .entrance = kSandwichIn},
+        .gives = {.onto = plates,
+                  .layer = kSandwichLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kSandwichIn,
+                  .onArrive = topSandwich},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .soundShare = 0.8f,
         .onStart = pressSandwich,

@@ -645,10 +645,13 @@ void showCream(Station& maker, int portions) {
 }
 
 const PartRows kCakePlateParts{
-    {"T46_CakePlate2.png", {.tag = kSpongeLayer, .z = 1}},     {"T46_CakePlate3.png", {.tag = kCreamLayer, .z = 2}},
-    {"T46_CakePlate4.png", {.tag = kSpongeLayer + 1, .z = 3}}, {"T46_CakePlate5.png", {.tag = kCreamLayer + 1, .z = 4}},
-    {"T46_CakePlate6.png", {.tag = kSpongeLayer + 2, .z = 5}}, {"T46_CakePlate7.png", {.tag = kCreamLayer + 2, .z = 6}},
-    {"T46_CakePlate8.png", {.tag = kFruitLayer, .z = 7}},
+    {"T46_CakePlate2.png", {.tag = kSpongeLayer, .z = 1}},
+    {"T46_CakePlate3.png", {.tag = kCreamLayer, .z = 2}},
+    {"T46_CakePlate4.png", {.tag = kSpongeLayer + 1, .z = 3}},
+    {"T46_CakePlate5.png", {.tag = kCreamLayer + 1, .z = 4}},
+    {"T46_CakePlate6.png", {.tag = kSpongeLayer + 2, .z = 5}},
+    {"T46_CakePlate7.png", {.tag = kCreamLayer + 2, .z = 6}},
+    {"T46_CakePlate%d.png", 8, 12, {.tag = kFruitLayer, .z = 7}},
 };
 
 // The sponges that the cream covers hop with it, 20 points in 0.15 s.
