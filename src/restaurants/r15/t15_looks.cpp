@@ -1,5 +1,7 @@
 #include "restaurants/r15/t15_looks.h"
 
+#include <string_view>
+
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
@@ -23,6 +25,7 @@ constexpr const char* kLid = "Lid";
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kRawKetchup = "RawKetchup";
 constexpr const char* kCookedKetchup = "CookedKetchup";
+constexpr const char* kOnionBase = "Base";
 constexpr const char* kWholeKiwi = "WholeKiwi";
 constexpr const char* kPulp = "Pulp";
 constexpr const char* kCutKiwi = "Kiwi";
@@ -283,9 +286,14 @@ void addGrill(Kitchen& kitchen) {
     }
 }
 
+// Six onions lie in a bay, the back one first, each raw one with its grilled look over it; the burnt bunch is one.
 const PartRows kGrillParts{
-    {"T15_Onion_GrillerItem2.png", {.tag = kTagRaw}},   {"T15_Onion_GrillerItem3.png", {.tag = kTagCooked}},
-    {"T15_Onion_GrillerItem5.png", {.tag = kTagRaw}},   {"T15_Onion_GrillerItem6.png", {.tag = kTagCooked}},
+    {"T15_Onion_GrillerRaw1.png", {.tag = kTagRaw}},    {"T15_Onion_GrillerReady1.png", {.tag = kTagCooked}},
+    {"T15_Onion_GrillerRaw2.png", {.tag = kTagRaw}},    {"T15_Onion_GrillerReady2.png", {.tag = kTagCooked}},
+    {"T15_Onion_GrillerRaw3.png", {.tag = kTagRaw}},    {"T15_Onion_GrillerReady3.png", {.tag = kTagCooked}},
+    {"T15_Onion_GrillerRaw4.png", {.tag = kTagRaw}},    {"T15_Onion_GrillerReady4.png", {.tag = kTagCooked}},
+    {"T15_Onion_GrillerRaw5.png", {.tag = kTagRaw}},    {"T15_Onion_GrillerReady5.png", {.tag = kTagCooked}},
+    {"T15_Onion_GrillerRaw6.png", {.tag = kTagRaw}},    {"T15_Onion_GrillerReady6.png", {.tag = kTagCooked}},
     {"T15_Onion_GrillerItem4.png", {.tag = kTagBurnt}},
 };
 
@@ -330,14 +338,17 @@ const PartRows kOnionBoxParts{
 
 // The onion lies across the plate, ketchup runs along it and the avocado sits at its end.
 const PartRows kOnionPlateParts{
-    {"T15_Onion_Piece%d.png", 1, 2, {.tag = kOnionLayer, .anchor = {0.5, 0.5}}},
+    {"T15_Onion_PlateLeaf.png", {.tag = kOnionLayer, .name = kOnionBase}},
+    {"T15_Onion_Piece%d.png", 1, 5, {.tag = kOnionLayer}},
+    {"T15_Onion_PlateLemon.png", {.tag = kOnionLayer, .name = kOnionBase}},
     {"T15_Onion_Plate3.png", {.tag = kKetchupLayer, .anchor = {0.78, 0.45}}},
     {"T15_Onion_Plate4.png", {.tag = kAvocadoLayer, .anchor = {0.5, 0.25}}},
 };
 
-// Each onion drops onto the plate from 55 points up, turned up to 30 degrees either way, a tenth of a second after the
-// tap and up to 0.12 s more, and comes down straight in 0.14 s; the plate squashes. Onto the back plate it drops from
-// only 10 points up, or it would rise into the ledge where the customers stand.
+// The leaf and the lemon swell into place in 0.12 s. Each onion drops onto the plate from 55 points up, turned up to 30
+// degrees either way, a tenth of a second after the tap and up to 0.12 s more, and comes down straight in 0.14 s; the
+// plate squashes. Onto the back plate it drops from only 10 points up, or it would rise into the ledge where the
+// customers stand.
 void dropOnions(Station& plate) {
     constexpr int kBackPlate = 2;
     const float drop = plate.getIndex() == kBackPlate ? 10 : 55;
@@ -345,6 +356,12 @@ void dropOnions(Station& plate) {
     for (Part* onion : plate.parts(kOnionLayer)) {
         const Vec2 home = onion->style().at;
         onion->restart();
+        if (std::string_view(onion->style().name) == kOnionBase) {
+            onion->setVisible(true);
+            onion->setScale(0);
+            onion->run(scaleTo(0.12f, 1));
+            continue;
+        }
         onion->setVisible(false);
         onion->setPosition(home + Vec2{0, drop});
         onion->setRotation(static_cast<float>(lookInt(-30, 30)));

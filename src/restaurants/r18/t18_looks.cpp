@@ -46,8 +46,10 @@ const PartRows kKoftaPanParts{
 const PartRows kKebabPanParts{
     {"T18_KebabOil.png", {.z = 0, .hidden = true, .name = kOil}},
     // Each skewer turns about its own middle.
-    {"T18_KebabInPanRaw1.png", {.tag = kTagRaw, .anchor = {0.58f, 0.66f}}},
-    {"T18_KebabInPanRaw2.png", {.tag = kTagRaw, .anchor = {0.45f, 0.51f}}},
+    {"T18_KebabInPanRaw1.png", {.tag = kTagRaw, .anchor = {0.41f, 0.76f}}},
+    {"T18_KebabInPanRaw2.png", {.tag = kTagRaw, .anchor = {0.45f, 0.64f}}},
+    {"T18_KebabInPanRaw3.png", {.tag = kTagRaw, .anchor = {0.42f, 0.53f}}},
+    {"T18_KebabInPanRaw4.png", {.tag = kTagRaw, .anchor = {0.45f, 0.42f}}},
     {"T18_KebabPan3.png", {.tag = kTagCooked}},
     {"T18_KebabPan4.png", {.tag = kTagBurnt}},
     {"T18_KebabPan5.png", {.z = 2}},
@@ -99,7 +101,8 @@ Hook dressPan(const char* oil, float steamScale, int steamZ) {
 Hook dressKoftaPan() {
     return [oiled = dressPan("T18_KoftaOil%d.png", 0.85f, 1)](Station& pan) {
         oiled(pan);
-        constexpr std::array<Vec2, 3> kMiddles{{{0.31f, 0.65f}, {0.53f, 0.67f}, {0.42f, 0.51f}}};
+        constexpr std::array<Vec2, 6> kMiddles{
+            {{0.25f, 0.68f}, {0.42f, 0.7f}, {0.59f, 0.67f}, {0.27f, 0.52f}, {0.44f, 0.52f}, {0.59f, 0.51f}}};
         for (int kofta = 0; kofta < std::ssize(kMiddles); ++kofta) {
             Part& raw = pan.addPart(format("T18_KoftaInPanRaw%d.png", kofta + 1),
                                     {.tag = kTagRaw, .anchor = kMiddles[kofta], .hidden = true});
@@ -219,7 +222,7 @@ void dabCream(Station& plate) {
 
 // The koftas roll onto the plate from 30 points up, 0.02 s apart, each from a turn of its own to none in 0.15 s.
 void rollOnKoftas(Station& plate) {
-    constexpr std::array<float, 3> kTurns{60, 0, -60};
+    constexpr std::array<float, 7> kTurns{60, 0, -60, 40, 20, -60, -30};
     float wait = 0;
     std::size_t piece = 0;
     for (Part* kofta : plate.parts(kKoftaLayer)) {
@@ -236,9 +239,13 @@ void rollOnKoftas(Station& plate) {
 
 const PartRows kKoftaPlateParts{
     // Each turns about its own middle.
-    {"T18_KoftaPiece1.png", {.tag = kKoftaLayer, .anchor = {0.43, 0.59}}},
-    {"T18_KoftaPiece2.png", {.tag = kKoftaLayer, .anchor = {0.64, 0.61}}},
-    {"T18_KoftaPiece3.png", {.tag = kKoftaLayer, .anchor = {0.53, 0.44}}},
+    {"T18_KoftaPiece1.png", {.tag = kKoftaLayer, .anchor = {0.38, 0.61}}},
+    {"T18_KoftaPiece2.png", {.tag = kKoftaLayer, .anchor = {0.53, 0.62}}},
+    {"T18_KoftaPiece3.png", {.tag = kKoftaLayer, .anchor = {0.65, 0.54}}},
+    {"T18_KoftaPiece4.png", {.tag = kKoftaLayer, .anchor = {0.33, 0.46}}},
+    {"T18_KoftaPiece5.png", {.tag = kKoftaLayer, .anchor = {0.48, 0.49}}},
+    {"T18_KoftaPiece6.png", {.tag = kKoftaLayer, .anchor = {0.61, 0.39}}},
+    {"T18_KoftaPiece7.png", {.tag = kKoftaLayer, .anchor = {0.45, 0.35}}},
     {"T18_KoftaPlate3.png", {.tag = kCucumberLayer}},
     {"T18_KoftaPlate%d.png", 6, 9, {.tag = kCucumberLayer}},
     {"T18_KoftaPlate4.png", {.tag = kCherryLayer}},
@@ -246,8 +253,9 @@ const PartRows kKoftaPlateParts{
     {"T18_KoftaPlate5.png", {.tag = kCreamLayer}},
 };
 const PartRows kKebabPlateParts{
-    {"T18_KebabPlate2.png", {.tag = kKebabLayer}},        {"T18_KebabPlate5.png", {.tag = kKebabLayer}},
-    {"T18_KebabPlate3.png", {.tag = kGravyLayer}},        {"T18_KebabPlate4.png", {.tag = kLemonLayer}},
+    {"T18_KebabSkewer%d.png", 1, 5, {.tag = kKebabLayer}},
+    {"T18_KebabPlate3.png", {.tag = kGravyLayer}},
+    {"T18_KebabPlate4.png", {.tag = kLemonLayer}},
     {"T18_KebabPlate%d.png", 6, 8, {.tag = kLemonLayer}},
 };
 const PartRows kMacaronPlateParts{
