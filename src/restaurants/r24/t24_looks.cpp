@@ -81,10 +81,11 @@ void shapeHashBrown(Station& tray) {
                         to(0.4f, {12, 12}), to(0.4f, {-17, -12}), to(0.4f, {12, 12}), to(0.2f, {}), hide()));
 }
 
+// The hash brown fries in two halves, each with its raw, cooked and burnt look.
 const PartRows kHashBrownPanParts{
-    {"T24_HashBrownPan2.png", {.tag = kTagRaw}},
-    {"T24_HashBrownPan3.png", {.tag = kTagCooked}},
-    {"T24_HashBrownPan4.png", {.tag = kTagBurnt}},
+    {"T24_HashBrownPan2.png", {.tag = kTagRaw}},    {"T24_HashBrownPan6.png", {.tag = kTagRaw}},
+    {"T24_HashBrownPan3.png", {.tag = kTagCooked}}, {"T24_HashBrownPan7.png", {.tag = kTagCooked}},
+    {"T24_HashBrownPan4.png", {.tag = kTagBurnt}},  {"T24_HashBrownPan8.png", {.tag = kTagBurnt}},
 };
 
 // Small bubbles rise in the shimmering oil from the start, under the food, `rise` points above its middle.
