@@ -221,7 +221,12 @@ void T25_CornDog::setupFrenchBread() {
         .item = kCucumber,
         .slot = {{447, 193}, 9},
         .look = {"T25_Cucumber1.png", {{"T25_Cucumber%d.png", 2, 9}}},
-        .gives = {.onto = plates, .layer = kCucumberLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kSliceOn},
+        .gives = {.onto = plates,
+                  .layer = kCucumberLayer,
+                  .needs = sauced,
+                  .sound = kSoundAdd,
+                  .entrance = kSliceOn,
+                  .onArrive = sprinkleLast(kCucumberLayer)},
         .onGive = anim::hopParts(kSpringOff),
     });
     add(Topping{
@@ -229,7 +234,12 @@ void T25_CornDog::setupFrenchBread() {
         .item = kTomato,
         .slot = {{460, 322}, 8},
         .look = {"T25_Tomato1.png", {{"T25_Tomato%d.png", 2, 7}}},
-        .gives = {.onto = plates, .layer = kTomatoLayer, .needs = sauced, .sound = kSoundAdd, .entrance = kSliceOn},
+        .gives = {.onto = plates,
+                  .layer = kTomatoLayer,
+                  .needs = sauced,
+                  .sound = kSoundAdd,
+                  .entrance = kSliceOn,
+                  .onArrive = sprinkleLast(kTomatoLayer)},
         .onGive = anim::hopParts(kSpringOff),
     });
 }

@@ -52,6 +52,7 @@ constexpr const char* kSoupPiece = "SoupPiece";
 const PartRows kSoupPlateParts{
     {"T25_SoupPlate2.png", {.tag = kSoupLayer}},
     {"T25_SoupPlate%d.png", 4, 11, {.tag = kSoupLayer, .name = kSoupPiece}},
+    {"T25_SoupPlate%d.png", 13, 19, {.tag = kSoupLayer, .name = kSoupPiece}},
     {"T25_SoupPlate3.png", {.tag = kToastLayer}},
     {"T25_SoupPlate12.png", {.tag = kToastLayer}},
 };
@@ -133,6 +134,7 @@ void popToast(Station& slot) {
 namespace {
 
 constexpr const char* kMustardDrop = "MustardDrop";
+constexpr const char* kSprinkle = "Sprinkle";
 
 }  // namespace
 
@@ -142,9 +144,30 @@ const PartRows kBreadPlateParts{
     {"T25_BreadPlate%d.png", 6, 11, {.tag = kMustardLayer, .name = kMustardDrop}},
     {"T25_BreadPlate4.png", {.tag = kCucumberLayer}},
     {"T25_BreadPlate%d.png", 12, 13, {.tag = kCucumberLayer}},
+    {"T25_BreadPlate15.png", {.tag = kCucumberLayer}},
+    {"T25_BreadPlate16.png", {.tag = kCucumberLayer, .name = kSprinkle}},
     {"T25_BreadPlate5.png", {.tag = kTomatoLayer}},
     {"T25_BreadPlate14.png", {.tag = kTomatoLayer}},
+    {"T25_BreadPlate%d.png", 17, 18, {.tag = kTomatoLayer}},
+    {"T25_BreadPlate19.png", {.tag = kTomatoLayer, .name = kSprinkle}},
 };
+
+// The slices come on one after another, and the sprinkle over them after the last, as they do but from nearly its
+// size.
+Hook sprinkleLast(int layer) {
+    return [layer](Station& plate) {
+        plate.group().landed(plate);
+        const Parts pieces = plate.parts(layer);
+        const float slices = static_cast<float>(pieces.size() - 1);
+        for (Part* sprinkle : anim::named(pieces, kSprinkle)) {
+            sprinkle->restart();
+            Entrance entrance = kSliceOn;
+            entrance.scale = {0.85f, 0.85f};
+            entrance.wait = kSliceOn.stagger * slices;
+            anim::enter({sprinkle}, entrance);
+        }
+    };
+}
 
 void dropMustard(Station& plate) {
     kLandingSquash(plate);

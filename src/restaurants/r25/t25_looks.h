@@ -47,6 +47,7 @@ void dropSoupPieces(Station& bowl);
 // upright, to 20, hold there and come upright again; the second plate 0.1 s after the first, each squashing as its
 // food lands.
 Hook rockOutOfOven(int layer);
+Hook sprinkleLast(int layer);
 
 void addRoom(Kitchen& kitchen);
 void addSoupTop(Kitchen& kitchen);
