@@ -249,7 +249,7 @@ void openIron(Station& iron) {
 const PartRows kWafflePlateParts{
     {"T27_WafflePlate2.png", {.tag = kWaffleLayer}},     {"T27_WafflePlate8.png", {.tag = kWaffleLayer}},
     {"T27_WafflePlate3.png", {.tag = kStrawberryLayer}}, {"T27_WafflePlate%d.png", 5, 7, {.tag = kStrawberryLayer}},
-    {"T27_WafflePlate4.png", {.tag = kIceCreamLayer}},
+    {"T27_WafflePlate9.png", {.tag = kStrawberryLayer}}, {"T27_WafflePlate4.png", {.tag = kIceCreamLayer}},
 };
 
 const PartRows kGrillerParts{
