@@ -211,12 +211,12 @@ void restKhirPan(Station& pan) {
     khir.tagActions(kLifeAction);
 }
 
-// The khir fills the split roll; the syrup runs over it and the pistachios lie on top.
+// The khir fills the split roll; the syrup runs over it and the pistachios lie on top, five pinches of them.
 const PartRows kRollPlateParts{
     {"T34_RollPlate2.png", {.tag = kRollLayer}},
     {"T34_RollPlate3.png", {.tag = kKhirLayer}},
     {"T34_RollPlate4.png", {.tag = kChocoLayer}},
-    {"T34_RollPlate5.png", {.tag = kPistaLayer}},
+    {"T34_RollPlate%d.png", 5, 9, {.tag = kPistaLayer}},
 };
 
 const PartRows kCupcakePlateParts{
