@@ -220,12 +220,12 @@ void restChocoOven(Station& oven) {
     }
 }
 
-// The cream swirls over the chocolate, and the berries sit on both.
+// The cream swirls over the chocolate, and the berries sit on both: ten strawberries and thirteen blueberries.
 const PartRows kChocoBowlParts{
-    {"T36_ChocoBowl2.png", {.tag = kChocoLayer}},      {"T36_ChocoBowl3.png", {.tag = kCreamLayer}},
-    {"T36_ChocoBowl4.png", {.tag = kStrawberryLayer}}, {"T36_ChocoBowl6.png", {.tag = kStrawberryLayer}},
-    {"T36_ChocoBowl5.png", {.tag = kBlueberryLayer}},  {"T36_ChocoBowl7.png", {.tag = kBlueberryLayer}},
-    {"T36_ChocoBowl8.png", {.tag = kBlueberryLayer}},
+    {"T36_ChocoBowl2.png", {.tag = kChocoLayer}},
+    {"T36_ChocoBowl3.png", {.tag = kCreamLayer}},
+    {"T36_ChocoBowl%d.png", 4, 13, {.tag = kStrawberryLayer}},
+    {"T36_ChocoBowl%d.png", 14, 26, {.tag = kBlueberryLayer}},
 };
 
 }  // namespace r36
