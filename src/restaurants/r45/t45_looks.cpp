@@ -295,9 +295,11 @@ const PartRows kBakedPlateParts{
     {"T45_BakedPlate4.png", {.tag = kChickenLayer}},
     {"T45_BakedPlate5.png", {.tag = kPotatoLayer, .z = 2}},
     {"T45_BakedPlate%d.png", 8, 9, {.tag = kPotatoLayer, .z = 2}},
+    {"T45_BakedPlate%d.png", 12, 13, {.tag = kPotatoLayer, .z = 2}},
     {"T45_BakedPlate6.png", {.tag = kSideDipLayer, .z = 2}},
     {"T45_BakedPlate7.png", {.tag = kAsparagusLayer, .z = 2}},
     {"T45_BakedPlate%d.png", 10, 11, {.tag = kAsparagusLayer, .z = 2}},
+    {"T45_BakedPlate%d.png", 14, 15, {.tag = kAsparagusLayer, .z = 2}},
 };
 
 // The flavour's drink in the jug, which sloshes while it mixes, and the beater over it.
