@@ -101,7 +101,9 @@ const PartRows kPotParts{
     {"T40_SoupPot3.png", {.tag = kMeatLayer, .z = 2, .name = kMeatGrows}},
     {"T40_SoupMeat%d.png", 1, 3, {.tag = kMeatLayer, .z = 2}},
     {"T40_SoupPot4.png", {.tag = kCucumberLayer, .z = 2}},
+    {"T40_SoupCucumber%d.png", 1, 2, {.tag = kCucumberLayer, .z = 2}},
     {"T40_SoupPot5.png", {.tag = kCornLayer, .z = 2}},
+    {"T40_SoupCorn%d.png", 1, 3, {.tag = kCornLayer, .z = 2}},
 };
 
 // The ready soup simmers in frames; the bubbles rise while it cooks, and the ladle stirs.

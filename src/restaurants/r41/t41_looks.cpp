@@ -201,7 +201,7 @@ const PartRows kComboPlateParts{
     {"T41_ComboPlate2.png", {.tag = kMeatLayer}},
     {"T41_ComboPlate3.png", {.tag = kFishLayer}},
     {"T41_ComboPlate4.png", {.tag = kRiceLayer, .z = 2}},
-    {"T41_ComboPlate5.png", {.tag = kChipsLayer, .z = 3}},
+    {"T41_ComboPlate%d.png", 5, 8, {.tag = kChipsLayer, .z = 3}},
 };
 
 void dressOven(Station& oven) {

@@ -22,12 +22,12 @@ static_assert(clearOfFoundationTags({kRaspberryLayer, kOrangeLayer, kKiwiLayer, 
 
 // Noodles land on their plate full size half-way through a hop of 40; a topping grows onto them with a spring as it
 // hops 20, one piece after another. Meat, fish and rice slide onto the combo plate from above, turned and straight
-// after a tenth of a second, and chips grow onto it with a spring as they hop 40, rocking.
+// after a tenth of a second, and chips grow onto it in four bunches 0.03 s apart with a spring as they hop 40, rocking.
 inline constexpr Entrance kNoodlesIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .growFor = 0.1f};
 inline constexpr Entrance kToppingIn{
     .scale = {0, 0}, .seconds = 0.3f, .jump = 20, .stagger = 0.05f, .growFor = 0.2f, .growEase = engine::Ease::BackOut};
 inline constexpr Entrance kMainIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f, .stagger = 0.03f, .turnFor = 0.1f};
-inline constexpr Entrance kChipsIn = rockingHop(40);
+inline constexpr Entrance kChipsIn = rockingHop(40, 0.03f);
 // The combo plate squashes under what goes on it, tall, wide and back, 0.15 s each, unless it is moving already.
 void squashCombo(Station& plate);
 

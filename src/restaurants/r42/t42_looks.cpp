@@ -267,7 +267,7 @@ void bunBaked(Station& oven) {
 
 const PartRows kBunPlateParts{
     {"T42_BunPlate2.png", {.tag = kBunLayer, .name = kFirstBun}},
-    {"T42_BunPlate%d.png", 3, 4, {.tag = kBunLayer}},
+    {"T42_BunPlate%d.png", 3, 8, {.tag = kBunLayer}},
 };
 
 const Hook kBunsLand = anim::withPart(kPlateSquash, kFirstBun, kBunIn);

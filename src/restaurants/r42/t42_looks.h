@@ -39,8 +39,8 @@ inline constexpr Entrance kCabbageIn{.scale = {0, 0}, .seconds = 0.1f};
 inline constexpr Entrance kMeatIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .growFor = 0.08f};
 inline constexpr Entrance kSauceIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f};
 inline constexpr Entrance kBunIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .growFor = 0.08f};
-// The first bun hops on; the others drop on from 30 points in 0.08 s, the first of them a third of a second after it
-// and each further one 0.02 s later (the first bun takes the first place in the row, as it comes its own way).
+// The big bun hops on; the six small ones drop on from 30 points in 0.08 s, the first of them a third of a second after
+// it and each further one 0.02 s later (the first bun takes the first place in the row, as it comes its own way).
 inline constexpr const char* kFirstBun = "FirstBun";
 inline constexpr Entrance kBunsIn{.from = {0, 30}, .seconds = 0.08f, .wait = 0.31f, .stagger = 0.02f};
 extern const Hook kBunsLand;

@@ -223,10 +223,11 @@ void fryShrimp(Station& fryer, float seconds) {
 }
 
 const PartRows kShrimpPlateParts{
-    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},  {"T45_ShrimpPlate%d.png", 7, 8, {.tag = kShrimpLayer}},
-    {"T45_ShrimpPlate3.png", {.tag = kKetchupLayer}}, {"T45_ShrimpPlate4.png", {.tag = kAvocadoLayer}},
-    {"T45_ShrimpPlate5.png", {.tag = kOnionLayer}},   {"T45_ShrimpPlate9.png", {.tag = kOnionLayer}},
-    {"T45_ShrimpPlate6.png", {.tag = kPeasLayer}},    {"T45_ShrimpPlate%d.png", 10, 15, {.tag = kPeasLayer}},
+    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},         {"T45_ShrimpPlate%d.png", 7, 8, {.tag = kShrimpLayer}},
+    {"T45_ShrimpPlate3.png", {.tag = kKetchupLayer}},        {"T45_ShrimpPlate4.png", {.tag = kAvocadoLayer}},
+    {"T45_ShrimpPlate5.png", {.tag = kOnionLayer}},          {"T45_ShrimpPlate9.png", {.tag = kOnionLayer}},
+    {"T45_ShrimpPlate%d.png", 16, 18, {.tag = kOnionLayer}}, {"T45_ShrimpPlate6.png", {.tag = kPeasLayer}},
+    {"T45_ShrimpPlate%d.png", 10, 15, {.tag = kPeasLayer}},  {"T45_ShrimpPlate%d.png", 19, 22, {.tag = kPeasLayer}},
 };
 
 const PartRows kFishOvenParts{
@@ -294,9 +295,11 @@ const PartRows kBakedPlateParts{
     {"T45_BakedPlate4.png", {.tag = kChickenLayer}},
     {"T45_BakedPlate5.png", {.tag = kPotatoLayer, .z = 2}},
     {"T45_BakedPlate%d.png", 8, 9, {.tag = kPotatoLayer, .z = 2}},
+    {"T45_BakedPlate%d.png", 12, 13, {.tag = kPotatoLayer, .z = 2}},
     {"T45_BakedPlate6.png", {.tag = kSideDipLayer, .z = 2}},
     {"T45_BakedPlate7.png", {.tag = kAsparagusLayer, .z = 2}},
     {"T45_BakedPlate%d.png", 10, 11, {.tag = kAsparagusLayer, .z = 2}},
+    {"T45_BakedPlate%d.png", 14, 15, {.tag = kAsparagusLayer, .z = 2}},
 };
 
 // The flavour's drink in the jug, which sloshes while it mixes, and the beater over it.

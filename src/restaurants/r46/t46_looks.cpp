@@ -651,7 +651,7 @@ const PartRows kCakePlateParts{
     {"T46_CakePlate5.png", {.tag = kCreamLayer + 1, .z = 4}},
     {"T46_CakePlate6.png", {.tag = kSpongeLayer + 2, .z = 5}},
     {"T46_CakePlate7.png", {.tag = kCreamLayer + 2, .z = 6}},
-    {"T46_CakePlate%d.png", 8, 12, {.tag = kFruitLayer, .z = 7}},
+    {"T46_CakePlate%d.png", 8, 20, {.tag = kFruitLayer, .z = 7}},
 };
 
 // The sponges that the cream covers hop with it, 20 points in 0.15 s.
