@@ -293,9 +293,10 @@ const PartRows kBakedPlateParts{
     {"T45_BakedPlate2.png", {.tag = kFishLayer}},
     {"T45_BakedPlate3.png", {.tag = kPizzaLayer}},
     {"T45_BakedPlate4.png", {.tag = kChickenLayer}},
-    {"T45_BakedPlate5.png", {.tag = kPotatoLayer, .z = 2}},
+    {"T45_BakedPlate5.png", {.tag = kPotatoLayer, .z = 2, .name = kPotatoGrows}},
     {"T45_BakedPlate%d.png", 8, 9, {.tag = kPotatoLayer, .z = 2}},
-    {"T45_BakedPlate%d.png", 12, 13, {.tag = kPotatoLayer, .z = 2}},
+    {"T45_BakedPlate12.png", {.tag = kPotatoLayer, .z = 2}},
+    {"T45_BakedPlate13.png", {.tag = kPotatoLayer, .z = 2, .name = kPotatoGrows}},
     {"T45_BakedPlate6.png", {.tag = kSideDipLayer, .z = 2}},
     {"T45_BakedPlate7.png", {.tag = kAsparagusLayer, .z = 2}},
     {"T45_BakedPlate%d.png", 10, 11, {.tag = kAsparagusLayer, .z = 2}},
@@ -438,6 +439,23 @@ const PartRows kSandwichPlateParts{
 
 // The bottom slice, the lettuce and the cheese bounce on 0.05 s apart; after them the top slice and the olive on its
 // pick drop on whole from 40 points up in 0.15 s, as far apart.
+// The first and the last potato grow where they lie in a twentieth of a second, each as the next of the three between
+// them starts, and those three bounce up 0.02 s apart.
+void spreadPotatoes(Station& plate) {
+    plate.group().landed(plate);
+    float wait = 0;
+    for (Part* potato : plate.parts(kPotatoLayer)) {
+        if (potato->name() == kPotatoGrows) {
+            anim::enter({potato}, {.scale = {0, 0}, .seconds = 0.05f, .wait = wait});
+            continue;
+        }
+        Entrance bounce = kPotatoesIn;
+        bounce.wait = wait;
+        anim::enter({potato}, bounce);
+        wait += kPotatoesIn.stagger;
+    }
+}
+
 void topSandwich(Station& plate) {
     plate.group().landed(plate);
     const Parts below = plate.parts(kSandwichLayer);

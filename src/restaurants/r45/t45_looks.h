@@ -37,6 +37,8 @@ inline constexpr Entrance kPeasIn{.from = {0, 55}, .seconds = 0.15f, .stagger = 
 inline constexpr Entrance kPortionIn = rockingHop(40, 0.02f);
 inline constexpr Entrance kSideIn = bounceOn(30, 1, 0.2f, 0.03f);
 inline constexpr Entrance kPotatoesIn = bounceOn(30, 1, 0.2f, 0.02f);
+inline constexpr const char* kPotatoGrows = "PotatoGrows";
+void spreadPotatoes(Station& plate);
 inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.06f};
 inline constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr const char* kDrink = "Drink";

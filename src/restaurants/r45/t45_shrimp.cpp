@@ -333,8 +333,12 @@ void T45_Shrimp::setupBaked() {
         .slot = {{68, 168}, 10},
         .look = {"T45_Potato1.png",
                  {{"T45_Potato%d.png", 2, 10}, {"T45_Potato%d.png", 11, 12, {.z = 0}}, {"T45_Potato%d.png", 13, 14}}},
-        .gives =
-            {.onto = plate, .layer = kPotatoLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kPotatoesIn},
+        .gives = {.onto = plate,
+                  .layer = kPotatoLayer,
+                  .needsAnyOf = anyBase,
+                  .sound = kSoundAdd,
+                  .entrance = kPotatoesIn,
+                  .onArrive = spreadPotatoes},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
     add(Topping{
