@@ -326,6 +326,7 @@ Messages Database::chat(const std::string& team, const std::set<std::string>& kn
             if (auto message = messageAt(moment)) unknown[chatKey(moment)] = *std::move(message);
         }
     });
+    carryClockPastMessages();
     return unknown;
 }
 
@@ -338,6 +339,7 @@ Messages Database::giftsFor(const std::string& user) {
             if (auto gift = messageAt(moment)) gifts[chatKey(moment)] = *std::move(gift);
         }
     });
+    carryClockPastMessages();
     return gifts;
 }
 
@@ -367,6 +369,25 @@ std::vector<std::int64_t> Database::latestMessages(const char* condition,
         }
     }
     return moments;
+}
+
+// A game of the last round posts at the moment after the clock's, so once this game has read what another program
+// stamped ahead of the clock, the clock is carried past it, as a commit of this game's would carry it: any post after
+// the read then comes after the flood. Every game that does so carries it to the same moment.
+void Database::carryClockPastMessages() {
+    bool behind = false;
+    sql_.reading([&] {
+        behind =
+            sql_.number("SELECT coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0) > moment FROM clock",
+                        {kLastStamp}) != 0;
+    });
+    if (!behind) return;
+    write([&] {
+        sql_.run(
+            "UPDATE clock SET moment = max(moment, coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0))",
+            {kLastStamp});
+        return true;
+    });
 }
 
 std::optional<Message> Database::messageAt(std::int64_t moment) {

@@ -122,6 +122,8 @@ private:
     // with at most `fromOneSender` of each sender's messages and as many of the gifts that sender gave.
     std::vector<std::int64_t> latestMessages(const char* condition, std::initializer_list<std::string_view> values,
                                              int fromOneSender);
+    // Carries the file's clock past the messages that another program stamped ahead of it, short of the last stamp.
+    void carryClockPastMessages();
     std::optional<Message> messageAt(std::int64_t moment);
     void stamp(Collection collection, const std::string& id);
     void checkShape();

@@ -602,6 +602,43 @@ TEST_F(HostAnswers, OneSendersFloodKeepsEveryoneElsesEarlierMessages) {
     }
 }
 
+// A game of the last round posts at the moment after the file's clock. Once this game has read a flood that another
+// program stamped ahead of the clock, from many senders, such a post comes after the flood, and is shown, without a
+// commit of this game's between; the clock stays short of the last stamp, so posts go on.
+TEST_F(HostAnswers, AReadCarriesTheClockPastAFloodForAnOlderGamesPost) {
+    signIn("Ann");
+    constexpr std::int64_t kIn2100 = 4'102'444'800'000'000;
+    constexpr std::int64_t kLastGiven = 9'999'000'000'000'000;
+    for (const std::int64_t ahead : {kIn2100, 9'999'999'999'999'999 - kMostMessages}) {
+        SCOPED_TRACE(ahead);
+        writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', ?, 'stamped ahead', '')", kMostMessages,
+                  [&](engine::Sqlite::Statement& message, int i) {
+                      message.bind(1, ahead + i);
+                      const std::string sender = oneOfMany("Eve", i);
+                      message.bind(2, sender);
+                      message.step();
+                  });
+        // Two games read it; each carries the clock to the same moment.
+        Database(file).chat("Woks");
+        host.readChat("Woks");
+        answers();
+        const std::string older = engine::format("older after %d", ahead);
+        writeAsAnotherProgram(file, [&](engine::Sqlite& peer) {
+            const std::int64_t moment = peer.number("UPDATE clock SET moment = max(moment, ?) + 1 RETURNING moment",
+                                                    {engine::now() * std::int64_t{1'000'000}});
+            peer.run("INSERT INTO messages VALUES (?, 'Woks', 'Old', ?, '')", {moment, older});
+        });
+        host.readChat("Woks");
+        EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
+        bool shown = false;
+        for (const auto& [key, message] : client.lastChat) shown = shown || message.text == older;
+        EXPECT_TRUE(shown);
+        host.commit({{PostMessage{"Woks", {"Ann", older + ", then this game"}}}, 1});
+        EXPECT_THAT(answers(), testing::Contains("LBDataUpdateSuccessCB"));
+        EXPECT_LT(engine::Sqlite(file).number("SELECT moment FROM clock"), kLastGiven) << "a million seconds short";
+    }
+}
+
 // The file's clock is its own count: one that another program set where no count of the game's goes, to the last whole
 // number, beyond what a chat key tells or to no whole number, stopped every post or every change reaching the game for
 // good. It is damage, and set aside; the next post goes through.
