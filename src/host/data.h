@@ -79,6 +79,10 @@ struct RemoveRecord {
     std::string id;
 };
 
+// What a read of a team's chat takes of one sender's messages at most, and as many of the gifts that sender gave: no
+// more than the chat shows of one sender, so that a flood, however long, leaves room for everyone else's messages.
+inline constexpr int kMostMessagesFromOneSender = 100;
+
 // A message with an addressee is a gift: that player can ask for it from any team. One whose text holds this marker has
 // been taken.
 inline constexpr const char* kTakenGiftMarker = "Heart Accept";

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <iterator>
+#include <map>
 
 #include "engine/io/files.h"
 
@@ -314,11 +315,18 @@ Messages Database::chat(const std::string& team, const std::set<std::string>& kn
     startRequest();
     Messages unknown;
     sql_.reading([&] {
-        for (const std::int64_t moment : latestMessages("team = ?3", {team})) {
+        // What a flood makes the read pass over takes a while, and the chat is read at every look: the window is
+        // found again only once the file has changed, which a commit of this game's or of another's tells.
+        const ChatWindow::Version version{sql_.number("PRAGMA data_version"), sql_.number("SELECT total_changes()")};
+        if (chatWindow_.team != team || chatWindow_.version != version) {
+            chatWindow_ = {team, version, latestMessages("team = ?3", {team}, kMostMessagesFromOneSender)};
+        }
+        for (const std::int64_t moment : chatWindow_.moments) {
             if (known.contains(chatKey(moment))) continue;
             if (auto message = messageAt(moment)) unknown[chatKey(moment)] = *std::move(message);
         }
     });
+    carryClockPastMessages();
     return unknown;
 }
 
@@ -327,32 +335,59 @@ Messages Database::giftsFor(const std::string& user) {
     Messages gifts;
     sql_.reading([&] {
         for (const std::int64_t moment :
-             latestMessages("addressee = ?3 AND instr(text, ?4) = 0", {user, kTakenGiftMarker})) {
+             latestMessages("addressee = ?3 AND instr(text, ?4) = 0", {user, kTakenGiftMarker}, kMostMessages)) {
             if (auto gift = messageAt(moment)) gifts[chatKey(moment)] = *std::move(gift);
         }
     });
+    carryClockPastMessages();
     return gifts;
 }
 
-// By when they came: the file's clock gave each message a moment after all that it held (`PostMessage`).
+// By when they came: the file's clock gave each message a moment after all that it held (`PostMessage`). The rows of
+// a sender beyond `fromOneSender` are passed over without counting towards the request, so that a flood of any length
+// keeps none of the others' out; only what is taken is bounded.
 std::vector<std::int64_t> Database::latestMessages(const char* condition,
-                                                   std::initializer_list<std::string_view> values) {
+                                                   std::initializer_list<std::string_view> values, int fromOneSender) {
     std::vector<std::int64_t> moments;
+    std::map<std::pair<std::string, bool>, int> takenOf;
     const std::int64_t last = sql_.number("SELECT max(moment, ?) FROM clock", {kLastStamp});
     for (const char* range : {"<=", ">"}) {
-        const std::int64_t room = kMostMessages - std::ssize(moments);
-        if (room == 0) break;
-        auto rows = sql_.prepare(
-            fmt::format("SELECT moment FROM messages WHERE {} AND moment {} ?1 ORDER BY moment DESC LIMIT ?2",
-                        condition, range)
-                .c_str());
+        auto rows =
+            sql_.prepare(fmt::format("SELECT moment, sender, addressee != '' FROM messages WHERE {} AND moment {} ?1 "
+                                     "ORDER BY moment DESC",
+                                     condition, range)
+                             .c_str());
         rows.bind(1, last);
-        rows.bind(2, room);
         int index = 2;
         for (const std::string_view value : values) rows.bind(++index, value);
-        while (next(rows)) moments.push_back(rows.whole(0));
+        while (std::ssize(moments) < kMostMessages && rows.step()) {
+            int& taken = takenOf[{rows.text(1), rows.whole<int>(2) != 0}];
+            if (taken == fromOneSender) continue;
+            ++taken;
+            take(rows);
+            moments.push_back(rows.whole(0));
+        }
     }
     return moments;
+}
+
+// A game of the last round posts at the moment after the clock's, so once this game has read what another program
+// stamped ahead of the clock, the clock is carried past it, as a commit of this game's would carry it: any post after
+// the read then comes after the flood. Every game that does so carries it to the same moment.
+void Database::carryClockPastMessages() {
+    bool behind = false;
+    sql_.reading([&] {
+        behind =
+            sql_.number("SELECT coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0) > moment FROM clock",
+                        {kLastStamp}) != 0;
+    });
+    if (!behind) return;
+    write([&] {
+        sql_.run(
+            "UPDATE clock SET moment = max(moment, coalesce((SELECT max(moment) FROM messages WHERE moment < ?), 0))",
+            {kLastStamp});
+        return true;
+    });
 }
 
 std::optional<Message> Database::messageAt(std::int64_t moment) {
@@ -483,6 +518,11 @@ void Database::startRequest() {
 
 bool Database::next(engine::Sqlite::Statement& rows) {
     if (!rows.step()) return false;
+    take(rows);
+    return true;
+}
+
+void Database::take(const engine::Sqlite::Statement& rows) {
     taken_.rows += 1;
     taken_.bytes += rows.bytes();
     if (taken_.rows > kMostRows || taken_.bytes > kMostBytes) {
@@ -490,7 +530,6 @@ bool Database::next(engine::Sqlite::Statement& rows) {
                                fmt::format("a request would take more than {} rows or {} bytes", kMostRows, kMostBytes),
                                true);
     }
-    return true;
 }
 
 void Database::stamp(Collection collection, const std::string& id) {

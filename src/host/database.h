@@ -33,7 +33,8 @@ inline constexpr int kLongestValue = 256 * 1024;
 inline constexpr int kMostRows = 250'000;
 inline constexpr std::int64_t kMostBytes = 16 * 1024 * 1024;
 // A team's chat and a player's gifts grow for as long as they play: a read takes the latest this many, by when they
-// came into the file, and of the gifts only those not yet taken.
+// came into the file, of a chat no more than `kMostMessagesFromOneSender` of any sender's, and of the gifts only those
+// not yet taken.
 inline constexpr int kMostMessages = 1000;
 // The shape of the file that this game makes, which it keeps as the file's `user_version`, and in a row of its own,
 // which a file written anew from its rows keeps.
@@ -117,8 +118,12 @@ private:
     bool apply(const MoveChat& edit);
 
     Record record(Collection collection, const std::string& id);
-    // The moments of the latest messages that the condition takes, with the values from `?3` on, the latest first.
-    std::vector<std::int64_t> latestMessages(const char* condition, std::initializer_list<std::string_view> values);
+    // The moments of the latest messages that the condition takes, with the values from `?3` on, the latest first,
+    // with at most `fromOneSender` of each sender's messages and as many of the gifts that sender gave.
+    std::vector<std::int64_t> latestMessages(const char* condition, std::initializer_list<std::string_view> values,
+                                             int fromOneSender);
+    // Carries the file's clock past the messages that another program stamped ahead of it, short of the last stamp.
+    void carryClockPastMessages();
     std::optional<Message> messageAt(std::int64_t moment);
     void stamp(Collection collection, const std::string& id);
     void checkShape();
@@ -129,6 +134,8 @@ private:
     // has taken more than one may.
     void startRequest();
     bool next(engine::Sqlite::Statement& rows);
+    // Counts the row that a read has stepped to as taken by the request.
+    void take(const engine::Sqlite::Statement& rows);
 
     engine::Sqlite sql_;
     // The file's `schema_version` when its shape was last found right.
@@ -137,6 +144,17 @@ private:
         int rows = 0;
         std::int64_t bytes = 0;
     } taken_;
+    // The moments of the chat that was read last, and of which version of the file.
+    struct ChatWindow {
+        struct Version {
+            std::int64_t others = -1;  // `data_version`: what other connections committed.
+            std::int64_t own = -1;     // `total_changes()`: what this one wrote.
+            bool operator==(const Version&) const = default;
+        };
+        std::string team;
+        Version version;
+        std::vector<std::int64_t> moments;
+    } chatWindow_;
 };
 
 }  // namespace host

@@ -43,6 +43,8 @@ host::Messages noteChatArrived(const host::Messages& messages);
 // everyone else's messages out. Gifts take no row: they count on their request.
 inline constexpr int kMessagesShown = 200;
 inline constexpr int kMessagesShownFromOneSender = kMessagesShown / 2;
+static_assert(kMessagesShownFromOneSender <= host::kMostMessagesFromOneSender,
+              "a read of the chat takes at least what it shows of one sender");
 
 // For each of `LBTChatArrivals`, whether it is shown as a row.
 std::vector<bool> shownChatRows();

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <thread>
 
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
@@ -416,6 +418,12 @@ void writeRows(const std::string& file, const char* sql, int count,
     });
 }
 
+// Of so many senders that none of them holds more of a chat's rows than a read takes of one sender.
+std::string oneOfMany(const char* name, int row) {
+    constexpr int kSenders = 2 * kMostMessages / kMostMessagesFromOneSender;
+    return engine::format("%s%d", name, row % kSenders);
+}
+
 // A chat and a player's gifts grow for as long as they play: a read takes the latest of them. A record takes no more
 // rows, nor bytes, than a request may, far more than any game writes; what would take more is damage.
 TEST_F(HostAnswers, AReadTakesABoundedNumberOfRows) {
@@ -423,14 +431,16 @@ TEST_F(HostAnswers, AReadTakesABoundedNumberOfRows) {
     host.readGifts();
     answers();
     // Into one team's chat, and to the player from another team.
-    writeRows(file, "INSERT INTO messages VALUES (?, ?, 'Bob', ?, ?)", 2 * (kMostMessages + 10),
+    writeRows(file, "INSERT INTO messages VALUES (?, ?, ?, ?, ?)", 2 * (kMostMessages + 10),
               [&](engine::Sqlite::Statement& message, int i) {
+                  const std::string sender = oneOfMany("Bob", i / 2);
                   const std::string text = std::to_string(i / 2);
                   const std::string addressee = i % 2 ? "" : id;
                   message.bind(1, std::int64_t{i + 1});
                   message.bind(2, std::string_view(i % 2 ? "Woks" : "Pans"));
-                  message.bind(3, text);
-                  message.bind(4, addressee);
+                  message.bind(3, sender);
+                  message.bind(4, text);
+                  message.bind(5, addressee);
                   message.step();
               });
     host.readChat("Woks");
@@ -520,12 +530,14 @@ TEST_F(HostAnswers, AWindowTakesWhatIsStillOpenByWhenItCame) {
     // Stamped in 2100, and up to the last moment that a key tells.
     for (const std::int64_t ahead : {std::int64_t{4'102'444'800'000'000}, 9'999'999'999'999'999 - 2 * kMostMessages}) {
         SCOPED_TRACE(ahead);
-        writeRows(file, "INSERT INTO messages VALUES (?, ?, 'Eve', 'stamped ahead', ?)", 2 * kMostMessages,
+        writeRows(file, "INSERT INTO messages VALUES (?, ?, ?, 'stamped ahead', ?)", 2 * kMostMessages,
                   [&](engine::Sqlite::Statement& message, int i) {
                       message.bind(1, ahead + i + 1);
                       message.bind(2, std::string_view(i % 2 ? "Woks" : "Pans"));
+                      const std::string sender = oneOfMany("Eve", i / 2);
+                      message.bind(3, sender);
                       const std::string addressee = i % 2 ? "" : id;
-                      message.bind(3, addressee);
+                      message.bind(4, addressee);
                       message.step();
                   });
         const std::string after = engine::format("after %d", ahead);
@@ -544,9 +556,11 @@ TEST_F(HostAnswers, AWindowTakesWhatIsStillOpenByWhenItCame) {
 TEST_F(HostAnswers, MessagesStampedUpToTheFilesLastMomentStopNoPost) {
     signIn("Ann");
     constexpr std::int64_t kLastGiven = 9'999'000'000'000'000;
-    writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', 'Eve', 'stamped ahead', '')", kMostMessages,
+    writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', ?, 'stamped ahead', '')", kMostMessages,
               [&](engine::Sqlite::Statement& message, int i) {
                   message.bind(1, kLastGiven - i);
+                  const std::string sender = oneOfMany("Eve", i);
+                  message.bind(2, sender);
                   message.step();
               });
     for (const char* text : {"first", "second", "third"}) {
@@ -558,6 +572,71 @@ TEST_F(HostAnswers, MessagesStampedUpToTheFilesLastMomentStopNoPost) {
     std::vector<std::string> latest;
     for (const auto& [key, message] : client.lastChat) latest.push_back(message.text);
     EXPECT_THAT(std::vector(latest.end() - 3, latest.end()), ElementsAre("first", "second", "third"));
+}
+
+// One sender's flood at honest moments, each just after the clock's, of any length, even one longer than a request
+// may take, keeps a team mate's earlier message in the chat: a read takes no more of one sender than the chat shows.
+TEST_F(HostAnswers, OneSendersFloodKeepsEveryoneElsesEarlierMessages) {
+    signIn("Ann");
+    std::int64_t moment = 0;
+    for (const int flood : {990, 1000, 5000, kMostRows + 1000}) {
+        SCOPED_TRACE(flood);
+        const std::string team = engine::format("Woks%d", flood);
+        writeRows(file, "INSERT INTO messages VALUES (?, ?, ?, ?, '')", flood + 1,
+                  [&](engine::Sqlite::Statement& message, int i) {
+                      const std::string text = i == 0 ? "before the flood" : engine::format("flood %d", i);
+                      message.bind(1, ++moment);
+                      message.bind(2, team);
+                      message.bind(3, std::string_view(i == 0 ? "Bob" : "Eve"));
+                      message.bind(4, text);
+                      message.step();
+                  });
+        host.readChat(team);
+        EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessagesFromOneSender + 1)));
+        std::map<std::string, int> fromSender;
+        for (const auto& [key, message] : client.lastChat) ++fromSender[message.sender];
+        EXPECT_EQ(fromSender["Bob"], 1);
+        EXPECT_EQ(fromSender["Eve"], kMostMessagesFromOneSender);
+        EXPECT_EQ(client.lastChat.rbegin()->second.text, engine::format("flood %d", flood)) << "the latest";
+        EXPECT_FALSE(engine::files::exists(file + ".damaged-1"));
+    }
+}
+
+// A game of the last round posts at the moment after the file's clock. Once this game has read a flood that another
+// program stamped ahead of the clock, from many senders, such a post comes after the flood, and is shown, without a
+// commit of this game's between; the clock stays short of the last stamp, so posts go on.
+TEST_F(HostAnswers, AReadCarriesTheClockPastAFloodForAnOlderGamesPost) {
+    signIn("Ann");
+    constexpr std::int64_t kIn2100 = 4'102'444'800'000'000;
+    constexpr std::int64_t kLastGiven = 9'999'000'000'000'000;
+    for (const std::int64_t ahead : {kIn2100, 9'999'999'999'999'999 - kMostMessages}) {
+        SCOPED_TRACE(ahead);
+        writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', ?, 'stamped ahead', '')", kMostMessages,
+                  [&](engine::Sqlite::Statement& message, int i) {
+                      message.bind(1, ahead + i);
+                      const std::string sender = oneOfMany("Eve", i);
+                      message.bind(2, sender);
+                      message.step();
+                  });
+        // Two games read it; each carries the clock to the same moment.
+        Database(file).chat("Woks");
+        host.readChat("Woks");
+        answers();
+        const std::string older = engine::format("older after %d", ahead);
+        writeAsAnotherProgram(file, [&](engine::Sqlite& peer) {
+            const std::int64_t moment = peer.number("UPDATE clock SET moment = max(moment, ?) + 1 RETURNING moment",
+                                                    {engine::now() * std::int64_t{1'000'000}});
+            peer.run("INSERT INTO messages VALUES (?, 'Woks', 'Old', ?, '')", {moment, older});
+        });
+        host.readChat("Woks");
+        EXPECT_THAT(answers(), ElementsAre(engine::format("LBChatDetails %d", kMostMessages)));
+        bool shown = false;
+        for (const auto& [key, message] : client.lastChat) shown = shown || message.text == older;
+        EXPECT_TRUE(shown);
+        host.commit({{PostMessage{"Woks", {"Ann", older + ", then this game"}}}, 1});
+        EXPECT_THAT(answers(), testing::Contains("LBDataUpdateSuccessCB"));
+        EXPECT_LT(engine::Sqlite(file).number("SELECT moment FROM clock"), kLastGiven) << "a million seconds short";
+    }
 }
 
 // The file's clock is its own count: one that another program set where no count of the game's goes, to the last whole
@@ -596,11 +675,13 @@ TEST_F(HostAnswers, AClockThatNoGameCountedToIsDamage) {
 // own that is too long fails as any write does.
 TEST_F(HostAnswers, AValueTooLongIsDamageWhereverAStatementMeetsIt) {
     signIn("Ann");
-    writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', 'Bob', ?, '')", kMostMessages + 1,
+    writeRows(file, "INSERT INTO messages VALUES (?, 'Woks', ?, ?, '')", kMostMessages + 1,
               [&](engine::Sqlite::Statement& message, int i) {
+                  const std::string sender = oneOfMany("Bob", i);
                   const std::string text = i == 0 ? std::string(kLongestValue + 1, 'x') : "hi";
                   message.bind(1, std::int64_t{i + 1});
-                  message.bind(2, text);
+                  message.bind(2, sender);
+                  message.bind(3, text);
                   message.step();
               });
     host.readChat("Woks");
