@@ -26,6 +26,8 @@ constexpr const char* kOldCountedLineKey = "TimerClockCountedLine";
 constexpr const char* kOldCountedForKey = "TimerClockCountedFor";
 constexpr const char* kOldFurtherLineKey = "TimerClockFurtherLine%d";
 constexpr int kOldFurtherLines = 3;
+// Earlier versions kept the last reading and a running total of the time the clock went back, which each slot took its
+// share of when it was next read.
 constexpr const char* kOldLastReadingKey = "TimerClockLastReading";
 constexpr const char* kOldSetBackKey = "TimerClockSetBack";
 constexpr const char* kOldSlotSetBackKey = "SaveTimerSetBack%d";

@@ -180,8 +180,11 @@ Counts runWalk(const Walk& walk, bool twin) {
 // At every reading the game in play has counted what one that quit and started again would count. After a kill, which
 // takes with it what this run had not stored, and a wall clock then behind where the killed run had counted to, the
 // game counts from the line stored: never more than the twin, and the same again once the wall clock passes where the
-// kill left it. The game clock never goes back, and a wall clock never ahead of the truth nor set back further than a
-// swing gives no time that did not pass.
+// twin's count has reached. One case parts the two for good, and the walk no longer compares from there: a kill while
+// an earlier line is kept leaves it stored short by what the run counted unstored, and a start with the wall clock
+// between the two drops it where the twin still keeps it. The game clock never goes back (but for what a kill takes),
+// and a wall clock never ahead of the truth nor further than a swing behind the furthest it read gives no time that did
+// not pass.
 TEST_F(ClockWalks, EachReadingCountsWhatAQuitAndAStartWouldCount) {
     constexpr unsigned kWalks = 120;
     constexpr int kSteps = 40;
@@ -194,13 +197,13 @@ TEST_F(ClockWalks, EachReadingCountsWhatAQuitAndAStartWouldCount) {
         bool parted = false;
         Timestamp previous = 0;
         Timestamp truthPassed = 0;
-        Timestamp offset = 0;
+        Timestamp furthest = kWalkStart;
         bool honest = true;
         for (std::size_t index = 0; index < walk.steps.size(); ++index) {
             const Step& step = walk.steps[index];
             truthPassed += step.passes;
-            honest = honest && step.offset <= 0 && offset - step.offset <= kSwing;
-            offset = step.offset;
+            honest = honest && step.offset <= 0 && furthest - played.walls[index] <= kSwing;
+            furthest = std::max(furthest, played.walls[index]);
             if (step.end == Step::End::Kill) {
                 afterAKill = true;
             }
@@ -264,6 +267,9 @@ TEST_F(ClockWalks, APutRightOrAStepOfTheWallClockCountsWhatAStartCounts) {
         {"closed 2 h, started 1 h behind, killed 5 s in and started right",
          {{"", 2 * kHour, true, -kHour, Quit}, {"", 5, true, -kHour, Kill}, {"", 0, true, 0}},
          2 * kHour + 5},
+        {"an hour played, set back 2 h in play, killed and started 1.5 h later",
+         {{"", kHour}, {"", 0, true, -2 * kHour}, {"", 3 * kHour / 2, true, -2 * kHour, Kill}},
+         kHour},
         {"paused 8 h in play", {{"", 14}, {"", 8 * kHour, false}}, 8 * kHour + 14},
         {"paused 2 h in play, then quit and started",
          {{"", 14}, {"", 2 * kHour, false}, {"", 0, true, 0, Quit}},
