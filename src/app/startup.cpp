@@ -22,8 +22,8 @@ bool storedStateSetUp = false;
 
 constexpr int kMigration = 3;
 // The game clock's line keeps up with the wall clock only where something reads it, and many screens show no
-// countdown. Read once a second on every screen, a wall clock put forward in play moves the line and counts nothing,
-// where the next start would take all of it for time that the game was closed.
+// countdown. Read once a second on every screen, it stores a wall clock set back in play before a kill could leave the
+// next start to count from the older line again.
 constexpr const char* kClockReadingTimer = "gameClockReading";
 constexpr float kClockReadingSeconds = 1;
 

@@ -1,7 +1,6 @@
 #include "state/timers.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,13 +16,16 @@ constexpr const char* kRunningKey = "isTimerShow_%d";
 constexpr const char* kStampKey = "SaveTimerSavedTimeStamp%d";
 constexpr const char* kGameClockKey = "TimerGameClock";
 constexpr const char* kLineKey = "TimerClockLine";
+// The one earlier line kept after a far set-back: the line as the set-back left it (0 once the wall clock has been back
+// at it), and that line moved on by all that counted since.
+constexpr const char* kEarlierFromKey = "TimerClockEarlierFrom";
 constexpr const char* kEarlierLineKey = "TimerClockEarlierLine";
-// Kept only while the line lies beyond what was counted, with the line that it belongs to.
-constexpr const char* kCountedLineKey = "TimerClockCountedLine";
-constexpr const char* kCountedForKey = "TimerClockCountedFor";
-// The earlier lines beyond the nearest, which is `kEarlierLineKey`, nearest first; none at 0.
-constexpr const char* kFurtherLineKey = "TimerClockFurtherLine%d";
-constexpr int kFurtherLines = 3;
+// Older builds kept the line that they had counted up to beside a line that a wall clock put forward in play moved on
+// without counting, and up to three more earlier lines beyond the nearest.
+constexpr const char* kOldCountedLineKey = "TimerClockCountedLine";
+constexpr const char* kOldCountedForKey = "TimerClockCountedFor";
+constexpr const char* kOldFurtherLineKey = "TimerClockFurtherLine%d";
+constexpr int kOldFurtherLines = 3;
 // Earlier versions kept the last reading and a running total of the time the clock went back, which each slot took its
 // share of when it was next read.
 constexpr const char* kOldLastReadingKey = "TimerClockLastReading";
@@ -106,73 +108,88 @@ bool isWithinReach(Timestamp reading, Timestamp wall) {
     return reading > 0 && reading - wall <= kLongestSpan;
 }
 
-std::string earlierLineKey(int index) {
-    return index == 0 ? kEarlierLineKey : format(kFurtherLineKey, index);
-}
-
-// The earlier lines beyond the line, nearest first.
-std::vector<Timestamp> earlierLines(Timestamp line, Timestamp wall) {
-    std::vector<Timestamp> lines;
-    for (int index = 0; index <= kFurtherLines; ++index) {
-        const Timestamp earlier = store().getInt64(earlierLineKey(index));
-        if (isWithinReach(earlier, wall) && earlier > line) lines.push_back(earlier);
-    }
-    std::ranges::sort(lines);
-    return lines;
-}
-
 // What the game clock has read.
 struct Reading {
     Timestamp clock = 0;
+    // The wall clock's reading that the count has reached.
     Timestamp line = 0;
-    // The line less what the wall clock put forward in play moved it on by without counting: the reading that time
-    // was counted up to. A wall clock set back to it from further ahead than any swing takes the line back to it, so
-    // that a line the game never counted up to holds nothing up.
-    Timestamp countedLine = 0;
-    // Nearest first, each beyond the line.
-    std::vector<Timestamp> earlier;
+    // Kept after a far set-back: the line as it stood then, 0 once the wall clock has been back at it.
+    Timestamp earlierFrom = 0;
+    // That line moved on by all that counted since; 0 when none is kept.
+    Timestamp earlierLine = 0;
+
+    bool keepsEarlier() const { return earlierLine > 0; }
+    void dropEarlier() { earlierFrom = earlierLine = 0; }
 };
 
 // The stored values of a reading, as they are: that they are unchanged tells that nothing else wrote them.
 std::vector<std::int64_t> storedReading() {
     std::vector<std::int64_t> values;
-    for (const char* key : {kGameClockKey, kLineKey, kCountedLineKey, kCountedForKey}) {
+    for (const char* key : {kGameClockKey, kLineKey, kEarlierFromKey, kEarlierLineKey}) {
         values.push_back(store().getInt64(key, -1));
     }
-    for (int index = 0; index <= kFurtherLines; ++index) values.push_back(store().getInt64(earlierLineKey(index), -1));
     return values;
 }
 
-// A reading that needs a new start decides what later time counts.
+// An older build's keys, which the reading takes over once: the line it had counted up to, when it had moved the line
+// on without counting, and the nearest of its earlier lines beyond the line.
+bool takeOverOldLines(Reading& reading, Timestamp wall) {
+    bool found = false;
+    if (store().contains(kOldCountedLineKey) || store().contains(kOldCountedForKey)) {
+        const Timestamp counted = store().getInt64(kOldCountedLineKey);
+        if (store().getInt64(kOldCountedForKey) == reading.line && counted > 0 && counted <= reading.line) {
+            reading.line = counted;
+        }
+        store().remove(kOldCountedLineKey);
+        store().remove(kOldCountedForKey);
+        found = true;
+    }
+    if (store().contains(kEarlierFromKey)) return found;
+    std::optional<Timestamp> nearest;
+    for (int index = 0; index <= kOldFurtherLines; ++index) {
+        const std::string key = index == 0 ? kEarlierLineKey : format(kOldFurtherLineKey, index);
+        if (!store().contains(key)) continue;
+        const Timestamp earlier = store().getInt64(key);
+        if (isWithinReach(earlier, wall) && earlier > reading.line)
+            nearest = std::min(nearest.value_or(earlier), earlier);
+        store().remove(key);
+        found = true;
+    }
+    if (nearest) reading.earlierFrom = reading.earlierLine = *nearest;
+    return found;
+}
+
+// `decides` is set when what the store held needs storing again: damaged, or an older build's.
 Reading loadReading(Timestamp wall, bool& decides) {
     Reading reading{store().getInt64(kGameClockKey), store().getInt64(kLineKey)};
     if (!isWithinReach(reading.clock, wall) || !isWithinReach(reading.line, wall)) {
         reading.clock = reading.line = wall;
         decides = true;
     }
-    // A build that keeps no counted line moves the line without it; what it left is then of another line.
-    const Timestamp counted = store().getInt64(kCountedLineKey);
-    const bool ofThisLine = store().getInt64(kCountedForKey) == reading.line;
-    reading.countedLine = ofThisLine && counted > 0 && counted <= reading.line ? counted : reading.line;
-    reading.earlier = earlierLines(reading.line, wall);
+    if (takeOverOldLines(reading, wall)) {
+        decides = true;
+    } else if (store().contains(kEarlierFromKey)) {
+        reading.earlierFrom = store().getInt64(kEarlierFromKey);
+        reading.earlierLine = store().getInt64(kEarlierLineKey);
+        const bool fromHolds = reading.earlierFrom == 0 ||
+                               (isWithinReach(reading.earlierFrom, wall) && reading.earlierFrom <= reading.earlierLine);
+        if (!isWithinReach(reading.earlierLine, wall) || !fromHolds) {
+            reading.dropEarlier();
+            decides = true;
+        }
+    }
     return reading;
 }
 
 void storeReading(const Reading& reading) {
     store().setInt64(kGameClockKey, reading.clock);
     store().setInt64(kLineKey, reading.line);
-    if (reading.countedLine < reading.line) {
-        store().setInt64(kCountedLineKey, reading.countedLine);
-        store().setInt64(kCountedForKey, reading.line);
+    if (reading.keepsEarlier()) {
+        store().setInt64(kEarlierFromKey, reading.earlierFrom);
+        store().setInt64(kEarlierLineKey, reading.earlierLine);
     } else {
-        store().remove(kCountedLineKey);
-        store().remove(kCountedForKey);
-    }
-    for (int index = 0; index <= kFurtherLines; ++index) {
-        const Timestamp earlier = index < std::ssize(reading.earlier) ? reading.earlier[index] : 0;
-        const std::string key = earlierLineKey(index);
-        // A profile that never had so many keeps none.
-        if (index == 0 || earlier > 0 || store().contains(key)) store().setInt64(key, earlier);
+        store().remove(kEarlierFromKey);
+        store().remove(kEarlierLineKey);
     }
     store().flush();
 }
@@ -186,9 +203,6 @@ struct RunReading {
     Reading reading;
     // What the store held of it after it was last stored or loaded.
     std::vector<std::int64_t> stored;
-    // The line that the run's first reading found the wall clock behind, moved on as the clock is; none once the wall
-    // clock is back at it.
-    std::optional<Timestamp> behind;
 };
 std::optional<RunReading> lastReading;
 
@@ -203,84 +217,63 @@ void storeLastReading() {
     lastReading->stored = storedReading();
 }
 
+// Moves the reading on to the wall clock. A start and a reading in play go the same way, so that staying in play counts
+// what quitting and starting again would count at any moment. Returns whether it decided what later time counts (took
+// up or dropped the earlier line, or started the line again).
+bool readTheWall(Reading& reading, Timestamp wall) {
+    bool decides = false;
+    if (reading.earlierFrom > 0 && wall >= reading.earlierFrom) {
+        // Back at the line that a far set-back left: the wall clock was wrong behind it and is right now, and what the
+        // line started again from it has counted since lies beyond it.
+        reading.line = std::max(reading.line, reading.earlierLine);
+        reading.earlierFrom = 0;
+        decides = true;
+    }
+    if (reading.keepsEarlier() && wall >= reading.earlierLine) {
+        // The count agrees with the wall clock again.
+        reading.line = std::max(reading.line, reading.earlierLine);
+        reading.dropEarlier();
+        decides = true;
+    }
+    const Timestamp counted = std::clamp<Timestamp>(wall - reading.line, 0, kLongestSpan);
+    reading.clock += counted;
+    reading.line = std::max(reading.line, wall);
+    if (reading.earlierFrom > 0) reading.earlierLine += counted;
+    if (!reading.keepsEarlier() && reading.line - wall > kWidestSwing) {
+        // Either the line was wrong (a clock once set far ahead by mistake) or the wall clock is wrong now. The line
+        // starts again from the wall clock, and the one left is kept, so that a return to it counts only beyond it.
+        reading.earlierFrom = reading.earlierLine = reading.line;
+        reading.line = wall;
+        decides = true;
+    }
+    return decides;
+}
+
 }  // namespace
 
-// The line is the wall clock's reading that the game clock has accounted for: the furthest reading, moved on by what
-// counts. Time counts when it really passes in this run and, at a run's first reading, as far as the wall clock reads
-// beyond the line. A run that starts with the wall clock behind the line counts what lies beyond it once the wall
-// clock gets back to it, as its first reading would have had the clock been right. A wall clock further behind the line
-// than any swing starts a new line, and the one left is kept as an earlier line (moved on like the other) until the
-// wall clock comes back to it. Each far set-back keeps one: a clock set back twice may be put right to either, and a
-// return to the nearer must not count up to the further. Once as many are kept as there is room for, a further far
-// set-back starts no line, and the wall clock counts again only once it is back at the line.
 Timestamp gameClock() {
     takeOverOldReadings();
     const Timestamp wall = now();
     const std::int64_t running = runningMilliseconds();
     if (lastReading && lastReading->run != store().run()) lastReading.reset();
-    const bool first = !lastReading;
-    // Set when this reading decides what later time counts, rather than moving the clock on along its line.
     bool decides = false;
     const bool unchanged = lastReading && storedReading() == lastReading->stored;
     Reading reading = unchanged ? lastReading->reading : loadReading(wall, decides);
-    std::vector<Timestamp>& earlier = reading.earlier;
-
-    Timestamp beyond = 0;
-    if (!earlier.empty() && wall >= earlier.front()) {
-        // Back where the clock was before it went far back: what it read in between was wrong, and so were the lines
-        // that it passes now.
-        const auto ahead = std::ranges::upper_bound(earlier, wall);
-        reading.line = reading.countedLine = *std::prev(ahead);
-        earlier.erase(earlier.begin(), ahead);
-        decides = true;
-    }
-    if (wall >= reading.line) beyond = wall - reading.line;
     const Timestamp passed = lastReading ? std::max<std::int64_t>(running - lastReading->milliseconds, 0) / 1000 : 0;
-    std::optional<Timestamp> behind = lastReading ? lastReading->behind : std::nullopt;
-    const bool back = behind && wall >= *behind + passed;
-    // While the game runs, what really passes is all that counts: a wall clock put forward further only moves the line.
-    // The first reading of a run counts what the wall clock reads beyond the line, all that the game was closed for.
-    const Timestamp counted = std::min(first ? beyond : back ? std::max(beyond, passed) : passed, kLongestSpan);
-    if (back) behind.reset();
-    const bool startsBehind = first && wall < reading.countedLine;
     // The fraction of a second left over waits for the next reading.
     const std::int64_t milliseconds = lastReading ? lastReading->milliseconds + passed * 1000 : running;
-    // Time that the wall clock alone gives, such as all that the game was closed for, would be lost to a kill and not
-    // made up if the clock were set back before the next start.
-    if (beyond - passed > kQuietDrift) decides = true;
 
-    reading.clock += counted;
-    // Counted from the wall clock alone, up to it: what the line held beyond what was counted may have passed since.
-    const bool upToTheWall = (first || back) && wall >= reading.line;
-    reading.line = std::max(reading.line + counted, wall);
-    reading.countedLine = upToTheWall ? reading.line : reading.countedLine + counted;
-    // A wall clock a little ahead of what really passed is the clock moving on along its line.
-    if (reading.line - reading.countedLine <= kQuietDrift) reading.countedLine = reading.line;
-    for (Timestamp& kept : earlier) kept += counted;
-    if (behind) *behind += counted;
-    if (reading.line - wall > kWidestSwing) {
-        if (const Timestamp countedTo = reading.countedLine;
-            countedTo < reading.line && std::abs(countedTo - wall) <= kWidestSwing) {
-            // Back at what was counted after a jump forward in play: the line it jumped to was never counted up to, and
-            // holds nothing up.
-            reading.line = reading.countedLine = std::max(countedTo, wall);
-            decides = true;
-        } else if (std::ssize(earlier) <= kFurtherLines) {
-            earlier.insert(earlier.begin(), reading.line);
-            // Far behind what was counted as well: a return to either counts only what lies beyond it.
-            if (countedTo < reading.line && countedTo - wall > kWidestSwing && std::ssize(earlier) <= kFurtherLines) {
-                earlier.insert(earlier.begin(), countedTo);
-            }
-            reading.line = reading.countedLine = wall;
-            decides = true;
-        }
-    }
-    if (startsBehind) behind = earlier.empty() || reading.line > wall ? reading.line : earlier.front();
+    const Timestamp before = reading.clock;
+    if (readTheWall(reading, wall)) decides = true;
+    // Time that the wall clock gives beyond what really passed, such as all that the game was closed for, would be lost
+    // to a kill and not made up if the clock were set back before the next start.
+    if (reading.clock - before > passed + kQuietDrift) decides = true;
+    // Behind a line that was never stored: a kill now would leave the next start to count from the older line again.
+    if (wall < reading.line && store().getInt64(kLineKey) < reading.line) decides = true;
 
-    lastReading =
-        RunReading{store().run(), milliseconds, reading, unchanged ? lastReading->stored : storedReading(), behind};
-    // The clock moving on along its line is no reason to save: the next start counts it again from the line stored,
-    // as time the game was closed for. Any other reading is saved at once.
+    lastReading = RunReading{store().run(), milliseconds, reading, unchanged ? lastReading->stored : storedReading()};
+    // The clock moving on along its line is no reason to store: the next start counts it again from the line stored,
+    // as time the game was closed for.
     if (decides) storeLastReading();
     return reading.clock;
 }

@@ -1,11 +1,13 @@
 // Numbered countdowns on the game's own clock, kept in the store so that they run on while the game is closed. A slot
 // knows only when it started; its user compares the elapsed time with the slot's duration.
 //
-// The game's clock moves with the time that really passes while the game runs, and otherwise as far as the wall clock
-// reads beyond the furthest it has read. So a clock set back, as a change of time zone does, neither ends a countdown
-// nor gives it time back, and setting it forward again to where it was takes nothing off either. A wall clock set
-// further back than time zones lie apart is followed from there, so that one set far ahead by mistake and then put
-// right holds nothing up; should it come back to where it was, only what lies beyond that counts.
+// The game's clock counts, at every reading, what quitting and starting again at that moment would count: the wall
+// clock less the line, the wall clock's reading that the count has reached, never below 0, and the line then moves on
+// to the wall clock. So time the game was closed for counts, and so does a wall clock put right or forward while it
+// runs, or stepped on after the machine was paused; a clock set back counts nothing until it is back at the line, which
+// a change of time zone neither ends a countdown by nor gives it time. A wall clock set further back than time zones
+// lie apart starts the line again from there, and the one left is kept: should the wall clock come back to it, the
+// clock was wrong behind, and what the new line counted meanwhile is held up beyond it.
 #pragma once
 
 #include "engine/core/clock.h"

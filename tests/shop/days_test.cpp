@@ -30,7 +30,7 @@ protected:
         goTo({2027, 1, 5, 10});
         InitDefaultConfiguration();
     }
-    // As a start of the game finds the clock: the game clock counts a wall clock put forward only at a start.
+    // As a start of the game finds the clock.
     static void goTo(const DateTime& moment) {
         ASSERT_TRUE(store().close());
         setClock(fromLocalTime(moment));
@@ -211,7 +211,9 @@ TEST_F(Days, TheStreakHoldsOnlyFromOneDayToTheNext) {
         for (const char* key : {"ChangeDailyReward", "PrevDaySaveDailyReward"}) {
             for (const char* part : {"", "_Date", "_Due", "_Stamped"}) store().remove(std::string(key) + part);
         }
-        for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine"}) store().remove(key);
+        for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierFrom", "TimerClockEarlierLine"}) {
+            store().remove(key);
+        }
         visitOn(from);
         saveInt("CurrentAccessDay", 2);
         markDayRewardClaimed();
@@ -241,12 +243,14 @@ TEST_F(Days, TheCountdownsFollowTheClockBothWays) {
     goTo({2027, 1, 5});
     EXPECT_EQ(secondsUntilMidnight(), kSecondsPerDay);
 
-    // A batch keeps what it has run when the clock goes back, and only time that really passes counts after that.
+    // A batch keeps what it has run when the clock goes back, and runs on once the clock is back where it was.
     goTo({2027, 1, 6});
     collectLollipops();
     goTo({2027, 1, 6, 3});
     EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour);
     goTo({2027, 1, 6, 1});
+    EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour);
+    advanceClock(2 * kSecondsPerHour);
     EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour);
     advanceClock(kSecondsPerHour / 2);
     EXPECT_EQ(lollipopSecondsLeft(), kSecondsPerHour / 2);

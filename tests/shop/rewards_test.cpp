@@ -97,8 +97,9 @@ TEST_F(Rewards, AWheelThatIsLeftWhileItTurnsLosesNothing) {
         EXPECT_EQ(gainedSince(before).size(), 1u);
     }
     play("skip 115\n until texts = \"Ad Will Be Available In 03:00\" 2\n expect texts != \"Free Spin\"");
-    // A clock set back leaves the cooldown what it was.
-    play("clock 2027-01-04T09:00:00\n wait 1\n expect texts = \"Ad Will Be Available In 02:59\"");
+    // A clock set back leaves the cooldown what it was until the clock is back where it was, as a quit and a start
+    // would.
+    play("clock 2027-01-04T09:00:00\n wait 1\n expect texts = \"Ad Will Be Available In 03:00\"");
 }
 
 // A paid spin turns for seconds before back can leave it: one who wants the map again waits for it.

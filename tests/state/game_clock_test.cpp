@@ -14,10 +14,10 @@ using namespace engine;
 
 namespace {
 
-// A wall clock put forward while the game runs counts nothing, also on a screen that shows no countdown, such as the
-// title or a shift, and also when the game is killed a minute later: the next start finds the clock where the game
-// left it, and counts only the time that it was closed.
-TEST(GameClock, AWallClockPutForwardInPlayIsNotTakenAtTheNextStartForTimeClosed) {
+// A wall clock put forward while the game runs counts at once, as a quit and a start with the clock put forward would,
+// also on a screen that shows no countdown, such as the title or a shift; the next start counts only the time that the
+// game was closed, also when the game is killed a minute later.
+TEST(GameClock, AWallClockPutForwardInPlayCountsOnceAndNotAgainAtTheNextStart) {
     constexpr double kPlayed = 60;
     constexpr Timestamp kClosed = 80;
     const struct {
@@ -47,7 +47,10 @@ TEST(GameClock, AWallClockPutForwardInPlayIsNotTakenAtTheNextStartForTimeClosed)
         }
         const playtest::Session game(settings);
         playtest::launch();
-        EXPECT_LT(gameClock() - before, static_cast<Timestamp>(2 * kPlayed) + kClosed + kSecondsPerMinute);
+        const Timestamp counted = gameClock() - before;
+        const Timestamp expected = static_cast<Timestamp>(2 * kPlayed) + kSecondsPerDay + kClosed;
+        EXPECT_GE(counted, expected);
+        EXPECT_LT(counted, expected + kSecondsPerMinute);
     }
 }
 

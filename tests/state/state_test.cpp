@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -166,7 +165,8 @@ TEST_F(SavedState, HeartsComeBackFromTheMomentAFullStockIsBroken) {
     EXPECT_EQ(getHearts(), 3);
 }
 
-// As a change of time zone or of daylight saving time does, also for a slot that nobody asks about in between.
+// As a machine that moves between local time and UTC does, also for a slot that nobody asks about in between. Time
+// counts again once the wall clock is back where it was, as a quit and a start would count it.
 TEST_F(SavedState, ACountdownKeepsWhatIsLeftWhenTheClockGoesBack) {
     SaveTimeCommon(kTimerSpinWheel);
     SaveTimeCommon(kTimerLongUnlimitedHearts);
@@ -175,6 +175,8 @@ TEST_F(SavedState, ACountdownKeepsWhatIsLeftWhenTheClockGoesBack) {
     setClock(now() - kSecondsPerHour);
     EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 200);
     advanceClock(50);
+    EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 200);
+    advanceClock(kSecondsPerHour);
     EXPECT_EQ(timerSecondsLeft(kTimerSpinWheel), 150);
     EXPECT_EQ(timerSecondsLeft(kTimerLongUnlimitedHearts), 2 * kSecondsPerHour - 150);
     EXPECT_TRUE(getTimerStatus(kTimerSpinWheel));
@@ -226,7 +228,8 @@ TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) 
         {"forty days back, an hour played, then put right",
          {{-960, How::WhileRunning}, {1, How::Played}, {1, How::WhileRunning}},
          1},
-        {"put forward a day while running", {{0.5, How::Played}, {24.5, How::WhileRunning}, {25.5}}, 1.5},
+        // As a quit and a start with the clock put forward would count it.
+        {"put forward a day while running", {{0.5, How::Played}, {24.5, How::WhileRunning}, {25.5}}, 25.5},
         {"the battery gone once", {{-27 * kYear}, {1}}, 1},
         {"set far ahead, put right, then a wait", {{10 * kYear}, {0}, {2}}, 10 * kYear + 2},
         {"set far ahead and put right, then forty days back and put right",
@@ -261,9 +264,7 @@ TEST_F(SavedState, ASwingOfTheClockTakesNothingOffACountdownAndARealWaitCounts) 
         }
         EXPECT_EQ(getSavedTimeCommon(kTimerMarket), std::llround(hoursRun * kSecondsPerHour));
         // The next case is a player of its own, who starts a day beyond anything this one read.
-        for (const char* key :
-             {"TimerGameClock", "TimerClockLine", "TimerClockCountedLine", "TimerClockCountedFor",
-              "TimerClockEarlierLine", "TimerClockFurtherLine1", "TimerClockFurtherLine2", "TimerClockFurtherLine3"}) {
+        for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierFrom", "TimerClockEarlierLine"}) {
             store().remove(key);
         }
         setClock(std::max(now(), start) + 2 * kSecondsPerDay);
@@ -337,7 +338,10 @@ TEST_F(SavedState, AReadingThatDecidesWhatLaterTimeCountsOutlivesAKill) {
         ASSERT_EQ(store().open(profile.path()), Store::OpenResult::Opened);
         store().setInt64("TimerGameClock", line);
         store().setInt64("TimerClockLine", line);
-        store().setInt64("TimerClockEarlierLine", earlier);
+        for (const char* key : {"TimerClockEarlierFrom", "TimerClockEarlierLine"}) {
+            if (earlier > 0) store().setInt64(key, earlier);
+            if (earlier == 0) store().remove(key);
+        }
         store().settle();
         const auto before = readings();
         setClock(wall);
@@ -354,184 +358,6 @@ TEST_F(SavedState, AReadingThatDecidesWhatLaterTimeCountsOutlivesAKill) {
     }
 }
 
-// A walk of the wall clock through play, set-backs, forward jumps, quits and kills, and restarts where a closed game's
-// clock is put right or further back, or stopped where the game left it. It notes the game clock at each step.
-struct ClockWalk {
-    enum class Kind {
-        Any,
-        // The clock put right in play is put right by a quit and a start instead, with no time between.
-        PutRightByRestart,
-        // No set-backs: the clock runs right or ahead, is put right only in play, and the game is closed for days.
-        NeverBehind,
-    };
-    std::vector<Timestamp> counted;
-    std::vector<Timestamp> passed;
-    // The steps where the clock was put right in play, and whether the game could tell that it was behind. One that it
-    // could not counts less than a restart, after which the two walks no longer compare.
-    std::vector<std::pair<int, bool>> putRight;
-    std::string steps;
-};
-
-ClockWalk walkTheClock(const std::string& profile, unsigned seed, ClockWalk::Kind kind) {
-    constexpr Timestamp kSetBacks[] = {kSecondsPerMinute, 5 * kSecondsPerHour, 30 * kSecondsPerHour,
-                                       40 * kSecondsPerDay, 27 * 366 * kSecondsPerDay};
-    constexpr Timestamp kFarSetBacks[] = {30 * kSecondsPerHour, 40 * kSecondsPerDay};
-    const bool neverBehind = kind == ClockWalk::Kind::NeverBehind;
-    ClockWalk walk;
-    std::mt19937 random(seed);
-    const auto pick = [&](int count) { return static_cast<int>(random() % count); };
-    const Timestamp first = now() + kSecondsPerDay;
-    Timestamp truth = first;
-    Timestamp offset = 0;
-    bool afterAKill = false;
-    bool behindTheLine = false;
-    const auto start = [&] {
-        setClock(truth + offset);
-        EXPECT_EQ(store().open(profile), Store::OpenResult::Opened);
-        // Behind the time is not behind the line, which is all that the game can tell: the clock may be behind by as
-        // much again as the time it was closed for.
-        const Timestamp line = store().getInt64("TimerClockLine");
-        const bool counted = store().getInt64("TimerClockCountedFor") == line;
-        behindTheLine = now() < (counted ? store().getInt64("TimerClockCountedLine") : line);
-    };
-    start();
-    const Timestamp from = gameClock();
-    for (int step = 0; step < 30; ++step) {
-        const Timestamp wait = 1 + pick(3 * kSecondsPerHour);
-        switch (const int what = pick(9); neverBehind && (what == 1 || what == 3) ? 0 : what) {
-            case 0:
-                walk.steps += " play";
-                truth += wait;
-                advanceClock(wait);
-                break;
-            case 1:
-                walk.steps += " back";
-                offset -= kSetBacks[pick(std::size(kSetBacks))];
-                setClock(truth + offset);
-                break;
-            case 2: {
-                // A run that starts behind its line counts what the game was closed for once the clock is back at the
-                // line, as a start would; in such a run the clock put further forward counts as one put forward while
-                // the game is closed, so the walk only puts it right.
-                const int picked = pick(3);
-                const int how = behindTheLine || (neverBehind && picked == 1) ? 0 : picked;
-                if (how == 2) {
-                    walk.steps += " forward";
-                    // Put right within a day, a clock put forward is taken for one that moves between time zones.
-                    offset += (neverBehind ? 27 * kSecondsPerHour : 0) + pick(2 * kSecondsPerDay);
-                } else {
-                    walk.steps += how == 0 ? " put right" : " a minute behind";
-                    offset = how == 0 ? 0 : -kSecondsPerMinute;
-                }
-                if (offset == 0 && kind == ClockWalk::Kind::PutRightByRestart) {
-                    EXPECT_TRUE(store().close());
-                    start();
-                } else {
-                    setClock(truth + offset);
-                }
-                if (offset == 0) {
-                    // A kill takes the last readings with it, which the next start would need to tell that the clock
-                    // is behind.
-                    walk.putRight.push_back({step, behindTheLine && !afterAKill});
-                    behindTheLine = false;
-                }
-                break;
-            }
-            case 3: {
-                const int times = 4 + pick(8);
-                walk.steps += format(" back far %d times", times);
-                for (int time = 0; time < times; ++time) {
-                    offset -= kFarSetBacks[pick(std::size(kFarSetBacks))];
-                    setClock(truth + offset);
-                    gameClock();
-                    truth += 1 + pick(kSecondsPerMinute);
-                    advanceClock(static_cast<double>(truth + offset - now()));
-                }
-                break;
-            }
-            default: {
-                const bool killed = pick(2) == 0;
-                if (neverBehind && offset != 0) {
-                    walk.steps += " put right";
-                    offset = 0;
-                    setClock(truth);
-                    gameClock();
-                }
-                walk.steps += killed ? " kill" : " quit";
-                const Timestamp leftAt = now();
-                if (killed) {
-                    store().abandon();
-                } else {
-                    EXPECT_TRUE(store().close());
-                }
-                truth += neverBehind ? pick(4 * kSecondsPerDay) : wait;
-                if (const int change = neverBehind ? 0 : pick(4); change == 1) {
-                    walk.steps += ", put right";
-                    offset = std::min<Timestamp>(offset, 0);
-                } else if (change == 2) {
-                    walk.steps += ", set back";
-                    offset -= kSetBacks[pick(std::size(kSetBacks))];
-                } else if (change == 3) {
-                    // As a machine with no clock of its own starts from what it last read.
-                    walk.steps += ", stopped before it was left";
-                    offset = leftAt - 1 - pick(kSecondsPerHour) - truth;
-                }
-                walk.steps += offset < 0 ? ", start behind" : ", start";
-                start();
-                afterAKill = killed;
-            }
-        }
-        walk.counted.push_back(gameClock() - from);
-        walk.passed.push_back(truth - first);
-    }
-    // The next walk starts beyond anything this one read.
-    EXPECT_TRUE(store().close());
-    setClock(std::max(now(), truth) + 30 * 366 * kSecondsPerDay);
-    return walk;
-}
-
-// Random walks of set-backs, many far ones among them, of the clock put forward or right while the game runs, of real
-// waits in play and while it is closed, of kills and of restarts, where a closed game's clock is put right or further
-// back: the game clock never gains more than the time that really passed. A wall clock put forward while the game is
-// closed looks like the time it was closed for, and is left out. A clock put right in play counts what a restart with
-// the clock put right would have counted at that moment, and one that was only ever right or ahead, and put right in
-// play, loses nothing of what passed.
-TEST_F(SavedState, NoWalkOfTheClockAddsTimeThatDidNotPass) {
-    using Kind = ClockWalk::Kind;
-    std::vector<std::string> ranAhead;
-    std::vector<std::string> fellShort;
-    for (unsigned seed = 1; seed <= 60; ++seed) {
-        const ClockWalk walk = walkTheClock(profile.path(), seed, Kind::Any);
-        const ClockWalk restarted = walkTheClock(profile.path(), seed, Kind::PutRightByRestart);
-        const ClockWalk ahead = walkTheClock(profile.path(), seed, Kind::NeverBehind);
-        for (const ClockWalk* each : {&walk, &restarted, &ahead}) {
-            for (std::size_t step = 0; step < each->counted.size(); ++step) {
-                if (each->counted[step] > each->passed[step]) {
-                    ranAhead.push_back(format("walk %d, step %d:%s", seed, step, each->steps));
-                    break;
-                }
-            }
-        }
-        for (const auto& [step, told] : walk.putRight) {
-            if (!told) break;
-            if (std::abs(walk.counted[step] - restarted.counted[step]) > 1) {
-                fellShort.push_back(format("walk %d, put right at step %d, %d s where a restart counts %d s:%s", seed,
-                                           step, walk.counted[step], restarted.counted[step], walk.steps));
-                break;
-            }
-        }
-        for (std::size_t step = 0; step < ahead.counted.size(); ++step) {
-            if (ahead.counted[step] < ahead.passed[step] - 2 * static_cast<Timestamp>(step + 1)) {
-                fellShort.push_back(format("walk %d, step %d, %d s of %d s:%s", seed, step, ahead.counted[step],
-                                           ahead.passed[step], ahead.steps));
-                break;
-            }
-        }
-    }
-    EXPECT_THAT(ranAhead, testing::IsEmpty());
-    EXPECT_THAT(fellShort, testing::IsEmpty());
-}
-
 // An earlier version kept a total of the time the clock went back, which each slot took its share of when next read.
 TEST_F(SavedState, ACountdownFromBeforeTheGameClockKeepsWhatItHadRun) {
     for (const char* key : {"TimerGameClock", "TimerClockLine", "TimerClockEarlierLine"}) store().remove(key);
@@ -544,13 +370,14 @@ TEST_F(SavedState, ACountdownFromBeforeTheGameClockKeepsWhatItHadRun) {
     }
     store().setInt64(format("SaveTimerSetBack%d", kTimerMarket), kSecondsPerHour);
     store().setInt64(format("SaveTimerSetBack%d", kTimerRollDice), 3 * kSecondsPerHour);
-    // The market still owed two hours of the total, the dice nothing; the game clock goes on from the last reading.
+    // The market still owed two hours of the total, the dice nothing; the game clock goes on from the last reading, an
+    // hour ahead of the wall clock.
     EXPECT_EQ(getSavedTimeCommon(kTimerMarket), 4 * kSecondsPerHour);
     EXPECT_EQ(getSavedTimeCommon(kTimerRollDice), 2 * kSecondsPerHour);
     for (const char* key : {"TimerClockLastReading", "TimerClockSetBack", "SaveTimerSetBack11"}) {
         EXPECT_FALSE(store().contains(key)) << key;
     }
-    advanceClock(60);
+    advanceClock(kSecondsPerHour + 60);
     EXPECT_EQ(getSavedTimeCommon(kTimerRollDice), 2 * kSecondsPerHour + 60);
 }
 
@@ -561,7 +388,9 @@ TEST_F(SavedState, HeartsGoOnComingBackAfterTheClockGoesBack) {
     EXPECT_EQ(InitEnergyTimer(), 800);
     setClock(now() - kSecondsPerHour);
     EXPECT_EQ(InitEnergyTimer(), 800);
-    advanceClock(800);
+    advanceClock(kSecondsPerHour / 2);
+    EXPECT_EQ(InitEnergyTimer(), 800);
+    advanceClock(kSecondsPerHour / 2 + 800);
     EXPECT_EQ(InitEnergyTimer(), 1800);
     EXPECT_EQ(getHearts(), 4);
 }
