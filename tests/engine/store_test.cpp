@@ -18,6 +18,7 @@
 #include "engine/io/sqlite.h"
 #include "engine/io/store_file.h"
 #include "engine/io/temp_folder.h"
+#include "support/few_descriptors.h"
 #include "support/full_disk.h"
 #include "support/process.h"
 #include "support/stuck_pipe.h"
@@ -35,7 +36,9 @@ static void PrintTo(Store::Syncing syncing, std::ostream* out) {
 
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -785,6 +788,49 @@ TEST_F(StoreTest, AFullDiskIsToldOnceAndSavingResumesByItself) {
     }
     open();
     EXPECT_EQ(saved.getInt("Frame"), 15);
+    EXPECT_TRUE(holdsOneWholeFrame());
+}
+
+// However few descriptors are left, at the start or in play, the good file stays as it is and nothing is set aside:
+// the save fails, is told as one that fails, and goes through once descriptors are back.
+TEST_F(StoreTest, AShortageOfDescriptorsIsAFailureToSaveAndNeverDamage) {
+    constexpr int kFewest = 0;
+    constexpr int kMost = 12;
+    const auto nothingSetAside = [this] {
+        return std::ranges::none_of(files::list(profile),
+                                    [](const auto& name) { return name.find(".damaged") != std::string::npos; });
+    };
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1) && copyReaches(1));
+    int frame = 1;
+    for (int free = kFewest; free <= kMost; ++free) {
+        {
+            const FewDescriptors few(free);
+            playFrame(++frame);
+            saved.settle();
+        }
+        EXPECT_TRUE(nothingSetAside()) << free << " free: " << testing::PrintToString(files::list(profile));
+        EXPECT_TRUE(reachesDisk(frame)) << free << " free";
+    }
+    EXPECT_THAT(troubles, Each(StoreTrouble::CannotSave));
+    ASSERT_TRUE(saved.close());
+
+    for (int free = kFewest; free <= kMost; ++free) {
+        {
+            const FewDescriptors few(free);
+            Store opened;
+            const auto result = opened.open(profile);
+            EXPECT_THAT(result, AnyOf(OpenResult::Opened, OpenResult::Unreadable)) << free << " free";
+            if (result == OpenResult::Opened) {
+                EXPECT_EQ(opened.getInt("Frame"), frame) << free << " free";
+            }
+        }
+        EXPECT_TRUE(nothingSetAside()) << free << " free: " << testing::PrintToString(files::list(profile));
+    }
+    open();
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(saved.getInt("Frame"), frame);
     EXPECT_TRUE(holdsOneWholeFrame());
 }
 

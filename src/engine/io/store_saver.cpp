@@ -10,6 +10,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "engine/io/sqlite.h"
 #include "engine/io/store_file.h"
 
 namespace engine {
@@ -177,6 +178,14 @@ bool StoreSaver::rewrite(bool replaced) {
     if (lock() != OpenResult::Opened) return false;
     const auto state = store_file::read(file_).state;
     if (state == State::Unreadable) return false;
+    // The game's own whole write that it could not hold is its own still while it bears the mark that it left.
+    if (state == State::Good && unheldMark_ && !replaced) {
+        try {
+            replaced = store_file::markOf(file_) != unheldMark_;
+        } catch (const SqlError&) {
+            return false;
+        }
+    }
     const bool mustKeep = state == State::Damaged || (state == State::Good && (replaced || !fileIsOurs_));
     if (mustKeep) {
         if (!store_file::setAside(file_)) return false;
@@ -187,7 +196,9 @@ bool StoreSaver::rewrite(bool replaced) {
     damageTold_ = false;
     // A file that another program puts in its place, or is still writing there, before it is held is not taken for the
     // game's own: the next save keeps it aside.
-    fileIsOurs_ = writer_->hold(mark);
+    const auto held = writer_->hold(mark);
+    fileIsOurs_ = held != store_file::Writer::Hold::NotOurs;
+    unheldMark_ = held == store_file::Writer::Hold::Failed ? mark : std::nullopt;
     return true;
 }
 
