@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/io/sqlite.h"
 #include "engine/io/store_file.h"
 #include "engine/io/temp_folder.h"
+#include "support/deep_folder.h"
 #include "support/few_descriptors.h"
 #include "support/full_disk.h"
 #include "support/process.h"
@@ -762,6 +764,21 @@ TEST_F(StoreTest, AProfileAtAPathLongerThanSqliteTakesIsSavedAndReadBack) {
     open(Store::Syncing::Synced, deep);
     EXPECT_THAT(troubles, ElementsAre(StoreTrouble::RestoredFromCopy));
     EXPECT_EQ(saved.getInt("Frame"), 1);
+}
+
+// The store reaches its files through the folder with a slash; a folder one byte longer than the system takes then is
+// refused before anything is made.
+TEST_F(StoreTest, AProfileAtAPathTooLongForTheSystemIsRefusedAndNothingMade) {
+    const std::string top = folder / "deep";
+    constexpr std::size_t kLongest = PATH_MAX - 2;
+    EXPECT_EQ(saved.open(deepFolder(top, kLongest + 1)), OpenResult::TooLong);
+    EXPECT_FALSE(std::filesystem::exists(top));
+    const std::string deep = deepFolder(top, kLongest);
+    ASSERT_EQ(deep.size(), kLongest);
+    open(Store::Syncing::Synced, deep);
+    playFrame(1);
+    EXPECT_TRUE(saved.close());
+    EXPECT_EQ(Store::peekInt(deep, "Frame"), 1);
 }
 
 TEST_F(StoreTest, AFullDiskIsToldOnceAndSavingResumesByItself) {

@@ -27,8 +27,9 @@ enum class StoreTrouble {
 
 class Store {
 public:
-    // A loop is a path whose links lead round to one another and never to a folder.
-    enum class OpenResult { Opened, InUse, Unreadable, Loop };
+    // A loop is a path whose links lead round to one another and never to a folder. A folder whose path is too long
+    // for the system can be neither made nor held.
+    enum class OpenResult { Opened, InUse, Unreadable, Loop, TooLong };
     // Synced saves are on the disk when they are committed. Unsynced ones survive the game being killed but not a
     // power cut or a crash of the system: that is only for a profile that is thrown away after use.
     enum class Syncing { Synced, Unsynced };

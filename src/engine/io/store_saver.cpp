@@ -42,8 +42,8 @@ void StoreSaver::reach(const std::string& folder) {
 
 StoreSaver::Loaded StoreSaver::start() {
     // A folder that cannot be made is no reason not to play: it shows as a failure to save. A loop of links never
-    // leads to one.
-    if (const auto locked = lock(); locked == OpenResult::InUse || locked == OpenResult::Loop) return {locked};
+    // leads to one, nor does a path too long for the system.
+    if (const auto locked = lock(); locked != OpenResult::Opened && locked != OpenResult::Unreadable) return {locked};
     auto loaded = load();
     if (loaded.result != OpenResult::Opened) return loaded;
     mirror_ = loaded.values;
@@ -99,9 +99,13 @@ void StoreSaver::abandon() {
 OpenResult StoreSaver::lock() {
     struct stat held {};
     if (folder_.held() && ::fstat(folder_.descriptor(), &held) == 0 && held.st_nlink > 0) return OpenResult::Opened;
+    if (files::isTooLongForTheSystem(path_)) return OpenResult::TooLong;
     files::makeFolders(path_);
     files::HeldFolder folder(path_);
-    if (!folder.held()) return errno == ELOOP ? OpenResult::Loop : OpenResult::Unreadable;
+    if (!folder.held()) {
+        if (errno == ELOOP) return OpenResult::Loop;
+        return errno == ENAMETOOLONG ? OpenResult::TooLong : OpenResult::Unreadable;
+    }
     if (::flock(folder.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return OpenResult::InUse;
     struct stat save {};
     const bool holdsSave =
