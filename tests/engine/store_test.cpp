@@ -22,6 +22,7 @@
 #include "support/deep_folder.h"
 #include "support/few_descriptors.h"
 #include "support/full_disk.h"
+#include "support/no_memory.h"
 #include "support/process.h"
 #include "support/stuck_pipe.h"
 
@@ -848,6 +849,29 @@ TEST_F(StoreTest, AShortageOfDescriptorsIsAFailureToSaveAndNeverDamage) {
     open();
     EXPECT_THAT(troubles, IsEmpty());
     EXPECT_EQ(saved.getInt("Frame"), frame);
+    EXPECT_TRUE(holdsOneWholeFrame());
+}
+
+// A file that cannot be read for want of memory is not damaged: it is kept, and read once there is memory again.
+TEST_F(StoreTest, AShortageOfMemoryIsAFailureToReadAndNeverDamage) {
+    open();
+    playFrame(1);
+    ASSERT_TRUE(saved.close());
+    const files::HeldFolder held(profile);
+    const std::string path = held.name() + "progress.db";
+    const int status = Process([&path] {
+                           store_file::Contents read;
+                           try {
+                               const NoMemory none;
+                               read = store_file::read(path);
+                           } catch (const std::bad_alloc&) {
+                               return 3;
+                           }
+                           return static_cast<int>(read.state) + 10;
+                       }).wait();
+    EXPECT_EQ(status, 10 + static_cast<int>(store_file::State::Unreadable));
+    open();
+    EXPECT_THAT(troubles, IsEmpty());
     EXPECT_TRUE(holdsOneWholeFrame());
 }
 
