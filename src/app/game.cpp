@@ -67,7 +67,10 @@ std::optional<std::string> openProfile(const std::string& folder, const std::str
             loadLanguage(language > 0 && language < 1000 ? static_cast<int>(language) : 0);
             return format(MultiLanguage("Another game is already running on the profile %s"), folder.c_str());
         }
-        case Store::OpenResult::Unreadable: return "The saved game in " + folder + " cannot be read";
+        case Store::OpenResult::Unreadable: {
+            const std::string& because = store().unreadableBecause();
+            return "The saved game in " + folder + " cannot be read" + (because.empty() ? "" : ": " + because);
+        }
         case Store::OpenResult::Loop: return "The profile " + folder + " is a loop of links that leads to no folder";
         case Store::OpenResult::TooLong: return tooLong(files::shownWritablePath());
         case Store::OpenResult::Opened: break;

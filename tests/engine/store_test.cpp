@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -842,6 +843,8 @@ TEST_F(StoreTest, AShortageOfDescriptorsIsAFailureToSaveAndNeverDamage) {
             EXPECT_THAT(result, AnyOf(OpenResult::Opened, OpenResult::Unreadable)) << free << " free";
             if (result == OpenResult::Opened) {
                 EXPECT_EQ(opened.getInt("Frame"), frame) << free << " free";
+            } else {
+                EXPECT_THAT(opened.unreadableBecause(), testing::HasSubstr(std::strerror(EMFILE))) << free << " free";
             }
         }
         EXPECT_TRUE(nothingSetAside()) << free << " free: " << testing::PrintToString(files::list(profile));

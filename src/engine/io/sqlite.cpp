@@ -283,7 +283,14 @@ void Sqlite::check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE && status != SQLITE_ROW) {
         // Where SQLite's own bound stands for this file's, a refusal cannot be told from a shortage.
         const bool refused = status == SQLITE_NOMEM && (boundRefused || !sharesApart());
-        throw SqlError(status, connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status), refused);
+        std::string message = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status);
+        // A file that the system would not open or read says why in the system's words: too many open files, say.
+        const int primary = status & 0xff;
+        const int system = connection_ ? sqlite3_system_errno(connection_.get()) : 0;
+        if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && system != 0) {
+            message += std::string(": ") + std::strerror(system);
+        }
+        throw SqlError(status, message, refused);
     }
 }
 

@@ -68,6 +68,8 @@ public:
 
     // For the main loop. Opening replaces what is in memory; the folder's path must be absolute.
     OpenResult open(const std::string& profileFolder, Syncing syncing = Syncing::Synced);
+    // Why the last open found the saved progress unreadable, in the system's words where it has them.
+    const std::string& unreadableBecause() const;
     // One whole number from the saved progress of a profile, which may be open in another game.
     static std::optional<std::int64_t> peekInt(const std::string& profileFolder, std::string_view key);
     void endFrame();

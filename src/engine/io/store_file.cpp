@@ -222,12 +222,13 @@ std::optional<std::uint32_t> createDraft(const std::string& draft, const StoreVa
 Contents read(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable};
+        if (errno == ENOENT || errno == ENOTDIR) return {State::Missing};
+        return {.state = State::Unreadable, .reason = std::strerror(errno)};
     }
     // A folder, a pipe or a link in its place holds no progress of this profile, and is set aside like any damaged
     // file: what a link leads to is never written.
     if (!S_ISREG(status.st_mode)) return {State::Damaged};
-    if (!clearJournal(path)) return {State::Unreadable};
+    if (!clearJournal(path)) return {.state = State::Unreadable, .reason = "its journal cannot be set aside"};
     try {
         // Opened for writing, so that a commit which a kill cut short is rolled back.
         Sqlite database(path, kExisting);
@@ -238,7 +239,8 @@ Contents read(const std::string& path) {
         return {State::Damaged};  // One of the checks failed.
     } catch (const SqlError& error) {
         // No table is damage too: files are created whole, so an empty one has lost its contents.
-        return {error.code == SQLITE_ERROR || error.isDamage() ? State::Damaged : State::Unreadable};
+        if (error.code == SQLITE_ERROR || error.isDamage()) return {State::Damaged};
+        return {.state = State::Unreadable, .reason = error.what()};
     }
 }
 

@@ -23,6 +23,8 @@ enum class State {
 struct Contents {
     State state = State::Missing;
     StoreValues values;
+    // Why it is unreadable, in the system's words where it has them.
+    std::string reason;
 };
 
 Contents read(const std::string& path);

@@ -119,16 +119,18 @@ OpenResult StoreSaver::lock() {
 
 StoreSaver::Loaded StoreSaver::load() {
     auto file = store_file::read(file_);
-    if (file.state == State::Unreadable) return {OpenResult::Unreadable};
+    if (file.state == State::Unreadable) return {.result = OpenResult::Unreadable, .reason = file.reason};
     if (file.state == State::Good) {
         fileIsOurs_ = fileIsCurrent_ = true;
         return {.values = std::move(file.values)};
     }
     damageTold_ = file.state == State::Damaged;
     auto copy = store_file::read(copy_);
-    if (copy.state == State::Unreadable) return {OpenResult::Unreadable};
+    if (copy.state == State::Unreadable) return {.result = OpenResult::Unreadable, .reason = copy.reason};
     if (copy.state == State::Good) return {.trouble = StoreTrouble::RestoredFromCopy, .values = std::move(copy.values)};
-    if (copy.state == State::Damaged && !store_file::setAside(copy_)) return {OpenResult::Unreadable};
+    if (copy.state == State::Damaged && !store_file::setAside(copy_)) {
+        return {.result = OpenResult::Unreadable, .reason = "the damaged copy cannot be set aside"};
+    }
     if (file.state == State::Missing && copy.state == State::Missing) return {};
     return {.trouble = StoreTrouble::StartedAfresh};
 }

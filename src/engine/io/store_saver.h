@@ -23,6 +23,8 @@ public:
         Store::OpenResult result = Store::OpenResult::Opened;
         std::optional<StoreTrouble> trouble;
         StoreValues values;
+        // Why a save is unreadable.
+        std::string reason;
     };
 
     explicit StoreSaver(const std::string& profileFolder, bool synced = true);
