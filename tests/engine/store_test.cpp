@@ -855,6 +855,40 @@ TEST_F(StoreTest, AShortageOfDescriptorsIsAFailureToSaveAndNeverDamage) {
     EXPECT_TRUE(holdsOneWholeFrame());
 }
 
+// A save written whole while too few descriptors were left to hold the file after is still watched: another program's
+// file put in its place before the next save is set aside and told, as it is while the file is held.
+TEST_F(StoreTest, AFileSwappedInAfterASaveWithTooFewDescriptorsIsSetAsideAndTold) {
+    constexpr int kMost = 12;
+    const std::string other = folder / "other";
+    {
+        Store another;
+        ASSERT_EQ(another.open(other), OpenResult::Opened);
+        another.setInt("Frame", -1);
+        ASSERT_TRUE(another.close());
+    }
+    open();
+    int frame = 0;
+    int setAside = 0;
+    for (int free = 0; free <= kMost; ++free) {
+        {
+            const FewDescriptors few(free);
+            playFrame(++frame);
+            saved.settle();
+        }
+        if (store_file::read(file).values["Frame"] != StoreValue(std::int64_t{frame})) continue;
+        ASSERT_TRUE(files::write(profile + "/swapped.db", files::read(other + "/progress.db").value_or("")));
+        ASSERT_EQ(std::rename((profile + "/swapped.db").c_str(), file.c_str()), 0);
+        troubles.clear();
+        playFrame(++frame);
+        EXPECT_TRUE(reachesDisk(frame)) << free << " free";
+        EXPECT_THAT(troubles, Contains(StoreTrouble::FileSetAside)) << free << " free";
+        EXPECT_EQ(store_file::read(format("%s.damaged-%d", file, ++setAside)).values["Frame"],
+                  StoreValue(std::int64_t{-1}))
+            << free << " free";
+    }
+    EXPECT_GT(setAside, 0);
+}
+
 // A file that cannot be read for want of memory is not damaged: it is kept, and read once there is memory again.
 TEST_F(StoreTest, AShortageOfMemoryIsAFailureToReadAndNeverDamage) {
     open();
