@@ -40,6 +40,7 @@ static void PrintTo(Store::Syncing syncing, std::ostream* out) {
 
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
@@ -825,14 +826,19 @@ TEST_F(StoreTest, AShortageOfDescriptorsIsAFailureToSaveAndNeverDamage) {
     int frame = 1;
     for (int free = kFewest; free <= kMost; ++free) {
         {
-            const FewDescriptors few(free);
-            playFrame(++frame);
-            saved.settle();
+            // A save that fails lets go of the file, and may go through on the descriptor that this gives back: the
+            // next is made with as few free.
+            FewDescriptors few(free);
+            for (int again = 0; again < 2; ++again) {
+                playFrame(++frame);
+                saved.settle();
+                few.again();
+            }
         }
         EXPECT_TRUE(nothingSetAside()) << free << " free: " << testing::PrintToString(files::list(profile));
         EXPECT_TRUE(reachesDisk(frame)) << free << " free";
     }
-    EXPECT_THAT(troubles, Each(StoreTrouble::CannotSave));
+    EXPECT_THAT(troubles, AllOf(Contains(StoreTrouble::CannotSave), Each(StoreTrouble::CannotSave)));
     ASSERT_TRUE(saved.close());
 
     for (int free = kFewest; free <= kMost; ++free) {

@@ -11,12 +11,16 @@
 
 class FewDescriptors {
 public:
-    explicit FewDescriptors(int free) {
+    explicit FewDescriptors(int free) : free_(free) {
         getrlimit(RLIMIT_NOFILE, &before_);
         const rlimit bounded{std::min<rlim_t>(before_.rlim_cur, kMost), before_.rlim_max};
         setrlimit(RLIMIT_NOFILE, &bounded);
+        again();
+    }
+    // Takes what was let go of since, so that as many are free as at the start.
+    void again() {
         for (int taken; (taken = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken_.push_back(taken);
-        for (int given = 0; given < free && !taken_.empty(); ++given) {
+        for (int given = 0; given < free_ && !taken_.empty(); ++given) {
             ::close(taken_.back());
             taken_.pop_back();
         }
@@ -32,6 +36,7 @@ private:
     // Far more than the descriptors that the tests hold, and far fewer than a system may allow.
     static constexpr rlim_t kMost = 4096;
 
+    int free_;
     rlimit before_{};
     std::vector<int> taken_;
 };
