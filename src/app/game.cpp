@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <filesystem>
+
 #include "app/app_delegate.h"
 #include "app/catalog.h"
 #include "engine/core/format.h"
@@ -42,9 +44,21 @@ void tellPlayer(StoreTrouble trouble) {
     showMessageBox(MultiLanguage(wordsFor(trouble)) + "\n" + files::shownWritablePath(), MultiLanguage("Saved Game"));
 }
 
+// Said before anything is made, as no file in such a folder can be reached.
+std::string tooLong(const std::string& folder) {
+    loadLanguage();
+    return format(MultiLanguage("The path of the folder %s is too long for this system"), folder.c_str());
+}
+
 }  // namespace
 
-std::optional<std::string> openProfile(const std::string& folder, Store::Syncing syncing) {
+std::optional<std::string> openProfile(const std::string& folder, const std::string& servicesFile,
+                                       Store::Syncing syncing) {
+    std::error_code ignored;
+    const std::string servicesFolder = std::filesystem::absolute(servicesFile, ignored).parent_path();
+    for (const std::string& needed : {folder, servicesFolder}) {
+        if (files::isTooLongForTheSystem(needed)) return tooLong(needed);
+    }
     files::setWritablePath(folder, syncing == Store::Syncing::Synced);
     switch (store().open(files::shownWritablePath(), syncing)) {
         case Store::OpenResult::InUse: {
@@ -53,8 +67,12 @@ std::optional<std::string> openProfile(const std::string& folder, Store::Syncing
             loadLanguage(language > 0 && language < 1000 ? static_cast<int>(language) : 0);
             return format(MultiLanguage("Another game is already running on the profile %s"), folder.c_str());
         }
-        case Store::OpenResult::Unreadable: return "The saved game in " + folder + " cannot be read";
+        case Store::OpenResult::Unreadable: {
+            const std::string& because = store().unreadableBecause();
+            return "The saved game in " + folder + " cannot be read" + (because.empty() ? "" : ": " + because);
+        }
         case Store::OpenResult::Loop: return "The profile " + folder + " is a loop of links that leads to no folder";
+        case Store::OpenResult::TooLong: return tooLong(files::shownWritablePath());
         case Store::OpenResult::Opened: break;
     }
     store().onTrouble(tellPlayer);

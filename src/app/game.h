@@ -10,9 +10,9 @@
 
 inline constexpr const char* kGameTitle = "Skillet Street";
 
-// Makes the folder the writable path and opens the store in it. Gives the reason when the game must not start.
-// The game's own profiles are always synced.
-std::optional<std::string> openProfile(const std::string& folder,
+// Makes the folder the writable path and opens the store in it. Gives the reason when the game must not start, which
+// the services file's folder may give too. The game's own profiles are always synced.
+std::optional<std::string> openProfile(const std::string& folder, const std::string& servicesFile,
                                        engine::Store::Syncing syncing = engine::Store::Syncing::Synced);
 
 // The application object together with the services around it. The profile must be open.

@@ -33,13 +33,13 @@ int fail(const std::string& reason) {
     return EXIT_FAILURE;
 }
 
-// The window opens before the profile, which it may have to refuse, so its place is kept in a file of its own.
-std::string placeFile(const std::string& profile) {
-    return std::filesystem::absolute(profile) / "window.plist";
-}
-
+// The window opens before the profile, which it may have to refuse, so its place is kept in a file of its own. It is
+// read through the folder held, as the game writes it, whatever the length of the folder's path.
 std::optional<WindowPlace> rememberedPlace(const std::string& profile) {
-    const std::string file = placeFile(profile);
+    std::error_code ignored;
+    const files::HeldFolder folder(std::filesystem::absolute(profile, ignored));
+    if (!folder.held()) return std::nullopt;
+    const std::string file = folder.name() + "window.plist";
     const auto saved = files::read(file, kLargestPlaceFile);
     // Whatever stands there instead, a file far too large say, is damaged: it goes aside and the place is saved anew.
     if (!saved) files::setAside(file);
@@ -57,7 +57,7 @@ int play(const std::string& profile, const std::string& services) {
     if (!window) return fail(error);
     MainLoop loop(*window);
 
-    if (const auto refusal = openProfile(profile)) {
+    if (const auto refusal = openProfile(profile, services)) {
         // Someone who started the game from a menu never sees standard error.
         const int status = fail(*refusal);
         showMessageBox(*refusal, kGameTitle);

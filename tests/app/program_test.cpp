@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "engine/io/temp_folder.h"
 #include "engine/platform/window_place.h"
 #include "playtest/damage/hostile_files.h"
+#include "support/deep_folder.h"
 #include "support/loopback_site.h"
 #include "support/process.h"
 
@@ -123,6 +125,51 @@ TEST_F(ProgramTest, AProfileThatIsALoopOfLinksIsToldAsOne) {
         EXPECT_EQ(playtest("launch", {"--profile", folder / path}), 1);
         EXPECT_THAT(output, HasSubstr("is a loop of links that leads to no folder")) << path;
     }
+}
+
+// The system takes a path of PATH_MAX bytes with the zero at its end, and the game reaches what a folder holds through
+// the folder's path with a slash: the longest folder that works is one byte shorter, for the profile and for the folder
+// of the services file alike. One byte more is refused as such, before anything is made.
+TEST_F(ProgramTest, AFolderWhosePathIsTooLongForTheSystemIsRefusedAsSuchAndNothingIsMade) {
+    constexpr std::size_t kLongestFolder = PATH_MAX - 2;
+    const std::string top = folder / "deep";
+    const std::string keeps = "launch\n host sign-in Ann\n set Kept 7\n restart\n expect get Kept = 7\n";
+    const std::string signsIn = keeps + "expect get HostSignedIn = 1\n";
+    for (const bool services : {false, true}) {
+        const auto optionsFor = [&](const std::string& deep) {
+            return services ? std::vector<std::string>{"--services", deep + "/services.db"}
+                            : std::vector<std::string>{"--profile", deep};
+        };
+        const std::string longest = deepFolder(top, kLongestFolder);
+        ASSERT_EQ(longest.size(), kLongestFolder);
+        EXPECT_EQ(playtest(signsIn, optionsFor(longest)), 0) << output;
+        ASSERT_TRUE(files::remove(top));
+
+        const std::string tooLong = deepFolder(top, kLongestFolder + 1);
+        EXPECT_EQ(playtest(keeps, optionsFor(tooLong)), 1);
+        EXPECT_THAT(output, HasSubstr("The path of the folder " + tooLong + " is too long for this system"))
+            << (services ? "services" : "profile");
+        EXPECT_FALSE(std::filesystem::exists(top)) << "nothing is made";
+    }
+}
+
+// The window's file lies beside the progress, in a folder whose path with the file's name is longer than the system
+// takes: it is read through the folder, as the game writes it.
+TEST_F(ProgramTest, AWindowComesBackToItsPlaceInAProfileAtTheLongestPathThatWorks) {
+    const std::string deep = deepFolder(folder / "deep", PATH_MAX - 2);
+    ASSERT_TRUE(files::makeFolders(deep));
+    const files::HeldFolder held(deep);
+    const ScreenArea left{40, 30, 800, 450};
+    ASSERT_TRUE(files::write(held.name() + "window.plist", encodeWindowPlace({left})));
+    auto command = gameCommand("offscreen");
+    command.insert(command.end(), {"--profile", deep});
+    Process game(command);
+    ASSERT_TRUE(eventually([&] { return files::exists(held.name() + "progress.db"); })) << game.output();
+    game.send(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.output();
+    const auto place = decodeWindowPlace(files::read(held.name() + "window.plist").value_or(""));
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->area, left);
 }
 
 TEST_F(ProgramTest, AWindowPlaceNestedDeeperThanAnyIsPassedOverAndReplaced) {

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,7 +20,10 @@
 #include "engine/io/sqlite.h"
 #include "engine/io/store_file.h"
 #include "engine/io/temp_folder.h"
+#include "support/deep_folder.h"
+#include "support/few_descriptors.h"
 #include "support/full_disk.h"
+#include "support/no_memory.h"
 #include "support/process.h"
 #include "support/stuck_pipe.h"
 
@@ -35,7 +40,10 @@ static void PrintTo(Store::Syncing syncing, std::ostream* out) {
 
 namespace {
 
+using testing::AllOf;
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -761,6 +769,21 @@ TEST_F(StoreTest, AProfileAtAPathLongerThanSqliteTakesIsSavedAndReadBack) {
     EXPECT_EQ(saved.getInt("Frame"), 1);
 }
 
+// The store reaches its files through the folder with a slash; a folder one byte longer than the system takes then is
+// refused before anything is made.
+TEST_F(StoreTest, AProfileAtAPathTooLongForTheSystemIsRefusedAndNothingMade) {
+    const std::string top = folder / "deep";
+    constexpr std::size_t kLongest = PATH_MAX - 2;
+    EXPECT_EQ(saved.open(deepFolder(top, kLongest + 1)), OpenResult::TooLong);
+    EXPECT_FALSE(std::filesystem::exists(top));
+    const std::string deep = deepFolder(top, kLongest);
+    ASSERT_EQ(deep.size(), kLongest);
+    open(Store::Syncing::Synced, deep);
+    playFrame(1);
+    EXPECT_TRUE(saved.close());
+    EXPECT_EQ(Store::peekInt(deep, "Frame"), 1);
+}
+
 TEST_F(StoreTest, AFullDiskIsToldOnceAndSavingResumesByItself) {
     open();
     playFrame(1);
@@ -785,6 +808,113 @@ TEST_F(StoreTest, AFullDiskIsToldOnceAndSavingResumesByItself) {
     }
     open();
     EXPECT_EQ(saved.getInt("Frame"), 15);
+    EXPECT_TRUE(holdsOneWholeFrame());
+}
+
+// However few descriptors are left, at the start or in play, the good file stays as it is and nothing is set aside:
+// the save fails, is told as one that fails, and goes through once descriptors are back.
+TEST_F(StoreTest, AShortageOfDescriptorsIsAFailureToSaveAndNeverDamage) {
+    constexpr int kFewest = 0;
+    constexpr int kMost = 12;
+    const auto nothingSetAside = [this] {
+        return std::ranges::none_of(files::list(profile),
+                                    [](const auto& name) { return name.find(".damaged") != std::string::npos; });
+    };
+    open();
+    playFrame(1);
+    ASSERT_TRUE(reachesDisk(1) && copyReaches(1));
+    int frame = 1;
+    for (int free = kFewest; free <= kMost; ++free) {
+        {
+            // A save that fails lets go of the file, and may go through on the descriptor that this gives back: the
+            // next is made with as few free.
+            FewDescriptors few(free);
+            for (int again = 0; again < 2; ++again) {
+                playFrame(++frame);
+                saved.settle();
+                few.again();
+            }
+        }
+        EXPECT_TRUE(nothingSetAside()) << free << " free: " << testing::PrintToString(files::list(profile));
+        EXPECT_TRUE(reachesDisk(frame)) << free << " free";
+    }
+    EXPECT_THAT(troubles, AllOf(Contains(StoreTrouble::CannotSave), Each(StoreTrouble::CannotSave)));
+    ASSERT_TRUE(saved.close());
+
+    for (int free = kFewest; free <= kMost; ++free) {
+        {
+            const FewDescriptors few(free);
+            Store opened;
+            const auto result = opened.open(profile);
+            EXPECT_THAT(result, AnyOf(OpenResult::Opened, OpenResult::Unreadable)) << free << " free";
+            if (result == OpenResult::Opened) {
+                EXPECT_EQ(opened.getInt("Frame"), frame) << free << " free";
+            } else {
+                EXPECT_THAT(opened.unreadableBecause(), testing::HasSubstr(std::strerror(EMFILE))) << free << " free";
+            }
+        }
+        EXPECT_TRUE(nothingSetAside()) << free << " free: " << testing::PrintToString(files::list(profile));
+    }
+    open();
+    EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_EQ(saved.getInt("Frame"), frame);
+    EXPECT_TRUE(holdsOneWholeFrame());
+}
+
+// A save written whole while too few descriptors were left to hold the file after is still watched: another program's
+// file put in its place before the next save is set aside and told, as it is while the file is held.
+TEST_F(StoreTest, AFileSwappedInAfterASaveWithTooFewDescriptorsIsSetAsideAndTold) {
+    constexpr int kMost = 12;
+    const std::string other = folder / "other";
+    {
+        Store another;
+        ASSERT_EQ(another.open(other), OpenResult::Opened);
+        another.setInt("Frame", -1);
+        ASSERT_TRUE(another.close());
+    }
+    open();
+    int frame = 0;
+    int setAside = 0;
+    for (int free = 0; free <= kMost; ++free) {
+        {
+            const FewDescriptors few(free);
+            playFrame(++frame);
+            saved.settle();
+        }
+        if (store_file::read(file).values["Frame"] != StoreValue(std::int64_t{frame})) continue;
+        ASSERT_TRUE(files::write(profile + "/swapped.db", files::read(other + "/progress.db").value_or("")));
+        ASSERT_EQ(std::rename((profile + "/swapped.db").c_str(), file.c_str()), 0);
+        troubles.clear();
+        playFrame(++frame);
+        EXPECT_TRUE(reachesDisk(frame)) << free << " free";
+        EXPECT_THAT(troubles, Contains(StoreTrouble::FileSetAside)) << free << " free";
+        EXPECT_EQ(store_file::read(format("%s.damaged-%d", file, ++setAside)).values["Frame"],
+                  StoreValue(std::int64_t{-1}))
+            << free << " free";
+    }
+    EXPECT_GT(setAside, 0);
+}
+
+// A file that cannot be read for want of memory is not damaged: it is kept, and read once there is memory again.
+TEST_F(StoreTest, AShortageOfMemoryIsAFailureToReadAndNeverDamage) {
+    open();
+    playFrame(1);
+    ASSERT_TRUE(saved.close());
+    const files::HeldFolder held(profile);
+    const std::string path = held.name() + "progress.db";
+    const int status = Process([&path] {
+                           store_file::Contents read;
+                           try {
+                               const NoMemory none;
+                               read = store_file::read(path);
+                           } catch (const std::bad_alloc&) {
+                               return 3;
+                           }
+                           return static_cast<int>(read.state) + 10;
+                       }).wait();
+    EXPECT_EQ(status, 10 + static_cast<int>(store_file::State::Unreadable));
+    open();
+    EXPECT_THAT(troubles, IsEmpty());
     EXPECT_TRUE(holdsOneWholeFrame());
 }
 

@@ -15,9 +15,12 @@
 #include "engine/io/store.h"
 #include "host/desktop_host.h"
 #include "support/engine_test.h"
+#include "support/few_descriptors.h"
 
 using namespace host;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -222,6 +225,35 @@ TEST_F(HostAnswers, DocumentsThatAreMissingAreToldApartFromAFileThatCannotBeRead
     EXPECT_THAT(answers(), ElementsAre("readDataFailCallback"));
     host.writeDocuments({{"GlobalData", {"HGameCoin"}, {6}}}, Services::Report::Yes);
     EXPECT_THAT(answers(), ElementsAre("writeDataCallbackFail"));
+}
+
+// However few descriptors are left as a game opens the services file, it is never taken for damaged: what fails for
+// want of them is a sign-in, a read or a write that fails, and the file serves again once they are back.
+TEST_F(HostAnswers, AShortageOfDescriptorsFailsWhatNeedsTheFileAndSetsNothingAside) {
+    constexpr int kMost = 12;
+    signIn("Ann");
+    host.writeDocuments({{"GlobalData", {"HGameCoin"}, {5}}}, Services::Report::Yes);
+    EXPECT_THAT(answers(), ElementsAre("writeDataCallbackDone"));
+    std::set<std::string> failures;
+    for (int free = 0; free <= kMost; ++free) {
+        std::vector<std::string> told;
+        {
+            const FewDescriptors few(free);
+            DesktopHost another{client, file, "1.0.0"};
+            another.presetAccount("Ann");
+            another.signin();
+            another.readDocuments({"GlobalData"}, Services::Report::Yes);
+            told = answers();
+        }
+        for (const auto& answer : told) {
+            if (answer.find("Fail") != std::string::npos) failures.insert(answer);
+        }
+        EXPECT_THAT(told, Not(Contains("cloudDamageSetAside"))) << free << " free";
+        EXPECT_FALSE(engine::files::exists(file + ".damaged-1")) << free << " free";
+    }
+    EXPECT_THAT(failures, Not(testing::IsEmpty())) << "some were too few to open the file";
+    host.readDocuments({"GlobalData"}, Services::Report::Yes);
+    EXPECT_THAT(answers(), ElementsAre("readDataCallback GlobalData", "readDataAllDoneCallback"));
 }
 
 // Guarded keys are written only while they hold what the game saw; the rest of the document is written all the same.

@@ -44,7 +44,7 @@ Session::Session(const Options& settings) : settings_(settings) {
     if (throwaway) settings_.profile = *temporary_ / "profile";
     if (settings.services.empty()) settings_.services = *temporary_ / "services.db";
     const auto syncing = throwaway ? Store::Syncing::Unsynced : Store::Syncing::Synced;
-    if (const auto refusal = openProfile(settings_.profile, syncing)) throw Failure(*refusal);
+    if (const auto refusal = openProfile(settings_.profile, settings_.services, syncing)) throw Failure(*refusal);
     current = this;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <utility>
 
@@ -229,6 +230,11 @@ bool makeFolders(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return !error;
+}
+
+bool isTooLongForTheSystem(const std::string& folder) {
+    // The system's bound counts the zero that ends a path.
+    return asFolder(folder).size() + 1 > PATH_MAX;
 }
 
 bool mustSync(std::string_view path) {

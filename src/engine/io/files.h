@@ -54,6 +54,9 @@ bool remove(const std::string& path);
 // that name, or nothing when nothing stands there or it cannot be moved.
 std::optional<std::string> setAside(const std::string& path);
 bool makeFolders(const std::string& path);
+// Whether the folder's path, made absolute and with the slash that a file's name follows, is longer than the system
+// takes: such a folder can be neither made nor held, and nothing in it reached.
+bool isTooLongForTheSystem(const std::string& folder);
 // Whether what is written there must reach the disk before it counts: all but the files of an unsynced writable path.
 bool mustSync(std::string_view path);
 // A rename survives a power cut only once the folder that holds it is synced. It is not, where nothing must be.

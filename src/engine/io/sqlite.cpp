@@ -49,6 +49,9 @@ Share& apartShare = shares[1];
 std::atomic<std::int64_t> mostHeld = kMostHeld;
 // Set while a connection's statement runs on this thread.
 thread_local Share* charged = &ownShare;
+// Whether the bound refused a block to what runs on this thread since its call began: SQLite tells both that and a
+// system out of memory as SQLITE_NOMEM, and only the bound tells of what the file holds.
+thread_local bool boundRefused = false;
 
 struct alignas(std::max_align_t) Block {
     Share* share;
@@ -63,6 +66,7 @@ bool charge(Share& share, std::int64_t size) {
     const std::int64_t most = mostHeld.load(std::memory_order_relaxed);
     if (share.held.fetch_add(size, std::memory_order_relaxed) + size <= most || most == 0) return true;
     share.held.fetch_sub(size, std::memory_order_relaxed);
+    boundRefused = true;
     return false;
 }
 
@@ -122,7 +126,7 @@ bool sharesApart() {
 // The share of a connection, charged while it runs a statement on this thread.
 class Charging {
 public:
-    explicit Charging(Share* share) : before_(std::exchange(charged, share)) {}
+    explicit Charging(Share* share) : before_(std::exchange(charged, share)) { boundRefused = false; }
     Charging(const Charging&) = delete;
     Charging& operator=(const Charging&) = delete;
     ~Charging() { charged = before_; }
@@ -277,8 +281,16 @@ bool SqlError::isDamage() const {
 
 void Sqlite::check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE && status != SQLITE_ROW) {
-        throw SqlError(status, connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status),
-                       status == SQLITE_NOMEM);
+        // Where SQLite's own bound stands for this file's, a refusal cannot be told from a shortage.
+        const bool refused = status == SQLITE_NOMEM && (boundRefused || !sharesApart());
+        std::string message = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(status);
+        // A file that the system would not open or read says why in the system's words: too many open files, say.
+        const int primary = status & 0xff;
+        const int system = connection_ ? sqlite3_system_errno(connection_.get()) : 0;
+        if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && system != 0) {
+            message += std::string(": ") + std::strerror(system);
+        }
+        throw SqlError(status, message, refused);
     }
 }
 

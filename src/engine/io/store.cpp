@@ -41,6 +41,7 @@ struct Store::State {
     std::uint64_t handedOver = 0;
     std::deque<std::pair<std::optional<std::uint64_t>, std::function<void()>>> waiting;
     std::uint64_t run = 0;
+    std::string unreadableBecause;
 
     const StoreValue* find(std::string_view key) const {
         const auto found = values.find(key);
@@ -198,6 +199,7 @@ void Store::afterSaved(std::function<void()> then) {
 Store::OpenResult Store::open(const std::string& profileFolder, Syncing syncing) {
     auto saver = std::make_unique<StoreSaver>(profileFolder, syncing == Syncing::Synced);
     auto loaded = saver->start();
+    state_->unreadableBecause = std::move(loaded.reason);
     if (loaded.result != OpenResult::Opened) return loaded.result;
     state_->handOver();
     state_->saver = std::move(saver);
@@ -205,6 +207,10 @@ Store::OpenResult Store::open(const std::string& profileFolder, Syncing syncing)
     state_->untold = loaded.trouble;
     ++state_->run;
     return OpenResult::Opened;
+}
+
+const std::string& Store::unreadableBecause() const {
+    return state_->unreadableBecause;
 }
 
 std::optional<std::int64_t> Store::peekInt(const std::string& profileFolder, std::string_view key) {

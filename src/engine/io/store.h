@@ -27,8 +27,9 @@ enum class StoreTrouble {
 
 class Store {
 public:
-    // A loop is a path whose links lead round to one another and never to a folder.
-    enum class OpenResult { Opened, InUse, Unreadable, Loop };
+    // A loop is a path whose links lead round to one another and never to a folder. A folder whose path is too long
+    // for the system can be neither made nor held.
+    enum class OpenResult { Opened, InUse, Unreadable, Loop, TooLong };
     // Synced saves are on the disk when they are committed. Unsynced ones survive the game being killed but not a
     // power cut or a crash of the system: that is only for a profile that is thrown away after use.
     enum class Syncing { Synced, Unsynced };
@@ -67,6 +68,8 @@ public:
 
     // For the main loop. Opening replaces what is in memory; the folder's path must be absolute.
     OpenResult open(const std::string& profileFolder, Syncing syncing = Syncing::Synced);
+    // Why the last open found the saved progress unreadable, in the system's words where it has them.
+    const std::string& unreadableBecause() const;
     // One whole number from the saved progress of a profile, which may be open in another game.
     static std::optional<std::int64_t> peekInt(const std::string& profileFolder, std::string_view key);
     void endFrame();

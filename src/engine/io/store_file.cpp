@@ -8,6 +8,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/format.h"
@@ -71,15 +72,26 @@ bool readRows(Sqlite& database, StoreValues& values) {
 // were: a file written whole elsewhere, a copy say, passes through the same counters as the one it is put over.
 constexpr off_t kMarkOffset = 60;
 
+[[noreturn]] void cannotReadMark(const std::string& path, int error) {
+    throw SqlError(SQLITE_IOERR, format("cannot read the mark of %s: %s", path, std::strerror(error)));
+}
+
+}  // namespace
+
 std::optional<std::uint32_t> markOf(const std::string& path) {
     const int opened = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0) return std::nullopt;
+    if (opened < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)) return std::nullopt;
+    if (opened < 0) cannotReadMark(path, errno);
     unsigned char bytes[4];
-    const bool read = ::pread(opened, bytes, sizeof bytes, kMarkOffset) == sizeof bytes;
+    const ssize_t read = ::pread(opened, bytes, sizeof bytes, kMarkOffset);
+    const int readError = errno;
     ::close(opened);
-    if (!read) return std::nullopt;
+    if (read < 0) cannotReadMark(path, readError);
+    if (read != sizeof bytes) return std::nullopt;
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
+
+namespace {
 
 // A new mark, as part of the transaction that is open.
 std::uint32_t leaveMark(Sqlite& database) {
@@ -210,12 +222,13 @@ std::optional<std::uint32_t> createDraft(const std::string& draft, const StoreVa
 Contents read(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        return {errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable};
+        if (errno == ENOENT || errno == ENOTDIR) return {State::Missing};
+        return {.state = State::Unreadable, .reason = std::strerror(errno)};
     }
     // A folder, a pipe or a link in its place holds no progress of this profile, and is set aside like any damaged
     // file: what a link leads to is never written.
     if (!S_ISREG(status.st_mode)) return {State::Damaged};
-    if (!clearJournal(path)) return {State::Unreadable};
+    if (!clearJournal(path)) return {.state = State::Unreadable, .reason = "its journal cannot be set aside"};
     try {
         // Opened for writing, so that a commit which a kill cut short is rolled back.
         Sqlite database(path, kExisting);
@@ -226,7 +239,8 @@ Contents read(const std::string& path) {
         return {State::Damaged};  // One of the checks failed.
     } catch (const SqlError& error) {
         // No table is damage too: files are created whole, so an empty one has lost its contents.
-        return {error.code == SQLITE_ERROR || error.isDamage() ? State::Damaged : State::Unreadable};
+        if (error.code == SQLITE_ERROR || error.isDamage()) return {State::Damaged};
+        return {.state = State::Unreadable, .reason = error.what()};
     }
 }
 
@@ -287,16 +301,16 @@ Writer::~Writer() {
     close();
 }
 
-bool Writer::hold(std::optional<std::uint32_t> wrote) {
+Writer::Hold Writer::hold(std::optional<std::uint32_t> wrote) {
     close();
-    if (!clearJournal(path_)) return false;
+    if (!clearJournal(path_)) return Hold::Failed;
     const auto file = fileAt(path_);
-    if (!file) return false;
+    if (!file) return Hold::NotOurs;
     try {
         auto held = std::make_unique<Held>(path_);
         // A file swapped in while it was opened is not the one that was looked at.
         const auto opened = fileAt(path_);
-        if (!opened || opened->file != file->file) return false;
+        if (!opened || opened->file != file->file) return Hold::NotOurs;
         held->file = file->file;
         // A journal that is emptied rather than deleted at each commit is as safe from a kill, and cheaper.
         held->database.script("PRAGMA journal_mode = TRUNCATE");
@@ -304,13 +318,14 @@ bool Writer::hold(std::optional<std::uint32_t> wrote) {
         held->statements.emplace(held->database);
         held->version = held->statements->dataVersion();
         const auto mark = markOf(path_);
-        if (!mark) return false;
+        if (!mark) return Hold::NotOurs;
         held->mark = *mark;
         held->replaced = wrote && *mark != *wrote;
         held_ = std::move(held);
-        return true;
-    } catch (const SqlError&) {
-        return false;
+        return Hold::Held;
+    } catch (const SqlError& error) {
+        // What the file holds decides whose it is; a file that cannot be opened for now is only not held yet.
+        return error.isDamage() ? Hold::NotOurs : Hold::Failed;
     }
 }
 

@@ -23,6 +23,8 @@ enum class State {
 struct Contents {
     State state = State::Missing;
     StoreValues values;
+    // Why it is unreadable, in the system's words where it has them.
+    std::string reason;
 };
 
 Contents read(const std::string& path);
@@ -33,6 +35,11 @@ std::optional<std::int64_t> readInt(const std::string& path, std::string_view ke
 // Writes and writer are all or nothing. When they succeed a synced write is on the disk, and an unsynced one is with
 // the system, which survives the game being killed. A whole write gives the mark it left in the file, for `hold`.
 std::optional<std::uint32_t> writeWhole(const std::string& path, const StoreValues& values, bool synced = true);
+
+// The mark that the last whole write or commit left in the file's header; nothing when no file that bears one stands
+// at the path: none, a link, or one too short. A file that cannot be looked at for now, for want of descriptors or
+// memory, say, tells nothing of whose it is, and throws `SqlError` as a failure to be tried again.
+std::optional<std::uint32_t> markOf(const std::string& path);
 
 // Commits change after change to the file that it was told to hold, which it keeps open with its statements made,
 // between commits without a lock, so that others may read it. Before each commit it checks that the path still leads
@@ -50,9 +57,13 @@ public:
     Writer& operator=(const Writer&) = delete;
     ~Writer();
 
+    // NotOurs: the file at the path is not the one that was looked at, or bears no mark; Failed: it could not be
+    // opened for now, for want of descriptors or memory, say, which tells nothing of whose it is.
+    enum class Hold { Held, NotOurs, Failed };
+
     // Takes the file at the path as the game's own, just after the game read it or wrote it whole. Given the mark of
     // that whole write, a file that bears another was put in its place since, and the first write is NotHeld.
-    bool hold(std::optional<std::uint32_t> wrote = {});
+    Hold hold(std::optional<std::uint32_t> wrote = {});
     // NotHeld when the file at the path is no longer the one held, as it was left; Failed also when none is held.
     Result write(const StoreValues& changes);
     // Lets go of the file, as before it is replaced, and leaves no journal beside it.

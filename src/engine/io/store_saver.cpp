@@ -10,6 +10,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/log.h"
+#include "engine/io/sqlite.h"
 #include "engine/io/store_file.h"
 
 namespace engine {
@@ -41,8 +42,8 @@ void StoreSaver::reach(const std::string& folder) {
 
 StoreSaver::Loaded StoreSaver::start() {
     // A folder that cannot be made is no reason not to play: it shows as a failure to save. A loop of links never
-    // leads to one.
-    if (const auto locked = lock(); locked == OpenResult::InUse || locked == OpenResult::Loop) return {locked};
+    // leads to one, nor does a path too long for the system.
+    if (const auto locked = lock(); locked != OpenResult::Opened && locked != OpenResult::Unreadable) return {locked};
     auto loaded = load();
     if (loaded.result != OpenResult::Opened) return loaded;
     mirror_ = loaded.values;
@@ -98,9 +99,13 @@ void StoreSaver::abandon() {
 OpenResult StoreSaver::lock() {
     struct stat held {};
     if (folder_.held() && ::fstat(folder_.descriptor(), &held) == 0 && held.st_nlink > 0) return OpenResult::Opened;
+    if (files::isTooLongForTheSystem(path_)) return OpenResult::TooLong;
     files::makeFolders(path_);
     files::HeldFolder folder(path_);
-    if (!folder.held()) return errno == ELOOP ? OpenResult::Loop : OpenResult::Unreadable;
+    if (!folder.held()) {
+        if (errno == ELOOP) return OpenResult::Loop;
+        return errno == ENAMETOOLONG ? OpenResult::TooLong : OpenResult::Unreadable;
+    }
     if (::flock(folder.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return OpenResult::InUse;
     struct stat save {};
     const bool holdsSave =
@@ -114,16 +119,18 @@ OpenResult StoreSaver::lock() {
 
 StoreSaver::Loaded StoreSaver::load() {
     auto file = store_file::read(file_);
-    if (file.state == State::Unreadable) return {OpenResult::Unreadable};
+    if (file.state == State::Unreadable) return {.result = OpenResult::Unreadable, .reason = file.reason};
     if (file.state == State::Good) {
         fileIsOurs_ = fileIsCurrent_ = true;
         return {.values = std::move(file.values)};
     }
     damageTold_ = file.state == State::Damaged;
     auto copy = store_file::read(copy_);
-    if (copy.state == State::Unreadable) return {OpenResult::Unreadable};
+    if (copy.state == State::Unreadable) return {.result = OpenResult::Unreadable, .reason = copy.reason};
     if (copy.state == State::Good) return {.trouble = StoreTrouble::RestoredFromCopy, .values = std::move(copy.values)};
-    if (copy.state == State::Damaged && !store_file::setAside(copy_)) return {OpenResult::Unreadable};
+    if (copy.state == State::Damaged && !store_file::setAside(copy_)) {
+        return {.result = OpenResult::Unreadable, .reason = "the damaged copy cannot be set aside"};
+    }
     if (file.state == State::Missing && copy.state == State::Missing) return {};
     return {.trouble = StoreTrouble::StartedAfresh};
 }
@@ -177,6 +184,14 @@ bool StoreSaver::rewrite(bool replaced) {
     if (lock() != OpenResult::Opened) return false;
     const auto state = store_file::read(file_).state;
     if (state == State::Unreadable) return false;
+    // The game's own whole write that it could not hold is its own still while it bears the mark that it left.
+    if (state == State::Good && unheldMark_ && !replaced) {
+        try {
+            replaced = store_file::markOf(file_) != unheldMark_;
+        } catch (const SqlError&) {
+            return false;
+        }
+    }
     const bool mustKeep = state == State::Damaged || (state == State::Good && (replaced || !fileIsOurs_));
     if (mustKeep) {
         if (!store_file::setAside(file_)) return false;
@@ -187,7 +202,9 @@ bool StoreSaver::rewrite(bool replaced) {
     damageTold_ = false;
     // A file that another program puts in its place, or is still writing there, before it is held is not taken for the
     // game's own: the next save keeps it aside.
-    fileIsOurs_ = writer_->hold(mark);
+    const auto held = writer_->hold(mark);
+    fileIsOurs_ = held != store_file::Writer::Hold::NotOurs;
+    unheldMark_ = held == store_file::Writer::Hold::Failed ? mark : std::nullopt;
     return true;
 }
 

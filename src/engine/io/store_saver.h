@@ -23,6 +23,8 @@ public:
         Store::OpenResult result = Store::OpenResult::Opened;
         std::optional<StoreTrouble> trouble;
         StoreValues values;
+        // Why a save is unreadable.
+        std::string reason;
     };
 
     explicit StoreSaver(const std::string& profileFolder, bool synced = true);
@@ -78,6 +80,8 @@ private:
     bool fileIsOurs_ = false;     // It was read or written by this game.
     bool fileIsCurrent_ = false;  // It holds all that came before the changes at hand.
     bool damageTold_ = false;     // The player was told at the start of the damaged file in the way.
+    // The mark of the game's last whole write, when it could not be held for want of descriptors or memory, say.
+    std::optional<std::uint32_t> unheldMark_;
     bool copyIsCurrent_ = false;
     Clock::time_point nextCopy_;
 
