@@ -154,6 +154,8 @@ void T36_MoonFill::setupNachos() {
                    {kNachosOliveTomato, {kNachosLayer, kTomatoLayer, kOliveLayer}},
                    {kNachosCombo, {kNachosLayer, kCheeseLayer, kTomatoLayer, kOliveLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
+        // Chips and every topping squash the plate tall first, 0.1 s a step, not as a tap does.
+        .onArrive = kNachoPlateSquash,
     });
     auto& pan = add(Cookers{
         .firstIdentity = kNachoPan,
