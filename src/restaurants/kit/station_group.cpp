@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
 #include "widgets/kitchen_utils.h"
@@ -20,6 +21,36 @@ template <class T>
 T byIndex(const std::vector<T>& values, int index, T otherwise) {
     if (values.empty()) return otherwise;
     return values.at(std::min<size_t>(index, values.size() - 1));
+}
+
+// The parts of a layer come in by the delivery's entrance, except a drink, which never leaves its glass, so that the
+// glass's own landing moves it and all it holds as one. A drink that a pour has already filled stands full, and it and
+// what floats in it are laid at once, not brought in again from nothing, unless the delivery has the drink pop there;
+// one that comes into an empty glass comes in where it lies, and only grows there.
+void enterVessel(const Parts& parts, const Delivery& delivery, const Entrance& entrance) {
+    const auto isDrink = [](const Part* part) { return dynamic_cast<const Fill*>(part) != nullptr; };
+    Entrance inPlace = entrance;
+    inPlace.from = {};
+    inPlace.jump = 0;
+    inPlace.rise = 0;
+    const bool poured =
+        std::ranges::any_of(parts, [&](const Part* part) { return isDrink(part) && part->isVisible(); });
+    if (poured) {
+        for (Part* part : parts) {
+            part->restart();
+            if (delivery.drinkPops && isDrink(part)) anim::enter({part}, inPlace);
+        }
+        return;
+    }
+    if (std::ranges::none_of(parts, isDrink)) return anim::enter(parts, entrance);
+    // Each part one at a time, so that the stagger runs on through drink and pieces alike, in their order.
+    float wait = entrance.wait;
+    for (Part* part : parts) {
+        Entrance own = isDrink(part) ? inPlace : entrance;
+        own.wait = wait;
+        anim::enter({part}, own);
+        wait += entrance.stagger;
+    }
 }
 
 }  // namespace
@@ -106,7 +137,7 @@ void StationGroup::receive(Station& slot, const Delivery& delivery, const Statio
         // The parts of a stack's further layers are tagged one after the other.
         const auto below = layer == kNoLayer ? 0 : std::ranges::count(slot.layers(), layer);
         slot.hold(layer);
-        anim::enter(slot.parts(layer + static_cast<int>(below)), entrance);
+        enterVessel(slot.parts(layer + static_cast<int>(below)), delivery, entrance);
     }
 }
 

@@ -174,7 +174,12 @@ struct Delivery {
     bool soundOnce = false;
     // Plays once when the action finds no slot free to take it: the pot that rings for a storage it found full.
     const char* soundWhenFull = nullptr;
+    // A drink and what floats in it come into their glass in place, and one that a pour has filled is laid at once,
+    // whatever the entrance; the glass's landing moves them.
     Entrance entrance;
+    // In its place, a drink that a pour has filled takes `entrance` in its glass all the same, about its own anchor:
+    // juice that pops up inside a glass that pops in.
+    bool drinkPops = false;
     // For each slot that took it. The default squashes a container.
     Hook onArrive;
 };

@@ -185,7 +185,7 @@ void stirJam(Station& jamMaker, float seconds) {
 }
 
 const PartRows kGlassParts{
-    {"T22_Glass2.png", {.tag = kShakeLayer}},
+    {"T22_Glass2.png", {.tag = kShakeLayer, .fills = true}},
     {"T22_Glass3.png", {.tag = kShakeLayer}},
 };
 

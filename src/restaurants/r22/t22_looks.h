@@ -33,8 +33,7 @@ inline constexpr Entrance kFruitIn{.scale = {0, 0}, .seconds = 0.15f, .stagger =
 inline constexpr Entrance kChocolateIn{.scale = {1, 0}, .seconds = 0.15f};
 // The pancakes slide onto their plate from the lower left after 0.06 s, one by one.
 inline constexpr Entrance kSlideIn{.from = {-100, -50}, .seconds = 0.2f, .wait = 0.06f, .stagger = 0.01f};
-// The shake and the churros are full size in 0.08 s, in the first part of a hop of 0.2 s, 20 and 10 points high.
-inline constexpr Entrance kShakeIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 20, .growFor = 0.08f};
+// The churros are full size in 0.08 s, in the first part of a hop of 0.2 s, 10 points high.
 inline constexpr Entrance kChurrosIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 10, .growFor = 0.08f};
 
 void addRoom(Kitchen& kitchen);

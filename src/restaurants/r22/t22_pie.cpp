@@ -331,7 +331,8 @@ void T22_Pie::setupShake() {
         .slot = {.at = {1050, 65}, .z = 12, .bar = Vec2{1066, 35}},
         .look = {.picture = "T22_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
-        .gives = {.onto = glasses, .layer = kShakeLayer, .entrance = kShakeIn, .onArrive = squashGlass},
+        // The shake stands full in each glass at once, and the glass's squash carries it.
+        .gives = {.onto = glasses, .layer = kShakeLayer, .onArrive = squashGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = mix,
         .onFinish = anim::restMachine,

@@ -38,6 +38,9 @@ inline constexpr Entrance kMuffinIn = [] {
 // The cucumber round on a glass's rim drops onto it in 0.08 s from 40 points up, a tenth of a second after the glass
 // starts to pop in, 0.06 s later for each glass before it.
 inline constexpr const char* kGarnish = "Garnish";
+// The juice grows from nothing to its size in its glass over a tenth of a second, springing past it.
+inline constexpr Entrance kJuicePops{
+    .scale = {0, 0}, .seconds = 0.1f, .ease = engine::Ease::BackOut, .staggerBySlot = 0.06f};
 inline constexpr Entrance kGarnishIn{.from = {0, 40}, .seconds = 0.08f, .wait = 0.1f, .staggerBySlot = 0.06f};
 
 void addRoom(Kitchen& kitchen);

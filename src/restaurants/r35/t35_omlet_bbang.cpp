@@ -183,7 +183,8 @@ void T35_OmletBbang::setupJuice() {
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .runsWhenFull = true,
-                .gives = {.layer = kJuiceLayer},
+                // The juice pops up in each glass as the glass pops in, 0.06 s after the one before it.
+                .gives = {.layer = kJuiceLayer, .entrance = kJuicePops, .drinkPops = true},
                 .sound = "SOUP BOIL_TRUCK 13.mp3",
                 .onStart = pound,
             },

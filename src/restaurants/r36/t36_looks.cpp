@@ -101,7 +101,7 @@ const PartRows kNachoPanParts{
 // The oil lies under the chips and bubbles all the time.
 Hook wobbleIn(int layer) {
     return [layer](Station& plate) {
-        TapEffect(&plate);
+        kPlateSquash(plate);
         for (Part* part : plate.parts(layer)) {
             // The entrance's own turn holds the part upright while it lasts, so the pause is a turn to where it is.
             part->run(sequence(rotateTo(0.07f, -25), rotateTo(0.03f, 0), rotateTo(0.02f, 25), rotateTo(0.06f, 25),

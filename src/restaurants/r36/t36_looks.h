@@ -33,6 +33,8 @@ static_assert(clearOfFoundationTags({kDrinkLayer, kNachosLayer, kOliveLayer, kCh
 // the olives hop on, olive after olive, and the strawberry sauce grows in place; the kiwi drops on from 0.1 s, slice
 // by slice, and the berries grow in place one after another; a moon fill and the rose hop on full size in 0.08 s and
 // wobble as they land (wobbleIn), the chocolate swells into its bowl, the bowls 0.1 s apart, and the cream swings on.
+// A plate or bowl that takes food or a topping squashes tall first, then wide, and back, 0.1 s a step.
+inline const Hook kPlateSquash = anim::landingSquash(0.1f, false);
 inline constexpr Entrance kChipsIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 25, .stagger = 0.03f, .growFor = 0.08f};
 inline constexpr Entrance kCheeseIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kTomatoIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};

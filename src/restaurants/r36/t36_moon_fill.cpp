@@ -154,6 +154,9 @@ void T36_MoonFill::setupNachos() {
                    {kNachosOliveTomato, {kNachosLayer, kTomatoLayer, kOliveLayer}},
                    {kNachosCombo, {kNachosLayer, kCheeseLayer, kTomatoLayer, kOliveLayer}}},
         .resetSound = "PICK 3_COMMON.mp3",
+        // Chips and every topping squash the plate tall first, 0.1 s a step, not as a tap does; so on every plate
+        // and bowl of this kitchen.
+        .onArrive = kPlateSquash,
     });
     auto& pan = add(Cookers{
         .firstIdentity = kNachoPan,
@@ -220,6 +223,7 @@ void T36_MoonFill::setupMoonFill() {
                    {kMoonFillRoseKiwi, {kMoonFillLayer, kKiwiLayer, kRoseLayer}},
                    {kMoonFillCombo, {kMoonFillLayer, kSauceLayer, kKiwiLayer, kRoseLayer}}},
         .resetSound = "PICK 5_COMMON.mp3",
+        .onArrive = kPlateSquash,
     });
     add(Cookers{
         .firstIdentity = kOvens,
@@ -290,6 +294,7 @@ void T36_MoonFill::setupChoco() {
                    {kChocoCreamBlueberry, {kChocoLayer, kCreamLayer, kBlueberryLayer}},
                    {kChocoCombo, {kChocoLayer, kCreamLayer, kStrawberryLayer, kBlueberryLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
+        .onArrive = kPlateSquash,
     });
     auto& oven = add(Cookers{
         .firstIdentity = kChocoOvenStation,

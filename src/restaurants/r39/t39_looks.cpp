@@ -520,16 +520,4 @@ const PartRows kGlassParts{
     {"T39_Glass3.png", {.tag = kCoffeeLayer}},
 };
 
-// As the brew ends the coffee in each glass grows from nothing to a fifth taller than its size in 0.15 s and settles
-// to its size in a tenth, and the glass squashes tall first.
-void coffeeSwells(Station& glass) {
-    for (Part* coffee : glass.parts(kCoffeeLayer)) {
-        const float own = coffee->style().scale;
-        coffee->rest();
-        coffee->setScale(0);
-        coffee->run(sequence(scaleTo(0.15f, own, own * 1.2f), scaleTo(0.1f, own)));
-    }
-    kSquashesTall(glass);
-}
-
 }  // namespace r39

@@ -92,7 +92,5 @@ void restCoffeeMaker(Station& maker);
 inline constexpr Spout kCoffeeTap{
     .at = {60, 48}, .tip = 0, .stream = "T39_CoffeeStream.png", .clearance = 6, .staysPut = true};
 extern const PartRows kGlassParts;
-// For onArrive: the coffee swells up in a glass that a brew has filled.
-void coffeeSwells(Station& glass);
 
 }  // namespace r39

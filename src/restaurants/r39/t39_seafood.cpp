@@ -172,7 +172,7 @@ void T39_SeaFood::setupCoffee() {
                 .slot = {.at = {1000, 342}, .z = 5, .scale = 0.76f, .bar = Vec2{1075, 352}},
                 .look = {.picture = "T39_CoffeeMaker1.png", .parts = kCoffeeMakerParts},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer, .onArrive = coffeeSwells},
+                .gives = {.layer = kCoffeeLayer},
                 .onStart = brew,
                 .onFinish = restCoffeeMaker,
             },

@@ -333,7 +333,7 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .look = {.picture = "T40_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
-                .gives = {.layer = kJuiceLayer, .onArrive = fillGlass},
+                .gives = {.layer = kJuiceLayer, .onArrive = kFilledGlassSquash},
                 .onStart = tipJug,
                 .onFinish = restJug,
             },

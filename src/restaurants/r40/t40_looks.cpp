@@ -19,8 +19,6 @@ namespace {
 constexpr const char* kJuice = "Juice";
 constexpr const char* kJugJuice = "JugJuice";
 constexpr const char* kCherry = "Cherry";
-constexpr Entrance kJuiceSwells{.scale = {0, 0}, .seconds = 0.15f};
-constexpr Entrance kCherryDrops{.from = {0, 50}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
 constexpr float kGlassSquashStagger = 0.1f;
 constexpr float kGlassSquashSeconds = 0.15f;
 
@@ -377,13 +375,7 @@ const PartRows kGlassParts{
     {"T40_Glass4.png", {.z = 3}},
 };
 
-void fillGlass(Station& glass) {
-    static const Hook squash = anim::settleInTurn(kGlassSquashStagger, kGlassSquashSeconds);
-    const Parts juice = glass.parts(kJuiceLayer);
-    anim::enter(anim::named(juice, kJuice), kJuiceSwells);
-    anim::enter(anim::named(juice, kCherry), kCherryDrops);
-    squash(glass);
-}
+const Hook kFilledGlassSquash = anim::settleInTurn(kGlassSquashStagger, kGlassSquashSeconds);
 
 // The cherries and the ice in the jug jitter from the moment it stands: at once and every half second after, each sets
 // off for a new place up to two whole points from its own and a turn of up to two whole degrees, and gets there in

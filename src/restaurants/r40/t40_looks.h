@@ -98,8 +98,9 @@ void restToaster(Station& toaster);
 
 // Cherry juice
 extern const PartRows kGlassParts;
-// For onArrive: the juice and its cherry come into a glass as it is filled.
-void fillGlass(Station& glass);
+// For onArrive: a glass that the jug has filled squashes tall first, with its juice and cherry, the glasses of the row
+// in turn.
+extern const Hook kFilledGlassSquash;
 // Cherries and ice float in the jug's juice all the while, each stirring every half second.
 void dressJug(Station& jug);
 void tipJug(Station& jug, float seconds);

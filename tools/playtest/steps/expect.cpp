@@ -55,9 +55,18 @@ void until(const Words& words) {
     }
 }
 
+// The expectation holds on this frame and on every frame for SECONDS after it: a motion followed frame by frame.
+void during(const Words& words) {
+    Expectation expectation(words.from(1));
+    const bool broke = waitUntil([&] { return !expectation.holds(); }, words.number(0));
+    if (broke) throw expectation.failure();
+}
+
 const Steps kSteps{
     {"expect", "STEP... = VALUE", "fails unless a line of the step is VALUE; with != if one is", expect},
     {"until", "STEP... = VALUE [SECONDS]", "runs the game until that holds, for 30 seconds at most by default", until},
+    {"during", "SECONDS STEP... = VALUE",
+     "runs the game that long, and fails on the first frame where that does not hold", during},
 };
 
 }  // namespace

@@ -79,6 +79,34 @@ void printPose(const Words& words) {
     print(line);
 }
 
+// Whether the food and the pieces on stations lie as they were first placed on them, so that they move only with
+// them: `laid` when every part that shows stands at its own place, size and turn, and every liquid is full; else a
+// line for each part that does not, with its station, picture, place, size and how full it is.
+void printLaid(const Words& words) {
+    constexpr float kNear = 0.01f;
+    constexpr float kNearSize = 0.001f;
+    bool laid = true;
+    for (int word = 0; word < words.size(); ++word) {
+        const Station& station = stationOf(words.integer(word));
+        for (const Part* part : station.parts()) {
+            if (!part->isVisible()) continue;
+            const PartStyle& own = part->style();
+            const auto* fill = dynamic_cast<const Fill*>(part);
+            const float level = fill ? fill->level() : 1;
+            if (part->position().distanceTo(own.at) < kNear && std::abs(part->rotation() - own.rotation) < kNear &&
+                std::abs(part->scaleX() - own.scale) < kNearSize && std::abs(part->scaleY() - own.scale) < kNearSize &&
+                level == 1) {
+                continue;
+            }
+            laid = false;
+            print(format("%d %s %.1f %.1f %.3f %.3f %.2f", station.getIdentity(), part->pictureName().c_str(),
+                         part->position().x, part->position().y, part->scaleX() / own.scale, part->scaleY() / own.scale,
+                         level));
+        }
+    }
+    if (laid) print("laid");
+}
+
 // What moves on a station while it shows: the station itself, and its parts and figures by their names, or by their
 // pictures where they have none; a figure with the animation it plays, an emitter that emits with its tag.
 void printMoving(const Node& node, const Node& station) {
@@ -153,6 +181,10 @@ const Steps kSteps{
      "prints home when it stands unturned at its own place and size, else its place and turn, and its size where that "
      "is not its own",
      printPose},
+    {"laid", "ID...",
+     "prints laid when every part of those stations that shows stands at its own place, size and turn, full; else each "
+     "part that does not: picture, place, size as a share of its own, and how full",
+     printLaid},
     {"moving", "ID", "prints what moves on a station that shows: station, its parts by name or picture, its emitters",
      [](const Words& words) {
          const Station& station = stationOf(words.integer(0));
