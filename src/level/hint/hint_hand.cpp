@@ -26,6 +26,9 @@ constexpr Pose kPoses[] = {
     {.rotation = 180, .rest = {}, .press = {10, 10}},
 };
 
+// A target that moves this far from where the hand took its pose may call for another; a hop never does.
+constexpr float kReposeDistance = 60;
+
 int poseFor(Vec2 target) {
     const bool atRightEdge = target.x > 1036;
     if (target.y < 100) return kAtBottom;
@@ -45,6 +48,7 @@ HintHand::HintHand()
 void HintHand::tap(Vec2 at) {
     withdraw();
     pose_ = poseFor(at);
+    posedAt_ = at;
     const Pose& pose = kPoses[pose_];
     setPosition(at);
     finger_->setPicture(kRaised);
@@ -68,7 +72,7 @@ void HintHand::tap(Vec2 at) {
 }
 
 void HintHand::follow(Vec2 at) {
-    if (pose_ >= 0 && poseFor(at) != pose_) return tap(at);
+    if (pose_ >= 0 && at.distanceTo(posedAt_) > kReposeDistance && poseFor(at) != pose_) return tap(at);
     setPosition(at);
 }
 

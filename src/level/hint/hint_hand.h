@@ -12,12 +12,14 @@ public:
 
     // Turns so as to stay on the screen.
     void tap(engine::Vec2 at);
-    // The point moved: the hand goes on tapping it there, turned anew if it came to or left an edge.
+    // The point moved: the hand goes on tapping it there, turned anew if it went far enough to come to or leave an
+    // edge.
     void follow(engine::Vec2 at);
     void withdraw();
 
 private:
-    int pose_ = -1;  // Which way it is turned while it taps.
+    int pose_ = -1;  // Which way it is turned while it taps, and for which point.
+    engine::Vec2 posedAt_;
     MSSprite* finger_;
     MSSprite* glow_;
 };
