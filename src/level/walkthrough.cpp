@@ -53,6 +53,21 @@ void Walkthrough::init() {
     }});
     run(after(kSettleSeconds, [this] { setSwallowsTouches(false); }));
     HideHint();
+    // After the frame's actions, so that the hint stands where its target has just moved.
+    scheduleUpdate();
+}
+
+void Walkthrough::update(float) {
+    const Node* followed = followed_.get();
+    if (!followed) return;
+    const Vec2 now = followed->worldPosition() + fromFollowed_;
+    if (now == pointedAt_) return;
+    pointedAt_ = now;
+    const Vec2 at = toLocal(now);
+    if (highlightFollows_) first_->follow(at);
+    hand_->follow(at);
+    if (handTarget_) handTarget_ = now;
+    if (tapTarget_) tapTarget_ = now;
 }
 
 void Walkthrough::buildLikeCard() {
@@ -74,6 +89,7 @@ void Walkthrough::HideHint() {
     hand_->withdraw();
     handTarget_.reset();
     tapTarget_.reset();
+    followed_ = nullptr;
     closesOnTap_ = false;
     for (Node* part : {likeCard_, static_cast<Node*>(tapLabel_)}) {
         part->stopAllActions();
@@ -83,6 +99,10 @@ void Walkthrough::HideHint() {
 
 void Walkthrough::ShowHint(const Hint& hint) {
     HideHint();
+    pointedAt_ = hint.position;
+    followed_ = hint.follows;
+    if (hint.follows) fromFollowed_ = hint.position - hint.follows->worldPosition();
+    highlightFollows_ = !hint.popupAtPosition;
     const Vec2 at = toLocal(hint.position);
     dimmer_->setOpacity(hint.dimScreen ? kDimOpacity : 0);
     if (hint.popupAtPosition) {
@@ -97,12 +117,14 @@ void Walkthrough::ShowHint(const Hint& hint) {
     }
     if (!hint.body.empty()) speech_->say(hint.body);
 
-    scheduleOnce("settle", kSettleSeconds, [this, hint, at] {
+    scheduleOnce("settle", kSettleSeconds, [this, hint] {
+        // Where the target stands by now.
+        const Vec2 at = toLocal(pointedAt_);
         if (hint.showHand) {
             hand_->tap(at);
-            handTarget_ = hint.position;
+            handTarget_ = pointedAt_;
         }
-        if (hint.showHand || hint.ringAsksForTap) tapTarget_ = hint.position;
+        if (hint.showHand || hint.ringAsksForTap) tapTarget_ = pointedAt_;
         if (hint.showTapToContinue) inviteTap(at.y < kScreenCenter.y ? 590 : 120, hint.tapToClose);
     });
 }

@@ -32,6 +32,9 @@ struct Hint {
     bool tapToClose = false;         // ...and from then on a tap removes the overlay.
     std::optional<engine::Vec2> secondPosition{};
     engine::Vec2 secondScale{1, 1};
+    // The node that the first highlight is about. The highlight, the hand and the tap they ask for go along with it
+    // wherever it moves, as far from it as they stood at first.
+    engine::Node* follows = nullptr;
 };
 
 class Walkthrough : public engine::Layer {
@@ -58,6 +61,7 @@ public:
 
 private:
     void init() override;
+    void update(float seconds) override;
     void buildLikeCard();
     void inviteTap(float y, bool closes);
     void onTap();
@@ -73,4 +77,9 @@ private:
     std::optional<engine::Vec2> tapTarget_;
     bool closesOnTap_ = false;
     std::function<void()> onClosed_;
+    // Where the first highlight stands, in world points, and what it goes along with.
+    engine::Vec2 pointedAt_;
+    engine::Handle<engine::Node> followed_;
+    engine::Vec2 fromFollowed_;
+    bool highlightFollows_ = false;
 };

@@ -28,6 +28,10 @@ void HintSpotlight::mark(Vec2 at, Vec2 scale, bool withRing) {
     setVisible(withRing);
 }
 
+void HintSpotlight::follow(Vec2 at) {
+    for (Node* part : {&hole_, static_cast<Node*>(this)}) part->setPosition(at);
+}
+
 void HintSpotlight::closeIn(Vec2 at, Vec2 scale, bool withRing) {
     mark(at, scale, withRing);
     ring_->setPercentage(0);

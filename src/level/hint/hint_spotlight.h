@@ -18,6 +18,8 @@ public:
     void mark(engine::Vec2 at, engine::Vec2 scale, bool withRing);
     // Stands there at once, and the ring draws itself.
     void encircle(engine::Vec2 at, engine::Vec2 scale);
+    // The target moved: the hole and the ring go with it as they are.
+    void follow(engine::Vec2 at);
     void switchOff();
 
     engine::Rect extent() const;

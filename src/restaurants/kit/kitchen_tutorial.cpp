@@ -89,7 +89,7 @@ void KitchenTutorial::nextHintStep() {
     }
 
     const HintStep& step = running_->steps[stepsShown_++];
-    const Station& target = this->target(step);
+    Station& target = this->target(step);
     tapping_ = step.tap != kNoStation ? target.getIdentity() : kNoStation;
     setHintIdentity(tapping_);
     if (step.seat != kNoSeat) kitchen_.referee().callGenerateCustDirect(step.seat);
@@ -131,15 +131,15 @@ bool KitchenTutorial::hasFinished(int identity) const {
     return std::ranges::find(finished_, identity) != finished_.end();
 }
 
-const Station& KitchenTutorial::target(const HintStep& step) const {
-    const Station& first = *kitchen_.station(step.tap != kNoStation ? step.tap : step.wait);
+Station& KitchenTutorial::target(const HintStep& step) const {
+    Station& first = *kitchen_.station(step.tap != kNoStation ? step.tap : step.wait);
     if (!step.atFilled) return first;
     const auto& row = first.group().stations();
     const auto filled = std::ranges::find_if(row, [](const Station* slot) { return !slot->isEmpty(); });
     return filled != row.end() ? **filled : first;
 }
 
-void KitchenTutorial::show(const HintStep& step, const Station& target) {
+void KitchenTutorial::show(const HintStep& step, Station& target) {
     if (!overlay_) return;
     if (step.hidden) {
         overlay_->HideHint();
@@ -151,7 +151,8 @@ void KitchenTutorial::show(const HintStep& step, const Station& target) {
               .dimScreen = step.dim,
               .showHand = step.tap != kNoStation && step.hand,
               .showRing = step.ring,
-              .ringAsksForTap = step.tap != kNoStation && step.ring};
+              .ringAsksForTap = step.tap != kNoStation && step.ring,
+              .follows = &target};
     if (step.bubble != kNoSeat) {
         hint.secondPosition = PATopPanel::customerHighlight(step.bubble);
         hint.secondScale = kBubbleHighlight;

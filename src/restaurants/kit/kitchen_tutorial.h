@@ -63,8 +63,8 @@ private:
     static std::string seenKey(const Tutorial& tutorial);
     const HintStep* currentStep() const;
     void nextHintStep();
-    const Station& target(const HintStep& step) const;
-    void show(const HintStep& step, const Station& target);
+    Station& target(const HintStep& step) const;
+    void show(const HintStep& step, Station& target);
     void clearTheWay();
     bool hasFinished(int identity) const;
 

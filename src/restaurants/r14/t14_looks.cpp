@@ -26,6 +26,11 @@ constexpr int kLanternZ = 1;
 // The melting bowl throws a bubble for every 5 ms of its run, all of them at once. They are particles, which are
 // drawn in one batch.
 constexpr float kSecondsPerBubble = 0.005f;
+// The melting chunks sink this far, out of sight under the chocolate, whose hidden depths reach below the bowl.
+constexpr float kChunkSink = 75;
+constexpr float kChunkDrift = 10;
+constexpr float kDepthsBelow = 45;
+constexpr float kDepthsStretch = 2;
 constexpr int kVegetables = 13;
 constexpr float kDrumsScale = 0.9f;
 
@@ -289,10 +294,14 @@ void dressChocolateBowl(Station& bowl) {
     pool->setPosition({15, 33});
     pool->add<Part>("T14_Choco_Melt1.png", PartStyle{.at = {45, 1}, .byAnchor = true});
 
-    // The chunks show only above the chocolate, so that they sink into it.
+    // The chunks show only above the chocolate, so that they sink into it. A second pool, drawn deeper and taller,
+    // hides them all the way down, so that they do not come out under the bowl as they reach its bottom.
     auto* above = bowl.addChild(make<Clip>(0.1f, true), 4, kPieces);
     above->setPosition({60, 52});
-    above->makeStencil<MSSprite>("T14_Choco_Pool.png");
+    auto* surface = above->makeStencil<MSSprite>("T14_Choco_Pool.png");
+    auto* depths = surface->add<MSSprite>("T14_Choco_Pool.png");
+    depths->setPosition(surface->size().center() - Vec2{0, kDepthsBelow});
+    depths->setScale(1, kDepthsStretch);
     above->add<Part>("T14_Choco_Piece1.png", PartStyle{.at = {-12, 23}, .byAnchor = true});
     above->add<Part>("T14_Choco_Piece2.png", PartStyle{.at = {12, 23}, .byAnchor = true});
 
@@ -312,7 +321,8 @@ void meltChocolate(Station& bowl, float seconds) {
         piece.rest();
         piece.run(forever(rotateTo(lookFloat(0.1f, 0.2f), static_cast<float>(lookInt(-3, 3))),
                           rotateTo(lookFloat(0.1f, 0.2f), static_cast<float>(lookInt(-3, 3)))));
-        piece.run(sequence(delay(0.05f * seconds), moveBy(0.75f * seconds, {index == 0 ? 10.f : -10.f, -52})));
+        piece.run(sequence(delay(0.05f * seconds),
+                           moveBy(0.75f * seconds, {index == 0 ? kChunkDrift : -kChunkDrift, -kChunkSink})));
     }
     auto* bubbles = bowl.child<ParticleSystem>(kBubbling);
     bubbles->setTotalParticles(std::max(1, static_cast<int>(std::floor(seconds / kSecondsPerBubble))));

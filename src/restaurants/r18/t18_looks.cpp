@@ -270,16 +270,20 @@ void dressTeaJug(Station& jug) {
 }
 
 // It sways out and back on its stand, half a second each way, while it rocks 15 degrees to either side twice, 0.4 s
-// a lean, and stands upright again just before it sets off to pour.
+// a lean, and stands upright again just before it sets off to pour. It sets off slowly and goes out along a straight
+// line, and comes back on a curve that bows up above that line.
 void rockJug(Station& jug, float seconds) {
     constexpr float kSwaySeconds = 0.5f;
     constexpr Vec2 kSway{10, -5};
+    // The way back draws towards this point, from where the jug stands at rest.
+    constexpr Vec2 kSwayBack{5, 2.5};
     constexpr float kLean = 15;
     constexpr float kLeanSeconds = 0.4f;
     constexpr float kUpright = 0.3f;
     static_assert(4 * kLeanSeconds + kUpright < kJugRocks);
     if (seconds <= kJugRocks) return;
-    jug.run(sequence(moveBy(kSwaySeconds, kSway), moveBy(kSwaySeconds, -kSway)));
+    jug.run(sequence(bezierBy(kSwaySeconds, {}, kSway * 0.5f, kSway),
+                     bezierBy(kSwaySeconds, {}, kSwayBack - kSway, -kSway)));
     jug.run(sequence(rotateTo(kLeanSeconds, kLean), rotateTo(kLeanSeconds, -kLean), rotateTo(kLeanSeconds, kLean),
                      rotateTo(kLeanSeconds, -kLean), rotateTo(kUpright, 0)));
 }
