@@ -16,14 +16,14 @@ public:
     void closeIn(engine::Vec2 at, engine::Vec2 scale, bool withRing);
     // Stands there at once, with a steady ring.
     void mark(engine::Vec2 at, engine::Vec2 scale, bool withRing);
-    // Stands there at once, and the ring draws itself.
+    // Stands there at once, and the ring draws itself; then its glow swells as it blinks.
     void encircle(engine::Vec2 at, engine::Vec2 scale);
     void switchOff();
 
     engine::Rect extent() const;
 
 private:
-    void glow();
+    void glow(bool swelling);
 
     engine::Node& hole_;
     engine::Progress* ring_;
