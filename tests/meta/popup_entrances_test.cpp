@@ -4,7 +4,13 @@
 #include <map>
 
 #include "engine/scene/director.h"
+#include "events/event_guide.h"
+#include "events/mini_game/gift_reveal.h"
+#include "events/mini_game/result_popups.h"
 #include "events/mini_game/start_popup.h"
+#include "events/mini_game/talking_tutorial.h"
+#include "events/roll_dice/dice_chest.h"
+#include "events/signature_dish/dish_help.h"
 #include "events/tournament/tournament_start.h"
 #include "level/screens/congrats_popup.h"
 #include "meta/settings/settings_popup.h"
@@ -39,9 +45,9 @@ void PrintTo(const Entrance& entrance, std::ostream* out) {
     *out << entrance.popup;
 }
 
-template <class T>
-std::function<void(Node*)> opening(int z) {
-    return [z](Node* screen) { openPopup<T>(screen, z); };
+template <class T, class... Args>
+std::function<void(Node*)> opening(int z, Args... args) {
+    return [=](Node* screen) { openPopup<T>(screen, z, kNoTag, args...); };
 }
 
 class PopupEntrances : public testing::TestWithParam<Entrance> {
@@ -88,6 +94,18 @@ const Entrance kEntrances[] = {
     {"DeleteCnfrm", opening<DeleteCnfrm>(999), {{1, {"255"}}}, "Sc9Pop_BG.png", {{1, {"332 156 804 534"}}}},
     // Its waiting overlay dims what it covers at once.
     {"FB_MailBox", opening<FB_MailBox>(999), {{1, {"255", "200"}}}, "Sc9Pop_BG.png", {{1, {"253 36 883 551"}}}},
+    // The events' guides and chests, and the mini game's ends and gifts, dim as they open, each as far as its own.
+    {"EventGuide",
+     opening<EventGuide>(100, std::vector<EventGuide::Picture>{}, std::vector<EventGuide::Arrow>{}),
+     {{1, {"220"}}, {30, {"220"}}}},
+    {"RollDiceChest", opening<RollDiceChest>(100, std::vector<Gift>{}), {{1, {"220"}}, {30, {"220"}}}},
+    // The first win opens its gift over it at once.
+    {"MiniGame_CompletePopup", opening<MiniGame_CompletePopup>(10000), {{1, {"250", "250"}}, {30, {"250", "250"}}}},
+    {"MiniGame_FailedPopup", opening<MiniGame_FailedPopup>(10000), {{1, {"250"}}, {30, {"250"}}}},
+    {"MiniGameGiftReveal", opening<MiniGameGiftReveal>(100, 1), {{1, {"250"}}, {30, {"250"}}}},
+    {"SignatureDish_Welcome", opening<SignatureDish_Welcome>(100), {{1, {"250"}}, {30, {"250"}}}},
+    // Each of the mini game's rules dims the play from nothing in 0.2 s.
+    {"MiniGameTutorial", opening<MiniGameTutorial>(70), {{1, {"21"}}, {6, {"125"}}, {12, {"250"}}, {30, {"250"}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, PopupEntrances, testing::ValuesIn(kEntrances),
