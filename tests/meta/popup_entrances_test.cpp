@@ -12,6 +12,7 @@
 #include "events/mini_game/talking_tutorial.h"
 #include "events/roll_dice/dice_chest.h"
 #include "events/signature_dish/dish_help.h"
+#include "events/signature_dish/dish_popup.h"
 #include "events/tournament/tournament_start.h"
 #include "level/screens/congrats_popup.h"
 #include "meta/settings/settings_popup.h"
@@ -23,6 +24,7 @@
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shop/rewards/free_pack.h"
+#include "state/hint_gate.h"
 
 using namespace engine;
 using playtest::play;
@@ -158,6 +160,15 @@ const Entrance kEntrances[] = {
     {.popup = "SignatureDish_Welcome",
      .open = opening<SignatureDish_Welcome>(100),
      .dimmers = {{1, {"250"}}, {30, {"250"}}}},
+    // During the map's lesson the signature dish opens under its explanation.
+    {.popup = "SignatureDish_PopupUnderItsLesson",
+     .open =
+         [](Node* screen) {
+             setHintAvailable(true);
+             openPopup<SignatureDish_Popup>(screen, 999);
+             setHintAvailable(false);
+         },
+     .dimmers = {{1, {"250", "250"}}, {30, {"250", "250"}}}},
     // Each of the mini game's rules dims the play from nothing in 0.2 s.
     {.popup = "MiniGameTutorial",
      .open = opening<MiniGameTutorial>(70),
