@@ -6,6 +6,9 @@ using namespace engine;
 
 namespace {
 
+// The guide dims the board a little less than a popup does.
+constexpr int kDimOpacity = 220;
+
 constexpr int kZ = 100;
 constexpr float kStagger = 0.05f;
 
@@ -23,6 +26,7 @@ void EventGuide::showOver(TapLayer& board, std::vector<Picture> pictures, std::v
 }
 
 void EventGuide::init() {
+    dimmer()->setOpacity(kDimOpacity);
     float wait = 0;
     for (const auto& [name, position, caption] : pictures_) {
         // Each comes from, and bobs towards, the nearer edge.

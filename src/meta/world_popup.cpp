@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kFont = "PoetsenOne-Regular.ttf";
 constexpr float kCardPitch = 281;
 constexpr float kMargin = 34;
+constexpr float kBackdropFade = 0.2f;
 
 struct CardLook {
     const char* box;
@@ -77,7 +78,7 @@ void drawCard(Sprite* card, int truck) {
 void KQWorldPopup::init() {
     auto* background = picture("WPBG.png", kScreenCenter);
     background->setOpacity(0);
-    background->run(fadeIn(0.2f));
+    background->run(fadeIn(kBackdropFade));
     auto* heading = title(phrase("TRUCK SELECTION"), {568, 570 + HeightAdjust}, {600, 113});
 
     truckScroll_ = content()->add<ScrollView>(Size{IPAD_WIDTH, 510}, Axis::Horizontal);
@@ -87,7 +88,8 @@ void KQWorldPopup::init() {
     scrollToRunningTruck();
 
     auto* cross = closeButton({1085 + WidthAdjust, 596 + HeightAdjust});
-    enter({{0.1f, {heading}}, {0.2f, {cross}}});
+    // The dimmer comes in with the backdrop that covers it.
+    enter({{0.1f, {heading}}, {0.2f, {cross}}}, {.dim = {.wait = 0, .fade = kBackdropFade}});
     onClose([this] { content()->setVisible(false); });
     scheduleUpdate();
 }

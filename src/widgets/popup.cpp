@@ -43,10 +43,9 @@ MSSprite* Popup::closeButton(Vec2 position, Callback effect, Tap how) {
     return cross;
 }
 
-void Popup::enter(const std::vector<Step>& steps) {
-    PopupIn_SFX();
-    dimmer_->setOpacity(0);
-    dimmer_->run(sequence(delay(0.1f), fadeTo(0.3f, 255)));
+void Popup::enter(const std::vector<Step>& steps, const PopupEntrance& how) {
+    if (how.sound) PopupIn_SFX();
+    dimIn(dimmer_, how.dim);
 
     float last = 0;
     for (const Step& step : steps) {
@@ -58,9 +57,9 @@ void Popup::enter(const std::vector<Step>& steps) {
     lockFor(last);
 }
 
-void Popup::zoomIn(float seconds, engine::Ease ease) {
+void Popup::zoomIn(const ZoomEntrance& how) {
     zoomed_ = true;
-    NEW_popupEnter(content(), dimmer_, seconds, ease);
+    NEW_popupEnter(content(), dimmer_, how);
 }
 
 void Popup::close() {

@@ -12,6 +12,12 @@
 #include "widgets/tap_layer.h"
 #include "widgets/widgets.h"
 
+// How a popup's usual entrance begins.
+struct PopupEntrance {
+    DimEntrance dim;
+    bool sound = true;
+};
+
 class Popup : public TapLayer {
 public:
     // Plays the exit that suits the entrance, then removes the popup. Closing twice is harmless.
@@ -43,9 +49,11 @@ protected:
         std::vector<engine::Node*> parts;
     };
     // The usual entrance: the sound, the dimmer, and the parts one after another. Locked until the last one starts.
-    void enter(const std::vector<Step>& steps);
-    // The other entrance: the whole content zooms in, by default springing past its size in 0.3 s.
-    void zoomIn(float seconds = 0.3f, engine::Ease ease = engine::Ease::BackOut);
+    void enter(const std::vector<Step>& steps, const PopupEntrance& how = {});
+    // The other entrance: the whole content zooms in.
+    void zoomIn(const ZoomEntrance& how = {});
+    // No entrance: the popup stands as built from its first frame, and leaves as a zoomed one does.
+    void showAtOnce() { zoomed_ = true; }
 
 private:
     void closeWith(const std::function<void()>& exit);

@@ -45,12 +45,16 @@ void KQPopupExit(Node* background, Node* layer) {
     background->run(sequence(fadeTo(0.2f, 0), removal(layer)));
 }
 
-void NEW_popupEnter(Node* panel, Node* background, float seconds, Ease ease) {
+void dimIn(Node* dimmer, const DimEntrance& dim) {
+    dimmer->setOpacity(dim.from);
+    if (dim.from != dim.to) dimmer->run(sequence(delay(dim.wait), fadeTo(dim.fade, dim.to)));
+}
+
+void NEW_popupEnter(Node* panel, Node* background, const ZoomEntrance& how) {
     PopupIn_SFX();
-    background->setOpacity(0);
-    background->run(sequence(delay(0.05f), fadeTo(0.2f, 255)));
+    dimIn(background, how.dim);
     panel->setScale(0);
-    panel->run(scaleTo(seconds, 1).eased(ease));
+    panel->run(scaleTo(how.seconds, 1).eased(how.ease));
     // Each part returns to its own opacity, which may be a state or part of its look.
     panel->walk([](Node& part) {
         part.run(fadeTo(0.21f, part.opacity()));

@@ -15,9 +15,22 @@ void TapEffect(engine::Node* node, float delay = 0);
 
 // The quick close: the dimmer fades, then the layer goes.
 void KQPopupExit(engine::Node* background, engine::Node* layer);
-// The zooming entrance and its exit.
-void NEW_popupEnter(engine::Node* panel, engine::Node* background, float seconds = 0.3f,
-                    engine::Ease ease = engine::Ease::BackOut);
+// How a popup's dimmer comes in: from opacity `from` it waits `wait` seconds, then fades to `to` in `fade` seconds.
+struct DimEntrance {
+    int from = 0;
+    int to = 255;
+    float wait = 0.1f;
+    float fade = 0.3f;
+};
+void dimIn(engine::Node* dimmer, const DimEntrance& dim);
+
+// The zooming entrance, by default springing past its size in 0.3 s as its parts and the dimmer fade in, and its exit.
+struct ZoomEntrance {
+    float seconds = 0.3f;
+    engine::Ease ease = engine::Ease::BackOut;
+    DimEntrance dim{.wait = 0.05f, .fade = 0.2f};
+};
+void NEW_popupEnter(engine::Node* panel, engine::Node* background, const ZoomEntrance& how = {});
 void NEW_popupExit(engine::Node* panel, engine::Node* background, engine::Node* layer);
 // The panel shrinks to nothing in `seconds`, as the background fades, and the layer goes.
 void shrinkPopupAway(engine::Node* panel, engine::Node* background, engine::Node* layer, float seconds);

@@ -20,6 +20,7 @@ namespace {
 constexpr int kZFlyingKey = 100;
 constexpr float kKeyFlyLeftEdge = 100;
 constexpr float kRevealStagger = 0.15f;
+constexpr float kRevealedScale = 1;
 
 }  // namespace
 
@@ -101,10 +102,12 @@ void LevelScreen::keyBoxOpened() {
     AutoScroll();
 }
 
-// The next stretch jumps out of the opened box, one level after another.
+// The next stretch jumps out of the opened box, one level after another. What it reveals, the new key box with it,
+// stands at full size on a map whose thumbnails are smaller, until the map is built again.
 void LevelScreen::ShowLevelAction(int openedStation) {
     mapLayer_->holdFor(1.5f);
     thumbs_[openedStation]->showLevel();
+    if (StationBreak != kNoStation) thumbs_[StationBreak]->setScale(kRevealedScale);
     placeKeyBox();
     const Vec2 start = layout_.slots[openedStation];
     float wait = 0.01f;
@@ -113,7 +116,7 @@ void LevelScreen::ShowLevelAction(int openedStation) {
         thumbs_[index]->setScale(0);
         thumbs_[index]->run(sequence(
             delay(wait), place(start), show(), call(Sound_LevelAdd),
-            together(scaleTo(0.3f, layout_.thumbScale).eased(Ease::BackOut), jumpTo(0.3f, layout_.slots[index], 100))));
+            together(scaleTo(0.3f, kRevealedScale).eased(Ease::BackOut), jumpTo(0.3f, layout_.slots[index], 100))));
         wait += kRevealStagger;
     }
 }

@@ -23,5 +23,5 @@ void DecorPurchasePopup::init() {
 
     setBackButton(onTap(picture("BUE_US1_PSBack.png", {70, 82}), onCancel_, {.delay = 0.25f, .identity = 0}));
     // It grows evenly to its size in 0.4 s.
-    zoomIn(0.4f, engine::Ease::Linear);
+    zoomIn({.seconds = 0.4f, .ease = engine::Ease::Linear});
 }

@@ -13,6 +13,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kDimOpacity = 250;
+
 const std::vector<Gift> kGifts[kMiniGameGifts] = {
     {{kGiftLollipop, 3}},
     {{kGiftCoins, 500}},
@@ -44,6 +46,7 @@ std::vector<Gift> drawMiniGameGift(int gift) {
 }
 
 void MiniGameGiftReveal::init() {
+    dimmer()->setOpacity(kDimOpacity);
     CommonCDPanel::addTo(this);
     auto* box = content()->add<GiftBox>();
     box->GiftOpenAction([this, box] { spreadRewards(*box); });

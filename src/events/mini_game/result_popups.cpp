@@ -10,6 +10,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kDimOpacity = 250;
+
 void MiniGameCompleteTimeReplaceToLevelScreen() {
     saveBool("AutoOpenMiniGame", true);
     RedirectToWorld(RunningTruck);
@@ -18,6 +20,7 @@ void MiniGameCompleteTimeReplaceToLevelScreen() {
 }  // namespace
 
 SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const char* again, Vec2 againPlace) {
+    dimmer()->setOpacity(kDimOpacity);
     auto* back = panel({568, 340}, size);
     addTitleBar(back, heading, {size.width / 2, size.height - 20});
     onTap(addButton(back, again, againPlace, {.size = {234, 78}, .fontSize = 46}),

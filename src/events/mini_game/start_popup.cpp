@@ -17,6 +17,10 @@ constexpr const char* kVideoPlacement = "MiniGamePlayWithVideo";
 constexpr Size kButtonSize{234, 71};
 constexpr Color kGreenInk{31, 128, 15};
 constexpr Color kBrownInk{142, 80, 44};
+// The board opens quietly on a screen that is dimmed at once; only its two ways out grow in.
+constexpr int kDimOpacity = 250;
+constexpr float kButtonsWait = 0.25f;
+constexpr float kButtonsGrow = 0.1f;
 
 // A button that reads "Play With" and leaves its right end for the means.
 SC9Sprite* addPlayWith(Node* parent, const char* picture, Vec2 position, Color outline) {
@@ -43,7 +47,11 @@ void MiniGame_StartPopup::init() {
         close();
     });
     setBackButton(cross);
-    enter({{0.25f, {cross, play}}});
+    enter({}, {.dim = {.from = kDimOpacity, .to = kDimOpacity}, .sound = false});
+    for (Node* button : {static_cast<Node*>(cross), play}) {
+        button->setScale(0);
+        button->run(sequence(delay(kButtonsWait), scaleTo(kButtonsGrow, 1).eased(Ease::BackIn)), kActionSettling);
+    }
 }
 
 void MiniGame_StartPopup::addTitle() {

@@ -6,6 +6,9 @@ using namespace engine;
 
 namespace {
 
+// Each rule dims the play area anew.
+constexpr DimEntrance kRuleDim{.to = 250, .wait = 0, .fade = 0.2f};
+
 constexpr const char* kRules[] = {
     phrase("Tap on food to serve customer"),
     phrase("Wrong tap costs 2 sec!"),
@@ -24,6 +27,7 @@ void MiniGameTutorial::init() {
 
 void MiniGameTutorial::showTalkingPopup() {
     speech_->withdraw();
+    dimIn(dimmer(), kRuleDim);
     speech_->say(kRules[step_]);
     lockFor(0.5f);
 }

@@ -9,6 +9,9 @@ using namespace engine;
 
 namespace {
 
+// The chest dims the board a little less than a popup does.
+constexpr int kDimOpacity = 220;
+
 constexpr Vec2 kChestFoot{568, 130};
 constexpr Vec2 kChestMouth{568, 240};
 constexpr Vec2 kGiftPlaces[] = {{891, 350}, {751, 435}, {571, 522}, {391, 435}, {251, 350}};
@@ -16,6 +19,7 @@ constexpr Vec2 kGiftPlaces[] = {{891, 350}, {751, 435}, {571, 522}, {391, 435}, 
 }  // namespace
 
 void RollDiceChest::init() {
+    dimmer()->setOpacity(kDimOpacity);
     CommonCDPanel::addTo(this);
     auto* chest = content()->add<Rig>("EventChest.skel");
     chest->setPosition(kChestFoot);

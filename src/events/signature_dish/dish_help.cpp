@@ -8,6 +8,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kWelcomeDim = 250;
+
 constexpr const char* kSummary =
     phrase("Gather Ingredients by completing levels and special events, and receive sizzling reward at the end!");
 constexpr const char* kSteps[] = {phrase("Complete Levels"), phrase("Gather Ingredients"), phrase("Create Dishes"),
@@ -35,6 +37,7 @@ void addSourceTile(Node* list, const IngredientSource& source, float x) {
 }  // namespace
 
 void SignatureDish_Welcome::init() {
+    dimmer()->setOpacity(kWelcomeDim);
     const auto leave = [this] {
         reportHintTap(this, kHintSignatureCloseHelp);
         content()->setVisible(false);

@@ -15,6 +15,8 @@ namespace {
 constexpr Vec2 kCardPlaces[kIngredientCount] = {{268, 382}, {471, 382}, {268, 164}, {471, 164}};
 constexpr Vec2 kPot{845, 417};
 constexpr int kZHelp = 1000;
+// Under the lesson's explanation the board stays a little less than fully dimmed.
+constexpr int kDimUnderHelp = 250;
 
 }  // namespace
 
@@ -42,6 +44,7 @@ void SignatureDish_Popup::init() {
                {0.6f, {cross}}});
     };
     if (!isHintAvailable) return popIn();
+    dimmer()->setOpacity(kDimUnderHelp);
     content()->setVisible(false);
     openPopup<SignatureDish_Welcome>(this, kZHelp)->onClose(popIn);
 }

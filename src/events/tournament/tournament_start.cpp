@@ -30,7 +30,7 @@ void TRM_StartPopup::init() {
              {.box = {290, 62}, .color = kInk, .align = HAlign::Left});
     button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50}, [this] { start(); },
            {.identity = kHintTournamentJoin});
-    zoomIn();
+    showAtOnce();
 }
 
 void TRM_StartPopup::start() {

@@ -16,7 +16,7 @@ public:
     void closeIn(engine::Vec2 at, engine::Vec2 scale, bool withRing);
     // Stands there at once, with a steady ring.
     void mark(engine::Vec2 at, engine::Vec2 scale, bool withRing);
-    // Stands there at once, and the ring draws itself.
+    // Stands there at once, and the ring draws itself; then its glow swells as it blinks.
     void encircle(engine::Vec2 at, engine::Vec2 scale);
     // The target moved: the hole and the ring go with it as they are.
     void follow(engine::Vec2 at);
@@ -25,7 +25,7 @@ public:
     engine::Rect extent() const;
 
 private:
-    void glow();
+    void glow(bool swelling);
 
     engine::Node& hole_;
     engine::Progress* ring_;

@@ -8,6 +8,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int kDimAtOpening = 200;
+
+}  // namespace
+
 void KQCongratsPopup::init() {
     const std::string promise =
         format(MultiLanguage("Now watch ad and get random special value booster in level everyday for %d minutes"),
@@ -32,7 +38,8 @@ void KQCongratsPopup::init() {
         AdjustScale1(icon, 84);
         steps.push_back({0.4f + 0.1f * static_cast<float>(i), {icon}});
     }
-    enter(steps);
+    // The screen is already mostly dimmed as it opens.
+    enter(steps, {.dim = {.from = kDimAtOpening}});
     lockThen(0.8f, [this, great] { CheckForhint(great); });
 }
 

@@ -47,7 +47,8 @@ void KQSetting::init() {
     entrance.push_back({0.3f, {heading}});
     for (const Tab& tab : tabs_) entrance.push_back({0.8f, {tab.handle}});
     entrance.push_back({0.9f, {closeButton({831, 564})}});
-    enter(entrance);
+    // The settings dim the screen later and more slowly than most popups.
+    enter(entrance, {.dim = {.wait = 0.2f, .fade = 0.4f}});
 }
 
 bool KQSetting::interceptTap(Vec2 /*world*/) {

@@ -24,7 +24,7 @@ void DeleteCnfrm::init() {
     });
     button(phrase("No"), {671, 226}, {.fontSize = 32}, [this] { close(); });
     closeButton({790, 520});
-    zoomIn();
+    showAtOnce();
 }
 
 void DataDelete::init() {

@@ -37,7 +37,6 @@ void DownloadAsk::setSelectedWorld(int world) {
         label(sizeText(phrase("Size"), getTruckDownloadSize()), {676, 226}, sizeLook);
     }
     closeButton({797, 510});
-    zoomIn();
 }
 
 void DownloadAsk::downloadThis(int truck) {

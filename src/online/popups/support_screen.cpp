@@ -18,5 +18,6 @@ void SupportScreen::init() {
         close();
     });
     auto* cross = closeButton({787, 520});
-    enter({{0.1f, {back}}, {0.3f, {ribbon}}, {0.5f, {page}}, {0.6f, {address}}, {0.7f, {join}}, {0.8f, {cross}}});
+    enter({{0.1f, {back}}, {0.3f, {ribbon}}, {0.5f, {page}}, {0.6f, {address}}, {0.7f, {join}}, {0.8f, {cross}}},
+          {.dim = {.wait = 0.2f, .fade = 0.4f}});
 }

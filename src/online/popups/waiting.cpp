@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kOverlayZ = 1000;
-constexpr float kUnseenSeconds = 0.2f;
+constexpr int kDimOpacity = 200;
 constexpr float kTimeOutSeconds = 10;
 
 void reportFailure(const ServerEdit& edit) {
@@ -26,11 +26,8 @@ FB_Loading* FB_Loading::addTo(Node* screen, int tag) {
 }
 
 void FB_Loading::init() {
-    dimmer()->setOpacity(0);
-    dimmer()->run(sequence(delay(kUnseenSeconds), fadeTo(0.2f, 200)));
-    auto* spinner = addSpinner(content(), kScreenCenter);
-    spinner->setVisible(false);
-    spinner->run(sequence(delay(kUnseenSeconds), show()));
+    dimmer()->setOpacity(kDimOpacity);
+    addSpinner(content(), kScreenCenter);
 }
 
 MSSprite* addSpinner(Node* parent, Vec2 position) {

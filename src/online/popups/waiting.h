@@ -7,8 +7,8 @@
 inline constexpr int kTagWaitingForData = 524685;
 inline constexpr int kTagWaitingForEdit = 582582;
 
-// Covers its parent and takes every touch until whoever added it removes it. It comes into sight only after a moment,
-// so a short wait does not flash.
+// Covers its parent, dimmed and with its spinner from the first frame, and takes every touch until whoever added it
+// removes it.
 class FB_Loading : public Popup {
 public:
     static FB_Loading* addTo(engine::Node* screen, int tag);

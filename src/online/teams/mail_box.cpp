@@ -9,14 +9,31 @@
 
 using namespace engine;
 
+namespace {
+
+// How long an empty mail box waits for the heart requests it has just asked for.
+constexpr float kRequestsWait = 2;
+
+}  // namespace
+
 void FB_MailBox::init() {
     frame(phrase("Mail Box"), 36, {630, 515});
     list_ = content()->add<TeamList>(Vec2{568, 280}, Size{586, 422});
-    list_->setEmptyText(phrase("Your Mail Box is empty"));
     DataSave::LBChatReadAllHeartReqest();
+    showAtOnce();
+    if (!LBTChatHeartRequest.empty()) return showList();
+
+    FB_Loading::addTo(this, kTagWaitingForData);
+    run(after(kRequestsWait, [this] {
+        removeChild(kTagWaitingForData);
+        showList();
+    }));
+}
+
+void FB_MailBox::showList() {
+    list_->setEmptyText(phrase("Your Mail Box is empty"));
     CheckMailBox();
     AddItemIntoScroll();
-    zoomIn();
     scheduleUpdate();
 }
 

@@ -10,6 +10,7 @@ protected:
     void update(float seconds) override;
 
 private:
+    void showList();
     void AddItemIntoScroll();
     void AcceptPressed(const MailSTR& mail);
 

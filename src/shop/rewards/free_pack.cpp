@@ -89,11 +89,13 @@ void KQShortOnAutoWatchAd::KQPopupEnter(bool diamonds) {
         }
         lockThen(1.7f, [this] { close(); });
     });
+    // It opens quietly on a screen that is already dimmed.
     enter({{0.1f, {frame.panel}},
            {0.3f, {frame.title}},
            {0.4f, {goods}},
            {0.5f, {sign}},
            {0.6f, {frame.message}},
            {0.7f, {frame.watch}},
-           {0.8f, {frame.cross, frame.noThanks}}});
+           {0.8f, {frame.cross, frame.noThanks}}},
+          {.dim = {.from = 255}, .sound = false});
 }

@@ -91,6 +91,7 @@ const Tours kTours{{
         back
         wait 0.5
         tapimage FB_UI_MailBTN.png
+        wait 2
         back
         wait 0.5
         tapimage FB_UI_TeamBTN.png

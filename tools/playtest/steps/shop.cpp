@@ -35,10 +35,14 @@ void finishTask(const Words& words) {
     incDailyChallangeValue(kind, dailyTask(kind).target);
 }
 
-void route(const Words& words) {
+void openOnMap(const Words& words) {
     auto* display = KQUI_TopPanel::find();
     if (!display) throw Failure("no map is open");
     display->OpenPopup(words.integer(0), words.has(1) ? words.integer(1) : 0);
+}
+
+void route(const Words& words) {
+    openOnMap(words);
     wait(1.5);
 }
 
@@ -48,6 +52,8 @@ const Steps kSteps{
      returnDailyBonus},
     {"task", "SLOT", "does what the daily task in that slot, 0 to 2, asks for", finishTask},
     {"route", "ID [VALUE]", "has the map's display open that popup", route},
+    {"open", "ID [VALUE]",
+     "has the map's display open that popup and runs no time, so that its entrance can be followed", openOnMap},
 };
 
 const Tours kTours{{

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/director.h"
+#include "events/event_guide.h"
+#include "events/mini_game/gift_reveal.h"
+#include "events/mini_game/result_popups.h"
+#include "events/mini_game/start_popup.h"
+#include "events/mini_game/talking_tutorial.h"
+#include "events/roll_dice/dice_chest.h"
+#include "events/signature_dish/dish_help.h"
+#include "events/signature_dish/dish_popup.h"
+#include "events/tournament/tournament_start.h"
+#include "level/screens/congrats_popup.h"
+#include "meta/settings/settings_popup.h"
+#include "meta/world_popup.h"
+#include "online/popups/data_deletion.h"
+#include "online/popups/download_popups.h"
+#include "online/popups/support_screen.h"
+#include "online/teams/mail_box.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+#include "shop/rewards/free_pack.h"
+#include "state/hint_gate.h"
+
+using namespace engine;
+using playtest::play;
+using testing::ElementsAreArray;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr const char* kDimmer = "Complete_PopupBg.png";
+constexpr const char* kPopInSound = "POPUP IN OUT_COMMON.mp3";
+constexpr double kFrame = 1.0 / 60;
+
+// What is on show of a popup on the frames after it opens on an empty screen: the opacity of each dimmer, and where
+// one of its pictures is drawn.
+struct Entrance {
+    const char* popup;
+    std::function<void(Node* screen)> open;
+    std::map<int, Lines> dimmers;
+    const char* picture = nullptr;
+    std::map<int, Lines> boxes = {};
+    bool popInSound = false;
+};
+
+long popInsHeard() {
+    return std::ranges::count(audio::history(), kPopInSound);
+}
+
+void PrintTo(const Entrance& entrance, std::ostream* out) {
+    *out << entrance.popup;
+}
+
+template <class T, class... Args>
+std::function<void(Node*)> opening(int z, Args... args) {
+    return [=](Node* screen) { openPopup<T>(screen, z, kNoTag, args...); };
+}
+
+class PopupEntrances : public testing::TestWithParam<Entrance> {
+protected:
+    void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
+
+    playtest::Session session_;
+};
+
+TEST_P(PopupEntrances, FollowTheirOwnTimingFrameByFrame) {
+    const Entrance& entrance = GetParam();
+    const long popInsBefore = popInsHeard();
+    entrance.open(director().mainLayer());
+    EXPECT_EQ(popInsHeard() - popInsBefore, entrance.popInSound ? 1 : 0);
+    int last = 0;
+    for (const auto& [frame, _] : entrance.dimmers) last = std::max(last, frame);
+    for (const auto& [frame, _] : entrance.boxes) last = std::max(last, frame);
+    for (int frame = 1; frame <= last; ++frame) {
+        playtest::wait(kFrame);
+        if (auto it = entrance.dimmers.find(frame); it != entrance.dimmers.end()) {
+            EXPECT_THAT(playtest::opacitiesOf(kDimmer), ElementsAreArray(it->second)) << "frame " << frame;
+        }
+        if (auto it = entrance.boxes.find(frame); it != entrance.boxes.end()) {
+            EXPECT_THAT(playtest::boxesOf(entrance.picture), ElementsAreArray(it->second)) << "frame " << frame;
+        }
+    }
+}
+
+// A dimmer at opacity 0 is not on show.
+const Entrance kEntrances[] = {
+    // The settings and the support group wait 0.2 s, then dim over 0.4 s.
+    {.popup = "KQSetting",
+     .open = opening<KQSetting>(999),
+     .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
+     .popInSound = true},
+    {.popup = "SupportScreen",
+     .open = opening<SupportScreen>(100),
+     .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
+     .popInSound = true},
+    // Opened over a dimmed level start, it goes on from there after 0.1 s.
+    {.popup = "KQCongratsPopup",
+     .open = opening<KQCongratsPopup>(1000),
+     .dimmers = {{1, {"200"}}, {6, {"200"}}, {12, {"218"}}, {24, {"255"}}},
+     .popInSound = true},
+    // The dimmer comes in with the backdrop that covers it, in 0.2 s from the first frame.
+    {.popup = "KQWorldPopup",
+     .open = opening<KQWorldPopup>(999),
+     .dimmers = {{1, {"21"}}, {6, {"128"}}, {12, {"255"}}},
+     .popInSound = true},
+    // A screen dimmed at once; only its close and play buttons grow in, from 0.25 s.
+    {.popup = "MiniGame_StartPopup",
+     .open = opening<MiniGame_StartPopup>(999),
+     .dimmers = {{1, {"250"}}, {30, {"250"}}},
+     .picture = "MGS_Close.png",
+     .boxes = {{15, {}}, {21, {"861 488 929 556"}}}},
+    // The offer of a free pack for a video opens on a screen that is already dimmed.
+    {.popup = "KQShortOnAutoWatchAd",
+     .open = [](Node* screen) { openPopup<KQShortOnAutoWatchAd>(screen, 10000)->KQPopupEnter(true); },
+     .dimmers = {{1, {"255"}}}},
+    // These stand as built from their first frame.
+    {.popup = "TRM_StartPopup",
+     .open = opening<TRM_StartPopup>(999),
+     .dimmers = {{1, {"255"}}},
+     .picture = "Sc9Pop_BG.png",
+     .boxes = {{1, {"343 52 787 556"}}}},
+    {.popup = "DeleteCnfrm",
+     .open = opening<DeleteCnfrm>(999),
+     .dimmers = {{1, {"255"}}},
+     .picture = "Sc9Pop_BG.png",
+     .boxes = {{1, {"332 156 804 534"}}}},
+    {.popup = "DownloadAsk",
+     .open = [](Node* screen) { openPopup<DownloadAsk>(screen, 999)->setSelectedWorld(2); },
+     .dimmers = {{1, {"255"}}},
+     .picture = "Sc9Pop_BG.png",
+     .boxes = {{1, {"322 171 814 527"}}}},
+    // Its waiting overlay dims what it covers at once.
+    {.popup = "FB_MailBox",
+     .open = opening<FB_MailBox>(999),
+     .dimmers = {{1, {"255", "200"}}},
+     .picture = "Sc9Pop_BG.png",
+     .boxes = {{1, {"253 36 883 551"}}}},
+    // The events' guides and chests, and the mini game's ends and gifts, dim as they open, each as far as its own.
+    {.popup = "EventGuide",
+     .open = opening<EventGuide>(100, std::vector<EventGuide::Picture>{}, std::vector<EventGuide::Arrow>{}),
+     .dimmers = {{1, {"220"}}, {30, {"220"}}}},
+    {.popup = "RollDiceChest",
+     .open = opening<RollDiceChest>(100, std::vector<Gift>{}),
+     .dimmers = {{1, {"220"}}, {30, {"220"}}}},
+    // The first win opens its gift over it at once.
+    {.popup = "MiniGame_CompletePopup",
+     .open = opening<MiniGame_CompletePopup>(10000),
+     .dimmers = {{1, {"250", "250"}}, {30, {"250", "250"}}}},
+    {.popup = "MiniGame_FailedPopup",
+     .open = opening<MiniGame_FailedPopup>(10000),
+     .dimmers = {{1, {"250"}}, {30, {"250"}}}},
+    {.popup = "MiniGameGiftReveal",
+     .open = opening<MiniGameGiftReveal>(100, 1),
+     .dimmers = {{1, {"250"}}, {30, {"250"}}}},
+    {.popup = "SignatureDish_Welcome",
+     .open = opening<SignatureDish_Welcome>(100),
+     .dimmers = {{1, {"250"}}, {30, {"250"}}}},
+    // During the map's lesson the signature dish opens under its explanation.
+    {.popup = "SignatureDish_PopupUnderItsLesson",
+     .open =
+         [](Node* screen) {
+             setHintAvailable(true);
+             openPopup<SignatureDish_Popup>(screen, 999);
+             setHintAvailable(false);
+         },
+     .dimmers = {{1, {"250", "250"}}, {30, {"250", "250"}}}},
+    // Each of the mini game's rules dims the play from nothing in 0.2 s.
+    {.popup = "MiniGameTutorial",
+     .open = opening<MiniGameTutorial>(70),
+     .dimmers = {{1, {"21"}}, {6, {"125"}}, {12, {"250"}}, {30, {"250"}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, PopupEntrances, testing::ValuesIn(kEntrances),
+                         [](const auto& info) { return std::string(info.param.popup); });
+
+}  // namespace
