@@ -110,6 +110,31 @@ TEST(Batching, LargePicturesKeepToBatchesOfOneTexture) {
     }
 }
 
+// Lifted pictures are drawn after the others in the order of their global z, and those of one z in the order they
+// were drawn, whether a frame holds a few lifts or more than can be counted out.
+TEST(Batching, PicturesComeInTheOrderOfTheirGlobalZAndThenAsTheyWereDrawn) {
+    constexpr int kPictures = 200;
+    for (const int lifts : {3, 40}) {
+        Renderer renderer;
+        renderer.begin({{}, kScreen}, {kSide, kSide});
+        std::vector<std::pair<float, int>> drawn;
+        for (int index = 0; index < kPictures; ++index) {
+            // Runs of a few pictures of one z, the z going up and down.
+            const auto z = static_cast<float>((index / 3 * 7) % lifts - lifts / 2);
+            const Paint paint{.color = {static_cast<std::uint8_t>(index), 0, 0, 255}, .globalZ = z};
+            renderer.drawRect({{}, {10, 10}}, Affine{}, paint);
+            drawn.emplace_back(z, index);
+        }
+        renderer.end();
+        std::ranges::stable_sort(drawn, {}, [](const auto& picture) { return picture.first; });
+        const std::vector<GpuVertex>& vertices = renderer.drawList().vertices;
+        ASSERT_EQ(vertices.size(), drawn.size() * 6) << lifts << " lifts";
+        for (std::size_t picture = 0; picture < drawn.size(); ++picture) {
+            EXPECT_EQ(vertices[picture * 6].color.r, drawn[picture].second) << lifts << " lifts, picture " << picture;
+        }
+    }
+}
+
 // Glyphs of the test font that have ink, at one size, from the first of its glyphs on.
 std::vector<GlyphRequest> inkedGlyphs(const Font& font, int pixelsPerEm, int count) {
     std::vector<GlyphRequest> found;

@@ -27,6 +27,12 @@ float area(const Rect& rect) {
     return rect.size.width * rect.size.height;
 }
 
+// The length of (x, y), as `std::hypot` gives it but at a fraction of its cost, which every picture drawn pays: the
+// squares of floats are exact in double and their sum is rounded once, and no transform is large enough to overflow.
+float lengthOf(float x, float y) {
+    return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+}
+
 bool hasArea(const Rect& rect) {
     return rect.size.width > 0 && rect.size.height > 0;
 }
@@ -172,7 +178,7 @@ void Renderer::begin(const Rect& view, PixelSize pixels) {
 void Renderer::end() {
     // Masks go last, each in one piece, so that they never split a batch of the picture.
     const auto order = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
-    if (!std::ranges::is_sorted(commands_, {}, order)) std::ranges::stable_sort(commands_, {}, order);
+    if (!std::ranges::is_sorted(commands_, {}, order)) sortCommands();
     for (auto first = commands_.begin(); first != commands_.end();) {
         const auto last =
             std::find_if(first, commands_.end(), [&](const Command& command) { return command.mask != first->mask; });
@@ -180,6 +186,50 @@ void Renderer::end() {
         first = last;
     }
     commands_.clear();
+}
+
+// By mask, then global z, each run in the order drawn. A frame's commands take few distinct keys, in long runs, so
+// they are counted out into their places, which keeps the order of each run and costs a pass, where a stable sort
+// would merge them over and over through a buffer that it asks for anew each frame.
+void Renderer::sortCommands() {
+    constexpr std::size_t kMostCountedKeys = 32;
+    const auto keyOf = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
+    sortKeys_.clear();
+    keyOfCommand_.clear();
+    std::size_t last = 0;
+    for (const Command& command : commands_) {
+        const auto key = keyOf(command);
+        if (sortKeys_.empty() || sortKeys_[last].key != key) {
+            last = static_cast<std::size_t>(
+                std::ranges::find(sortKeys_, key, [](const SortKey& sortKey) { return sortKey.key; }) -
+                sortKeys_.begin());
+            if (last == sortKeys_.size()) {
+                if (sortKeys_.size() == kMostCountedKeys) {
+                    std::ranges::stable_sort(commands_, {}, keyOf);
+                    return;
+                }
+                sortKeys_.push_back({key, 0});
+            }
+        }
+        ++sortKeys_[last].count;
+        keyOfCommand_.push_back(static_cast<std::uint8_t>(last));
+    }
+    // Each key's first place, taken in the order of the keys.
+    std::array<std::size_t, kMostCountedKeys> place{};
+    std::array<std::uint8_t, kMostCountedKeys> byKey{};
+    for (std::size_t key = 0; key < sortKeys_.size(); ++key) byKey[key] = static_cast<std::uint8_t>(key);
+    std::sort(byKey.begin(), byKey.begin() + static_cast<std::ptrdiff_t>(sortKeys_.size()),
+              [&](std::uint8_t one, std::uint8_t other) { return sortKeys_[one].key < sortKeys_[other].key; });
+    std::size_t next = 0;
+    for (std::size_t rank = 0; rank < sortKeys_.size(); ++rank) {
+        place[byKey[rank]] = next;
+        next += sortKeys_[byKey[rank]].count;
+    }
+    sorted_.resize(commands_.size());
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        sorted_[place[keyOfCommand_[index]]++] = std::move(commands_[index]);
+    }
+    std::swap(commands_, sorted_);
 }
 
 // Only the order of pictures that overlap shows on the screen, so a picture may join an earlier batch that holds its
@@ -231,10 +281,9 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         for (const int index : joined_[at].commands) {
             const Command& command = commands[static_cast<std::size_t>(index)];
             const std::uint8_t slot = slots_[static_cast<std::size_t>(index)];
-            for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
-                vertex.textureSlot = slot;
-                list_.vertices.push_back(vertex);
-            }
+            const auto from = recorded_.begin() + command.firstVertex;
+            const auto copied = list_.vertices.insert(list_.vertices.end(), from, from + command.vertexCount);
+            std::for_each(copied, list_.vertices.end(), [slot](GpuVertex& vertex) { vertex.textureSlot = slot; });
         }
     }
 }
@@ -295,7 +344,7 @@ void Renderer::drawFramePart(const SpriteFrame& given, const Rect& part, const R
 // its own where the page can give one. A stencil needs no more than its plain size anyway.
 const SpriteFrame& Renderer::drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const {
     if (isMasking() || !frame.texture->cutsPictures()) return frame;
-    const float zoom = std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    const float zoom = std::max(lengthOf(toWorld.a, toWorld.b), lengthOf(toWorld.c, toWorld.d));
     if (zoom <= kBriefZoom) return frame;
     const PixelSize page = frame.texture->pixels();
     const auto pixelAt = [&](float uv, int side) { return static_cast<int>(std::lround(uv * side)); };
@@ -384,8 +433,8 @@ void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertice
         if (coverage.isKnown()) note(coverage.smallest, coverage.largest);
         return;
     }
-    const float across = std::hypot(toWorld.a, toWorld.b);
-    const float up = std::hypot(toWorld.c, toWorld.d);
+    const float across = lengthOf(toWorld.a, toWorld.b);
+    const float up = lengthOf(toWorld.c, toWorld.d);
     note(std::min(across, up) * plain, std::max(across, up) * plain);
 }
 
