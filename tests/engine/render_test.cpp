@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "engine/debian_fonts.h"
 #include "engine/fx/particles.h"
@@ -21,8 +23,37 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
 
+// What this thread asks of the heap while a count is open; one count at a time.
+thread_local int* allocationsCounted = nullptr;
+
+void* operator new(std::size_t bytes) {
+    if (allocationsCounted) ++*allocationsCounted;
+    if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
 namespace engine {
 namespace {
+
+class AllocationCount {
+public:
+    AllocationCount() { allocationsCounted = &made_; }
+    ~AllocationCount() { allocationsCounted = nullptr; }
+    AllocationCount(const AllocationCount&) = delete;
+    AllocationCount& operator=(const AllocationCount&) = delete;
+    int made() const { return made_; }
+
+private:
+    int made_ = 0;
+};
 
 constexpr int kSide = 100;
 constexpr Size kScreen{kSide, kSide};
@@ -133,6 +164,26 @@ TEST(Batching, PicturesComeInTheOrderOfTheirGlobalZAndThenAsTheyWereDrawn) {
             EXPECT_EQ(vertices[picture * 6].color.r, drawn[picture].second) << lifts << " lifts, picture " << picture;
         }
     }
+}
+
+// A frame like the last, lifted pictures and all, asks the heap for nothing: one that asked for room as large as its
+// pictures each time left holes that the heap grew around, shift after shift.
+TEST(Batching, AFrameLikeTheLastAsksTheHeapForNothing) {
+    constexpr int kPictures = 500;
+    constexpr int kLifts = 5;
+    Renderer renderer;
+    const auto frame = [&] {
+        renderer.begin({{}, kScreen}, {kSide, kSide});
+        for (int index = 0; index < kPictures; ++index) {
+            const Paint paint{.color = kRed, .globalZ = static_cast<float>(index % kLifts)};
+            renderer.drawRect({{static_cast<float>(index % kSide), 0}, {10, 10}}, Affine{}, paint);
+        }
+        renderer.end();
+    };
+    frame();
+    const AllocationCount count;
+    frame();
+    EXPECT_EQ(count.made(), 0);
 }
 
 // Glyphs of the test font that have ink, at one size, from the first of its glyphs on.
