@@ -370,21 +370,25 @@ void Renderer::drawRect(const Rect& rect, const Affine& toWorld, const Paint& pa
 
 void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                         const Affine& toWorld, const Paint& paint) {
-    const Vertex bottomLeft{rect.origin, uvBottomLeft};
-    const Vertex bottomRight{{rect.right(), rect.bottom()}, {uvTopRight.x, uvBottomLeft.y}};
-    const Vertex topRight{{rect.right(), rect.top()}, uvTopRight};
-    const Vertex topLeft{{rect.left(), rect.top()}, {uvBottomLeft.x, uvTopRight.y}};
-    record(texture, std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, toWorld, paint,
-           false);
+    if (paint.color.a == 0 && !isMasking()) return;
+    // Each corner is placed once, though its two triangles share two of them.
+    const std::array corners{toWorld.apply(rect.origin), toWorld.apply(Vec2{rect.right(), rect.bottom()}),
+                             toWorld.apply(Vec2{rect.right(), rect.top()}),
+                             toWorld.apply(Vec2{rect.left(), rect.top()})};
+    const std::array uvs{uvBottomLeft, Vec2{uvTopRight.x, uvBottomLeft.y}, uvTopRight,
+                         Vec2{uvBottomLeft.x, uvTopRight.y}};
+    const Color color = blendable(paint.color, paint.blend);
+    const auto first = recorded_.size();
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        recorded_.push_back({corners[corner], uvs[corner], color, 0, paint.grayscale});
+    }
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    recordPlaced(texture, first, {{left, bottom}, {right - left, top - bottom}}, paint, false, toWorld);
 }
 
 void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
                              const Paint& paint) {
-    record(texture, vertices, toWorld, paint, true);
-}
-
-void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
-                      const Paint& paint, bool measuresVertices) {
     if (vertices.empty() || (paint.color.a == 0 && !isMasking())) return;
     const auto first = recorded_.size();
     const Color plain = blendable(paint.color, paint.blend);
@@ -393,23 +397,27 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
             vertex.color == kWhite ? plain : blendable(modulate(vertex.color, paint.color), paint.blend);
         recorded_.push_back({toWorld.apply(vertex.position), vertex.uv, color, 0, paint.grayscale});
     }
-    const Rect bounds = boundsOf(std::span(recorded_).subspan(first));
+    recordPlaced(texture, first, boundsOf(std::span(recorded_).subspan(first)), paint, true, toWorld);
+}
+
+void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const Rect& bounds, const Paint& paint,
+                            bool measuresVertices, const Affine& toWorld) {
+    const auto placed = std::span(recorded_).subspan(first);
     if (!isVisible(bounds)) {
         recorded_.resize(first);
         return;
     }
     if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
-        noteCoverage(*texture, std::span(recorded_).subspan(first), bounds, toWorld, measuresVertices);
+        noteCoverage(*texture, placed, bounds, toWorld, measuresVertices);
     }
-    commands_.push_back(
-        {.texture = texture ? texture : white_,
-         .firstVertex = static_cast<int>(first),
-         .vertexCount = static_cast<int>(vertices.size()),
-         .globalZ = paint.globalZ,
-         .clip = isMasking() ? kNoClip : currentClip(),
-         .mask = isMasking() ? openMasks_.back() : kNoMask,
-         .area = std::min(trianglesArea(std::span(recorded_).subspan(first)), area(overlap(bounds, list_.view))),
-         .bounds = bounds});
+    commands_.push_back({.texture = texture ? texture : white_,
+                         .firstVertex = static_cast<int>(first),
+                         .vertexCount = static_cast<int>(placed.size()),
+                         .globalZ = paint.globalZ,
+                         .clip = isMasking() ? kNoClip : currentClip(),
+                         .mask = isMasking() ? openMasks_.back() : kNoMask,
+                         .area = std::min(trianglesArea(placed), area(overlap(bounds, list_.view))),
+                         .bounds = bounds});
 }
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be
