@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "engine/debian_fonts.h"
 #include "engine/fx/particles.h"
@@ -21,8 +23,37 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
 
+// What this thread asks of the heap while a count is open; one count at a time.
+thread_local int* allocationsCounted = nullptr;
+
+void* operator new(std::size_t bytes) {
+    if (allocationsCounted) ++*allocationsCounted;
+    if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
 namespace engine {
 namespace {
+
+class AllocationCount {
+public:
+    AllocationCount() { allocationsCounted = &made_; }
+    ~AllocationCount() { allocationsCounted = nullptr; }
+    AllocationCount(const AllocationCount&) = delete;
+    AllocationCount& operator=(const AllocationCount&) = delete;
+    int made() const { return made_; }
+
+private:
+    int made_ = 0;
+};
 
 constexpr int kSide = 100;
 constexpr Size kScreen{kSide, kSide};
@@ -108,6 +139,51 @@ TEST(Batching, LargePicturesKeepToBatchesOfOneTexture) {
         record(renderer, root, kDesignSize);
         EXPECT_EQ(renderer.drawCalls(), drawCalls) << "scaled " << scale;
     }
+}
+
+// Lifted pictures are drawn after the others in the order of their global z, and those of one z in the order they
+// were drawn, whether a frame holds a few lifts or more than can be counted out.
+TEST(Batching, PicturesComeInTheOrderOfTheirGlobalZAndThenAsTheyWereDrawn) {
+    constexpr int kPictures = 200;
+    for (const int lifts : {3, 40}) {
+        Renderer renderer;
+        renderer.begin({{}, kScreen}, {kSide, kSide});
+        std::vector<std::pair<float, int>> drawn;
+        for (int index = 0; index < kPictures; ++index) {
+            // Runs of a few pictures of one z, the z going up and down.
+            const auto z = static_cast<float>((index / 3 * 7) % lifts - lifts / 2);
+            const Paint paint{.color = {static_cast<std::uint8_t>(index), 0, 0, 255}, .globalZ = z};
+            renderer.drawRect({{}, {10, 10}}, Affine{}, paint);
+            drawn.emplace_back(z, index);
+        }
+        renderer.end();
+        std::ranges::stable_sort(drawn, {}, [](const auto& picture) { return picture.first; });
+        const std::vector<GpuVertex>& vertices = renderer.drawList().vertices;
+        ASSERT_EQ(vertices.size(), drawn.size() * 6) << lifts << " lifts";
+        for (std::size_t picture = 0; picture < drawn.size(); ++picture) {
+            EXPECT_EQ(vertices[picture * 6].color.r, drawn[picture].second) << lifts << " lifts, picture " << picture;
+        }
+    }
+}
+
+// A frame like the last, lifted pictures and all, asks the heap for nothing: one that asked for room as large as its
+// pictures each time left holes that the heap grew around, shift after shift.
+TEST(Batching, AFrameLikeTheLastAsksTheHeapForNothing) {
+    constexpr int kPictures = 500;
+    constexpr int kLifts = 5;
+    Renderer renderer;
+    const auto frame = [&] {
+        renderer.begin({{}, kScreen}, {kSide, kSide});
+        for (int index = 0; index < kPictures; ++index) {
+            const Paint paint{.color = kRed, .globalZ = static_cast<float>(index % kLifts)};
+            renderer.drawRect({{static_cast<float>(index % kSide), 0}, {10, 10}}, Affine{}, paint);
+        }
+        renderer.end();
+    };
+    frame();
+    const AllocationCount count;
+    frame();
+    EXPECT_EQ(count.made(), 0);
 }
 
 // Glyphs of the test font that have ink, at one size, from the first of its glyphs on.

@@ -27,6 +27,12 @@ float area(const Rect& rect) {
     return rect.size.width * rect.size.height;
 }
 
+// The length of (x, y), as `std::hypot` gives it but at a fraction of its cost, which every picture drawn pays: the
+// squares of floats are exact in double and their sum is rounded once, and no transform is large enough to overflow.
+float lengthOf(float x, float y) {
+    return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+}
+
 bool hasArea(const Rect& rect) {
     return rect.size.width > 0 && rect.size.height > 0;
 }
@@ -172,7 +178,7 @@ void Renderer::begin(const Rect& view, PixelSize pixels) {
 void Renderer::end() {
     // Masks go last, each in one piece, so that they never split a batch of the picture.
     const auto order = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
-    if (!std::ranges::is_sorted(commands_, {}, order)) std::ranges::stable_sort(commands_, {}, order);
+    if (!std::ranges::is_sorted(commands_, {}, order)) sortCommands();
     for (auto first = commands_.begin(); first != commands_.end();) {
         const auto last =
             std::find_if(first, commands_.end(), [&](const Command& command) { return command.mask != first->mask; });
@@ -180,6 +186,50 @@ void Renderer::end() {
         first = last;
     }
     commands_.clear();
+}
+
+// By mask, then global z, each run in the order drawn. A frame's commands take few distinct keys, in long runs, so
+// they are counted out into their places, which keeps the order of each run and costs a pass, where a stable sort
+// would merge them over and over through a buffer that it asks for anew each frame.
+void Renderer::sortCommands() {
+    constexpr std::size_t kMostCountedKeys = 32;
+    const auto keyOf = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
+    sortKeys_.clear();
+    keyOfCommand_.clear();
+    std::size_t last = 0;
+    for (const Command& command : commands_) {
+        const auto key = keyOf(command);
+        if (sortKeys_.empty() || sortKeys_[last].key != key) {
+            last = static_cast<std::size_t>(
+                std::ranges::find(sortKeys_, key, [](const SortKey& sortKey) { return sortKey.key; }) -
+                sortKeys_.begin());
+            if (last == sortKeys_.size()) {
+                if (sortKeys_.size() == kMostCountedKeys) {
+                    std::ranges::stable_sort(commands_, {}, keyOf);
+                    return;
+                }
+                sortKeys_.push_back({key, 0});
+            }
+        }
+        ++sortKeys_[last].count;
+        keyOfCommand_.push_back(static_cast<std::uint8_t>(last));
+    }
+    // Each key's first place, taken in the order of the keys.
+    std::array<std::size_t, kMostCountedKeys> place{};
+    std::array<std::uint8_t, kMostCountedKeys> byKey{};
+    for (std::size_t key = 0; key < sortKeys_.size(); ++key) byKey[key] = static_cast<std::uint8_t>(key);
+    std::sort(byKey.begin(), byKey.begin() + static_cast<std::ptrdiff_t>(sortKeys_.size()),
+              [&](std::uint8_t one, std::uint8_t other) { return sortKeys_[one].key < sortKeys_[other].key; });
+    std::size_t next = 0;
+    for (std::size_t rank = 0; rank < sortKeys_.size(); ++rank) {
+        place[byKey[rank]] = next;
+        next += sortKeys_[byKey[rank]].count;
+    }
+    sorted_.resize(commands_.size());
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        sorted_[place[keyOfCommand_[index]]++] = std::move(commands_[index]);
+    }
+    std::swap(commands_, sorted_);
 }
 
 // Only the order of pictures that overlap shows on the screen, so a picture may join an earlier batch that holds its
@@ -231,10 +281,9 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         for (const int index : joined_[at].commands) {
             const Command& command = commands[static_cast<std::size_t>(index)];
             const std::uint8_t slot = slots_[static_cast<std::size_t>(index)];
-            for (GpuVertex vertex : std::span(recorded_).subspan(command.firstVertex, command.vertexCount)) {
-                vertex.textureSlot = slot;
-                list_.vertices.push_back(vertex);
-            }
+            const auto from = recorded_.begin() + command.firstVertex;
+            const auto copied = list_.vertices.insert(list_.vertices.end(), from, from + command.vertexCount);
+            std::for_each(copied, list_.vertices.end(), [slot](GpuVertex& vertex) { vertex.textureSlot = slot; });
         }
     }
 }
@@ -295,7 +344,7 @@ void Renderer::drawFramePart(const SpriteFrame& given, const Rect& part, const R
 // its own where the page can give one. A stencil needs no more than its plain size anyway.
 const SpriteFrame& Renderer::drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const {
     if (isMasking() || !frame.texture->cutsPictures()) return frame;
-    const float zoom = std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
+    const float zoom = std::max(lengthOf(toWorld.a, toWorld.b), lengthOf(toWorld.c, toWorld.d));
     if (zoom <= kBriefZoom) return frame;
     const PixelSize page = frame.texture->pixels();
     const auto pixelAt = [&](float uv, int side) { return static_cast<int>(std::lround(uv * side)); };
@@ -321,21 +370,25 @@ void Renderer::drawRect(const Rect& rect, const Affine& toWorld, const Paint& pa
 
 void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                         const Affine& toWorld, const Paint& paint) {
-    const Vertex bottomLeft{rect.origin, uvBottomLeft};
-    const Vertex bottomRight{{rect.right(), rect.bottom()}, {uvTopRight.x, uvBottomLeft.y}};
-    const Vertex topRight{{rect.right(), rect.top()}, uvTopRight};
-    const Vertex topLeft{{rect.left(), rect.top()}, {uvBottomLeft.x, uvTopRight.y}};
-    record(texture, std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, toWorld, paint,
-           false);
+    if (paint.color.a == 0 && !isMasking()) return;
+    // Each corner is placed once, though its two triangles share two of them.
+    const std::array corners{toWorld.apply(rect.origin), toWorld.apply(Vec2{rect.right(), rect.bottom()}),
+                             toWorld.apply(Vec2{rect.right(), rect.top()}),
+                             toWorld.apply(Vec2{rect.left(), rect.top()})};
+    const std::array uvs{uvBottomLeft, Vec2{uvTopRight.x, uvBottomLeft.y}, uvTopRight,
+                         Vec2{uvBottomLeft.x, uvTopRight.y}};
+    const Color color = blendable(paint.color, paint.blend);
+    const auto first = recorded_.size();
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        recorded_.push_back({corners[corner], uvs[corner], color, 0, paint.grayscale});
+    }
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    recordPlaced(texture, first, {{left, bottom}, {right - left, top - bottom}}, paint, false, toWorld);
 }
 
 void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
                              const Paint& paint) {
-    record(texture, vertices, toWorld, paint, true);
-}
-
-void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
-                      const Paint& paint, bool measuresVertices) {
     if (vertices.empty() || (paint.color.a == 0 && !isMasking())) return;
     const auto first = recorded_.size();
     const Color plain = blendable(paint.color, paint.blend);
@@ -344,23 +397,27 @@ void Renderer::record(const TexturePtr& texture, std::span<const Vertex> vertice
             vertex.color == kWhite ? plain : blendable(modulate(vertex.color, paint.color), paint.blend);
         recorded_.push_back({toWorld.apply(vertex.position), vertex.uv, color, 0, paint.grayscale});
     }
-    const Rect bounds = boundsOf(std::span(recorded_).subspan(first));
+    recordPlaced(texture, first, boundsOf(std::span(recorded_).subspan(first)), paint, true, toWorld);
+}
+
+void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const Rect& bounds, const Paint& paint,
+                            bool measuresVertices, const Affine& toWorld) {
+    const auto placed = std::span(recorded_).subspan(first);
     if (!isVisible(bounds)) {
         recorded_.resize(first);
         return;
     }
     if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
-        noteCoverage(*texture, std::span(recorded_).subspan(first), bounds, toWorld, measuresVertices);
+        noteCoverage(*texture, placed, bounds, toWorld, measuresVertices);
     }
-    commands_.push_back(
-        {.texture = texture ? texture : white_,
-         .firstVertex = static_cast<int>(first),
-         .vertexCount = static_cast<int>(vertices.size()),
-         .globalZ = paint.globalZ,
-         .clip = isMasking() ? kNoClip : currentClip(),
-         .mask = isMasking() ? openMasks_.back() : kNoMask,
-         .area = std::min(trianglesArea(std::span(recorded_).subspan(first)), area(overlap(bounds, list_.view))),
-         .bounds = bounds});
+    commands_.push_back({.texture = texture ? texture : white_,
+                         .firstVertex = static_cast<int>(first),
+                         .vertexCount = static_cast<int>(placed.size()),
+                         .globalZ = paint.globalZ,
+                         .clip = isMasking() ? kNoClip : currentClip(),
+                         .mask = isMasking() ? openMasks_.back() : kNoMask,
+                         .area = std::min(trianglesArea(placed), area(overlap(bounds, list_.view))),
+                         .bounds = bounds});
 }
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be
@@ -384,8 +441,8 @@ void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertice
         if (coverage.isKnown()) note(coverage.smallest, coverage.largest);
         return;
     }
-    const float across = std::hypot(toWorld.a, toWorld.b);
-    const float up = std::hypot(toWorld.c, toWorld.d);
+    const float across = lengthOf(toWorld.a, toWorld.b);
+    const float up = lengthOf(toWorld.c, toWorld.d);
     note(std::min(across, up) * plain, std::max(across, up) * plain);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -79,6 +80,12 @@ private:
         Rect bounds;
     };
 
+    // A key of the order of drawing, and how many commands have it.
+    struct SortKey {
+        std::pair<int, float> key;
+        std::size_t count;
+    };
+
     // The box of what a command covers, as its edges.
     struct Box {
         float left, bottom, right, top;
@@ -108,10 +115,13 @@ private:
     const SpriteFrame& drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const;
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
+    // Puts the commands in the order they are drawn in.
+    void sortCommands();
     // Joins the commands of one list, in the order they are drawn, into that list's batches, empty until then.
     void batch(std::span<const Command> commands, std::vector<Batch>& batches);
-    void record(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices, const Affine& toWorld,
-                const Paint& paint, bool measuresVertices);
+    // Records the vertices placed from `first` on, whose box is `bounds`, as a command, unless none of them shows.
+    void recordPlaced(const std::shared_ptr<Texture>& texture, std::size_t first, const Rect& bounds,
+                      const Paint& paint, bool measuresVertices, const Affine& toWorld);
     // `bounds` is the box of the vertices.
     void noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Rect& bounds, const Affine& toWorld,
                       bool measuresVertices) const;
@@ -121,6 +131,9 @@ private:
     std::vector<GpuVertex> recorded_;
     // Kept from frame to frame for their memory.
     std::vector<Joined> joined_;
+    std::vector<SortKey> sortKeys_;
+    std::vector<std::uint8_t> keyOfCommand_;
+    std::vector<Command> sorted_;
     std::vector<std::uint8_t> slots_;
     std::vector<int> clipStack_;
     std::vector<int> openMasks_;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -80,26 +81,39 @@ void drawForReal() {
 
 // Every frame of each last level, fully upgraded, and of a drag along each map. A frame's time is the game thread's:
 // handling the gestures made before it, the update, the batching that a window does and handing the changes to the
-// saving thread, but not the GL driver's. The percentile is that of the worst scene.
+// saving thread, but not the GL driver's. The percentile is that of the worst scene. Each kitchen also gets a line of
+// its own: the most draw calls of a frame of its shift, and the mean and 99th percentile of its frames' times.
 void measureFrames() {
     Renderer renderer;
     std::vector<double> frames;
     int mostDrawCalls = 0;
+    int sceneDrawCalls = 0;
+    bool measuring = false;
     std::string scene, busiest;
     director().onFrameEnd([&] {
         recordFrame(renderer, session().settings().screen);
         if (renderer.drawCalls() > mostDrawCalls) mostDrawCalls = renderer.drawCalls(), busiest = scene;
+        if (measuring) sceneDrawCalls = std::max(sceneDrawCalls, renderer.drawCalls());
     });
     double worst = 0;
     std::string slowest;
+    std::vector<std::string> kitchens;
     const auto measure = [&](const std::string& name, const std::function<void()>& play) {
         scene = name;
         frames.clear();
+        sceneDrawCalls = 0;
+        measuring = true;
         timeFrames(&frames);
         play();
         timeFrames(nullptr);
+        measuring = false;
         std::ranges::sort(frames);
-        if (frames[frames.size() * 99 / 100] > worst) worst = frames[frames.size() * 99 / 100], slowest = name;
+        const double p99 = frames[frames.size() * 99 / 100];
+        if (p99 > worst) worst = p99, slowest = name;
+        if (!name.starts_with("kitchen-")) return;
+        const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+        kitchens.push_back(format("%s draw_calls_max %d frame_cpu_ms_mean %.3f frame_cpu_ms_p99 %.3f", name,
+                                  sceneDrawCalls, mean, p99));
     };
 
     for (const RestaurantEntry& restaurant : restaurantCatalog()) {
@@ -114,6 +128,7 @@ void measureFrames() {
             for (int i = 0; i < 20; ++i) drag({300, 320}, {i < 10 ? 600 : 0, 320});
         });
     }
+    for (const std::string& kitchen : kitchens) print(kitchen);
     print(format("frame_cpu_ms_p99 %.2f", worst));
     print(format("frame_cpu_slowest %s", slowest));
     print(format("draw_calls_max %d", mostDrawCalls));
