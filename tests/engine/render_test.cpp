@@ -26,6 +26,10 @@
 // What this thread asks of the heap while a count is open; one count at a time.
 thread_local int* allocationsCounted = nullptr;
 
+// The replaced operators hand out what malloc gives, so their free is the match; the optimiser, which sees free meet a
+// pointer that came from new once these are inlined, cannot tell.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t bytes) {
     if (allocationsCounted) ++*allocationsCounted;
     if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
@@ -39,6 +43,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace engine {
 namespace {

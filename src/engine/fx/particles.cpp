@@ -21,8 +21,10 @@ constexpr float kMostParticles = 2000;
 constexpr float kLongestStride = 200;
 constexpr float kSwayDegreesPerSecond = 150;
 
+constexpr std::uint64_t kSparkSeed = 1;
+
 Random& sparkRandom() {
-    static Random random(1);
+    static Random random(kSparkSeed);
     return random;
 }
 
@@ -57,6 +59,10 @@ float ramp(float progress, float length) {
 }
 
 }  // namespace
+
+void restartParticleRandomness() {
+    sparkRandom() = Random(kSparkSeed);
+}
 
 ParticleSystem::ParticleSystem(std::string_view file) : file_(file), style_(loadStyle(file)) {
     for (const std::string& picture : style_.pictures) frames_.push_back(frameNamed(picture));

@@ -87,4 +87,8 @@ private:
     bool autoRemove_ = false;
 };
 
+// Starts the particles' own random numbers again from the start, as a new run has them: for a measurement of one scene
+// that must not depend on what was drawn before it.
+void restartParticleRandomness();
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "app/startup.h"
 #include "engine/core/format.h"
+#include "engine/fx/particles.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
@@ -120,6 +121,8 @@ void measureFrames() {
         const ShiftId id = lastLevelOf(restaurant);
         reachShift(id, true);
         openShift(id.truck, id.level, id.shift);
+        // Each kitchen draws the particles that it would draw alone, whatever the kitchens before it drew.
+        restartParticleRandomness();
         measure(format("kitchen-%d", id.truck), [] { playOpenShift(); });
         openMap(id.truck);
         wait(1);
