@@ -330,7 +330,7 @@ void liftBasket(Station& fryer) {
     }
 }
 
-// A batch pops each box it fills up past its size and back, and the fries spring up into it one after another,
+// A batch pops each box it fills up past its size and back, and its twelve fries spring up into it one after another,
 // 0.01 s apart, swelling to 1.2 as they hop 30 points.
 void fillBox(Station& box) {
     constexpr float kStagger = 0.01f;
@@ -349,7 +349,7 @@ void fillBox(Station& box) {
 
 // The fries stand in the box, between its inside and its front.
 const PartRows kFriesBoxParts{
-    {"T16_ConfitFriesBoxFries%d.png", 1, 9, {.z = 1, .name = kFries}},
+    {"T16_ConfitFriesBoxFries%d.png", 1, 12, {.z = 1, .name = kFries}},
     {"T16_ConfitFriesBoxFront.png", {.z = 2}},
 };
 
