@@ -10,6 +10,7 @@
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r46/t46_cfg.h"
+#include "state/sound.h"
 #include "widgets/kitchen_utils.h"
 #include "widgets/screen.h"
 
@@ -22,7 +23,8 @@ namespace {
 constexpr const char* kKnife = "Knife";
 constexpr const char* kWholePork = "Pork";
 constexpr const char* kCutPork = "Cut";
-constexpr const char* kUncut[] = {"Uncut1", "Uncut2"};
+constexpr const char* kScore = "Score";
+constexpr const char* kThirds[] = {"Third1", "Third2", "Third3"};
 constexpr const char* kOil = "Oil";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kGlowBehind = "GlowBehind";
@@ -117,8 +119,10 @@ const PartRows kPorkTrayParts{
     {"T46_PorkTray2.png", {.name = kWholePork}},
     {"T46_PorkTray3.png", {.hidden = true, .name = kCutPork}},
     {"T46_PorkTray%d.png", 5, 12, {.hidden = true, .name = kCutPork}},
-    {"T46_PorkTray13.png", {.hidden = true, .name = kUncut[0]}},
-    {"T46_PorkTray14.png", {.hidden = true, .name = kUncut[1]}},
+    {"T46_PorkTray15.png", {.hidden = true, .name = kScore}},
+    {"T46_PorkTray16.png", {.hidden = true, .name = kThirds[0]}},
+    {"T46_PorkTray13.png", {.hidden = true, .name = kThirds[1]}},
+    {"T46_PorkTray14.png", {.hidden = true, .name = kThirds[2]}},
     {"T46_PorkTray4.png",
      {.at = kKnifeGrip,
       .anchor = {kKnifeGrip.x / kPorkTrayCanvas.x, kKnifeGrip.y / kPorkTrayCanvas.y},
@@ -127,10 +131,11 @@ const PartRows kPorkTrayParts{
       .name = kKnife}},
 };
 
-// The knife comes up turned back, moves over the pork and scores it, then chops three times along it, coming up
-// turned back between the chops. Each chop cuts a third of the pork, from its left end, into three pieces, which
-// hop in one after another, 0.1 s apart, 15 points in 0.1 s; the thirds still to cut lie beside them. Every stroke
-// takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap, beside a new piece of pork.
+// The knife comes up turned back, moves over the pork and scores it along its length, and the pork lies in three
+// thirds; the knife then chops three times along it, coming up turned back between the chops. Each chop, from the left
+// end, cuts a third into three pieces, which hop in one after another, 0.1 s apart, 15 points in 0.1 s, and the first
+// chop sounds. Every stroke takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap; the
+// nine pieces lie on the board until the next tap brings a new piece of pork.
 struct KnifeStroke {
     Vec2 to;  // From the knife's place.
     float turn;
@@ -148,13 +153,17 @@ constexpr std::array<KnifeStroke, 11> kKnifeStrokes{{{{0, 20}, -20},
                                                      {{-18, -14}, 10},
                                                      {{-18, 16}, -20},
                                                      {{0, 0}, 0}}};
-// The first chop ends with the fifth stroke, and the others two strokes apart.
+// The score mark shows as the knife reaches the pork with the second stroke and the thirds once it has drawn along
+// it with the third; the first chop ends with the fifth stroke, and the others two strokes apart.
+constexpr float kScored = kKnifeWait + 2 * kKnifeStroke;
+constexpr float kInThirds = kKnifeWait + 3 * kKnifeStroke;
 constexpr float kFirstChop = kKnifeWait + 5 * kKnifeStroke;
 constexpr float kChopEvery = 2 * kKnifeStroke;
 constexpr std::size_t kPiecesAChop = 3;
 constexpr float kPiecesHop = 15;
 constexpr float kPiecesHopSeconds = 0.1f;
 constexpr float kPiecesStagger = 0.1f;
+constexpr const char* kChopSound = "meat cut_truck 46.mp3";
 
 void cutPork(Station& tray) {
     Part& knife = tray.part(kKnife);
@@ -165,23 +174,25 @@ void cutPork(Station& tray) {
         strokes.push_back(together(moveTo(kKnifeStroke, home + stroke.to), rotateTo(kKnifeStroke, stroke.turn)));
     }
     knife.run(sequence(strokes));
-    const float cut = kKnifeWait + kKnifeStroke * static_cast<float>(kKnifeStrokes.size());
+    knife.run(sequence(delay(kFirstChop), call([] { playSound(kChopSound); })));
     Part& whole = tray.part(kWholePork);
     whole.rest();
-    whole.run(sequence(delay(kFirstChop), engine::hide(), delay(cut - kFirstChop), engine::show()));
+    whole.run(sequence(delay(kInThirds), engine::hide()));
+    Part& score = tray.part(kScore);
+    score.rest();
+    score.run(sequence(delay(kScored), engine::show(), delay(kInThirds - kScored), engine::hide()));
+    for (std::size_t third = 0; third < std::size(kThirds); ++third) {
+        Part& uncut = tray.part(kThirds[third]);
+        uncut.rest();
+        uncut.run(sequence(delay(kInThirds), engine::show(),
+                           delay(kFirstChop - kInThirds + kChopEvery * static_cast<float>(third)), engine::hide()));
+    }
     const Parts pieces = tray.parts(kCutPork);
     for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
         const float in = kFirstChop + kChopEvery * static_cast<float>(piece / kPiecesAChop) +
                          kPiecesStagger * static_cast<float>(piece % kPiecesAChop);
         pieces[piece]->rest();
-        pieces[piece]->run(sequence(delay(in), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop),
-                                    delay(cut - in - kPiecesHopSeconds), engine::hide()));
-    }
-    for (std::size_t third = 0; third < std::size(kUncut); ++third) {
-        Part& uncut = tray.part(kUncut[third]);
-        uncut.rest();
-        uncut.run(sequence(delay(kFirstChop), engine::show(), delay(kChopEvery * static_cast<float>(third + 1)),
-                           engine::hide()));
+        pieces[piece]->run(sequence(delay(in), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop)));
     }
 }
 
