@@ -353,12 +353,13 @@ const PartRows kFriesBoxParts{
     {"T16_ConfitFriesBoxFront.png", {.z = 2}},
 };
 
-// Confit on the left, fries standing in their paper boat beside it, then the pickles and the sauce over the meat. The
-// boat and its fries grow about the boat's middle.
+// Confit on the left, four bunches of fries standing in their paper boat beside it, then the pickles and the sauce
+// over the meat. The boat and its fries grow about the boat's middle.
 const PartRows kConfitPlateParts{
     {"T16_ConfitPlate5.png",
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate2.png", {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true}},
+    {"T16_ConfitPlate%d.png", 7, 9, {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true}},
     {"T16_ConfitPlate6.png",
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},
