@@ -525,6 +525,13 @@ Hook withPart(Hook landing, const char* part, const Entrance& entrance) {
     };
 }
 
+Hook withParts(Hook landing, const char* name, const Entrance& entrance) {
+    return [=](Station& slot) {
+        landing(slot);
+        enter(slot.parts(std::string_view(name)), forSlot(entrance, slot));
+    };
+}
+
 void splash(Station& pot, float seconds, const Splashes& splashes) {
     if (seconds < splashes.shortest) return;
     const auto bubble = [&pot, splashes] {

@@ -242,6 +242,9 @@ Hook popInTurn(float stagger, float seconds = 0.1f);
 // For onArrive: `landing`, and the slot's part of that name comes in its own way meanwhile: the straw that drops into
 // a glass as the glass pops up full.
 Hook withPart(Hook landing, const char* part, const Entrance& entrance);
+// The same for every part of that name, one after another by the entrance's stagger: the garnishes that drop round a
+// steak as it lands.
+Hook withParts(Hook landing, const char* name, const Entrance& entrance);
 
 // Bubbles that swell and burst at random points of a pot's soup while it cooks: every `every` seconds one more, tinted,
 // somewhere in the box from `from` over `span` on the station's canvas, at `smallest` of its size or up to `spread`

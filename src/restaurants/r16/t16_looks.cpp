@@ -330,7 +330,7 @@ void liftBasket(Station& fryer) {
     }
 }
 
-// A batch pops each box it fills up past its size and back, and the fries spring up into it one after another,
+// A batch pops each box it fills up past its size and back, and its twelve fries spring up into it one after another,
 // 0.01 s apart, swelling to 1.2 as they hop 30 points.
 void fillBox(Station& box) {
     constexpr float kStagger = 0.01f;
@@ -349,16 +349,17 @@ void fillBox(Station& box) {
 
 // The fries stand in the box, between its inside and its front.
 const PartRows kFriesBoxParts{
-    {"T16_ConfitFriesBoxFries%d.png", 1, 9, {.z = 1, .name = kFries}},
+    {"T16_ConfitFriesBoxFries%d.png", 1, 12, {.z = 1, .name = kFries}},
     {"T16_ConfitFriesBoxFront.png", {.z = 2}},
 };
 
-// Confit on the left, fries standing in their paper boat beside it, then the pickles and the sauce over the meat. The
-// boat and its fries grow about the boat's middle.
+// Confit on the left, four bunches of fries standing in their paper boat beside it, then the pickles and the sauce
+// over the meat. The boat and its fries grow about the boat's middle.
 const PartRows kConfitPlateParts{
     {"T16_ConfitPlate5.png",
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate2.png", {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true}},
+    {"T16_ConfitPlate%d.png", 7, 9, {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true}},
     {"T16_ConfitPlate6.png",
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kFull = "Full";
 constexpr const char* kMeat = "Meat";
+constexpr const char* kRawMeat = "RawMeat";
 constexpr const char* kLid = "Lid";
 constexpr const char* kSqueeze = "Squeeze";
 constexpr const char* kRawRice = "RawRice";
@@ -273,26 +274,36 @@ void dressGriller(Station& griller) {
     for (const char* fire : {"T15_ParticleGrill1.plist", "T15_ParticleGrill2.plist"}) {
         griller.addEmitter(fire, {.at = griller.center() + Vec2{-8, 0}, .z = 1, .running = true});
     }
+    griller.addPart("T19_Griller2.png", {.hidden = true, .name = kRawMeat});
     griller.addPart("T19_GrillerMeat.png", {.hidden = true, .name = kMeat});
     griller.addEmitter(kSteamFile, {.tag = kGrillSteam, .at = griller.center() + Vec2{10, 25}, .z = 1, .scale = 0.9f});
 }
 
-// The steak pops onto the bars, stretching up and then out, and breathes while it grills: every 0.2 s a new height
-// up to a twenty-fifth more. It steams from a tenth of the time.
+// The raw steak pops onto the bars, stretching up and then out, and breathes while it grills: every 0.2 s a new
+// height up to a twenty-fifth more. The grilled steak does the same over it, coming in from clear over the whole time,
+// and the raw one fades out under it in the last twentieth. It steams from a tenth of the time.
 void grillMeat(Station& griller, float seconds) {
+    constexpr float kRawFadesFrom = 0.95f;
     anim::emitFrom(griller, kGrillSteam, 0.1f * seconds);
-    Part& meat = griller.part(kMeat);
-    meat.restart();
-    const Vec2 home = meat.position();
-    meat.run(sequence(together(scaleTo(0.15f, 0.8f, 1.3f), moveTo(0.15f, home + Vec2{0, 29})),
-                      together(scaleTo(0.15f, 1.3f, 0.8f), moveTo(0.15f, home)), scaleTo(0.15f, 1),
-                      callWith([](Node& node) {
-                          decor::every(node, 0.2f, [] { return scaleTo(0.2f, 1, lookFloat(0.99f, 1.04f)); });
-                      })));
+    for (Part* meat : {&griller.part(kRawMeat), &griller.part(kMeat)}) {
+        meat->restart();
+        const Vec2 home = meat->position();
+        meat->run(sequence(together(scaleTo(0.15f, 0.8f, 1.3f), moveTo(0.15f, home + Vec2{0, 29})),
+                           together(scaleTo(0.15f, 1.3f, 0.8f), moveTo(0.15f, home)), scaleTo(0.15f, 1),
+                           callWith([](Node& node) {
+                               decor::every(node, 0.2f, [] { return scaleTo(0.2f, 1, lookFloat(0.99f, 1.04f)); });
+                           })));
+    }
+    Part& raw = griller.part(kRawMeat);
+    raw.run(sequence(delay(kRawFadesFrom * seconds), fadeTo((1 - kRawFadesFrom) * seconds, 0), engine::hide()));
+    Part& cooked = griller.part(kMeat);
+    cooked.setOpacity(0);
+    cooked.run(fadeTo(seconds, 255));
 }
 
 void restGriller(Station& griller) {
     griller.stopEmitter(kGrillSteam);
+    griller.part(kRawMeat).rest();
     griller.part(kMeat).rest();
     anim::restMachine(griller);
 }

@@ -87,7 +87,9 @@ void dressMixer(Station& mixer) {
     Part& jug = mixer.addPart("T20_Mixer2.png", {.name = kJug});
     decor::loopFrames(jug.addPart("T20_MixerSwirl1.png", {.hidden = true, .name = kSwirl}), "T20_MixerSwirl%d.png", 1,
                       6, 0.05f);
-    for (int berry = 3; berry <= 5; ++berry) jug.addPart(format("T20_Mixer%d.png", berry), {.name = kFruit});
+    constexpr int kFirstBerry = 3;
+    constexpr int kLastBerry = 10;
+    jug.addParts("T20_Mixer%d.png", kFirstBerry, kLastBerry, {.name = kFruit});
 }
 
 namespace {
@@ -129,9 +131,12 @@ void restMixer(Station& mixer) {
     anim::hide(mixer.part(kJug).parts(kSwirl));
 }
 
+// The drink, its ice and its straw grow in as the glass fills; the nine pieces on top drop in after.
 const PartRows kGlassParts{
-    {"T20_Glass2.png", {.tag = kJuiceLayer}},
-    {"T20_Glass%d.png", 3, 5, {.tag = kJuiceLayer, .name = kGarnish}},
+    {"T20_Glass%d.png", 2, 3, {.tag = kJuiceLayer}},
+    {"T20_Glass%d.png", 4, 11, {.tag = kJuiceLayer, .name = kGarnish}},
+    {"T20_Glass12.png", {.tag = kJuiceLayer}},
+    {"T20_Glass13.png", {.tag = kJuiceLayer, .name = kGarnish}},
 };
 
 Hook squashBy(float a, float b) {

@@ -208,8 +208,7 @@ void restBoiler(Station& boiler) {
 const PartRows kRicePlateParts{
     {"T21_RicePlate2.png", {.tag = kRiceLayer}},
     {"T21_RicePlate3.png", {.tag = kCabbageLayer}},
-    {"T21_RicePlate5.png", {.tag = kCabbageLayer}},
-    {"T21_RicePlate4.png", {.tag = kCutletLayer}},
+    {"T21_RicePlate%d.png", 4, 5, {.tag = kCutletLayer}},
 };
 
 namespace {

@@ -103,9 +103,14 @@ void bakeDone(Station& oven) {
     for (Part* door : oven.parts(kDoor)) door->run(sequence(show(), delay(kDoorWait), hide()));
 }
 
+// The steak, its butter and its four garnishes; the melted cheese under its two slices; the dip.
 const PartRows kSteakPlateParts{
     {"T26_SteakPlate2.png", {.tag = kSteakLayer}},
-    {"T26_SteakPlate3.png", {.tag = kCheeseLayer}},
+    {"T26_SteakPlate5.png", {.tag = kSteakLayer, .name = kButter}},
+    {"T26_SteakPlate%d.png", 6, 9, {.tag = kSteakLayer, .name = kSteakGarnish}},
+    {"T26_SteakPlate10.png", {.tag = kCheeseLayer, .name = kMeltedCheese}},
+    {"T26_SteakPlate3.png", {.tag = kCheeseLayer, .name = kCheeseSlice}},
+    {"T26_SteakPlate11.png", {.tag = kCheeseLayer, .name = kCheeseSlice}},
     {"T26_SteakPlate4.png", {.tag = kDipLayer}},
 };
 

@@ -68,6 +68,20 @@ void bakeDone(Station& oven);
 
 // Steak
 extern const PartRows kSteakPlateParts;
+inline constexpr const char* kButter = "Butter";
+inline constexpr const char* kSteakGarnish = "SteakGarnish";
+inline constexpr const char* kMeltedCheese = "MeltedCheese";
+inline constexpr const char* kCheeseSlice = "CheeseSlice";
+// The steak hops on whole; its butter grows on it from nothing from 0.24 s in 0.15 s, and its four garnishes drop round
+// it from 60 points up, each in 0.15 s, from 0.18 s and 0.06 s apart, so that the last lies still at 0.51 s.
+inline constexpr Entrance kButterIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.24f};
+inline constexpr Entrance kGarnishOn{.from = {0, 60}, .seconds = 0.15f, .wait = 0.18f, .stagger = 0.06f};
+inline const Hook kSteakLands =
+    anim::withParts(anim::withParts(kLandingSquash, kButter, kButterIn), kSteakGarnish, kGarnishOn);
+// The cheese melts over the steak from nothing from 0.04 s in 0.15 s, as its two slices drop on turning.
+inline constexpr Entrance kMeltIn{.scale = {0, 0}, .seconds = 0.15f, .wait = 0.04f};
+inline const Hook kCheeseLands =
+    anim::withParts(anim::withParts(kLandingSquash, kCheeseSlice, kCheeseOn), kMeltedCheese, kMeltIn);
 extern const PartRows kGrillParts;
 void dressGrill(Station& grill);
 void grillSteak(Station& grill, float seconds);

@@ -181,7 +181,8 @@ void T26_Steak::setupSteak() {
                   {.at = {540, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{575, 319}}},
         .look = {"T26_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
-        .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
+        .gives =
+            {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = kWobbleIn, .onArrive = kSteakLands},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = grillSteak,
         .onBurning = anim::scorchHalf,
@@ -198,7 +199,12 @@ void T26_Steak::setupSteak() {
         .item = kCheese,
         .slot = {{298, 250}, 5},
         .look = {"T26_Cheese1.png", kCheeseParts, dressCheese},
-        .gives = {.onto = plates, .layer = kCheeseLayer, .needs = steak, .sound = kSoundAdd, .entrance = kCheeseOn},
+        .gives = {.onto = plates,
+                  .layer = kCheeseLayer,
+                  .needs = steak,
+                  .sound = kSoundAdd,
+                  .entrance = kCheeseOn,
+                  .onArrive = kCheeseLands},
         .onGive = cutAfterTopping,
     });
     add(Topping{

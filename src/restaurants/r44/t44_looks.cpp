@@ -442,10 +442,10 @@ void bowlFills(Station& bowl) {
         callWith([](Node& self) { static_cast<Sprite&>(self).setFrame(getSpriteFrame("T44_SauceBowl.png")); })));
 }
 
-// The juice rises in the glass while the jug pours; the cherries come after.
+// The juice rises in the glass while the jug pours; two cherries, an ice cube and a mint leaf come after.
 const PartRows kGlassParts{
     {"T44_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T44_Glass3.png", {.tag = kCherryLayer}},
+    {"T44_Glass%d.png", 3, 6, {.tag = kCherryLayer}},
 };
 
 // From the moment the jug sets off, the juice in it swirls in fifteen frames and its stream runs in eleven, a twentieth

@@ -113,8 +113,8 @@ void stirSauce(Station& pot, float seconds);
 void restLadle(Station& pot);
 inline constexpr std::array<engine::Vec2, 3> kBowlsOnStand{{{30, 52}, {72, 52}, {51, 30}}};
 
-// Juice: the jug pours cherry juice into every empty glass, and once the last is full the cherries drop into each from
-// 30 points in 0.15 s as the glass bounces.
+// Juice: the jug pours cherry juice into every empty glass, and once the last is full its four garnishes drop into each
+// from 30 points in 0.15 s, 0.1 s apart, as the glass bounces.
 extern const PartRows kGlassParts;
 // The juice swirls in the jug and its stream runs while it pours.
 void dressJug(Station& jug);

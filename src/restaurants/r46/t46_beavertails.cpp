@@ -180,7 +180,7 @@ void T46_Beavertails::setupPork() {
         .item = kPork,
         .slot = {{92, 78}, 2, kPorkStepScale},
         .look = {"T46_PorkTray1.png", kPorkTrayParts},
-        .gives = {.onto = maker, .sound = "meat cut_truck 46.mp3"},
+        .gives = {.onto = maker},
         .onGive = cutPork,
     });
 }

@@ -10,6 +10,7 @@
 #include "restaurants/kit/juice_corner.h"
 #include "restaurants/kit/kitchen.h"
 #include "restaurants/r46/t46_cfg.h"
+#include "state/sound.h"
 #include "widgets/kitchen_utils.h"
 #include "widgets/screen.h"
 
@@ -22,7 +23,8 @@ namespace {
 constexpr const char* kKnife = "Knife";
 constexpr const char* kWholePork = "Pork";
 constexpr const char* kCutPork = "Cut";
-constexpr const char* kUncut[] = {"Uncut1", "Uncut2"};
+constexpr const char* kScore = "Score";
+constexpr const char* kThirds[] = {"Third1", "Third2", "Third3"};
 constexpr const char* kOil = "Oil";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kGlowBehind = "GlowBehind";
@@ -113,75 +115,101 @@ void addRoom(Kitchen& kitchen) {
 // The knife turns about where it lies on the board's canvas.
 constexpr Vec2 kPorkTrayCanvas{110, 70};
 constexpr Vec2 kKnifeGrip{85, 47};
+// Drawn from the back: the pork, the knife while it scores, the score mark, the thirds with their pieces, the third to
+// be cut first at the front, and the knife at rest over them all. While it chops, the knife goes in behind the third
+// that it cuts and in front of those still to cut.
+constexpr int kWholeZ = 2;
+constexpr int kScoreZ = 4;
+constexpr std::array<int, 3> kThirdZ{14, 10, 6};
+constexpr int kKnifeZ = 18;
 const PartRows kPorkTrayParts{
-    {"T46_PorkTray2.png", {.name = kWholePork}},
-    {"T46_PorkTray3.png", {.hidden = true, .name = kCutPork}},
-    {"T46_PorkTray%d.png", 5, 12, {.hidden = true, .name = kCutPork}},
-    {"T46_PorkTray13.png", {.hidden = true, .name = kUncut[0]}},
-    {"T46_PorkTray14.png", {.hidden = true, .name = kUncut[1]}},
+    {"T46_PorkTray2.png", {.z = kWholeZ, .name = kWholePork}},
+    {"T46_PorkTray3.png", {.z = kThirdZ[0], .hidden = true, .name = kCutPork}},
+    {"T46_PorkTray%d.png", 5, 6, {.z = kThirdZ[0], .hidden = true, .name = kCutPork}},
+    {"T46_PorkTray%d.png", 7, 9, {.z = kThirdZ[1], .hidden = true, .name = kCutPork}},
+    {"T46_PorkTray%d.png", 10, 12, {.z = kThirdZ[2], .hidden = true, .name = kCutPork}},
+    {"T46_PorkTray15.png", {.z = kScoreZ, .hidden = true, .name = kScore}},
+    {"T46_PorkTray16.png", {.z = kThirdZ[0], .hidden = true, .name = kThirds[0]}},
+    {"T46_PorkTray13.png", {.z = kThirdZ[1], .hidden = true, .name = kThirds[1]}},
+    {"T46_PorkTray14.png", {.z = kThirdZ[2], .hidden = true, .name = kThirds[2]}},
     {"T46_PorkTray4.png",
      {.at = kKnifeGrip,
       .anchor = {kKnifeGrip.x / kPorkTrayCanvas.x, kKnifeGrip.y / kPorkTrayCanvas.y},
       .byAnchor = true,
-      .z = 3,
+      .z = kKnifeZ,
       .name = kKnife}},
 };
 
-// The knife comes up turned back, moves over the pork and scores it, then chops three times along it, coming up
-// turned back between the chops. Each chop cuts a third of the pork, from its left end, into three pieces, which
-// hop in one after another, 0.1 s apart, 15 points in 0.1 s; the thirds still to cut lie beside them. Every stroke
-// takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap, beside a new piece of pork.
+// The knife comes up turned back, moves over the pork and scores it along its length, and the pork lies in three
+// thirds; the knife then chops three times along it, coming up turned back between the chops. Each chop, from the left
+// end, cuts a third into three pieces, which hop in one after another, 0.1 s apart, 15 points in 0.1 s, and the first
+// chop sounds. Every stroke takes 0.15 s, from 0.1 s in, and the knife is back at its place 1.75 s after the tap; the
+// nine pieces lie on the board until the next tap brings a new piece of pork.
 struct KnifeStroke {
     Vec2 to;  // From the knife's place.
     float turn;
+    // Where it is drawn from the end of the stroke on; none: where it was.
+    int z = 0;
 };
 constexpr float kKnifeWait = 0.1f;
 constexpr float kKnifeStroke = 0.15f;
-constexpr std::array<KnifeStroke, 11> kKnifeStrokes{{{{0, 20}, -20},
+constexpr int kScoringZ = 3;
+constexpr std::array<KnifeStroke, 11> kKnifeStrokes{{{{0, 20}, -20, kScoringZ},
                                                      {{-10, 21}, 0},
                                                      {{-14, -11}, 20},
-                                                     {{-14, 19}, -20},
+                                                     {{-14, 19}, -20, kThirdZ[0] - 1},
                                                      {{-34, -14}, 10},
-                                                     {{-34, 16}, -20},
+                                                     {{-34, 16}, -20, kThirdZ[1] - 1},
                                                      {{-26, -14}, 10},
-                                                     {{-26, 16}, -20},
+                                                     {{-26, 16}, -20, kThirdZ[2] - 1},
                                                      {{-18, -14}, 10},
-                                                     {{-18, 16}, -20},
+                                                     {{-18, 16}, -20, kKnifeZ},
                                                      {{0, 0}, 0}}};
-// The first chop ends with the fifth stroke, and the others two strokes apart.
+// The score mark shows as the knife reaches the pork with the second stroke and the thirds once it has drawn along
+// it with the third; the first chop ends with the fifth stroke, and the others two strokes apart.
+constexpr float kScored = kKnifeWait + 2 * kKnifeStroke;
+constexpr float kInThirds = kKnifeWait + 3 * kKnifeStroke;
 constexpr float kFirstChop = kKnifeWait + 5 * kKnifeStroke;
 constexpr float kChopEvery = 2 * kKnifeStroke;
-constexpr std::size_t kPiecesAChop = 3;
 constexpr float kPiecesHop = 15;
 constexpr float kPiecesHopSeconds = 0.1f;
 constexpr float kPiecesStagger = 0.1f;
+constexpr const char* kChopSound = "meat cut_truck 46.mp3";
 
 void cutPork(Station& tray) {
     Part& knife = tray.part(kKnife);
     knife.rest();
+    knife.setZ(kKnifeZ);
     const Vec2 home = knife.position();
     std::vector<Action> strokes{delay(kKnifeWait)};
     for (const KnifeStroke& stroke : kKnifeStrokes) {
         strokes.push_back(together(moveTo(kKnifeStroke, home + stroke.to), rotateTo(kKnifeStroke, stroke.turn)));
+        if (stroke.z != 0) strokes.push_back(call([&knife, z = stroke.z] { knife.setZ(z); }));
     }
     knife.run(sequence(strokes));
-    const float cut = kKnifeWait + kKnifeStroke * static_cast<float>(kKnifeStrokes.size());
+    knife.run(sequence(delay(kFirstChop), call([] { playSound(kChopSound); })));
     Part& whole = tray.part(kWholePork);
     whole.rest();
-    whole.run(sequence(delay(kFirstChop), engine::hide(), delay(cut - kFirstChop), engine::show()));
-    const Parts pieces = tray.parts(kCutPork);
-    for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-        const float in = kFirstChop + kChopEvery * static_cast<float>(piece / kPiecesAChop) +
-                         kPiecesStagger * static_cast<float>(piece % kPiecesAChop);
-        pieces[piece]->rest();
-        pieces[piece]->run(sequence(delay(in), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop),
-                                    delay(cut - in - kPiecesHopSeconds), engine::hide()));
-    }
-    for (std::size_t third = 0; third < std::size(kUncut); ++third) {
-        Part& uncut = tray.part(kUncut[third]);
+    whole.run(sequence(delay(kInThirds), engine::hide()));
+    Part& score = tray.part(kScore);
+    score.rest();
+    score.run(sequence(delay(kScored), engine::show(), delay(kInThirds - kScored), engine::hide()));
+    for (std::size_t third = 0; third < std::size(kThirds); ++third) {
+        Part& uncut = tray.part(kThirds[third]);
         uncut.rest();
-        uncut.run(sequence(delay(kFirstChop), engine::show(), delay(kChopEvery * static_cast<float>(third + 1)),
-                           engine::hide()));
+        uncut.run(sequence(delay(kInThirds), engine::show(),
+                           delay(kFirstChop - kInThirds + kChopEvery * static_cast<float>(third)), engine::hide()));
+    }
+    // The pieces of a third are drawn at its depth, which tells them apart whatever order the tray keeps them in.
+    for (std::size_t third = 0; third < kThirdZ.size(); ++third) {
+        Parts pieces = tray.parts(kCutPork);
+        std::erase_if(pieces, [&](const Part* piece) { return piece->z() != kThirdZ[third]; });
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
+            const float in =
+                kFirstChop + kChopEvery * static_cast<float>(third) + kPiecesStagger * static_cast<float>(piece);
+            pieces[piece]->rest();
+            pieces[piece]->run(sequence(delay(in), engine::show(), jumpBy(kPiecesHopSeconds, {0, 0}, kPiecesHop)));
+        }
     }
 }
 

@@ -1,11 +1,17 @@
 // Steps that open kitchens, and look at and tap their stations.
 #include "restaurants/kit/kitchen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
+#include "engine/gfx/sprite.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "playtest/progress.h"
@@ -126,6 +132,48 @@ void printMoving(const Node& node, const Node& station) {
     for (const Node* child : node.children()) printMoving(*child, station);
 }
 
+// A piece is a picture drawn on a station, at any depth, that shows: neither hidden, clear nor shrunk to nothing.
+bool isPiece(const Node& node) {
+    return dynamic_cast<const Sprite*>(&node) && node.isShown() && node.opacity() > 0 && node.scaleX() != 0 &&
+           node.scaleY() != 0;
+}
+
+void eachPiece(const Node& node, const std::function<void(const Node&)>& visit) {
+    for (const Node* child : node.children()) {
+        if (!child->isShown()) continue;
+        if (isPiece(*child)) visit(*child);
+        eachPiece(*child, visit);
+    }
+}
+
+// How many pieces of a station carry a tag (a number), a name or a picture; with no second word, each picture that
+// shows on it and how many times, in the order they are first met.
+void printPieces(const Words& words) {
+    const Station& station = stationOf(words.integer(0));
+    if (words.has(1)) {
+        const std::string& word = words[1];
+        const bool byTag = !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+        const int tag = byTag ? words.integer(1) : kNoTag;
+        int count = 0;
+        eachPiece(station, [&](const Node& node) {
+            const auto& sprite = static_cast<const Sprite&>(node);
+            if (byTag ? node.tag() == tag : node.name() == word || sprite.pictureName() == word) ++count;
+        });
+        return print(std::to_string(count));
+    }
+    std::vector<std::pair<std::string, int>> counts;
+    eachPiece(station, [&](const Node& node) {
+        const std::string picture = static_cast<const Sprite&>(node).pictureName();
+        const auto known = std::ranges::find(counts, picture, &std::pair<std::string, int>::first);
+        if (known == counts.end()) {
+            counts.emplace_back(picture, 1);
+        } else {
+            ++known->second;
+        }
+    });
+    for (const auto& [picture, count] : counts) print(format("%s %d", picture, count));
+}
+
 void useStations(const Words& words) {
     for (int index = 0; index < words.size(); ++index) tap(stationOf(words.integer(index)).worldCenter());
 }
@@ -190,6 +238,10 @@ const Steps kSteps{
          const Station& station = stationOf(words.integer(0));
          printMoving(station, station);
      }},
+    {"pieces", "ID [TAG|NAME|PICTURE]",
+     "prints how many pieces that show on a station, at any depth, carry that tag, name or picture; with none, each "
+     "picture that shows on it and how many times",
+     printPieces},
     {"work", "[ROUNDS]", "taps every slot the kitchen describes, that many rounds", workKitchen},
     {"use", "ID...", "taps the centres of these stations in turn", useStations},
     {"touch", "ID", "taps the centre of a station and waits no more, to hear what it does at once",
