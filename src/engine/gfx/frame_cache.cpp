@@ -1,6 +1,7 @@
 #include "engine/gfx/frame_cache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -372,16 +373,40 @@ SpriteFrame wholeFrame(std::string_view name, TexturePtr texture, PixelSize pixe
     return {.name = std::string(name), .texture = std::move(texture), .size = size, .trimmed = {{}, size}};
 }
 
-const LoosePicture* loosePicture(std::string_view name) {
-    if (const auto known = cache().pictures.find(name); known != cache().pictures.end()) return &known->second;
+// A picture found, one that is not anywhere, and one that is there but that the system was too short of descriptors
+// or memory to read. That one is neither damaged nor missing: nothing is kept of it, and it is looked for again when
+// next asked for.
+struct FoundPicture {
+    const LoosePicture* picture = nullptr;
+    bool unreadableNow = false;
+};
+
+FoundPicture loosePicture(std::string_view name) {
+    if (const auto known = cache().pictures.find(name); known != cache().pictures.end()) return {&known->second};
     const std::string path = locate(name);
-    if (path.empty()) return nullptr;
-    const auto pixels = claimedSize(path, files::read(path).value_or(""));
+    if (path.empty()) return {};
+    const auto bytes = files::read(path);
+    if (!bytes && files::isShortage(errno)) {
+        logWarning("Picture not readable now (%s): %s", std::strerror(errno), path);
+        return {.unreadableNow = true};
+    }
+    const auto pixels = claimedSize(path, bytes.value_or(""));
     if (!pixels || !fitsArt(*pixels)) {
         logWarning("Damaged picture: %s", path);
-        return nullptr;
+        return {};
     }
-    return &cache().pictures.emplace(name, LoosePicture{path, *pixels}).first->second;
+    return {&cache().pictures.emplace(name, LoosePicture{path, *pixels}).first->second};
+}
+
+// What `findFrame` finds, and whether the picture was there but could not be read.
+std::optional<SpriteFrame> frameOf(std::string_view name, bool& unreadableNow) {
+    if (const auto entry = cache().frames.find(name); entry != cache().frames.end()) {
+        return sheetFrame(name, *entry->second.sheet, *entry->second.frame);
+    }
+    const FoundPicture found = loosePicture(name);
+    unreadableNow = found.unreadableNow;
+    if (!found.picture) return std::nullopt;
+    return wholeFrame(name, pictureTexture(*found.picture), found.picture->pixels, kArtScale);
 }
 
 }  // namespace
@@ -396,11 +421,20 @@ bool addSheet(const std::string& file) {
     const std::string path = locate(file);
     if (path.empty()) {
         reportMissing("sheet", file);
+        errno = ENOENT;
         return false;
     }
-    auto index = decodeSheetIndex(files::read(path).value_or(""));
+    const auto bytes = files::read(path);
+    if (!bytes && files::isShortage(errno)) {
+        const int reason = errno;
+        logWarning("Sheet not readable now (%s): %s", std::strerror(reason), path);
+        errno = reason;
+        return false;
+    }
+    auto index = decodeSheetIndex(bytes.value_or(""));
     if (!index) {
         logWarning("Damaged sheet: %s", path);
+        errno = EINVAL;
         return false;
     }
     const Sheet& sheet = cache().sheets[file] = {path.substr(0, path.rfind('/') + 1), std::move(*index)};
@@ -428,17 +462,14 @@ void clearFrameCache() {
 }
 
 std::optional<SpriteFrame> findFrame(std::string_view name) {
-    if (const auto entry = cache().frames.find(name); entry != cache().frames.end()) {
-        return sheetFrame(name, *entry->second.sheet, *entry->second.frame);
-    }
-    const LoosePicture* picture = loosePicture(name);
-    if (!picture) return std::nullopt;
-    return wholeFrame(name, pictureTexture(*picture), picture->pixels, kArtScale);
+    bool unreadableNow = false;
+    return frameOf(name, unreadableNow);
 }
 
 SpriteFrame frameNamed(std::string_view name) {
-    if (auto frame = findFrame(name)) return std::move(*frame);
-    reportMissing("picture", name);
+    bool unreadableNow = false;
+    if (auto frame = frameOf(name, unreadableNow)) return std::move(*frame);
+    if (!unreadableNow) reportMissing("picture", name);
     return {.name = std::string(name)};
 }
 
