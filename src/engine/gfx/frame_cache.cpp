@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/gfx/art_level.h"
@@ -89,14 +90,40 @@ bool fitsArt(PixelSize size) {
     return std::max(size.width, size.height) <= kLongestArtSide;
 }
 
-Image loadPixels(const std::string& path) {
-    const std::string bytes = files::read(path).value_or("");
-    const auto size = claimedSize(path, bytes);
-    std::optional<Image> image;
-    if (size && fitsArt(*size)) image = isPage(path) ? decodeSheetPage(bytes) : Image::decode(bytes);
-    if (image) return std::move(*image);
-    logWarning("Damaged or missing texture: %s", path);
+// The bytes of an art file, and whether the system was too short of descriptors or memory to read them.
+struct ArtFile {
+    std::string bytes;
+    bool unreadableNow = false;
+};
+
+ArtFile readArt(const std::string& path) {
+    auto bytes = files::read(path);
+    if (bytes) return {std::move(*bytes)};
+    return {.unreadableNow = files::isShortage(errno)};
+}
+
+// What is drawn in the place of art that cannot be made. Art that could not be read now is not damaged: it is made
+// again when next drawn, and told once.
+Image standIn(const std::string& path, const ArtFile& file) {
+    if (!file.unreadableNow) {
+        logWarning("Damaged or missing texture: %s", path);
+    } else {
+        static std::mutex guard;
+        static std::set<std::string, std::less<>> told;
+        const std::scoped_lock lock(guard);
+        if (told.insert(path).second) logWarning("Texture not readable now, so read again when drawn: %s", path);
+        Texture::noteUnreadableNow();
+    }
     return {1, 1, kDamagedColor};
+}
+
+Image loadPixels(const std::string& path) {
+    const ArtFile file = readArt(path);
+    const auto size = claimedSize(path, file.bytes);
+    std::optional<Image> image;
+    if (size && fitsArt(*size)) image = isPage(path) ? decodeSheetPage(file.bytes) : Image::decode(file.bytes);
+    if (image) return std::move(*image);
+    return standIn(path, file);
 }
 
 // Where a picture runs to the edge of its canvas, its last pixels are repeated into the padding. Filtering would
@@ -268,9 +295,9 @@ Texture::Cutter pageCutter(const std::string& path, const std::vector<SheetFrame
         if (found == frames.end()) return {};
         const PixelBox box = paddedBox(*found, page);
         const Texture::Loader loader = [path, frame = *found, box] {
-            if (auto part = partOfPage(files::read(path).value_or(""), {frame}, box)) return std::move(*part);
-            logWarning("Damaged or missing texture: %s", path);
-            return Image(1, 1, kDamagedColor);
+            const ArtFile file = readArt(path);
+            if (auto part = partOfPage(file.bytes, {frame}, box)) return std::move(*part);
+            return standIn(path, file);
         };
         return {std::make_shared<Texture>(loader, PixelSize{box.width(), box.height()}, pixelsPerPoint), box};
     };
@@ -288,12 +315,9 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
     texture = std::make_shared<Texture>(pageLoader(path, frames), pixels, sheet.index.scale);
     texture->setPartLoader([path, frames](float level, PixelBox box) -> std::optional<Image> {
         if (level < 1 && level != 0.5f) return std::nullopt;
-        const std::string bytes = files::read(path).value_or("");
-        auto part = level < 1 ? halfPartOfPage(bytes, frames, box) : partOfPage(bytes, frames, box);
-        if (!part) {
-            logWarning("Damaged or missing texture: %s", path);
-            return Image(1, 1, kDamagedColor);
-        }
+        const ArtFile file = readArt(path);
+        auto part = level < 1 ? halfPartOfPage(file.bytes, frames, box) : partOfPage(file.bytes, frames, box);
+        if (!part) return standIn(path, file);
         if (level >= 1) part->premultiply();
         return part;
     });
@@ -319,18 +343,17 @@ Image pictureAtLevel(const std::string& path, float level) {
 
 // A part of a picture at its full size or at a half is read a row at a time, where its file allows.
 Image picturePart(const std::string& path, float level, PixelBox box) {
-    const std::string bytes = files::read(path).value_or("");
-    const auto size = Image::measure(bytes);
+    const ArtFile file = readArt(path);
+    const auto size = Image::measure(file.bytes);
     if (size && fitsArt(*size)) {
         if (level < 1) {
-            if (auto part = Image::decodeHalvedPart(bytes, box)) return std::move(*part);
-        } else if (auto part = Image::decodePart(bytes, box)) {
+            if (auto part = Image::decodeHalvedPart(file.bytes, box)) return std::move(*part);
+        } else if (auto part = Image::decodePart(file.bytes, box)) {
             part->premultiply();
             return std::move(*part);
         }
     }
-    logWarning("Damaged or missing texture: %s", path);
-    return {1, 1, kDamagedColor};
+    return standIn(path, file);
 }
 
 TexturePtr pictureTexture(const LoosePicture& picture) {
