@@ -441,7 +441,7 @@ TEST_F(Drawing, ATrimmedFrameStandsUprightOnItsCanvasAndTilesHaveNoSeam) {
 // are drawn as they are at the next frame that can read them.
 TEST_F(Drawing, ArtThatCannotBeReadWhenFirstDrawnIsDrawnOnceItCan) {
     const TempFolder folder;
-    ASSERT_TRUE(Image(20, 20, kRed).save(folder / "Red.png"));
+    ASSERT_TRUE(Image(20, 20, kRed).save(folder / "Red.png") && Image(20, 20, kRed).save(folder / "Later.png"));
     const SheetIndex index{.pages = {{"Page.pvr.ccz", 20, 20}},
                            .frames = {{"Green.png", {.width = 20, .height = 20, .fullWidth = 20, .fullHeight = 20}}}};
     files::write(folder / "Page.plist", encodeSheetIndex(index));
@@ -453,8 +453,12 @@ TEST_F(Drawing, ArtThatCannotBeReadWhenFirstDrawnIsDrawnOnceItCan) {
         const FewDescriptors none(0);
         shoot();
         shoot();
+        // One made while none can be read.
+        put(root, frameNamed(folder / "Later.png"), {50, 20});
+        shoot();
     }
-    expectShot({{30, 50, kRed}, {70, 50, kGreen}});
+    shoot();
+    expectShot({{30, 50, kRed}, {70, 50, kGreen}, {46, 16, kRed}, {54, 24, kRed}, {50, 27, kBlack}});
     clearFrameCache();
 }
 

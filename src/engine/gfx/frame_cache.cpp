@@ -493,7 +493,7 @@ SpriteFrame frameNamed(std::string_view name) {
     bool unreadableNow = false;
     if (auto frame = frameOf(name, unreadableNow)) return std::move(*frame);
     if (!unreadableNow) reportMissing("picture", name);
-    return {.name = std::string(name)};
+    return {.name = std::string(name), .unreadableNow = unreadableNow};
 }
 
 void forgetPicture(std::string_view name) {

@@ -33,8 +33,8 @@ void clearFrameCache();
 // A sheet's frame, else a loose picture on the search paths (or a full path), else one under the writable path.
 std::optional<SpriteFrame> findFrame(std::string_view name);
 // The same, but a picture that is nowhere is reported as missing and gives a blank frame of no size. One that is there
-// but cannot be read for want of descriptors or memory gives the blank frame too, unreported, and is read when next
-// asked for.
+// but cannot be read for want of descriptors or memory gives the blank frame too, unreported and marked so, and is
+// read when next asked for.
 SpriteFrame frameNamed(std::string_view name);
 // For a loose picture whose file was replaced.
 void forgetPicture(std::string_view name);
