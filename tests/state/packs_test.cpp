@@ -248,4 +248,18 @@ TEST(GameFiles, ACutCommonSheetIsToldOnce) {
     EXPECT_THAT(play("launch\n messages"), testing::ElementsAre(testing::HasSubstr("damaged")));
 }
 
+// A sheet of the game's own that cannot be read for want of descriptors is not damaged, and the player is not told to
+// install the game again.
+TEST(GameFiles, ACommonSheetThatCannotBeReadNowIsNotToldAsDamaged) {
+    playtest::Session session;
+    play("launch");
+    removeSheet("Common_UI-1.plist");
+    {
+        const FewDescriptors none(0);
+        addGameSheet("Common_UI-1.plist");
+    }
+    EXPECT_THAT(play("messages"), testing::ElementsAre(testing::HasSubstr("cannot be read right now")));
+    EXPECT_TRUE(addSheet("Common_UI-1.plist"));
+}
+
 }  // namespace
