@@ -94,25 +94,32 @@ bool fitsArt(PixelSize size) {
 struct ArtFile {
     std::string bytes;
     bool unreadableNow = false;
+    int reason = 0;
 };
 
 ArtFile readArt(const std::string& path) {
     auto bytes = files::read(path);
     if (bytes) return {std::move(*bytes)};
-    return {.unreadableNow = files::isShortage(errno)};
+    return {.unreadableNow = files::isShortage(errno), .reason = errno};
+}
+
+// Art that cannot be read now is asked for again at every frame until it can: each file is told once, from any thread.
+void tellUnreadable(std::string_view what, const std::string& path, int reason) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> told;
+    const std::scoped_lock lock(guard);
+    if (told.insert(path).second)
+        logWarning("%s not readable now (%s), so read again later: %s", what, std::strerror(reason), path);
 }
 
 // What is drawn in the place of art that cannot be made. Art that could not be read now is not damaged: it is made
-// again when next drawn, and told once.
+// again when next drawn.
 Image standIn(const std::string& path, const ArtFile& file) {
-    if (!file.unreadableNow) {
-        logWarning("Damaged or missing texture: %s", path);
-    } else {
-        static std::mutex guard;
-        static std::set<std::string, std::less<>> told;
-        const std::scoped_lock lock(guard);
-        if (told.insert(path).second) logWarning("Texture not readable now, so read again when drawn: %s", path);
+    if (file.unreadableNow) {
+        tellUnreadable("Texture", path, file.reason);
         Texture::noteUnreadableNow();
+    } else {
+        logWarning("Damaged or missing texture: %s", path);
     }
     return {1, 1, kDamagedColor};
 }
@@ -408,12 +415,12 @@ FoundPicture loosePicture(std::string_view name) {
     if (const auto known = cache().pictures.find(name); known != cache().pictures.end()) return {&known->second};
     const std::string path = locate(name);
     if (path.empty()) return {};
-    const auto bytes = files::read(path);
-    if (!bytes && files::isShortage(errno)) {
-        logWarning("Picture not readable now (%s): %s", std::strerror(errno), path);
+    const ArtFile file = readArt(path);
+    if (file.unreadableNow) {
+        tellUnreadable("Picture", path, file.reason);
         return {.unreadableNow = true};
     }
-    const auto pixels = claimedSize(path, bytes.value_or(""));
+    const auto pixels = claimedSize(path, file.bytes);
     if (!pixels || !fitsArt(*pixels)) {
         logWarning("Damaged picture: %s", path);
         return {};
@@ -447,14 +454,13 @@ bool addSheet(const std::string& file) {
         errno = ENOENT;
         return false;
     }
-    const auto bytes = files::read(path);
-    if (!bytes && files::isShortage(errno)) {
-        const int reason = errno;
-        logWarning("Sheet not readable now (%s): %s", std::strerror(reason), path);
-        errno = reason;
+    const ArtFile read = readArt(path);
+    if (read.unreadableNow) {
+        tellUnreadable("Sheet", path, read.reason);
+        errno = read.reason;
         return false;
     }
-    auto index = decodeSheetIndex(bytes.value_or(""));
+    auto index = decodeSheetIndex(read.bytes);
     if (!index) {
         logWarning("Damaged sheet: %s", path);
         errno = EINVAL;
