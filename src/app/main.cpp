@@ -17,8 +17,6 @@ constexpr const char* kProgram = "skillet-street";
 // The id that the desktop entry, its icons and the software centre's page share.
 constexpr const char* kApplicationId = "org.skilletstreet.SkilletStreet";
 constexpr float kRefusalSeconds = 4;
-// A place takes a few lines; a file far larger is not one the game wrote.
-constexpr std::size_t kLargestPlaceFile = 64 << 10;
 
 // Empty when there is no home folder to hold it.
 std::string dataFolder() {
@@ -39,11 +37,7 @@ std::optional<WindowPlace> rememberedPlace(const std::string& profile) {
     std::error_code ignored;
     const files::HeldFolder folder(std::filesystem::absolute(profile, ignored));
     if (!folder.held()) return std::nullopt;
-    const std::string file = folder.name() + "window.plist";
-    const auto saved = files::read(file, kLargestPlaceFile);
-    // Whatever stands there instead, a file far too large say, is damaged: it goes aside and the place is saved anew.
-    if (!saved) files::setAside(file);
-    return saved ? decodeWindowPlace(*saved) : std::nullopt;
+    return readWindowPlace(folder.name() + "window.plist");
 }
 
 int play(const std::string& profile, const std::string& services) {

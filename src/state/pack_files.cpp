@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string_view>
@@ -36,27 +38,40 @@ std::string headerOf(const std::string& path) {
     return files::readStart(path, kHeaderBytes);
 }
 
+struct Inspection {
+    std::string fault;  // Empty when nothing is wrong.
+    // The folder or one of its pictures could not be read for want of descriptors or memory: nothing is known of them.
+    bool unreadableNow = false;
+};
+
 // The 64 MB count bytes on the disk, and a picture becomes what its header claims. One that claims more than any art of
-// the game is refused before anything decodes it. Empty when none does.
-std::string oversizedPicture(const std::string& folder) {
+// the game is refused before anything decodes it. A picture that cannot be looked at now is not taken for one that
+// passes.
+Inspection inspect(const std::string& folder) {
     namespace fs = std::filesystem;
+    const auto unreadableNow = [](const std::string& what, int reason) {
+        return Inspection{format("cannot read %s now: %s", what, std::strerror(reason)), true};
+    };
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string path = entry->path().string();
         std::error_code unreadable;
         if (!isOfKind(path, kPictureKinds) || !entry->is_regular_file(unreadable)) continue;
-        if (isOversized(path, headerOf(path))) {
-            return format("%s is larger than any picture of the game",
-                          entry->path().lexically_relative(folder).string());
+        const std::string header = headerOf(path);
+        if (header.empty() && files::isShortage(errno)) return unreadableNow(path, errno);
+        if (isOversized(path, header)) {
+            return {
+                format("%s is larger than any picture of the game", entry->path().lexically_relative(folder).string())};
         }
     }
+    if (error && files::isShortage(error.value())) return unreadableNow(folder, error.value());
     return {};
 }
 
 const UnzipRules kPackRules{
     .admits = [](std::string_view name) { return isOfKind(name, kPictureKinds) || isOfKind(name, kOtherKinds); },
     .largestContents = kLargestPack,
-    .inspect = oversizedPicture,
+    .inspect = [](const std::string& folder) { return inspect(folder).fault; },
 };
 
 std::string archivePath(const std::string& archive) {
@@ -76,7 +91,8 @@ void removeEarlierLayout(const std::string& archive) {
     for (std::string line; std::getline(lines, line);) {
         const std::string name = line.substr(line.find(' ') + 1);
         const bool ours = kPackRules.admits(name) && name.find('/') == std::string::npos;
-        if (ours && holdsEdition(files::writablePath(), line)) files::remove(files::writablePath() + name);
+        if (ours && holdsEdition(files::writablePath(), line) == Holds::Yes)
+            files::remove(files::writablePath() + name);
     }
     files::remove(receipt);
 }
@@ -104,14 +120,27 @@ bool isUnpacked(const std::string& archive) {
     return !edition.empty() && files::read(receiptPath(archive), kLargestReceipt) == edition;
 }
 
-bool refreshPack(const std::string& archive) {
+PackState refreshPack(const std::string& archive) {
     const std::string edition = archiveEdition(archivePath(archive));
-    if (!edition.empty() && files::read(receiptPath(archive), kLargestReceipt) != edition) {
-        return static_cast<bool>(unpackPack(archive));
+    if (edition.empty() && files::isShortage(errno)) return PackState::UnreadableNow;
+    if (!edition.empty()) {
+        const auto receipt = files::read(receiptPath(archive), kLargestReceipt);
+        if (!receipt && files::isShortage(errno)) return PackState::UnreadableNow;
+        if (receipt != edition) {
+            const UnzipResult unpacked = unpackPack(archive);
+            if (unpacked) return PackState::Sound;
+            return unpacked.unreadableNow ? PackState::UnreadableNow : PackState::Damaged;
+        }
+    }
+    const std::string folder = packFolder(archive);
+    if (!edition.empty()) {
+        const Holds holds = holdsEdition(folder, edition);
+        if (holds != Holds::Yes) return holds == Holds::No ? PackState::Damaged : PackState::UnreadableNow;
     }
     // A pack installed by an earlier game was not inspected.
-    const std::string folder = packFolder(archive);
-    return (edition.empty() || holdsEdition(folder, edition)) && oversizedPicture(folder).empty();
+    const Inspection inspection = inspect(folder);
+    if (inspection.unreadableNow) return PackState::UnreadableNow;
+    return inspection.fault.empty() ? PackState::Sound : PackState::Damaged;
 }
 
 void removePack(const std::string& archive) {

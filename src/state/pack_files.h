@@ -17,9 +17,16 @@ engine::UnzipResult unpackPack(const std::string& archive);
 // Its files are in the writable path, from the archive's edition. They are not checked.
 bool isUnpacked(const std::string& archive);
 
-// Brings an installed pack up to the game's edition. False when its files are damaged, one of its pictures is larger
-// than any the game draws, or they cannot be replaced.
-bool refreshPack(const std::string& archive);
+enum class PackState {
+    Sound,
+    // Its files are damaged, one of its pictures is larger than any the game draws, or they cannot be replaced.
+    Damaged,
+    // The system is too short of descriptors or memory to read or replace them now, which says nothing of what they
+    // hold: the pack stays as it is, to be read again later.
+    UnreadableNow,
+};
+// Brings an installed pack up to the game's edition.
+PackState refreshPack(const std::string& archive);
 
 // Takes the installed pack out of the profile.
 void removePack(const std::string& archive);

@@ -45,10 +45,14 @@ bool hasAllFiles(int truck) {
                                 [truck](const auto& file) { return locate(truck, file).empty(); });
 }
 
-bool addSheets(int truck) {
-    return hasAllFiles(truck) && std::ranges::all_of(truckSheetFiles(truck), [truck](const std::string& file) {
-               return !file.ends_with(".plist") || addSheet(locate(truck, file));
-           });
+PackState addSheets(int truck) {
+    if (!hasAllFiles(truck)) return PackState::Damaged;
+    for (const std::string& file : truckSheetFiles(truck)) {
+        if (file.ends_with(".plist") && !addSheet(locate(truck, file))) {
+            return files::isShortage(errno) ? PackState::UnreadableNow : PackState::Damaged;
+        }
+    }
+    return PackState::Sound;
 }
 
 bool comesWithTheGame(int truck) {
@@ -61,6 +65,14 @@ void reportDamage(int truck) {
     saveBool(getDownloadFileName(truck), false);
     removeTruckSheets(truck);
     tellOfDamage(phrase("This restaurant's files are damaged. Please download it again."));
+}
+
+// The pack and its flag stay as they are: the next tap reads it again.
+void reportUnreadable() {
+    constexpr const char* kText =
+        phrase("This restaurant's files cannot be read right now. Please try again in a moment.");
+    if (tellDamage) return tellDamage(kText);
+    showMessageBox(MultiLanguage(kText), MultiLanguage("Please Wait"));
 }
 
 }  // namespace
@@ -107,11 +119,14 @@ bool loadTruckResource(int truck) {
     if (store().getBool(loadedKey)) return true;
     if (!findRestaurant(truck) || !isTruckDownloaded(truck)) return false;
     const std::string archive = getDownloadFileName(truck);
-    const bool loaded = refreshPack(archive) && addSheets(truck);
+    PackState state = refreshPack(archive);
+    if (state == PackState::Sound) state = addSheets(truck);
+    const bool loaded = state == PackState::Sound;
     // Its loose pictures, sounds and rigs are found by name, after the game's own.
     if (loaded) files::addSearchPath(packFolder(archive));
     saveBool(loadedKey, loaded);
-    if (!loaded) reportDamage(truck);
+    if (state == PackState::Damaged) reportDamage(truck);
+    if (state == PackState::UnreadableNow) reportUnreadable();
     return loaded;
 }
 
@@ -124,9 +139,18 @@ void removeTruckSheets(int truck) {
 }
 
 void addGameSheet(const std::string& file) {
-    if (addSheet(file) || std::exchange(toldOfDamage, true)) return;
+    if (addSheet(file)) return;
+    // A sheet that the system is too short of descriptors or memory to read is none the worse for it.
+    const bool unreadableNow = files::isShortage(errno);
+    if (std::exchange(toldOfDamage, true)) return;
     // The game's own alert may be drawn from this very sheet.
-    showMessageBox(MultiLanguage(kGameFilesDamaged), MultiLanguage("Damaged Files"));
+    if (unreadableNow) {
+        showMessageBox(
+            MultiLanguage(phrase("Some of the game's files cannot be read right now. Please start the game again.")),
+            MultiLanguage("Please Wait"));
+    } else {
+        showMessageBox(MultiLanguage(kGameFilesDamaged), MultiLanguage("Damaged Files"));
+    }
 }
 
 void forgetGameSheets() {

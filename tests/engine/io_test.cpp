@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -14,6 +16,9 @@
 #include "engine/platform/system.h"
 #include "support/archive.h"
 #include "support/engine_test.h"
+#include "support/few_descriptors.h"
+#include "support/no_memory.h"
+#include "support/process.h"
 
 namespace engine {
 namespace {
@@ -108,9 +113,9 @@ TEST_F(IoTest, AnArchiveIsUnpackedWholeOrNotAtAll) {
     EXPECT_TRUE(unzip(makeArchive({"top..png", "sub/deep"}), target, rules));
     EXPECT_EQ(files::read(target + "/top..png"), "contents");
     EXPECT_EQ(files::read(target + "/sub/deep"), "contents");
-    EXPECT_TRUE(holdsEdition(target, archiveEdition(profile / "pack.zip")));
+    EXPECT_EQ(holdsEdition(target, archiveEdition(profile / "pack.zip")), Holds::Yes);
     files::write(target + "/sub/deep", "Contents");
-    EXPECT_FALSE(holdsEdition(target, archiveEdition(profile / "pack.zip")));
+    EXPECT_EQ(holdsEdition(target, archiveEdition(profile / "pack.zip")), Holds::No);
 }
 
 TEST_F(IoTest, AnEntryThatUnpacksToMoreThanItSaysIsRefused) {
@@ -247,6 +252,66 @@ TEST_F(IoTest, OnlyAFileWithinItsCapIsRead) {
     files::write(profile / "small", "12345");
     EXPECT_EQ(files::read(profile / "small", 5), "12345");
     EXPECT_EQ(files::read(profile / "small", 4), std::nullopt);
+}
+
+// A file or an archive that cannot be read for want of descriptors or memory reads as nothing with a reason that tells
+// it from one that is not there, not a file or no archive: the reason is a shortage, and only then.
+TEST_F(IoTest, AShortageIsToldApartFromWhatAFileHolds) {
+    const std::string file = profile / "file";
+    files::write(file, std::string(std::size_t{1} << 20, 'x'));
+    const std::string archive = makeArchive({"first", "second"});
+    const std::string target = profile / "unpacked";
+    const UnzipRules rules{.admits = [](std::string_view) { return true; }, .largestContents = 1 << 20};
+    ASSERT_TRUE(unzip(archive, target, rules));
+    const std::string edition = archiveEdition(archive);
+
+    const auto reasonOf = [](bool failed) { return failed ? errno : 0; };
+    std::vector<std::pair<const char*, int>> reasons;
+    Holds holds = Holds::Yes;
+    UnzipResult unzipped;
+    {
+        const FewDescriptors none(0);
+        reasons.emplace_back("a file", reasonOf(!files::read(file)));
+        reasons.emplace_back("a file's start", reasonOf(files::readStart(file, 4).empty()));
+        reasons.emplace_back("an archive", reasonOf(archiveEdition(archive).empty()));
+        holds = holdsEdition(target, edition);
+        unzipped = unzip(archive, profile / "again", rules);
+    }
+    for (const auto& [what, reason] : reasons) EXPECT_TRUE(files::isShortage(reason)) << what << ": " << reason;
+    EXPECT_EQ(holds, Holds::UnreadableNow);
+    EXPECT_FALSE(unzipped);
+    EXPECT_TRUE(unzipped.unreadableNow) << unzipped.error;
+
+    files::write(profile / "no archive.zip", "no archive");
+    const std::pair<const char*, int> notShort[] = {
+        {"a file that is not there", reasonOf(!files::read(profile / "absent"))},
+        {"a folder", reasonOf(!files::read(target))},
+        {"/dev/zero", reasonOf(!files::read("/dev/zero"))},
+        {"a file past its cap", reasonOf(!files::read(file, 1))},
+        {"no archive", reasonOf(archiveEdition(profile / "no archive.zip").empty())},
+    };
+    for (const auto& [what, reason] : notShort) {
+        EXPECT_NE(reason, 0) << what;
+        EXPECT_FALSE(files::isShortage(reason)) << what << ": " << std::strerror(reason);
+    }
+    EXPECT_FALSE(unzip(profile / "no archive.zip", profile / "again", rules).unreadableNow);
+    files::write(target + "/first", "changed");
+    EXPECT_EQ(holdsEdition(target, edition), Holds::No);
+
+    // Out of memory, a file is not read and the game goes on.
+    const int status = Process([&file] {
+                           std::optional<std::string> read;
+                           int reason = 0;
+                           try {
+                               const NoMemory none;
+                               read = files::read(file);
+                               reason = errno;
+                           } catch (const std::bad_alloc&) {
+                               return 3;
+                           }
+                           return read ? 1 : reason == ENOMEM ? 0 : 2;
+                       }).wait();
+    EXPECT_EQ(status, 0) << "3: the read threw";
 }
 
 TEST_F(IoTest, OnlyWebAndMailAddressesAreOpened) {

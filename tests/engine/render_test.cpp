@@ -22,6 +22,7 @@
 #include "engine/scene/director.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/label.h"
+#include "support/few_descriptors.h"
 
 // What this thread asks of the heap while a count is open; one count at a time.
 thread_local int* allocationsCounted = nullptr;
@@ -438,6 +439,31 @@ TEST_F(Drawing, ATrimmedFrameStandsUprightOnItsCanvasAndTilesHaveNoSeam) {
     for (const float x : {30.4f, 50.4f}) put(root, frameNamed("Tile.png"), {x, 20});
     expectShot(
         {{10, 94, kRed}, {29, 75, kBlue}, {9, 94, kBlack}, {10, 95, kBlack}, {39, 20, kGreen}, {40, 20, kGreen}});
+    clearFrameCache();
+}
+
+// A picture and a sheet's page that the system has too few descriptors to read as they are first drawn stand in, and
+// are drawn as they are at the next frame that can read them.
+TEST_F(Drawing, ArtThatCannotBeReadWhenFirstDrawnIsDrawnOnceItCan) {
+    const TempFolder folder;
+    ASSERT_TRUE(Image(20, 20, kRed).save(folder / "Red.png") && Image(20, 20, kRed).save(folder / "Later.png"));
+    const SheetIndex index{.pages = {{"Page.pvr.ccz", 20, 20}},
+                           .frames = {{"Green.png", {.width = 20, .height = 20, .fullWidth = 20, .fullHeight = 20}}}};
+    files::write(folder / "Page.plist", encodeSheetIndex(index));
+    files::write(folder / "Page.pvr.ccz", encodeSheetPage(Image(20, 20, kGreen)));
+    ASSERT_TRUE(addSheet(folder / "Page.plist"));
+    put(root, frameNamed(folder / "Red.png"), {30, 50})->setScale(2);
+    put(root, frameNamed("Green.png"), {70, 50})->setScale(2);
+    {
+        const FewDescriptors none(0);
+        shoot();
+        shoot();
+        // One made while none can be read.
+        put(root, frameNamed(folder / "Later.png"), {50, 20});
+        shoot();
+    }
+    shoot();
+    expectShot({{30, 50, kRed}, {70, 50, kGreen}, {46, 16, kRed}, {54, 24, kRed}, {50, 27, kBlack}});
     clearFrameCache();
 }
 

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "engine/gfx/animation.h"
@@ -17,6 +18,7 @@
 #include "engine/io/missing.h"
 #include "engine/scene/actions.h"
 #include "support/engine_test.h"
+#include "support/few_descriptors.h"
 
 namespace engine {
 namespace {
@@ -424,6 +426,29 @@ TEST_F(Sheets, MissingAndDamagedFilesFallBack) {
     EXPECT_FALSE(pan.setPicture("Nowhere.png"));
     EXPECT_EQ(pan.pictureName(), "Pan1.png");
     EXPECT_EQ(missingAssets(), (std::vector<MissingAsset>{{"picture", "Nowhere.png"}}));
+}
+
+// A picture or a sheet that the system has too few descriptors to open is neither damaged nor missing: nothing is kept
+// of the failure, and it is read at the next asking.
+TEST_F(Sheets, ArtThatCannotBeOpenedNowIsReadAtTheNextAsking) {
+    clearMissingAssets();
+    ASSERT_TRUE(Image(60, 30).save(profile / "Loose.png"));
+    testing::internal::CaptureStderr();
+    bool sheetAdded = true;
+    int sheetFailure = 0;
+    {
+        const FewDescriptors none(0);
+        EXPECT_FALSE(frameNamed("Loose.png").texture);
+        sheetAdded = addSheet("Pans.plist");
+        sheetFailure = errno;
+    }
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(sheetAdded);
+    EXPECT_TRUE(files::isShortage(sheetFailure)) << std::strerror(sheetFailure);
+    EXPECT_EQ(logged.find("Damaged"), std::string::npos) << logged;
+    EXPECT_TRUE(missingAssets().empty());
+    EXPECT_EQ(frameNamed("Loose.png").size, Size(30, 15));
+    EXPECT_TRUE(addSheet("Pans.plist"));
 }
 
 TEST_F(Sheets, APictureLongerThanAnyArtIsDamagedBeforeItIsDecoded) {

@@ -8,6 +8,7 @@
 #include "engine/text/numbers.h"
 #include "engine/text/plural_rule.h"
 #include "engine/text/text_layout.h"
+#include "support/few_descriptors.h"
 
 namespace engine {
 namespace {
@@ -159,6 +160,23 @@ TEST_F(Text, SurvivesBrokenTextTinyBoxesAndMissingFonts) {
     EXPECT_EQ(missingAssets(), (std::vector<MissingAsset>{{"font", "Unlisted.ttf"}}));
     setFontTable({.defaultFile = "Nowhere.ttf"});
     EXPECT_EQ(widthOf("Pan"), 0);
+}
+
+// A font that the system has too few descriptors to open is neither missing nor kept as such: text is laid out in it
+// once it can be opened.
+TEST_F(Text, AFontThatCannotBeOpenedNowIsOpenedAtTheNextAsking) {
+    // One that no other test opens, so that it is not open yet.
+    setFontTable({.defaultFile = "/usr/share/fonts/truetype/noto/NotoSans-Italic.ttf"});
+    clearMissingAssets();
+    float shortWidth = -1;
+    {
+        const FewDescriptors none(0);
+        shortWidth = widthOf("Pan");
+    }
+    EXPECT_EQ(shortWidth, 0);
+    EXPECT_TRUE(missingAssets().empty());
+    EXPECT_GT(widthOf("Pan"), 0);
+    EXPECT_EQ(layOut("fi").glyphs.size(), 1U) << "shaped into a ligature";
 }
 
 TEST_F(Text, ALabelsSizeFollowsItsTextUntilItHasABox) {

@@ -4,6 +4,10 @@
 
 #include <climits>
 
+#include "engine/io/files.h"
+#include "engine/io/temp_folder.h"
+#include "support/few_descriptors.h"
+
 namespace engine {
 namespace {
 
@@ -69,6 +73,27 @@ TEST(WindowPlace, IsReadBackAsWrittenAndADamagedFileIsNone) {
                                        encodeWindowPlace({{0, 0, 0, 640}}), encodeWindowPlace({{0, 0, 800, -1}})}) {
         EXPECT_EQ(decodeWindowPlace(damaged), std::nullopt) << damaged;
     }
+}
+
+// A place that cannot be read for want of descriptors is no damage: it stays, and is read at the next start. One far
+// larger than any place is set aside.
+TEST(WindowPlace, AFileThatCannotBeOpenedNowStaysAndAFileFarTooLargeGoesAside) {
+    const TempFolder folder;
+    const std::string file = folder / "window.plist";
+    const WindowPlace place{{40, 30, 800, 450}};
+    ASSERT_TRUE(files::write(file, encodeWindowPlace(place)));
+    std::optional<WindowPlace> read;
+    {
+        const FewDescriptors none(0);
+        read = readWindowPlace(file);
+    }
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_EQ(files::list(folder.path()), std::vector<std::string>{"window.plist"});
+    EXPECT_EQ(readWindowPlace(file), place);
+
+    ASSERT_TRUE(files::write(file, std::string(kLargestPlaceFile + 1, ' ')));
+    EXPECT_EQ(readWindowPlace(file), std::nullopt);
+    EXPECT_EQ(files::list(folder.path()), std::vector<std::string>{"window.plist.damaged-1"});
 }
 
 // A file from before frames were kept, or one whose frame no window manager draws, gives a place without a frame.

@@ -20,6 +20,7 @@
 #include "state/progress.h"
 #include "state/stored.h"
 #include "support/archive.h"
+#include "support/few_descriptors.h"
 #include "support/stuck_pipe.h"
 
 using namespace engine;
@@ -204,6 +205,39 @@ TEST_F(InstalledPack, ASheetNestedDeeperThanAnyIsADamagedPack) {
     EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("Download")));
 }
 
+// However few descriptors are left as its kitchen opens, a sound pack is never taken for damaged: it stays installed as
+// it is, the player is told that it cannot be read now, and it loads at the next asking once they are back.
+TEST_F(InstalledPack, AShortageOfDescriptorsNeverTakesAPackForDamaged) {
+    constexpr int kMost = 12;
+    const std::vector<std::string> packed = files::list(installed(""));
+    const std::string page = files::read(installed("Z2Truck3_1.pvr.ccz")).value();
+    int unreadable = 0;
+    for (int free = 0; free <= kMost; ++free) {
+        SCOPED_TRACE(testing::Message() << free << " free");
+        removeSheet(installed("Z2Truck3_1.plist"));
+        saveBool("ResLoaded_3", false);
+        bool loaded = false;
+        {
+            const FewDescriptors few(free);
+            loaded = loadTruckResource(3);
+        }
+        play("wait 1");
+        EXPECT_THAT(playtest::texts(), testing::Not(testing::Contains(testing::HasSubstr("damaged"))));
+        EXPECT_TRUE(store().getBool(getDownloadFileName(3)));
+        EXPECT_EQ(files::list(installed("")), packed);
+        EXPECT_EQ(files::read(installed("Z2Truck3_1.pvr.ccz")), page);
+        if (!loaded) {
+            ++unreadable;
+            EXPECT_THAT(playtest::texts(), testing::Contains(testing::HasSubstr("cannot be read right now")));
+            play("press OK");
+        }
+    }
+    EXPECT_GT(unreadable, 0);
+    removeSheet(installed("Z2Truck3_1.plist"));
+    saveBool("ResLoaded_3", false);
+    EXPECT_TRUE(loadTruckResource(3));
+}
+
 TEST(GameFiles, ACutCommonSheetIsToldOnce) {
     const TempFolder damaged;
     for (const char* sheet : {"Common_UI-1.plist", "Common_UI-2.plist"}) {
@@ -212,6 +246,20 @@ TEST(GameFiles, ACutCommonSheetIsToldOnce) {
     files::setSearchPaths({damaged.path(), files::resourceRoot()});
     playtest::Session session;
     EXPECT_THAT(play("launch\n messages"), testing::ElementsAre(testing::HasSubstr("damaged")));
+}
+
+// A sheet of the game's own that cannot be read for want of descriptors is not damaged, and the player is not told to
+// install the game again.
+TEST(GameFiles, ACommonSheetThatCannotBeReadNowIsNotToldAsDamaged) {
+    playtest::Session session;
+    play("launch");
+    removeSheet("Common_UI-1.plist");
+    {
+        const FewDescriptors none(0);
+        addGameSheet("Common_UI-1.plist");
+    }
+    EXPECT_THAT(play("messages"), testing::ElementsAre(testing::HasSubstr("cannot be read right now")));
+    EXPECT_TRUE(addSheet("Common_UI-1.plist"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "engine/gfx/frame_cache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/gfx/art_level.h"
@@ -88,14 +90,47 @@ bool fitsArt(PixelSize size) {
     return std::max(size.width, size.height) <= kLongestArtSide;
 }
 
-Image loadPixels(const std::string& path) {
-    const std::string bytes = files::read(path).value_or("");
-    const auto size = claimedSize(path, bytes);
-    std::optional<Image> image;
-    if (size && fitsArt(*size)) image = isPage(path) ? decodeSheetPage(bytes) : Image::decode(bytes);
-    if (image) return std::move(*image);
-    logWarning("Damaged or missing texture: %s", path);
+// The bytes of an art file, and whether the system was too short of descriptors or memory to read them.
+struct ArtFile {
+    std::string bytes;
+    bool unreadableNow = false;
+    int reason = 0;
+};
+
+ArtFile readArt(const std::string& path) {
+    auto bytes = files::read(path);
+    if (bytes) return {std::move(*bytes)};
+    return {.unreadableNow = files::isShortage(errno), .reason = errno};
+}
+
+// Art that cannot be read now is asked for again at every frame until it can: each file is told once, from any thread.
+void tellUnreadable(std::string_view what, const std::string& path, int reason) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> told;
+    const std::scoped_lock lock(guard);
+    if (told.insert(path).second)
+        logWarning("%s not readable now (%s), so read again later: %s", what, std::strerror(reason), path);
+}
+
+// What is drawn in the place of art that cannot be made. Art that could not be read now is not damaged: it is made
+// again when next drawn.
+Image standIn(const std::string& path, const ArtFile& file) {
+    if (file.unreadableNow) {
+        tellUnreadable("Texture", path, file.reason);
+        Texture::noteUnreadableNow();
+    } else {
+        logWarning("Damaged or missing texture: %s", path);
+    }
     return {1, 1, kDamagedColor};
+}
+
+Image loadPixels(const std::string& path) {
+    const ArtFile file = readArt(path);
+    const auto size = claimedSize(path, file.bytes);
+    std::optional<Image> image;
+    if (size && fitsArt(*size)) image = isPage(path) ? decodeSheetPage(file.bytes) : Image::decode(file.bytes);
+    if (image) return std::move(*image);
+    return standIn(path, file);
 }
 
 // Where a picture runs to the edge of its canvas, its last pixels are repeated into the padding. Filtering would
@@ -267,9 +302,9 @@ Texture::Cutter pageCutter(const std::string& path, const std::vector<SheetFrame
         if (found == frames.end()) return {};
         const PixelBox box = paddedBox(*found, page);
         const Texture::Loader loader = [path, frame = *found, box] {
-            if (auto part = partOfPage(files::read(path).value_or(""), {frame}, box)) return std::move(*part);
-            logWarning("Damaged or missing texture: %s", path);
-            return Image(1, 1, kDamagedColor);
+            const ArtFile file = readArt(path);
+            if (auto part = partOfPage(file.bytes, {frame}, box)) return std::move(*part);
+            return standIn(path, file);
         };
         return {std::make_shared<Texture>(loader, PixelSize{box.width(), box.height()}, pixelsPerPoint), box};
     };
@@ -287,12 +322,9 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
     texture = std::make_shared<Texture>(pageLoader(path, frames), pixels, sheet.index.scale);
     texture->setPartLoader([path, frames](float level, PixelBox box) -> std::optional<Image> {
         if (level < 1 && level != 0.5f) return std::nullopt;
-        const std::string bytes = files::read(path).value_or("");
-        auto part = level < 1 ? halfPartOfPage(bytes, frames, box) : partOfPage(bytes, frames, box);
-        if (!part) {
-            logWarning("Damaged or missing texture: %s", path);
-            return Image(1, 1, kDamagedColor);
-        }
+        const ArtFile file = readArt(path);
+        auto part = level < 1 ? halfPartOfPage(file.bytes, frames, box) : partOfPage(file.bytes, frames, box);
+        if (!part) return standIn(path, file);
         if (level >= 1) part->premultiply();
         return part;
     });
@@ -318,18 +350,17 @@ Image pictureAtLevel(const std::string& path, float level) {
 
 // A part of a picture at its full size or at a half is read a row at a time, where its file allows.
 Image picturePart(const std::string& path, float level, PixelBox box) {
-    const std::string bytes = files::read(path).value_or("");
-    const auto size = Image::measure(bytes);
+    const ArtFile file = readArt(path);
+    const auto size = Image::measure(file.bytes);
     if (size && fitsArt(*size)) {
         if (level < 1) {
-            if (auto part = Image::decodeHalvedPart(bytes, box)) return std::move(*part);
-        } else if (auto part = Image::decodePart(bytes, box)) {
+            if (auto part = Image::decodeHalvedPart(file.bytes, box)) return std::move(*part);
+        } else if (auto part = Image::decodePart(file.bytes, box)) {
             part->premultiply();
             return std::move(*part);
         }
     }
-    logWarning("Damaged or missing texture: %s", path);
-    return {1, 1, kDamagedColor};
+    return standIn(path, file);
 }
 
 TexturePtr pictureTexture(const LoosePicture& picture) {
@@ -372,16 +403,40 @@ SpriteFrame wholeFrame(std::string_view name, TexturePtr texture, PixelSize pixe
     return {.name = std::string(name), .texture = std::move(texture), .size = size, .trimmed = {{}, size}};
 }
 
-const LoosePicture* loosePicture(std::string_view name) {
-    if (const auto known = cache().pictures.find(name); known != cache().pictures.end()) return &known->second;
+// A picture found, one that is not anywhere, and one that is there but that the system was too short of descriptors
+// or memory to read. That one is neither damaged nor missing: nothing is kept of it, and it is looked for again when
+// next asked for.
+struct FoundPicture {
+    const LoosePicture* picture = nullptr;
+    bool unreadableNow = false;
+};
+
+FoundPicture loosePicture(std::string_view name) {
+    if (const auto known = cache().pictures.find(name); known != cache().pictures.end()) return {&known->second};
     const std::string path = locate(name);
-    if (path.empty()) return nullptr;
-    const auto pixels = claimedSize(path, files::read(path).value_or(""));
+    if (path.empty()) return {};
+    const ArtFile file = readArt(path);
+    if (file.unreadableNow) {
+        tellUnreadable("Picture", path, file.reason);
+        return {.unreadableNow = true};
+    }
+    const auto pixels = claimedSize(path, file.bytes);
     if (!pixels || !fitsArt(*pixels)) {
         logWarning("Damaged picture: %s", path);
-        return nullptr;
+        return {};
     }
-    return &cache().pictures.emplace(name, LoosePicture{path, *pixels}).first->second;
+    return {&cache().pictures.emplace(name, LoosePicture{path, *pixels}).first->second};
+}
+
+// What `findFrame` finds, and whether the picture was there but could not be read.
+std::optional<SpriteFrame> frameOf(std::string_view name, bool& unreadableNow) {
+    if (const auto entry = cache().frames.find(name); entry != cache().frames.end()) {
+        return sheetFrame(name, *entry->second.sheet, *entry->second.frame);
+    }
+    const FoundPicture found = loosePicture(name);
+    unreadableNow = found.unreadableNow;
+    if (!found.picture) return std::nullopt;
+    return wholeFrame(name, pictureTexture(*found.picture), found.picture->pixels, kArtScale);
 }
 
 }  // namespace
@@ -396,11 +451,19 @@ bool addSheet(const std::string& file) {
     const std::string path = locate(file);
     if (path.empty()) {
         reportMissing("sheet", file);
+        errno = ENOENT;
         return false;
     }
-    auto index = decodeSheetIndex(files::read(path).value_or(""));
+    const ArtFile read = readArt(path);
+    if (read.unreadableNow) {
+        tellUnreadable("Sheet", path, read.reason);
+        errno = read.reason;
+        return false;
+    }
+    auto index = decodeSheetIndex(read.bytes);
     if (!index) {
         logWarning("Damaged sheet: %s", path);
+        errno = EINVAL;
         return false;
     }
     const Sheet& sheet = cache().sheets[file] = {path.substr(0, path.rfind('/') + 1), std::move(*index)};
@@ -428,18 +491,15 @@ void clearFrameCache() {
 }
 
 std::optional<SpriteFrame> findFrame(std::string_view name) {
-    if (const auto entry = cache().frames.find(name); entry != cache().frames.end()) {
-        return sheetFrame(name, *entry->second.sheet, *entry->second.frame);
-    }
-    const LoosePicture* picture = loosePicture(name);
-    if (!picture) return std::nullopt;
-    return wholeFrame(name, pictureTexture(*picture), picture->pixels, kArtScale);
+    bool unreadableNow = false;
+    return frameOf(name, unreadableNow);
 }
 
 SpriteFrame frameNamed(std::string_view name) {
-    if (auto frame = findFrame(name)) return std::move(*frame);
-    reportMissing("picture", name);
-    return {.name = std::string(name)};
+    bool unreadableNow = false;
+    if (auto frame = frameOf(name, unreadableNow)) return std::move(*frame);
+    if (!unreadableNow) reportMissing("picture", name);
+    return {.name = std::string(name), .unreadableNow = unreadableNow};
 }
 
 void forgetPicture(std::string_view name) {

@@ -21,7 +21,9 @@ class Image;
 bool isOversized(std::string_view name, std::string_view bytes);
 
 // Sheets. `file` is "NAME.plist" on the search paths, or a full path. Adding a sheet again does nothing; where two
-// sheets hold one name, the later one wins. A missing or damaged sheet is logged and gives false.
+// sheets hold one name, the later one wins. A missing or damaged sheet is logged and gives false, as does one that the
+// system is too short of descriptors or memory to read now; errno then tells which, as `files::read` has it, and
+// `files::isShortage` tells the last from damage.
 bool addSheet(const std::string& file);
 bool hasSheet(const std::string& file);
 void removeSheet(const std::string& file);
@@ -30,7 +32,9 @@ void clearFrameCache();
 
 // A sheet's frame, else a loose picture on the search paths (or a full path), else one under the writable path.
 std::optional<SpriteFrame> findFrame(std::string_view name);
-// The same, but a picture that is nowhere is reported as missing and gives a blank frame of no size.
+// The same, but a picture that is nowhere is reported as missing and gives a blank frame of no size. One that is there
+// but cannot be read for want of descriptors or memory gives the blank frame too, unreported and marked so, and is
+// read when next asked for.
 SpriteFrame frameNamed(std::string_view name);
 // For a loose picture whose file was replaced.
 void forgetPicture(std::string_view name);

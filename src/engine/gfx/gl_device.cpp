@@ -586,7 +586,9 @@ std::optional<GlDevice::Made> GlDevice::wanted(const TexturePtr& texture, float 
         standing && !standing->part.isWhole() &&
         !holdsShown(standing->part.low, standing->part.high, coverage, sizeAtLevel(texture->pixels(), standing->level));
     std::optional<Made> made = resized(*texture, coverage, standing, pixelsPerPoint);
-    if (!made && !outgrown) return std::nullopt;
+    // Art that stood in for a file that could not be read for want of descriptors or memory is read again.
+    const bool unreadable = standing && texture->takeUnreadableNow();
+    if (!made && !outgrown && !unreadable) return std::nullopt;
     if (!made) made = *standing;
     if (outgrown) texture->markWholeForGood();
     made->part = {};

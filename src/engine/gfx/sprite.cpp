@@ -2,7 +2,6 @@
 
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/renderer.h"
-#include "engine/io/missing.h"
 
 namespace engine {
 
@@ -23,14 +22,22 @@ void Sprite::setFrame(SpriteFrame frame) {
 bool Sprite::setPicture(std::string_view picture) {
     auto frame = findFrame(picture);
     if (!frame) {
-        reportMissing("picture", picture);
-        return false;
+        // Reported as missing unless it is there but cannot be read now; it then shows once it can.
+        SpriteFrame blank = frameNamed(picture);
+        if (!blank.unreadableNow) return false;
+        frame = std::move(blank);
     }
     setFrame(std::move(*frame));
     return true;
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
+    // A picture that could not be read as the sprite was made is asked for again; it is drawn from the next frame on,
+    // placed by its own size.
+    if (!frame_.texture && frame_.unreadableNow) {
+        if (SpriteFrame again = frameNamed(frame_.name); !again.unreadableNow) setFrame(std::move(again));
+        return;
+    }
     if (!frame_.texture) return;
     Paint paint = paintOf(*this);
     paint.blend = blend_;

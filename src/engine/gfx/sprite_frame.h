@@ -21,6 +21,8 @@ struct SpriteFrame {
     // The texture coordinates of the corners of `trimmed`.
     Vec2 uvBottomLeft{0, 1};
     Vec2 uvTopRight{1, 0};
+    // A picture that is there but could not be read for want of descriptors or memory: blank, and asked for again.
+    bool unreadableNow = false;
 
     // The texture coordinates of a point of the canvas.
     constexpr Vec2 uvAt(Vec2 point) const {

@@ -17,7 +17,24 @@ std::size_t pixelsOf(PixelBox box) {
     return static_cast<std::size_t>(box.width()) * box.height();
 }
 
+// Set by a loader on this thread that gave a stand-in for art it could not read now.
+thread_local bool unreadableHere = false;
+
+// What `load()` gives, with `unreadable` set where it gave such a stand-in. A load within another is noted in both.
+template <class Load>
+auto noting(std::atomic<bool>& unreadable, Load load) {
+    const bool outer = std::exchange(unreadableHere, false);
+    auto made = load();
+    if (unreadableHere) unreadable = true;
+    unreadableHere = outer || unreadableHere;
+    return made;
+}
+
 }  // namespace
+
+void Texture::noteUnreadableNow() {
+    unreadableHere = true;
+}
 
 const Texture::Cut* Texture::cut(PixelBox box) {
     if (!cutter_) return nullptr;
@@ -43,12 +60,12 @@ std::size_t Texture::residentBytesWithCuts() const {
 }
 
 Image Texture::load(float level) const {
-    return loader_(level);
+    return noting(unreadableNow_, [&] { return loader_(level); });
 }
 
 Image Texture::loadPart(float level, PixelBox box) const {
     if (partLoader_) {
-        if (auto part = partLoader_(level, box)) return std::move(*part);
+        if (auto part = noting(unreadableNow_, [&] { return partLoader_(level, box); })) return std::move(*part);
     }
     Image whole = load(level);
     if (whole.size() != sizeAtLevel(pixels_, level)) return whole;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,11 @@ public:
     // part at a time, and cut from the whole otherwise. Damaged art stands in as `load` has it.
     Image loadPart(float level, PixelBox box) const;
     void setPartLoader(PartLoader loader) { partLoader_ = std::move(loader); }
+    // For a loader that could not read its art for want of descriptors or memory, and gave a stand-in instead, on the
+    // thread that it runs on: the texture is made again the next time it is drawn.
+    static void noteUnreadableNow();
+    // Whether a load since the last asking gave such a stand-in.
+    bool takeUnreadableNow() { return unreadableNow_.exchange(false); }
     // The full size, or nothing when it is not known before loading.
     PixelSize pixels() const { return pixels_; }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
@@ -139,6 +145,7 @@ private:
 
     LevelLoader loader_;
     PartLoader partLoader_;
+    mutable std::atomic<bool> unreadableNow_ = false;
     PixelSize pixels_;
     float pixelsPerPoint_ = 1;
     Coverage coverage_;

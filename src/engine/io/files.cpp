@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <new>
 #include <utility>
 
 #include "engine/core/format.h"
@@ -88,9 +90,16 @@ bool standsAt(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// At most `size` bytes, which is what the file held when it was opened.
+// At most `size` bytes, which is what the file held when it was opened. Nothing, with errno telling why, when the
+// reading fails or there is no memory to hold them.
 std::optional<std::string> readAll(int file, std::size_t size) {
-    std::string bytes(size, '\0');
+    std::string bytes;
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+        return std::nullopt;
+    }
     std::size_t got = 0;
     while (got < size) {
         const auto count = ::read(file, bytes.data() + got, size - got);
@@ -164,34 +173,53 @@ bool exists(std::string_view name) {
 
 std::optional<std::string> read(std::string_view name, std::size_t largest) {
     const std::string path = find(name);
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) {
+        errno = ENOENT;
+        return std::nullopt;
+    }
     // A pipe may be put in the file's place between the look and the opening.
     const int file = openFile(path);
     if (file < 0) return std::nullopt;
     struct stat status {};
     std::optional<std::string> bytes;
-    if (::fstat(file, &status) == 0 && static_cast<std::uint64_t>(status.st_size) <= largest) {
+    if (::fstat(file, &status) != 0) {
+        // errno is the system's reason.
+    } else if (static_cast<std::uint64_t>(status.st_size) > largest) {
+        errno = EFBIG;
+    } else {
         bytes = readAll(file, status.st_size);
     }
+    const int reason = errno;
     ::close(file);
+    errno = reason;
     return bytes;
 }
 
 std::string readStart(const std::string& path, std::size_t count) {
     const int file = openFile(path);
     if (file < 0) return {};
-    std::string bytes = readAll(file, count).value_or("");
+    const auto bytes = readAll(file, count);
+    const int reason = bytes ? 0 : errno;
     ::close(file);
-    return bytes;
+    errno = reason;
+    return bytes.value_or("");
 }
 
 int openFile(const std::string& path, bool followsLinks) {
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followsLinks ? 0 : O_NOFOLLOW));
     if (file < 0) return -1;
     struct stat status {};
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) return file;
+    const bool known = ::fstat(file, &status) == 0;
+    if (known && S_ISREG(status.st_mode)) return file;
+    const int reason = known ? EINVAL : errno;
     ::close(file);
+    errno = reason;
     return -1;
+}
+
+bool isShortage(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS || error == ENOLCK ||
+           error == EAGAIN || error == EINTR;
 }
 
 bool write(const std::string& path, std::string_view bytes) {

@@ -36,13 +36,20 @@ std::string find(std::string_view name);
 bool exists(std::string_view name);
 // Far more than any file that the game ships or that a pack may hold (64 MB all told).
 inline constexpr std::size_t kLargestRead = std::size_t{64} << 20;
-// Only a file of at most `largest` bytes is read; anything else reads as nothing.
+// Only a file of at most `largest` bytes is read; anything else reads as nothing. When nothing is read, errno tells
+// why: ENOENT where no file is found, EINVAL where what stands there is not a file, EFBIG where it is larger, and the
+// system's reason, ENOMEM too, where it cannot be opened or read.
 std::optional<std::string> read(std::string_view name, std::size_t largest = kLargestRead);
-// Up to `count` bytes from the start of the file at the path; nothing when it is not a file.
+// Up to `count` bytes from the start of the file at the path; nothing when it is not a file or cannot be read, with
+// errno telling why as `read` has it, and 0 when the bytes are read.
 std::string readStart(const std::string& path, std::size_t count);
-// The file at the path, opened to read, or -1 when what stands there is not a file. The opening does not wait, so that
-// a pipe in a file's place cannot hold the game; a link is not followed unless `followsLinks`.
+// The file at the path, opened to read, or -1 when what stands there is not a file (errno EINVAL) or it cannot be
+// opened (errno the system's reason). The opening does not wait, so that a pipe in a file's place cannot hold the game;
+// a link is not followed unless `followsLinks`.
 int openFile(const std::string& path, bool followsLinks = true);
+// Whether a failure to open or read says nothing of what the file holds: the system is short of descriptors, memory
+// or locks, or the call was interrupted or would have waited. The same file may well be read a moment later.
+bool isShortage(int error);
 
 // Replaces the file whole or not at all, creating the folders above it. It is on the disk when this returns true,
 // unless it lies in an unsynced writable path.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -33,8 +35,30 @@ struct Entry {
     zip_uint64_t size;
 };
 
+// The errno that a failure of libzip stands for: ENOMEM where it had no memory, the system's reason where a file could
+// not be opened or read, and EILSEQ where what it read is no archive, or not a whole one.
+int reasonOf(const zip_error_t* error) {
+    if (zip_error_code_zip(error) == ZIP_ER_MEMORY) return ENOMEM;
+    return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : EILSEQ;
+}
+
+bool isShortage(const zip_error_t* error) {
+    return files::isShortage(reasonOf(error));
+}
+
+// Nothing, with errno telling why as `reasonOf` has it, when it cannot be opened.
 Archive open(const std::string& archive) {
-    return {zip_open(archive.c_str(), ZIP_RDONLY, nullptr), zip_discard};
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_t* opened = nullptr;
+    if (zip_source_t* source = zip_source_file_create(archive.c_str(), 0, -1, &error)) {
+        opened = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (!opened) zip_source_free(source);
+    }
+    const int reason = reasonOf(&error);
+    zip_error_fini(&error);
+    errno = opened ? 0 : reason;
+    return {opened, zip_discard};
 }
 
 bool staysInside(const fs::path& name) {
@@ -88,14 +112,22 @@ UnzipResult cannotWrite(const std::string& path, int error) {
     if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
         return {.error = format("no room on the disk for %s", path), .diskFull = true};
     }
-    return {format("cannot write %s", path)};
+    return {.error = format("cannot write %s: %s", path, std::strerror(error)),
+            .unreadableNow = files::isShortage(error)};
+}
+
+UnzipResult cannotReadNow(const std::string& what, int error) {
+    return {.error = format("cannot read %s now: %s", what, std::strerror(error)), .unreadableNow = true};
 }
 
 // No more than the directory promised, and the checksum is compared as the read reaches the end.
 UnzipResult stream(zip_t* archive, const Entry& entry, const std::string& path) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(zip_fopen_index(archive, entry.index, 0),
                                                                     zip_fclose);
-    if (!source) return {format("%s is damaged", entry.name)};
+    if (!source) {
+        if (isShortage(zip_get_error(archive))) return cannotReadNow(entry.name, reasonOf(zip_get_error(archive)));
+        return {format("%s is damaged", entry.name)};
+    }
     files::makeFolders(fs::path(path).parent_path());
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file < 0) return cannotWrite(path, errno);
@@ -117,6 +149,9 @@ UnzipResult stream(zip_t* archive, const Entry& entry, const std::string& path) 
     }
     // A write that failed stopped the reading short: the archive is not to blame for that.
     if (!written) return cannotWrite(path, failure);
+    if (read < 0 && isShortage(zip_file_get_error(source.get()))) {
+        return cannotReadNow(entry.name, reasonOf(zip_file_get_error(source.get())));
+    }
     if (read < 0 || total != entry.size) return {format("%s is damaged", entry.name)};
     return {};
 }
@@ -126,6 +161,7 @@ std::mutex& unpacking() {
     return one;
 }
 
+// Nothing, with errno telling why, when it cannot be read.
 std::optional<std::uint32_t> checksumOf(const std::string& path) {
     // Only the files that unpacking makes are the pack's: a link or a pipe in the place of one is not.
     const int file = files::openFile(path, false);
@@ -133,8 +169,12 @@ std::optional<std::uint32_t> checksumOf(const std::string& path) {
     std::vector<unsigned char> chunk(kChunk);
     uLong sum = crc32(0, nullptr, 0);
     ssize_t read = 0;
-    while ((read = ::read(file, chunk.data(), chunk.size())) > 0) sum = crc32(sum, chunk.data(), read);
+    while ((read = ::read(file, chunk.data(), chunk.size())) > 0 || (read < 0 && errno == EINTR)) {
+        if (read > 0) sum = crc32(sum, chunk.data(), read);
+    }
+    const int reason = errno;
     ::close(file);
+    errno = reason;
     if (read < 0) return std::nullopt;
     return static_cast<std::uint32_t>(sum);
 }
@@ -143,6 +183,7 @@ std::optional<std::uint32_t> checksumOf(const std::string& path) {
 
 UnzipResult unzip(const std::string& archive, const std::string& folder, const UnzipRules& rules) {
     const auto opened = open(archive);
+    if (!opened && files::isShortage(errno)) return cannotReadNow(archive, errno);
     if (!opened) return {format("%s is not a readable archive", archive)};
     std::vector<Entry> entries;
     if (auto result = listFiles(opened.get(), rules, entries); !result) return result;
@@ -171,25 +212,28 @@ UnzipResult unzip(const std::string& archive, const std::string& folder, const U
 
 std::string archiveEdition(const std::string& archive) {
     const auto opened = open(archive);
+    const int reason = errno;
     std::string edition;
     zip_stat_t entry;
     for (zip_uint64_t index = 0; opened && zip_stat_index(opened.get(), index, 0, &entry) == 0; ++index) {
         edition += format("%08x %s\n", entry.crc, entry.name);
     }
+    errno = reason;
     return edition;
 }
 
-bool holdsEdition(const std::string& folder, const std::string& edition) {
+Holds holdsEdition(const std::string& folder, const std::string& edition) {
     std::istringstream lines(edition);
     for (std::string line; std::getline(lines, line);) {
         const auto gap = line.find(' ');
-        if (gap == std::string::npos) return false;
+        if (gap == std::string::npos) return Holds::No;
         const std::string name = line.substr(gap + 1);
         if (name.ends_with('/')) continue;
         const auto sum = checksumOf((fs::path(folder) / name).string());
-        if (!sum || format("%08x", *sum) != line.substr(0, gap)) return false;
+        if (!sum && files::isShortage(errno)) return Holds::UnreadableNow;
+        if (!sum || format("%08x", *sum) != line.substr(0, gap)) return Holds::No;
     }
-    return true;
+    return Holds::Yes;
 }
 
 }  // namespace engine

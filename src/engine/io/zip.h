@@ -12,6 +12,9 @@ struct UnzipResult {
     std::string error;  // Empty on success.
     // The disk, or the space the user may take of it, is full: the archive itself may be sound.
     bool diskFull = false;
+    // The system was too short of descriptors or memory to read the archive or write its files: the archive may be
+    // sound, and unpack a moment later.
+    bool unreadableNow = false;
 
     explicit operator bool() const { return error.empty(); }
 };
@@ -32,9 +35,18 @@ struct UnzipRules {
 // the whole archive is there; one unpacking runs at a time.
 UnzipResult unzip(const std::string& archive, const std::string& folder, const UnzipRules& rules);
 
-// The names and checksums of its files, which tell one edition of an archive from another. Empty when it is unreadable.
+// The names and checksums of its files, which tell one edition of an archive from another. Empty when it is unreadable,
+// with errno telling why: `files::isShortage` tells an archive that cannot be read now from one that is not there or
+// is no archive.
 std::string archiveEdition(const std::string& archive);
+
+enum class Holds {
+    Yes,
+    No,
+    // One of its files could not be read for want of descriptors or memory, which says nothing of what it holds.
+    UnreadableNow,
+};
 // Whether the folder holds every file of an edition, each with its checksum. It reads the folder, not the archive.
-bool holdsEdition(const std::string& folder, const std::string& edition);
+Holds holdsEdition(const std::string& folder, const std::string& edition);
 
 }  // namespace engine

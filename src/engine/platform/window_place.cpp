@@ -1,8 +1,10 @@
 #include "engine/platform/window_place.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 
+#include "engine/io/files.h"
 #include "engine/io/plist.h"
 
 namespace engine {
@@ -87,6 +89,12 @@ std::optional<WindowPlace> decodeWindowPlace(std::string_view text) {
     // A file from before frames were kept, or with a frame that no window manager draws, tells of none.
     if (sane(place.frame) != place.frame) place.frame = {};
     return place;
+}
+
+std::optional<WindowPlace> readWindowPlace(const std::string& path) {
+    const auto saved = files::read(path, kLargestPlaceFile);
+    if (!saved && !files::isShortage(errno)) files::setAside(path);
+    return saved ? decodeWindowPlace(*saved) : std::nullopt;
 }
 
 }  // namespace engine

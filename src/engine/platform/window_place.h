@@ -2,6 +2,7 @@
 // unplugged or a resolution lowered, so a remembered place is fitted to the screens of now before it is used.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,5 +53,12 @@ WindowPlace fitToScreens(WindowPlace place, const std::vector<ScreenArea>& scree
 std::string encodeWindowPlace(const WindowPlace& place);
 // None for a file that is damaged or holds no window of any size.
 std::optional<WindowPlace> decodeWindowPlace(std::string_view text);
+
+// A place takes a few lines; a file far larger is not one the game wrote.
+inline constexpr std::size_t kLargestPlaceFile = 64 << 10;
+// The place kept in the file at the path. Whatever stands there that cannot be read as a file, a file far too large
+// say, is damaged: it goes aside, so that the place is saved anew. A file that cannot be read now for want of
+// descriptors or memory stays where it is.
+std::optional<WindowPlace> readWindowPlace(const std::string& path);
 
 }  // namespace engine

@@ -9,10 +9,13 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "engine/io/files.h"
+#include "engine/io/log.h"
 #include "engine/io/missing.h"
 #include "engine/text/font_table.h"
 
@@ -35,6 +38,7 @@ public:
     FT_Library freeType = nullptr;
     // Null for a file that could not be opened.
     std::map<std::string, std::unique_ptr<Font>> fonts;
+    std::set<std::string> toldUnreadable;
 };
 
 Library& library() {
@@ -42,8 +46,13 @@ Library& library() {
     return instance;
 }
 
+// Nothing when the file cannot be read now.
 hb_font_t* openShaper(const std::string& path, int faceIndex) {
     hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+    if (hb_blob_get_length(blob) == 0) {
+        hb_blob_destroy(blob);
+        return nullptr;
+    }
     hb_face_t* face = hb_face_create(blob, faceIndex);
     hb_font_t* shaper = hb_font_create(face);
     hb_face_destroy(face);
@@ -51,23 +60,44 @@ hb_font_t* openShaper(const std::string& path, int faceIndex) {
     return shaper;
 }
 
-std::unique_ptr<Font> openFont(const std::string& file) {
+// Nothing for a file that is missing or holds no font, and nothing with `unreadableNow` set for one that the system is
+// too short of descriptors or memory to open now, which is neither.
+std::unique_ptr<Font> openFont(const std::string& file, bool& unreadableNow) {
     const std::size_t mark = file.rfind('#');
     const int faceIndex = mark == std::string::npos ? 0 : std::atoi(file.c_str() + mark + 1);
     const std::string path = files::find(file.substr(0, mark));
     FT_Face face = nullptr;
-    if (path.empty() || FT_New_Face(library().freeType, path.c_str(), faceIndex, &face) != 0) {
-        reportMissing("font", file);
+    errno = 0;
+    if (!path.empty() && FT_New_Face(library().freeType, path.c_str(), faceIndex, &face) != 0) {
+        unreadableNow = files::isShortage(errno);
+    }
+    if (!face) {
+        if (!unreadableNow) reportMissing("font", file);
         return nullptr;
     }
-    return std::make_unique<Font>(face, openShaper(path, faceIndex));
+    hb_font_t* shaper = openShaper(path, faceIndex);
+    if (!shaper) {
+        // The face was read a moment ago: the file is there, and a second reading was refused.
+        FT_Done_Face(face);
+        unreadableNow = true;
+        return nullptr;
+    }
+    return std::make_unique<Font>(face, shaper);
 }
 
+// A font that cannot be opened now is not kept as missing: it is opened again when next asked for.
 const Font* fontInFile(const std::string& file) {
     if (file.empty()) return nullptr;
     const auto [entry, isNew] = library().fonts.try_emplace(file);
-    if (isNew) entry->second = openFont(file);
-    return entry->second.get();
+    if (!isNew) return entry->second.get();
+    bool unreadableNow = false;
+    entry->second = openFont(file, unreadableNow);
+    if (!unreadableNow) return entry->second.get();
+    // Told once, as text asks for its font again and again.
+    if (library().toldUnreadable.insert(file).second)
+        logWarning("font not readable now, so opened again later: %s", file);
+    library().fonts.erase(entry);
+    return nullptr;
 }
 
 void grow(FT_Glyph& glyph, int subpixels) {
