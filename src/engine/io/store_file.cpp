@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
@@ -217,9 +218,7 @@ std::optional<std::uint32_t> createDraft(const std::string& draft, const StoreVa
     }
 }
 
-}  // namespace
-
-Contents read(const std::string& path) {
+Contents readFile(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {State::Missing};
@@ -241,6 +240,18 @@ Contents read(const std::string& path) {
         // No table is damage too: files are created whole, so an empty one has lost its contents.
         if (error.code == SQLITE_ERROR || error.isDamage()) return {State::Damaged};
         return {.state = State::Unreadable, .reason = error.what()};
+    }
+}
+
+}  // namespace
+
+Contents read(const std::string& path) {
+    try {
+        return readFile(path);
+    } catch (const std::bad_alloc&) {
+        // Wherever the memory ran out, telling SQLite's reason among them, what was read so far is given back as the
+        // exception leaves; this reason is short enough to need none.
+        return {.state = State::Unreadable, .reason = "out of memory"};
     }
 }
 
