@@ -172,7 +172,14 @@ bool exists(std::string_view name) {
 }
 
 std::optional<std::string> read(std::string_view name, std::size_t largest) {
-    const std::string path = find(name);
+    std::string path;
+    try {
+        path = find(name);
+    } catch (const std::bad_alloc&) {
+        // Out of memory even for the path: nothing is read, and the file is no worse for it.
+        errno = ENOMEM;
+        return std::nullopt;
+    }
     if (path.empty()) {
         errno = ENOENT;
         return std::nullopt;
