@@ -491,6 +491,27 @@ TEST_F(Drawing, PicturesThatStandApartJoinTheBatchOfTheirTexture) {
     EXPECT_EQ(renderer.drawCalls(), 3);
 }
 
+// A picture drawn early that nothing after it covers waits for the later batch of its texture, past a large picture
+// that keeps to a batch of its own; one that the large picture covers keeps its place below it.
+TEST_F(Drawing, APictureThatStandsApartJoinsALaterBatchOfItsTextureUnlessSomethingCoversIt) {
+    const SpriteFrame red = block(10, 10, kRed);
+    const SpriteFrame green = block(30, 30, kGreen);
+    const struct {
+        Vec2 early;
+        Color seen;
+        int drawCalls;
+    } cases[] = {{{15, 15}, kRed, 2}, {{38, 38}, kGreen, 3}};
+    for (const auto& [early, seen, drawCalls] : cases) {
+        root.removeAllChildren();
+        put(root, red, early);
+        put(root, green, {50, 50});
+        put(root, red, {50, 50});
+        expectShot(
+            {{static_cast<int>(early.x) - 2, static_cast<int>(early.y) - 2, seen}, {50, 50, kRed}, {60, 60, kGreen}});
+        EXPECT_EQ(renderer.drawCalls(), drawCalls) << "early at " << early.x;
+    }
+}
+
 TEST_F(Drawing, InvertedClipsNestAndFollowAlphaNotOpacity) {
     auto* outer = root.add<Clip>(0.2f, true);
     Sprite* hidden = put(root, halfBlock(20, kWhite), {20, 20});

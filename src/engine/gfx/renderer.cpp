@@ -276,6 +276,7 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         joined_[chosen].add(static_cast<int>(index), box);
         slots_[index] = static_cast<std::uint8_t>(*slot);
     }
+    joinLaterBatches(batches, drawCallArea);
     for (std::size_t at = 0; at < batches.size(); ++at) {
         batches[at].firstVertex = static_cast<int>(list_.vertices.size());
         for (const int index : joined_[at].commands) {
@@ -286,6 +287,59 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
             std::for_each(copied, list_.vertices.end(), [slot](GpuVertex& vertex) { vertex.textureSlot = slot; });
         }
     }
+}
+
+// A picture that stands apart early in the frame, such as a strand that swings into view at the screen's edge behind
+// everyone, cannot wait for the later batch of its page while drawing on. Once all are batched, a batch of a few
+// pictures that overlap none of those after it, up to a batch of the same clip that holds its textures, is drawn as
+// part of that one: nothing between them covers its pixels, so the screen shows the same.
+void Renderer::joinLaterBatches(std::vector<Batch>& batches, float drawCallArea) {
+    constexpr std::size_t kLookAhead = 24;
+    constexpr std::size_t kMostPictures = 4;
+    const auto slotIn = [](const Batch& batch, const TexturePtr& texture) {
+        return std::find(batch.textures.begin(), batch.textures.begin() + batch.textureCount, texture) -
+               batch.textures.begin();
+    };
+    bool joinedAny = false;
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        Batch& early = batches[at];
+        Joined& pictures = joined_[at];
+        if (pictures.commands.size() > kMostPictures) continue;
+        const auto holdsAll = [&](const Batch& later) {
+            for (int slot = 0; slot < early.textureCount; ++slot) {
+                if (slotIn(later, early.textures[slot]) == later.textureCount) return false;
+            }
+            return true;
+        };
+        for (std::size_t later = at + 1; later < std::min(batches.size(), at + 1 + kLookAhead); ++later) {
+            Joined& joined = joined_[later];
+            if (std::ranges::any_of(pictures.boxes, [&](const Box& box) { return joined.overlaps(box); })) break;
+            Batch& into = batches[later];
+            const float extraSamples = early.area * static_cast<float>(into.textureCount - 1);
+            if (into.clip != early.clip || !holdsAll(into) || extraSamples > drawCallArea) continue;
+            for (std::size_t picture = 0; picture < pictures.commands.size(); ++picture) {
+                const auto index = static_cast<std::size_t>(pictures.commands[picture]);
+                slots_[index] = static_cast<std::uint8_t>(slotIn(into, early.textures[slots_[index]]));
+                joined.add(pictures.commands[picture], pictures.boxes[picture]);
+            }
+            into.area += early.area;
+            into.vertexCount += early.vertexCount;
+            pictures.commands.clear();
+            joinedAny = true;
+            break;
+        }
+    }
+    if (!joinedAny) return;
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        if (joined_[at].commands.empty()) continue;
+        if (kept != at) {
+            batches[kept] = std::move(batches[at]);
+            std::swap(joined_[kept], joined_[at]);
+        }
+        ++kept;
+    }
+    batches.resize(kept);
 }
 
 bool Renderer::Joined::overlaps(const Box& other) const {

@@ -115,6 +115,9 @@ private:
     const SpriteFrame& drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const;
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
+    // Draws each batch of a few pictures that stand apart from all drawn after them as part of a later batch of
+    // their textures, where one comes before anything covers them.
+    void joinLaterBatches(std::vector<Batch>& batches, float drawCallArea);
     // Puts the commands in the order they are drawn in.
     void sortCommands();
     // Joins the commands of one list, in the order they are drawn, into that list's batches, empty until then.
