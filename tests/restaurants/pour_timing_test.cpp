@@ -33,6 +33,8 @@ struct PourTiming {
     // a tap that stays put or a part of the jug that pours.
     std::optional<double> overFirstGlass;
     bool rings = true;
+    // How long the run lasts at the item's last level, where its kitchen says.
+    std::optional<double> run;
 };
 
 void PrintTo(const PourTiming& timing, std::ostream* out) {
@@ -45,24 +47,24 @@ const PourTiming kPours[] = {
     {.truck = 14, .jug = 29, .sound = kPour, .soundAfter = 0},
     // It rocks for 2 s and swings over its glass in a tenth of the rest: 0.1 s of a 3 s pot.
     {.truck = 18, .jug = 27, .sound = kPour, .soundAfter = 2.1, .overFirstGlass = 2.1},
-    {.truck = 19, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
+    {.truck = 19, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
     {.truck = 23, .jug = 22, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 26, .jug = 10, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
-    {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
-    {.truck = 28, .jug = 29, .sound = kPour, .soundAfter = 0},
-    {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
+    {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
+    {.truck = 28, .jug = 29, .sound = kPour, .soundAfter = 0, .run = 3},
+    {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
     {.truck = 32, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 33, .jug = 32, .sound = kPour, .soundAfter = 1.8, .overFirstGlass = 1.8},
-    {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
+    {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
     {.truck = 35, .jug = 26, .sound = "SOUP BOIL_TRUCK 13.mp3", .soundAfter = 0},
-    {.truck = 36, .jug = 4, .sound = kPour, .soundAfter = 0},
+    {.truck = 36, .jug = 4, .sound = kPour, .soundAfter = 0, .run = 4},
     {.truck = 37, .jug = 4, .sound = kPour, .soundAfter = 0},
-    {.truck = 38, .jug = 4, .sound = kPour, .soundAfter = 0},
+    {.truck = 38, .jug = 4, .sound = kPour, .soundAfter = 0, .run = 3},
     {.truck = 39, .jug = 10, .sound = kPour, .soundAfter = 0},
     {.truck = 40, .jug = 31, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
-    {.truck = 42, .jug = 29, .sound = kPour, .soundAfter = 0, .rings = false},
-    {.truck = 43, .jug = 25, .sound = kPour, .soundAfter = 0, .rings = false},
-    {.truck = 44, .jug = 25, .sound = "MIXER RUN_TRUCK 7.mp3", .soundAfter = 0},
+    {.truck = 42, .jug = 29, .sound = kPour, .soundAfter = 0, .rings = false, .run = 2},
+    {.truck = 43, .jug = 25, .sound = kPour, .soundAfter = 0, .rings = false, .run = 2},
+    {.truck = 44, .jug = 25, .sound = "MIXER RUN_TRUCK 7.mp3", .soundAfter = 0, .run = 2},
 };
 
 const GroupPlan& groupWith(const KitchenPlan& plan, int identity) {
@@ -135,6 +137,9 @@ TEST_P(PourTimes, SoundSwingHomeAndBellKeepTheirKitchensTimes) {
     ASSERT_TRUE(started) << "the jug did not start";
     ASSERT_TRUE(ended) << "the jug never finished";
     const double run = *ended - *started;
+    if (pour.run) {
+        EXPECT_NEAR(run, *pour.run, kSlack);
+    }
     ASSERT_TRUE(sounded) << "the pour made no sound";
     EXPECT_NEAR(*sounded - *started, pour.soundAfter, kSlack) << "run " << run;
     if (pour.overFirstGlass) {
