@@ -1,6 +1,7 @@
-// A pour timed frame by frame in each kitchen that has one: a glass is emptied while the jug rests, and from the frame
-// the jug starts again the pour's sound must start when its kitchen says, the jug must be over its first glass after
-// its kitchen's swing, home when the run ends, and the ready bell must ring as it does.
+// A pour timed frame by frame in each kitchen that fills glasses from a jug, a tap or a mixer: a glass is emptied while
+// the jug rests (or the jug is tapped, where it waits for a tap), and from the frame the jug starts again its sound
+// must start when its kitchen says, the jug must stand over its first glass after its kitchen's swing, be home as the
+// run ends, and ring the ready bell then, or not at all where its kitchen keeps quiet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,9 +46,11 @@ constexpr const char* kPour = kPourSound;
 
 const PourTiming kPours[] = {
     {.truck = 14, .jug = 29, .sound = kPour, .soundAfter = 0},
+    {.truck = 16, .jug = 4, .sound = kPour, .soundAfter = 0},
     // It rocks for 2 s and swings over its glass in a tenth of the rest: 0.1 s of a 3 s pot.
     {.truck = 18, .jug = 27, .sound = kPour, .soundAfter = 2.1, .overFirstGlass = 2.1},
     {.truck = 19, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
+    {.truck = 22, .jug = 31, .sound = "MIXER RUN_TRUCK 7.mp3", .soundAfter = 0},
     {.truck = 23, .jug = 22, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 26, .jug = 10, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
