@@ -102,7 +102,8 @@ Action runStream(const Pourer& jug, const Spout& spout, const Mouth& mouth, floa
 }
 
 float swingSeconds(const Spout& spout, float seconds, std::size_t glasses) {
-    return std::min(spout.swing, seconds / static_cast<float>(3 * glasses + 1));
+    const float wanted = spout.swingShare > 0 ? spout.swingShare * seconds : spout.swing;
+    return std::min(wanted, seconds / static_cast<float>(3 * glasses + 1));
 }
 
 // The order in which the glasses fill: the back row first. One that is not set out yet, at scale 0, is filled where it

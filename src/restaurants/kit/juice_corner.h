@@ -39,6 +39,8 @@ struct Spout {
     float clearance = 10;
     // The seconds that a move from one glass to the next takes, and never more than a third of its pour.
     float swing = 0.2f;
+    // Above 0: in place of `swing`, a move takes this share of the pour, so that it slows with a longer pour.
+    float swingShare = 0;
     // Along a row, the glass farthest from the jug's home fills first. A jug that leans in from the side trails its
     // body towards home, so then it hangs only over glasses that are still to fill, never over a full one.
     bool farEndFirst = false;
