@@ -41,10 +41,10 @@ const std::set<std::string> kSilentlyServed{"T2BurgerGBFoodPlate1.png", "T7_Soup
 const std::set<std::string> kPickingTwiceAsServed{"T37_Glass1.png"};
 constexpr const char* kCustomerTakes = "food give sparkle.mp3";
 
-// The pick that each plate, cup or glass plays as a customer takes it, by its picture: "PICK 3_COMMON.mp3" is 3.
-// Those not listed are taken in silence.
+// The pick of each plate, cup and glass, by its picture: "PICK 3_COMMON.mp3" is 3. It plays as a customer takes
+// the dish, and as the plate is thrown away too where its kitchen picks as plates are emptied.
 // clang-format off
-const std::map<std::string, int> kPickAsTaken{
+const std::map<std::string, int> kPickOf{
     // Kitchen 1.
     {"T1SWGlass1.png", 4}, {"T1SWPlate1.png", 3}, {"T1SWPlate1_2.png", 3},
     // Kitchen 2.
@@ -65,7 +65,7 @@ const std::map<std::string, int> kPickAsTaken{
     {"T9CL_CCPlate1.png", 1}, {"T9CL_JCGlass1.png", 4}, {"T9CL_PestiPlate1.png", 3}, {"T9CL_SoupPlate1.png", 2},
     // Kitchen 10's are silent.
     // Kitchen 11.
-    {"T11_ChurrosPlate_1.png", 1}, {"T11_Drink_Plate_1.png", 5},
+    {"T11_ChurrosPlate_1.png", 1}, {"T11_Drink_Plate_1.png", 5}, {"T11_BreadBowl_Plate_0.png", 2},
     // Kitchen 12.
     {"T12_Chicken_Plate1.png", 1}, {"T12_Popcorn_Bucket1.png", 5}, {"T12_Soup_Bowl1.png", 3},
     // Kitchen 13.
@@ -87,7 +87,7 @@ const std::map<std::string, int> kPickAsTaken{
     // Kitchen 21.
     {"T21_DuckPlate1.png", 2}, {"T21_JuiceGlass1.png", 4}, {"T21_RicePlate1.png", 1},
     // Kitchen 22.
-    {"T22_PancakePlate1.png", 2}, {"T22_PiePlate1.png", 1},
+    {"T22_PancakePlate1.png", 2}, {"T22_PiePlate1.png", 1}, {"T22_ChurrosPlate1.png", 1},
     // Kitchen 23.
     {"T23_BreadPlate1.png", 2}, {"T23_CakePlate1.png", 3}, {"T23_Glass1.png", 4}, {"T23_PiePlate1.png", 1},
     // Kitchen 24.
@@ -121,7 +121,7 @@ const std::map<std::string, int> kPickAsTaken{
     // Kitchen 38.
     {"T38_CakePlate1.png", 3}, {"T38_ComboPlate1.png", 2}, {"T38_SausagePlate1.png", 1}, {"T38_TikkiPlate1.png", 1},
     // Kitchen 39.
-    {"T39_Glass1.png", 4}, {"T39_SausagePlate1.png", 3}, {"T39_SizzlerPlate1.png", 2},
+    {"T39_Glass1.png", 4}, {"T39_SausagePlate1.png", 3}, {"T39_SizzlerPlate1.png", 2}, {"T39_MeatEggPlate1.png", 1},
     // Kitchen 40.
     {"T40_Glass1.png", 4}, {"T40_SandwichPlate1.png", 1}, {"T40_SoupBowl1.png", 2}, {"T40_SteakPlate1.png", 3},
     // Kitchen 41.
@@ -135,7 +135,7 @@ const std::map<std::string, int> kPickAsTaken{
     // Kitchen 45.
     {"T45_BakedPlate1.png", 1}, {"T45_BlueberryGlass1.png", 4}, {"T45_SandwichPlate1.png", 3}, {"T45_ShrimpPlate1.png", 2}, {"T45_StrawberryGlass1.png", 4},
     // Kitchen 46.
-    {"T46_CakePlate1.png", 3}, {"T46_SoupBowl1.png", 7}, {"T46_TailPlate1.png", 1},
+    {"T46_CakePlate1.png", 3}, {"T46_SoupBowl1.png", 7}, {"T46_TailPlate1.png", 1}, {"T46_PorkPlate1.png", 2},
     // The event kitchen.
     {"BUE_ET1_BurgerPlate1.png", 2}, {"BUE_ET1_CandyPlate1.png", 7}, {"BUE_ET1_DrinkGlass1.png", 4}, {"BUE_ET1_MSPlate1.png", 1},
 
@@ -146,11 +146,19 @@ std::string pickSound(int pick) {
     return format("PICK %d_COMMON.mp3", pick);
 }
 
+// The picks heard as a plate is emptied other than by a customer.
+std::vector<std::string> picksOnEmptying(int kitchen, const std::string& plate) {
+    if (kSilentKitchens.contains(kitchen) || kSilentlyEmptied.contains(plate)) return {};
+    if (kPickOnServe.contains(kitchen) && !kPickingAsEmptied.contains(plate)) return {};
+    const auto pick = kPickOf.find(plate);
+    return {pick == kPickOf.end() ? plate + " has no pick of its own listed" : pickSound(pick->second)};
+}
+
 // What a plate should play as it is taken, in order; "" where all is well.
 std::string servingFault(int kitchen, const std::string& plate, const std::vector<std::string>& picks) {
     std::vector<std::string> expected;
     const bool silent = kSilentKitchens.contains(kitchen) || kSilentlyServed.contains(plate);
-    if (const auto pick = kPickAsTaken.find(plate); !silent && pick != kPickAsTaken.end()) {
+    if (const auto pick = kPickOf.find(plate); !silent && pick != kPickOf.end()) {
         expected.assign(kPickingTwiceAsServed.contains(plate) ? 2 : 1, pickSound(pick->second));
     } else if (!silent) {
         return plate + " has no pick of its own listed";
@@ -159,12 +167,6 @@ std::string servingFault(int kitchen, const std::string& plate, const std::vecto
     std::string heard;
     for (const std::string& sound : picks) heard += " " + sound;
     return plate + " picked" + (heard.empty() ? " nothing" : heard) + " as it was taken";
-}
-
-int picksOnEmptying(int kitchen, const std::string& plate) {
-    if (kSilentKitchens.contains(kitchen) || kSilentlyEmptied.contains(plate)) return 0;
-    if (kPickingAsEmptied.contains(plate)) return 1;
-    return kPickOnServe.contains(kitchen) ? 0 : 1;
 }
 
 constexpr int kFillingRounds = 12;
@@ -181,15 +183,26 @@ protected:
     }
 
     // A plate that holds something and that a double tap throws away.
-    Station* throwablePlate() const {
+    // A plate of each group that holds something and that a double tap throws away.
+    std::vector<Station*> throwablePlates() const {
+        std::vector<Station*> found;
         for (const auto& group : playtest::kitchen().groups()) {
             if (group->kind() != StationKind::Container || group->describe().dishes.empty()) continue;
             for (Station* station : group->stations()) {
                 if (!station->isLocked() && !station->getIsBusy() && !station->isEmpty() &&
                     group->plan(*station, true).action == TapPlan::Throw) {
-                    return station;
+                    found.push_back(station);
+                    break;
                 }
             }
+        }
+        return found;
+    }
+
+    // A plate of a group not thrown yet, if one is ready to throw.
+    Station* nextToThrow(const std::set<const StationGroup*>& thrown) const {
+        for (Station* plate : throwablePlates()) {
+            if (!thrown.contains(&plate->group())) return plate;
         }
         return nullptr;
     }
@@ -198,22 +211,28 @@ protected:
 };
 
 TEST_P(EmptyingSounds, AThrownPlateSoundsTheDustbinAndPicksOnlyWhereItsKitchenPicksOnEmptying) {
-    Station* plate = nullptr;
-    for (int round = 0; round < kFillingRounds && !plate; ++round) {
-        playtest::play("work 1\nwait 1");
-        plate = throwablePlate();
-    }
-    ASSERT_NE(plate, nullptr) << "no plate filled to throw";
-    audio::clearHistory();
-    // The throw itself, as a double tap gives it, so that no waiting customer takes the dish on the first tap.
-    plate->group().tap(*plate, true);
-    playtest::play("wait 0.5");
-    const std::vector<std::string>& heard = audio::history();
-
     const char* dustbin = kOwnThrowKitchens.contains(GetParam()) ? kOwnThrow : kCommonThrow;
-    EXPECT_EQ(std::ranges::count(heard, std::string(dustbin)), 1) << plate->pictureName();
-    const auto picks = std::ranges::count_if(heard, isPick);
-    EXPECT_EQ(picks, picksOnEmptying(GetParam(), plate->pictureName())) << plate->pictureName();
+    std::set<const StationGroup*> thrown;
+    for (int round = 0; round < kFillingRounds; ++round) {
+        playtest::play("work 1\nwait 1");
+        // The plates are looked for again after each throw, which lets the kitchen go on for a while.
+        for (Station* plate = nextToThrow(thrown); plate; plate = nextToThrow(thrown)) {
+            thrown.insert(&plate->group());
+            audio::clearHistory();
+            // The throw itself, as a double tap gives it, so that no waiting customer takes the dish on the first tap,
+            // and as a lesson throws, so that a shift that forbids the dustbin does not stop for its hint.
+            playtest::kitchen().throwForLesson(*plate);
+            playtest::play("wait 0.5");
+            const std::vector<std::string>& heard = audio::history();
+            const std::string picture = plate->pictureName();
+            EXPECT_EQ(std::ranges::count(heard, std::string(dustbin)), 1) << picture;
+            std::vector<std::string> picks;
+            std::ranges::copy_if(heard, std::back_inserter(picks), isPick);
+            EXPECT_EQ(picks, picksOnEmptying(GetParam(), picture)) << picture;
+        }
+    }
+    EXPECT_FALSE(thrown.empty()) << "no plate filled to throw";
+    std::cout << "[ thrown ] r" << GetParam() << ": " << thrown.size() << " kinds of plate\n";
 }
 
 TEST_P(EmptyingSounds, APlateThatACustomerTakesPicksOnceWhereItsKitchenPicks) {
