@@ -61,6 +61,7 @@ private:
     MSSprite* dimmer_;
     Callback onClose_;
     bool zoomed_ = false;
+    bool dimmerScales_ = false;
     bool closing_ = false;
 };
 
