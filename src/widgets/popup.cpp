@@ -65,7 +65,9 @@ void Popup::zoomIn(const ZoomEntrance& how) {
 
 void Popup::close() {
     closeWith([this] {
-        if (zoomed_) {
+        if (leavesAtOnce_) {
+            removeFromParent();
+        } else if (zoomed_) {
             NEW_popupExit(content(), dimmer_, this, dimmerScales_);
         } else {
             KQPopupExit(dimmer_, this);

@@ -159,7 +159,10 @@ const Entrance kEntrances[] = {
          },
      .dimmers = {{1, {"255"}}},
      .picture = "Sc9Pop_BG.png",
-     .boxes = {{1, {"322 171 814 527"}}}},
+     .boxes = {{1, {"322 171 814 527"}}},
+     // Closed, it is gone from the next frame.
+     .closingDimmers = {{1, {}}},
+     .closingBoxes = {{1, {}}}},
     // Its waiting overlay dims what it covers at once.
     {.popup = "FB_MailBox",
      .open = opening<FB_MailBox>(999),
