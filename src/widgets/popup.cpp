@@ -59,13 +59,16 @@ void Popup::enter(const std::vector<Step>& steps, const PopupEntrance& how) {
 
 void Popup::zoomIn(const ZoomEntrance& how) {
     zoomed_ = true;
+    dimmerScales_ = how.dimmerScales;
     NEW_popupEnter(content(), dimmer_, how);
 }
 
 void Popup::close() {
     closeWith([this] {
-        if (zoomed_) {
-            NEW_popupExit(content(), dimmer_, this);
+        if (leavesAtOnce_) {
+            removeFromParent();
+        } else if (zoomed_) {
+            NEW_popupExit(content(), dimmer_, this, dimmerScales_);
         } else {
             KQPopupExit(dimmer_, this);
         }
@@ -73,7 +76,7 @@ void Popup::close() {
 }
 
 void Popup::closeShrinking(float seconds) {
-    closeWith([this, seconds] { shrinkPopupAway(content(), dimmer_, this, seconds); });
+    closeWith([this, seconds] { shrinkPopupAway(content(), dimmer_, this, seconds, dimmerScales_); });
 }
 
 void Popup::closeWith(const std::function<void()>& exit) {

@@ -54,6 +54,8 @@ protected:
     void zoomIn(const ZoomEntrance& how = {});
     // No entrance: the popup stands as built from its first frame, and leaves as a zoomed one does.
     void showAtOnce() { zoomed_ = true; }
+    // Its close removes it in the same frame, with no exit.
+    void leaveAtOnce() { leavesAtOnce_ = true; }
 
 private:
     void closeWith(const std::function<void()>& exit);
@@ -61,6 +63,8 @@ private:
     MSSprite* dimmer_;
     Callback onClose_;
     bool zoomed_ = false;
+    bool dimmerScales_ = false;
+    bool leavesAtOnce_ = false;
     bool closing_ = false;
 };
 

@@ -21,6 +21,11 @@ Action removal(Node* layer) {
     });
 }
 
+// A background that scales with its panel leaves with it at its own opacity; any other fades out.
+void dimOut(Node* background, float seconds, bool scales) {
+    background->run(scales ? scaleTo(seconds, 0) : fadeTo(seconds, 0));
+}
+
 }  // namespace
 
 void KQPopupJellyEffect(Node* node, float delay) {
@@ -51,10 +56,18 @@ void dimIn(Node* dimmer, const DimEntrance& dim) {
 }
 
 void NEW_popupEnter(Node* panel, Node* background, const ZoomEntrance& how) {
-    PopupIn_SFX();
-    dimIn(background, how.dim);
+    if (how.sound) PopupIn_SFX();
     panel->setScale(0);
     panel->run(scaleTo(how.seconds, 1).eased(how.ease));
+    if (how.dimmerScales) {
+        // Its stretch over the screen is the size it grows to.
+        const float x = background->scaleX();
+        const float y = background->scaleY();
+        background->setScale(0);
+        background->run(scaleTo(how.seconds, x, y).eased(how.ease));
+        return;
+    }
+    dimIn(background, how.dim);
     // Each part returns to its own opacity, which may be a state or part of its look.
     panel->walk([](Node& part) {
         part.run(fadeTo(0.21f, part.opacity()));
@@ -62,14 +75,20 @@ void NEW_popupEnter(Node* panel, Node* background, const ZoomEntrance& how) {
     });
 }
 
-void NEW_popupExit(Node* panel, Node* background, Node* layer) {
-    background->run(fadeTo(0.3f, 0));
-    ExitPopup(panel, 0.3f);
-    panel->run(sequence(scaleTo(0.4f, 0), removal(layer)));
+void NEW_popupExit(Node* panel, Node* background, Node* layer, bool dimmerScales) {
+    constexpr float kFade = 0.3f;
+    constexpr float kShrink = 0.4f;
+    if (dimmerScales) {
+        dimOut(background, kShrink, true);
+    } else {
+        dimOut(background, kFade, false);
+        ExitPopup(panel, kFade);
+    }
+    panel->run(sequence(scaleTo(kShrink, 0), removal(layer)));
 }
 
-void shrinkPopupAway(Node* panel, Node* background, Node* layer, float seconds) {
-    background->run(fadeTo(seconds, 0));
+void shrinkPopupAway(Node* panel, Node* background, Node* layer, float seconds, bool dimmerScales) {
+    dimOut(background, seconds, dimmerScales);
     panel->run(sequence(scaleTo(seconds, 0), removal(layer)));
 }
 

@@ -29,11 +29,16 @@ struct ZoomEntrance {
     float seconds = 0.3f;
     engine::Ease ease = engine::Ease::BackOut;
     DimEntrance dim{.wait = 0.05f, .fade = 0.2f};
+    // The background, at its own opacity, grows with the panel in place of fading in, and shrinks with it on the way
+    // out; then nothing fades, in or out.
+    bool dimmerScales = false;
+    bool sound = true;
 };
 void NEW_popupEnter(engine::Node* panel, engine::Node* background, const ZoomEntrance& how = {});
-void NEW_popupExit(engine::Node* panel, engine::Node* background, engine::Node* layer);
-// The panel shrinks to nothing in `seconds`, as the background fades, and the layer goes.
-void shrinkPopupAway(engine::Node* panel, engine::Node* background, engine::Node* layer, float seconds);
+void NEW_popupExit(engine::Node* panel, engine::Node* background, engine::Node* layer, bool dimmerScales = false);
+// The panel shrinks to nothing in `seconds`, as the background fades or shrinks with it, and the layer goes.
+void shrinkPopupAway(engine::Node* panel, engine::Node* background, engine::Node* layer, float seconds,
+                     bool dimmerScales = false);
 
 // For a node and all below it, since global z does not pass to children.
 void ExitPopup(engine::Node* node, float seconds);  // Fades out.

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
+#include "event_restaurant/screen/purchase_popup.h"
 #include "events/event_guide.h"
 #include "events/mini_game/gift_reveal.h"
 #include "events/mini_game/result_popups.h"
@@ -38,14 +39,16 @@ constexpr const char* kPopInSound = "POPUP IN OUT_COMMON.mp3";
 constexpr double kFrame = 1.0 / 60;
 
 // What is on show of a popup on the frames after it opens on an empty screen: the opacity of each dimmer, and where
-// one of its pictures is drawn.
+// one of its pictures is drawn; then, if it has them, the same on the frames after it is closed.
 struct Entrance {
     const char* popup;
-    std::function<void(Node* screen)> open;
+    std::function<Popup*(Node* screen)> open;
     std::map<int, Lines> dimmers;
     const char* picture = nullptr;
     std::map<int, Lines> boxes = {};
     bool popInSound = false;
+    std::map<int, Lines> closingDimmers = {};
+    std::map<int, Lines> closingBoxes = {};
 };
 
 long popInsHeard() {
@@ -57,8 +60,29 @@ void PrintTo(const Entrance& entrance, std::ostream* out) {
 }
 
 template <class T, class... Args>
-std::function<void(Node*)> opening(int z, Args... args) {
-    return [=](Node* screen) { openPopup<T>(screen, z, kNoTag, args...); };
+std::function<Popup*(Node*)> opening(int z, Args... args) {
+    return [=](Node* screen) { return openPopup<T>(screen, z, kNoTag, args...); };
+}
+
+int lastFrame(const std::map<int, Lines>& a, const std::map<int, Lines>& b) {
+    int last = 0;
+    for (const auto& [frame, _] : a) last = std::max(last, frame);
+    for (const auto& [frame, _] : b) last = std::max(last, frame);
+    return last;
+}
+
+// Steps frame by frame, checking the dimmers' opacities and the picture's boxes where they are given.
+void follow(const std::map<int, Lines>& dimmers, const char* picture, const std::map<int, Lines>& boxes,
+            const char* stage) {
+    for (int frame = 1; frame <= lastFrame(dimmers, boxes); ++frame) {
+        playtest::wait(kFrame);
+        if (auto it = dimmers.find(frame); it != dimmers.end()) {
+            EXPECT_THAT(playtest::opacitiesOf(kDimmer), ElementsAreArray(it->second)) << stage << " frame " << frame;
+        }
+        if (auto it = boxes.find(frame); it != boxes.end()) {
+            EXPECT_THAT(playtest::boxesOf(picture), ElementsAreArray(it->second)) << stage << " frame " << frame;
+        }
+    }
 }
 
 class PopupEntrances : public testing::TestWithParam<Entrance> {
@@ -71,20 +95,12 @@ protected:
 TEST_P(PopupEntrances, FollowTheirOwnTimingFrameByFrame) {
     const Entrance& entrance = GetParam();
     const long popInsBefore = popInsHeard();
-    entrance.open(director().mainLayer());
+    Popup* popup = entrance.open(director().mainLayer());
     EXPECT_EQ(popInsHeard() - popInsBefore, entrance.popInSound ? 1 : 0);
-    int last = 0;
-    for (const auto& [frame, _] : entrance.dimmers) last = std::max(last, frame);
-    for (const auto& [frame, _] : entrance.boxes) last = std::max(last, frame);
-    for (int frame = 1; frame <= last; ++frame) {
-        playtest::wait(kFrame);
-        if (auto it = entrance.dimmers.find(frame); it != entrance.dimmers.end()) {
-            EXPECT_THAT(playtest::opacitiesOf(kDimmer), ElementsAreArray(it->second)) << "frame " << frame;
-        }
-        if (auto it = entrance.boxes.find(frame); it != entrance.boxes.end()) {
-            EXPECT_THAT(playtest::boxesOf(entrance.picture), ElementsAreArray(it->second)) << "frame " << frame;
-        }
-    }
+    follow(entrance.dimmers, entrance.picture, entrance.boxes, "opening");
+    if (entrance.closingDimmers.empty() && entrance.closingBoxes.empty()) return;
+    popup->close();
+    follow(entrance.closingDimmers, entrance.picture, entrance.closingBoxes, "closing");
 }
 
 // A dimmer at opacity 0 is not on show.
@@ -116,7 +132,12 @@ const Entrance kEntrances[] = {
      .boxes = {{15, {}}, {21, {"861 488 929 556"}}}},
     // The offer of a free pack for a video opens on a screen that is already dimmed.
     {.popup = "KQShortOnAutoWatchAd",
-     .open = [](Node* screen) { openPopup<KQShortOnAutoWatchAd>(screen, 10000)->KQPopupEnter(true); },
+     .open =
+         [](Node* screen) -> Popup* {
+             auto* popup = openPopup<KQShortOnAutoWatchAd>(screen, 10000);
+             popup->KQPopupEnter(true);
+             return popup;
+         },
      .dimmers = {{1, {"255"}}}},
     // These stand as built from their first frame.
     {.popup = "TRM_StartPopup",
@@ -130,10 +151,18 @@ const Entrance kEntrances[] = {
      .picture = "Sc9Pop_BG.png",
      .boxes = {{1, {"332 156 804 534"}}}},
     {.popup = "DownloadAsk",
-     .open = [](Node* screen) { openPopup<DownloadAsk>(screen, 999)->setSelectedWorld(2); },
+     .open =
+         [](Node* screen) -> Popup* {
+             auto* popup = openPopup<DownloadAsk>(screen, 999);
+             popup->setSelectedWorld(2);
+             return popup;
+         },
      .dimmers = {{1, {"255"}}},
      .picture = "Sc9Pop_BG.png",
-     .boxes = {{1, {"322 171 814 527"}}}},
+     .boxes = {{1, {"322 171 814 527"}}},
+     // Closed, it is gone from the next frame.
+     .closingDimmers = {{1, {}}},
+     .closingBoxes = {{1, {}}}},
     // Its waiting overlay dims what it covers at once.
     {.popup = "FB_MailBox",
      .open = opening<FB_MailBox>(999),
@@ -163,16 +192,26 @@ const Entrance kEntrances[] = {
     // During the map's lesson the signature dish opens under its explanation.
     {.popup = "SignatureDish_PopupUnderItsLesson",
      .open =
-         [](Node* screen) {
+         [](Node* screen) -> Popup* {
              setHintAvailable(true);
-             openPopup<SignatureDish_Popup>(screen, 999);
+             auto* popup = openPopup<SignatureDish_Popup>(screen, 999);
              setHintAvailable(false);
+             return popup;
          },
      .dimmers = {{1, {"250", "250"}}, {30, {"250", "250"}}}},
     // Each of the mini game's rules dims the play from nothing in 0.2 s.
     {.popup = "MiniGameTutorial",
      .open = opening<MiniGameTutorial>(70),
      .dimmers = {{1, {"21"}}, {6, {"125"}}, {12, {"250"}}, {30, {"250"}}}},
+    // The offer of a decor design grows from nothing in 0.4 s, dimmer and all, without a sound, and shrinks away the
+    // same way.
+    {.popup = "DecorPurchasePopup",
+     .open = opening<DecorPurchasePopup>(10, 0, 1, TapLayer::Callback{}, TapLayer::Callback{}),
+     .dimmers = {{1, {"255"}}, {24, {"255"}}},
+     .picture = kDimmer,
+     .boxes = {{1, {"521 293 615 347"}}, {12, {"0 0 1136 640"}}, {24, {"-568 -320 1704 960"}}},
+     .closingDimmers = {{12, {"255"}}},
+     .closingBoxes = {{12, {"0 0 1136 640"}}, {24, {}}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, PopupEntrances, testing::ValuesIn(kEntrances),

@@ -22,6 +22,7 @@ void DecorPurchasePopup::init() {
     onTap(buy_, onBuy_, {.delay = 0, .hold = 0.6f, .identity = kIdentityBuyObject});
 
     setBackButton(onTap(picture("BUE_US1_PSBack.png", {70, 82}), onCancel_, {.delay = 0.25f, .identity = 0}));
-    // It grows evenly to its size in 0.4 s.
-    zoomIn({.seconds = 0.4f, .ease = engine::Ease::Linear});
+    // It grows evenly to its size in 0.4 s, the dimmer with it, and shrinks away the same way. The tap that opens it
+    // has made its click already.
+    zoomIn({.seconds = 0.4f, .ease = engine::Ease::Linear, .dimmerScales = true, .sound = false});
 }

@@ -9,6 +9,10 @@ public:
     // Builds the offer. `world` is the restaurant's number less one, or kEventTruck.
     void setSelectedWorld(int world);
 
+protected:
+    // It has no entrance, and goes at once when closed.
+    void init() override { leaveAtOnce(); }
+
 private:
     void downloadThis(int truck);
     void downloadAll();
