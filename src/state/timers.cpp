@@ -16,8 +16,8 @@ constexpr const char* kRunningKey = "isTimerShow_%d";
 constexpr const char* kStampKey = "SaveTimerSavedTimeStamp%d";
 constexpr const char* kGameClockKey = "TimerGameClock";
 constexpr const char* kLineKey = "TimerClockLine";
-// The one earlier line kept after a far set-back: the line as the set-back left it (0 once the wall clock has been back
-// at it), and that line moved on by all that counted since.
+// The one earlier line kept after a far set-back: the line as the set-back left it, and that line moved on by all that
+// counted since. Once the wall clock has been back at it, the first is 0 and the second is where it stops being kept.
 constexpr const char* kEarlierFromKey = "TimerClockEarlierFrom";
 constexpr const char* kEarlierLineKey = "TimerClockEarlierLine";
 // Older builds kept the line that they had counted up to beside a line that a wall clock put forward in play moved on
@@ -41,6 +41,10 @@ constexpr Timestamp kWidestSwing = 26 * kSecondsPerHour;
 // How far the wall clock may run ahead of the time that really passes, between two readings, and still be the clock
 // moving on along its line: a second's rounding, or the system putting its clock right by a little.
 constexpr Timestamp kQuietDrift = kSecondsPerMinute;
+// While an earlier line is kept and the wall clock has not been back at it, what the new line counts is stored each
+// time it reaches a whole step more: a kill then takes less than a step with it, and an earlier line taken up stays
+// kept to the end of the step it was taken up in, which a start after a kill finds the same as staying in play would.
+constexpr Timestamp kEarlierStep = kSecondsPerHour;
 
 // The start is stored a second time as a local date, from which a stopped slot's stamp is rebuilt.
 struct DateField {
@@ -115,11 +119,15 @@ struct Reading {
     Timestamp line = 0;
     // Kept after a far set-back: the line as it stood then, 0 once the wall clock has been back at it.
     Timestamp earlierFrom = 0;
-    // That line moved on by all that counted since; 0 when none is kept.
+    // That line moved on by all that counted since, and once taken up, the wall reading from which it is no longer
+    // kept; 0 when none is kept.
     Timestamp earlierLine = 0;
 
     bool keepsEarlier() const { return earlierLine > 0; }
+    bool awaitsEarlier() const { return earlierFrom > 0; }
     void dropEarlier() { earlierFrom = earlierLine = 0; }
+    // The whole steps that the new line has counted since the far set-back.
+    Timestamp earlierSteps() const { return (earlierLine - earlierFrom) / kEarlierStep; }
 };
 
 // The stored values of a reading, as they are: that they are unchanged tells that nothing else wrote them.
@@ -222,23 +230,24 @@ void storeLastReading() {
 // up or dropped the earlier line, or started the line again).
 bool readTheWall(Reading& reading, Timestamp wall) {
     bool decides = false;
-    if (reading.earlierFrom > 0 && wall >= reading.earlierFrom) {
+    if (reading.awaitsEarlier() && wall >= reading.earlierFrom) {
         // Back at the line that a far set-back left: the wall clock was wrong behind it and is right now, and what the
-        // line started again from it has counted since lies beyond it.
+        // line started again from it has counted since lies beyond it. It stays kept, so that a far set-back starts
+        // nothing, until the wall clock is past it and at the end of the step it was taken up in.
         reading.line = std::max(reading.line, reading.earlierLine);
+        reading.earlierLine = reading.earlierFrom + (reading.earlierSteps() + 1) * kEarlierStep;
         reading.earlierFrom = 0;
         decides = true;
     }
-    if (reading.keepsEarlier() && wall >= reading.earlierLine) {
-        // The count agrees with the wall clock again.
-        reading.line = std::max(reading.line, reading.earlierLine);
+    if (reading.keepsEarlier() && !reading.awaitsEarlier() && wall >= reading.earlierLine) {
+        // The count has long agreed with the wall clock again.
         reading.dropEarlier();
         decides = true;
     }
     const Timestamp counted = std::clamp<Timestamp>(wall - reading.line, 0, kLongestSpan);
     reading.clock += counted;
     reading.line = std::max(reading.line, wall);
-    if (reading.earlierFrom > 0) reading.earlierLine += counted;
+    if (reading.awaitsEarlier()) reading.earlierLine += counted;
     if (!reading.keepsEarlier() && reading.line - wall > kWidestSwing) {
         // Either the line was wrong (a clock once set far ahead by mistake) or the wall clock is wrong now. The line
         // starts again from the wall clock, and the one left is kept, so that a return to it counts only beyond it.
@@ -270,6 +279,11 @@ Timestamp gameClock() {
     if (reading.clock - before > passed + kQuietDrift) decides = true;
     // Behind a line that was never stored: a kill now would leave the next start to count from the older line again.
     if (wall < reading.line && store().getInt64(kLineKey) < reading.line) decides = true;
+    if (reading.awaitsEarlier()) {
+        const Reading stored{0, 0, store().getInt64(kEarlierFromKey), store().getInt64(kEarlierLineKey)};
+        if (stored.earlierFrom != reading.earlierFrom || stored.earlierSteps() != reading.earlierSteps())
+            decides = true;
+    }
 
     lastReading = RunReading{store().run(), milliseconds, reading, unchanged ? lastReading->stored : storedReading()};
     // The clock moving on along its line is no reason to store: the next start counts it again from the line stored,

@@ -166,11 +166,9 @@ Counts runWalk(const Walk& walk, bool twin) {
         if (twin) {
             quit();
             // Where the count has reached: the line, or the earlier line beyond it that a return to it takes up.
-            Timestamp reached = 0;
-            for (const char* key : {"TimerClockLine", "TimerClockEarlierLine"}) {
-                reached = std::max(reached, Store::peekInt(profile.path(), key).value_or(0));
-            }
-            counts.lines.push_back(reached);
+            const auto peek = [&](const char* key) { return Store::peekInt(profile.path(), key).value_or(0); };
+            const bool awaits = peek("TimerClockEarlierFrom") > 0;
+            counts.lines.push_back(std::max(peek("TimerClockLine"), awaits ? peek("TimerClockEarlierLine") : 0));
         }
     }
     if (!twin) quit();
@@ -180,11 +178,8 @@ Counts runWalk(const Walk& walk, bool twin) {
 // At every reading the game in play has counted what one that quit and started again would count. After a kill, which
 // takes with it what this run had not stored, and a wall clock then behind where the killed run had counted to, the
 // game counts from the line stored: never more than the twin, and the same again once the wall clock passes where the
-// twin's count has reached. One case parts the two for good, and the walk no longer compares from there: a kill while
-// an earlier line is kept leaves it stored short by what the run counted unstored, and a start with the wall clock
-// between the two drops it where the twin still keeps it. The game clock never goes back (but for what a kill takes),
-// and a wall clock never ahead of the truth nor further than a swing behind the furthest it read gives no time that did
-// not pass.
+// twin's count has reached. The game clock never goes back (but for what a kill takes), and a wall clock never ahead of
+// the truth nor further than a swing behind the furthest it read gives no time that did not pass.
 TEST_F(ClockWalks, EachReadingCountsWhatAQuitAndAStartWouldCount) {
     constexpr unsigned kWalks = 120;
     constexpr int kSteps = 40;
@@ -194,7 +189,6 @@ TEST_F(ClockWalks, EachReadingCountsWhatAQuitAndAStartWouldCount) {
         const Counts played = runWalk(walk, false);
         const Counts twin = runWalk(walk, true);
         bool afterAKill = false;
-        bool parted = false;
         Timestamp previous = 0;
         Timestamp truthPassed = 0;
         Timestamp furthest = kWalkStart;
@@ -215,18 +209,13 @@ TEST_F(ClockWalks, EachReadingCountsWhatAQuitAndAStartWouldCount) {
             // A kill takes with it what the run read and never stored.
             if (step.end == Step::End::Kill) previous = 0;
             if (afterAKill && counted == twin.counted[index]) afterAKill = false;
-            // What the killed run counted unstored while an earlier line was kept moved that line on too. A start with
-            // the wall clock between where the store has it and where the twin has it finds the count back with the
-            // wall and drops it, where the twin holds time up a little longer; a far set-back after that starts the
-            // line again, which the twin's does not. From there on the two walks part.
-            if (afterAKill && twin.keepsEarlier[index] && !played.keepsEarlier[index]) parted = true;
             if (counted < previous || twin.counted[index] < (index == 0 ? 0 : twin.counted[index - 1])) {
                 fault("the game clock went back");
-            } else if (!parted && !afterAKill && counted != twin.counted[index]) {
+            } else if (!afterAKill && counted != twin.counted[index]) {
                 fault("not what a quit and a start count");
-            } else if (!parted && afterAKill && counted > twin.counted[index]) {
+            } else if (afterAKill && counted > twin.counted[index]) {
                 fault("more than a quit and a start count, after a kill");
-            } else if (!parted && afterAKill && played.walls[index] >= twin.lines[index]) {
+            } else if (afterAKill && played.walls[index] >= twin.lines[index]) {
                 fault("still short of a quit and a start, with the wall clock past where the kill left it");
             } else if (honest && counted > truthPassed) {
                 fault("more than really passed");
