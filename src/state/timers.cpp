@@ -41,10 +41,15 @@ constexpr Timestamp kWidestSwing = 26 * kSecondsPerHour;
 // How far the wall clock may run ahead of the time that really passes, between two readings, and still be the clock
 // moving on along its line: a second's rounding, or the system putting its clock right by a little.
 constexpr Timestamp kQuietDrift = kSecondsPerMinute;
-// While an earlier line is kept and the wall clock has not been back at it, what the new line counts is stored each
-// time it reaches a whole step more: a kill then takes less than a step with it, and an earlier line taken up stays
-// kept to the end of the step it was taken up in, which a start after a kill finds the same as staying in play would.
-constexpr Timestamp kEarlierStep = kSecondsPerHour;
+// The line is stored each time it enters another hour, and so is what a new line has counted since a far set-back
+// each time it reaches another whole hour: a kill takes less than an hour with it, within the same hour. Every decision
+// on where a line stands reads the hour it is in, which a start after a kill finds the same as staying in play would;
+// what the kill took is counted again from the line stored.
+constexpr Timestamp kStep = kSecondsPerHour;
+
+Timestamp hourOf(Timestamp moment) {
+    return moment - moment % kStep;
+}
 
 // The start is stored a second time as a local date, from which a stopped slot's stamp is rebuilt.
 struct DateField {
@@ -126,8 +131,8 @@ struct Reading {
     bool keepsEarlier() const { return earlierLine > 0; }
     bool awaitsEarlier() const { return earlierFrom > 0; }
     void dropEarlier() { earlierFrom = earlierLine = 0; }
-    // The whole steps that the new line has counted since the far set-back.
-    Timestamp earlierSteps() const { return (earlierLine - earlierFrom) / kEarlierStep; }
+    // The whole hours that the new line has counted since the far set-back.
+    Timestamp earlierHours() const { return (earlierLine - earlierFrom) / kStep; }
 };
 
 // The stored values of a reading, as they are: that they are unchanged tells that nothing else wrote them.
@@ -230,12 +235,12 @@ void storeLastReading() {
 // up or dropped the earlier line, or started the line again).
 bool readTheWall(Reading& reading, Timestamp wall) {
     bool decides = false;
-    if (reading.awaitsEarlier() && wall >= reading.earlierFrom) {
+    if (reading.awaitsEarlier() && wall >= hourOf(reading.earlierFrom)) {
         // Back at the line that a far set-back left: the wall clock was wrong behind it and is right now, and what the
         // line started again from it has counted since lies beyond it. It stays kept, so that a far set-back starts
-        // nothing, until the wall clock is past it and at the end of the step it was taken up in.
+        // nothing, until the wall clock is past it by a whole hour more.
         reading.line = std::max(reading.line, reading.earlierLine);
-        reading.earlierLine = reading.earlierFrom + (reading.earlierSteps() + 1) * kEarlierStep;
+        reading.earlierLine = hourOf(reading.earlierFrom) + (reading.earlierHours() + 2) * kStep;
         reading.earlierFrom = 0;
         decides = true;
     }
@@ -248,7 +253,7 @@ bool readTheWall(Reading& reading, Timestamp wall) {
     reading.clock += counted;
     reading.line = std::max(reading.line, wall);
     if (reading.awaitsEarlier()) reading.earlierLine += counted;
-    if (!reading.keepsEarlier() && reading.line - wall > kWidestSwing) {
+    if (!reading.keepsEarlier() && hourOf(reading.line) - wall > kWidestSwing) {
         // Either the line was wrong (a clock once set far ahead by mistake) or the wall clock is wrong now. The line
         // starts again from the wall clock, and the one left is kept, so that a return to it counts only beyond it.
         reading.earlierFrom = reading.earlierLine = reading.line;
@@ -279,9 +284,10 @@ Timestamp gameClock() {
     if (reading.clock - before > passed + kQuietDrift) decides = true;
     // Behind a line that was never stored: a kill now would leave the next start to count from the older line again.
     if (wall < reading.line && store().getInt64(kLineKey) < reading.line) decides = true;
+    if (hourOf(store().getInt64(kLineKey)) != hourOf(reading.line)) decides = true;
     if (reading.awaitsEarlier()) {
         const Reading stored{0, 0, store().getInt64(kEarlierFromKey), store().getInt64(kEarlierLineKey)};
-        if (stored.earlierFrom != reading.earlierFrom || stored.earlierSteps() != reading.earlierSteps())
+        if (stored.earlierFrom != reading.earlierFrom || stored.earlierHours() != reading.earlierHours())
             decides = true;
     }
 

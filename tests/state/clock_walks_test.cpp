@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -180,51 +181,93 @@ Counts runWalk(const Walk& walk, bool twin) {
 // game counts from the line stored: never more than the twin, and the same again once the wall clock passes where the
 // twin's count has reached. The game clock never goes back (but for what a kill takes), and a wall clock never ahead of
 // the truth nor further than a swing behind the furthest it read gives no time that did not pass.
+std::optional<std::string> firstFault(const Walk& walk) {
+    const Counts played = runWalk(walk, false);
+    const Counts twin = runWalk(walk, true);
+    bool afterAKill = false;
+    Timestamp previous = 0;
+    Timestamp truthPassed = 0;
+    Timestamp furthest = kWalkStart;
+    bool honest = true;
+    for (std::size_t index = 0; index < walk.steps.size(); ++index) {
+        const Step& step = walk.steps[index];
+        truthPassed += step.passes;
+        honest = honest && step.offset <= 0 && furthest - played.walls[index] <= kSwing;
+        furthest = std::max(furthest, played.walls[index]);
+        const Timestamp counted = played.counted[index];
+        const auto fault = [&](const char* what) {
+            return format("%s at step %zu: %lld s, the twin %lld s; %s", what, index + 1, counted, twin.counted[index],
+                          walk.told().c_str());
+        };
+        // A kill takes with it what the run read and never stored.
+        if (step.end == Step::End::Kill) {
+            afterAKill = true;
+            previous = 0;
+        }
+        if (afterAKill && counted == twin.counted[index]) afterAKill = false;
+        if (counted < previous || twin.counted[index] < (index == 0 ? 0 : twin.counted[index - 1])) {
+            return fault("the game clock went back");
+        } else if (!afterAKill && counted != twin.counted[index]) {
+            return fault("not what a quit and a start count");
+        } else if (afterAKill && counted > twin.counted[index]) {
+            return fault("more than a quit and a start count, after a kill");
+        } else if (afterAKill && played.walls[index] >= twin.lines[index]) {
+            return fault("still short of a quit and a start, with the wall clock past where the kill left it");
+        } else if (honest && counted > truthPassed) {
+            return fault("more than really passed");
+        }
+        previous = counted;
+    }
+    return std::nullopt;
+}
+
 TEST_F(ClockWalks, EachReadingCountsWhatAQuitAndAStartWouldCount) {
     constexpr unsigned kWalks = 120;
     constexpr int kSteps = 40;
     std::vector<std::string> faults;
     for (unsigned seed = 1; seed <= kWalks && faults.size() < 5; ++seed) {
-        const Walk walk = randomWalk(seed, kSteps);
-        const Counts played = runWalk(walk, false);
-        const Counts twin = runWalk(walk, true);
-        bool afterAKill = false;
-        Timestamp previous = 0;
-        Timestamp truthPassed = 0;
-        Timestamp furthest = kWalkStart;
-        bool honest = true;
-        for (std::size_t index = 0; index < walk.steps.size(); ++index) {
-            const Step& step = walk.steps[index];
-            truthPassed += step.passes;
-            honest = honest && step.offset <= 0 && furthest - played.walls[index] <= kSwing;
-            furthest = std::max(furthest, played.walls[index]);
-            if (step.end == Step::End::Kill) {
-                afterAKill = true;
-            }
-            const Timestamp counted = played.counted[index];
-            const auto fault = [&](const char* what) {
-                faults.push_back(format("%s at step %zu: %lld s, the twin %lld s; %s", what, index + 1, counted,
-                                        twin.counted[index], walk.told().c_str()));
-            };
-            // A kill takes with it what the run read and never stored.
-            if (step.end == Step::End::Kill) previous = 0;
-            if (afterAKill && counted == twin.counted[index]) afterAKill = false;
-            if (counted < previous || twin.counted[index] < (index == 0 ? 0 : twin.counted[index - 1])) {
-                fault("the game clock went back");
-            } else if (!afterAKill && counted != twin.counted[index]) {
-                fault("not what a quit and a start count");
-            } else if (afterAKill && counted > twin.counted[index]) {
-                fault("more than a quit and a start count, after a kill");
-            } else if (afterAKill && played.walls[index] >= twin.lines[index]) {
-                fault("still short of a quit and a start, with the wall clock past where the kill left it");
-            } else if (honest && counted > truthPassed) {
-                fault("more than really passed");
-            }
-            if (faults.size() > 0 && faults.back().find(format("seed %u:", seed)) != std::string::npos) break;
-            previous = counted;
-        }
+        if (auto fault = firstFault(randomWalk(seed, kSteps))) faults.push_back(*std::move(fault));
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A kill takes with it the line that the run moved on unstored, and a wall clock then set far back lies further behind
+// where staying in play would have had the line than behind the line stored. Each walk sets it back to between the two,
+// so that the stored line alone would decide otherwise than staying in play would.
+TEST_F(ClockWalks, AKillNearAFarSetBackDecidesAsStayingInPlayWould) {
+    using enum Step::End;
+    constexpr Timestamp kHour = kSecondsPerHour;
+    constexpr Timestamp kClosed = 10 * kHour;
+    // Forty minutes played unstored, from the walk's start on the hour, put the line at 40 minutes past.
+    constexpr Timestamp kPlayed = 40 * kSecondsPerMinute;
+    constexpr Timestamp kBetween = kSwing - kPlayed / 2;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } kWalks[] = {
+        {"started between, then set further back in play",
+         {{"play", kPlayed},
+          {"kill, closed and started between", kClosed, true, -kPlayed - kClosed - kBetween, Kill},
+          {"set back in play", 0, true, -kPlayed - kClosed - kBetween - 30 * kHour},
+          {"play", 5 * kHour, true, -kPlayed - kClosed - kBetween - 30 * kHour}}},
+        {"set far back, played unstored, killed and started between the two earlier lines, set far back again",
+         {{"set far back in play", 0, true, -40 * kSecondsPerDay},
+          {"play", kPlayed, true, -40 * kSecondsPerDay},
+          {"kill, closed and started between", kClosed, true, -kClosed - kPlayed / 2, Kill},
+          {"set far back in play", 0, true, -40 * kSecondsPerDay},
+          {"play", 5 * kHour, true, -40 * kSecondsPerDay}}},
+        {"killed, started far back, played, put forward past both kept lines, set far back again",
+         {{"play", kPlayed},
+          {"kill, closed and started far back", kClosed, true, -kPlayed - kClosed - 30 * kHour, Kill},
+          {"play", 2 * kHour, true, -kPlayed - kClosed - 30 * kHour},
+          {"forward in play", 0, true, 3 * kHour + kPlayed / 2 - kPlayed - kClosed - 2 * kHour},
+          {"set far back in play", 0, true, -40 * kSecondsPerDay},
+          {"play", 5 * kHour, true, -40 * kSecondsPerDay}}},
+    };
+    for (const auto& [name, steps] : kWalks) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(firstFault({0, steps}), std::nullopt);
+    }
 }
 
 // Short walks that an earlier rule lost time in or gave time to, with what the game clock counts at their end.
@@ -307,8 +350,8 @@ TEST_F(ClockWalks, AnOlderBuildsLinesAreTakenOver) {
     store().setInt64("TimerClockFurtherLine1", earlier + 40 * kSecondsPerDay);
     store().setInt64("TimerClockFurtherLine2", 0);
     EXPECT_EQ(gameClock(), clock);
-    setClock(earlier + kSecondsPerHour);
-    EXPECT_EQ(gameClock(), clock + kSecondsPerHour);
+    setClock(earlier + 2 * kSecondsPerHour);
+    EXPECT_EQ(gameClock(), clock + 2 * kSecondsPerHour);
     for (const char* key : {"TimerClockCountedLine", "TimerClockCountedFor", "TimerClockFurtherLine1",
                             "TimerClockFurtherLine2", "TimerClockEarlierLine"}) {
         EXPECT_FALSE(store().contains(key)) << key;
