@@ -368,10 +368,11 @@ std::vector<std::string> opacitiesOf(std::string_view picture) {
     return lines;
 }
 
-std::vector<std::string> turnsOf(std::string_view picture) {
+std::vector<std::string> turnsOf(std::string_view picture, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
     std::vector<std::string> lines;
     for (const Node* node : nodesOnShow()) {
-        if (pictureOf(*node) == picture) lines.push_back(format("%.0f", node->rotation()));
+        if (pictureOf(*node) == picture) lines.push_back(format(number, node->rotation()));
     }
     return lines;
 }

@@ -66,8 +66,8 @@ std::vector<std::string> placesOf(std::string_view picture, int digits = 0);
 std::vector<std::string> sizesOf(std::string_view picture, int digits = 0);
 // How opaque each of them is drawn, from 1 to 255.
 std::vector<std::string> opacitiesOf(std::string_view picture);
-// How far each of them is turned, in degrees.
-std::vector<std::string> turnsOf(std::string_view picture);
+// How far each of them is turned, in degrees, whole or to that many digits: a wobble of a degree shows only so.
+std::vector<std::string> turnsOf(std::string_view picture, int digits = 0);
 // Where on the screen each of them is drawn: left, bottom, right, top, to whole points or to that many digits after
 // the point.
 std::vector<std::string> boxesOf(std::string_view picture, int digits = 0);

@@ -48,7 +48,7 @@ void settle(Node& node, const Entrance& entrance, float wait) {
     node.setPosition(node.position() + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     if (!rocks) node.setRotation(rest + entrance.rotation);
-    node.setVisible(wait <= 0);
+    node.setVisible(wait <= 0 || entrance.waitsInView);
     const Action coming = entrance.growFor > 0 || entrance.swell > 0
                               ? together(grow, together(move, turn).eased(entrance.ease))
                               : together(grow, move, turn).eased(entrance.ease);

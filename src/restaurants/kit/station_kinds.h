@@ -95,6 +95,9 @@ struct Entrance {
     float shrinkAt = 0;
     // When set, the turn from `rotation` takes this long instead: a fish that is straight before it has slid home.
     float turnFor = 0;
+    // When set, every part shows from the tap, displaced, and waits there for its turn: pieces of chicken that stand
+    // over the bucket and drop in one after another. Else each part appears only as its wait ends.
+    bool waitsInView = false;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};

@@ -28,7 +28,8 @@ enum Identity : int {
     kGlasses = 31,
 };
 
-constexpr Entrance kPlating{.from = {0, 50}, .seconds = 0.07f, .stagger = 0.03f};
+// A waffle's or a fish's pieces all show over the plate at once and drop onto it one after another.
+constexpr Entrance kPlating{.from = {0, 50}, .seconds = 0.07f, .stagger = 0.03f, .waitsInView = true};
 
 std::vector<HintStep> stepsToGrill(const char* text) {
     return {{.tap = kFishTray, .scale = 0.8f, .offset = {0, 30}, .seat = 0, .bubble = 0, .text = text},

@@ -32,7 +32,8 @@ constexpr Vec2 kOnItsFoot{0.5, 0};
 constexpr Vec2 kGlassMiddle{0, 48};
 constexpr Vec2 kCupMiddle{0, 44};
 
-constexpr Entrance kLayOn{.from = {0, 60}, .seconds = 0.1f, .stagger = 0.03f};
+// The noodles and the pieces of chicken all show over the plate or bucket at once and drop in one after another.
+constexpr Entrance kLayOn{.from = {0, 60}, .seconds = 0.1f, .stagger = 0.03f, .waitsInView = true};
 // A topping is full size before it has fallen onto the dish.
 constexpr Entrance kFall{
     .from = {0, 80}, .scale = {0, 0}, .seconds = 0.15f, .wait = 0.1f, .stagger = 0.08f, .growFor = 0.08f};

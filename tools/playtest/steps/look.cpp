@@ -90,8 +90,10 @@ const Steps kSteps{
      [](const Words& w) { print(sizesOf(w[0], digitsAsked(w, "sizes"))); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
-    {"turns", "NAME", "prints how far each visible sprite with that picture is turned, in degrees",
-     [](const Words& w) { print(turnsOf(w[0])); }},
+    {"turns", "NAME [DIGITS]",
+     "prints how far each visible sprite with that picture is turned, in degrees; to whole degrees, or to that many "
+     "digits after the point",
+     [](const Words& w) { print(turnsOf(w[0], digitsAsked(w, "turns"))); }},
     {"boxes", "NAME [DIGITS]",
      "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top; to whole "
      "points, or to that many digits after the point",
