@@ -92,8 +92,8 @@ void swingDoor(Station& oven, bool shut) {
 constexpr float kLandsShare = 0.05f;
 constexpr anim::Browning kSearing{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
 
-// Food in the fryer's basket wobbles: every 0.15 s it sets off for a new point up to a point from its place and a new
-// turn up to two degrees, and gets there in 0.15 s.
+// Food in the fryer's basket wobbles from the moment it goes in: it sets off at once, and again every 0.15 s, for a new
+// point up to a point from its place and a new turn up to two degrees, and gets there in 0.15 s.
 constexpr float kWobbleSeconds = 0.15f;
 
 // Big bubbles rise in the oil over the first half of a fry; small ones rise in fresh oil all the while.
@@ -103,10 +103,13 @@ static_assert(clearOfFoundationTags({kTagBigBubbles, kTagSmallBubbles}));
 constexpr float kBubblesShare = 0.5f;
 
 void wobble(Part& food) {
-    decor::every(food, kWobbleSeconds, [home = food.position()] {
-        const auto upTo = [](int most) { return static_cast<float>(lookInt(-most, most)); };
-        return together(moveTo(kWobbleSeconds, home + Vec2{upTo(1), upTo(1)}), rotateTo(kWobbleSeconds, upTo(2)));
-    });
+    decor::every(
+        food, 0,
+        [home = food.position()] {
+            const auto upTo = [](int most) { return static_cast<float>(lookInt(-most, most)); };
+            return together(moveTo(kWobbleSeconds, home + Vec2{upTo(1), upTo(1)}), rotateTo(kWobbleSeconds, upTo(2)));
+        },
+        kWobbleSeconds);
 }
 // The spent oil drains as the full gauge shrinks away: a tenth of a second in it fades out over a second, sinking to
 // four fifths of its depth. Then the bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
@@ -285,7 +288,10 @@ void emptyFishPan(Station& pan) {
     pan.part(kPanOil).setVisible(false);
 }
 
-// The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
+// The fish jiggles in the pan while it fries: as it goes in, and again every 0.08 s, it sets off for a new place up to
+// 0.4 points from its own.
+constexpr float kJiggleSeconds = 0.08f;
+constexpr Vec2 kJiggleReach{0.4f, 0.4f};
 void fryFish(Station& pan, float seconds) {
     // The oil moves from its first frame as the fish goes in.
     Part& oil = pan.part(kPanOil);
@@ -296,7 +302,7 @@ void fryFish(Station& pan, float seconds) {
     anim::popIn(pan.parts(kTagRaw), seconds * kLandsShare);
     anim::steamFrom(pan, seconds * kLandsShare);
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* fish : pan.parts(tag)) decor::bob(*fish, 0.08f, 0.08f, {0.4f, 0.4f}, 0);
+        for (Part* fish : pan.parts(tag)) decor::bob(*fish, 0, kJiggleSeconds, kJiggleReach, 0, kJiggleSeconds);
     }
 }
 
