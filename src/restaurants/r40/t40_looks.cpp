@@ -236,17 +236,21 @@ void dressPan(Station& pan) {
 // from a twentieth.
 constexpr anim::Browning kCooking{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
 
-// The raw steak drops onto the pan turned and trembles there, a whole point and degree either way, while the cooked
-// look comes over it standing still; the oil under it shrinks away as it fries.
+// The raw steak drops onto the pan turned and trembles there from the moment it lands, a whole point and degree
+// either way every 0.3 s, while the cooked look comes over it standing still; the oil under it shrinks away as it
+// fries.
+constexpr float kTrembleEvery = 0.3f;
+
 void fryInOil(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kCooking);
     anim::dropIn(pan, {.turn = -50,
                        .seconds = 0.1f,
                        .stagger = 0,
-                       .every = 0.3f,
+                       .every = 0,
                        .moving = 0.25f,
                        .reach = {1, 1},
                        .degrees = 1,
+                       .holding = kTrembleEvery,
                        .whole = true,
                        .rawOnly = true});
     Part& oil = pan.part(kOil);
