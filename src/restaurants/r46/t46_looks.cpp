@@ -255,11 +255,11 @@ void stillOil(Station& maker) {
 
 namespace {
 
-// The pieces drop into the oil growing from nothing in 0.1 s and jiggle there, every 0.2 s to a new point up to one
-// from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Small
-// pink bubbles, 0.35 to 0.5 of the bubble's size, swell and burst in the oil all the while, one more every 0.08 s, each
-// frame of its burst 0.05 s, until the pork is taken or burnt. Left in the oil, the pork darkens over the second half
-// of its burning time.
+// The pieces drop into the oil growing from nothing in 0.1 s and jiggle there from the start of the frying, at once
+// and every 0.2 s after, to a new point up to one from their place. They brown over the whole time, and their raw look
+// goes from seven tenths of the way in. Small pink bubbles, 0.35 to 0.5 of the bubble's size, swell and burst in the
+// oil all the while, one more every 0.08 s, each frame of its burst 0.05 s, until the pork is taken or burnt. Left in
+// the oil, the pork darkens over the second half of its burning time.
 constexpr float kPieceIn = 0.1f;
 constexpr float kJiggleSeconds = 0.2f;
 constexpr Vec2 kJiggleReach{1, 1};
@@ -281,7 +281,9 @@ void fryPork(Station& maker, float seconds) {
     anim::brownOver(maker, seconds, kPorkBrowning);
     for (int tag : {kTagRaw, kTagCooked}) {
         anim::popIn(maker.parts(tag), kPieceIn);
-        for (Part* piece : maker.parts(tag)) decor::bob(*piece, kJiggleSeconds, kJiggleSeconds, kJiggleReach, 0);
+        for (Part* piece : maker.parts(tag)) {
+            decor::bob(*piece, 0, kJiggleSeconds, kJiggleReach, 0, kJiggleSeconds);
+        }
     }
     anim::splash(maker, seconds, kPorkBubbles);
 }
