@@ -214,9 +214,9 @@ void cutPork(Station& tray) {
 }
 
 const PartRows kMakerParts{
-    {"T46_Maker%d.png", 2, 8, {.tag = kTagRaw}},
-    {"T46_Maker%d.png", 9, 15, {.tag = kTagCooked}},
-    {"T46_Maker%d.png", 16, 22, {.tag = kTagBurnt}},
+    {"T46_Maker%d.png", 2, 11, {.tag = kTagRaw}},
+    {"T46_Maker%d.png", 12, 22, {.tag = kTagCooked}},
+    {"T46_Maker%d.png", 23, 32, {.tag = kTagBurnt}},
 };
 
 // The seasoned oil simmers in the wok, and again from the first frame of its loop once the wok is emptied; the hot
