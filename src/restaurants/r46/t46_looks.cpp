@@ -563,13 +563,14 @@ void bake(Station& oven, float seconds) {
 }
 
 // Each topping has its full set of pieces for a bare tail and a smaller one, named "Half", for a tail that carries the
-// other already.
+// other already: six marshmallows or four, six banana slices or three. The full set comes first, so that the smaller
+// one drops in after the wait that the unseen full set has run up.
 const PartRows kTailPlateParts{
     {"T46_TailPlate2.png", {.tag = kTailLayer}},
-    {"T46_TailPlate3.png", {.tag = kMarshmallowLayer, .z = 2}},
-    {"T46_TailPlate4.png", {.tag = kMarshmallowLayer, .z = 3, .name = kHalf}},
-    {"T46_TailPlate5.png", {.tag = kBananaLayer, .z = 2}},
-    {"T46_TailPlate6.png", {.tag = kBananaLayer, .z = 3, .name = kHalf}},
+    {"T46_TailPlate%d.png", 3, 8, {.tag = kMarshmallowLayer, .z = 2}},
+    {"T46_TailPlate%d.png", 15, 18, {.tag = kMarshmallowLayer, .z = 3, .name = kHalf}},
+    {"T46_TailPlate%d.png", 9, 14, {.tag = kBananaLayer, .z = 2}},
+    {"T46_TailPlate%d.png", 19, 21, {.tag = kBananaLayer, .z = 3, .name = kHalf}},
 };
 
 Hook toppingOn(int layer, int other) {
