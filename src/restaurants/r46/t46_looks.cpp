@@ -743,25 +743,29 @@ void fillBowl(Station& bowl, float seconds) {
     bowl.part(kStreamPart).run(anim::showFor(seconds * kLadleFrom, seconds * kPourFor));
 }
 
-// Once the bowl is full its herbs drop onto the broth from above, full size at once.
+// Once the bowl is full its seven pieces of garnish drop onto the broth from above one after another, 0.02 s apart,
+// each full size at once.
 constexpr Vec2 kHerbsFrom{0, 40};
 constexpr float kHerbsDrop = 0.2f;
 constexpr float kHerbsGrow = 0.025f;
+constexpr float kHerbsStagger = 0.02f;
 
 void garnishBowl(Station& bowl) {
+    float wait = 0;
     for (Part* part : bowl.parts(kSoupLayer)) {
         if (dynamic_cast<Fill*>(part)) continue;
         const Vec2 home = part->position();
         part->setPosition(home + kHerbsFrom);
         part->setScale(0);
-        part->run(together(moveTo(kHerbsDrop, home), scaleTo(kHerbsGrow, part->style().scale)));
+        part->run(sequence(delay(wait), together(moveTo(kHerbsDrop, home), scaleTo(kHerbsGrow, part->style().scale))));
+        wait += kHerbsStagger;
     }
 }
 
 // The stream ends low in the bowl, where the broth starts to rise, and the ladle's lip stands at its top.
 const PartRows kSoupBowlParts{
     {"T46_SoupBowl2.png", {.tag = kSoupLayer, .fills = true}},
-    {"T46_SoupBowl3.png", {.tag = kSoupLayer}},
+    {"T46_SoupBowl%d.png", 3, 9, {.tag = kSoupLayer}},
     {"T46_SoupBowlLadle.png", {.at = {-18, 48}, .z = 2, .hidden = true, .name = kLadle}},
     {"T46_SoupStream.png", {.at = {39, 22}, .z = 2, .hidden = true, .name = kStreamPart}},
 };
