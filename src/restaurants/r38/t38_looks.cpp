@@ -337,9 +337,13 @@ void restGrill(Station& grill) {
 
 // The base lies under the fish, the avocado slices on the fish and the mayonnaise on top.
 const PartRows kComboPlateParts{
-    {"T38_ComboPlate2.png", {.tag = kRiceLayer}},    {"T38_ComboPlate10.png", {.tag = kRiceLayer}},
-    {"T38_ComboPlate3.png", {.tag = kBBQLayer}},     {"T38_ComboPlate4.png", {.tag = kFishLayer}},
-    {"T38_ComboPlate5.png", {.tag = kAvocadoLayer}}, {"T38_ComboPlate%d.png", 7, 9, {.tag = kAvocadoLayer}},
+    {"T38_ComboPlate2.png", {.tag = kRiceLayer}},
+    {"T38_ComboPlate10.png", {.tag = kRiceLayer}},
+    {"T38_ComboPlate3.png", {.tag = kBBQLayer}},
+    {"T38_ComboPlate%d.png", 11, 13, {.tag = kBBQLayer}},
+    {"T38_ComboPlate4.png", {.tag = kFishLayer}},
+    {"T38_ComboPlate5.png", {.tag = kAvocadoLayer}},
+    {"T38_ComboPlate%d.png", 7, 8, {.tag = kAvocadoLayer}},
     {"T38_ComboPlate6.png", {.tag = kMayoLayer}},
 };
 
