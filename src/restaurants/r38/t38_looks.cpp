@@ -211,7 +211,7 @@ void restOven(Station& oven) {
 }
 
 const PartRows kCakePlateParts{
-    {"T38_CakePlate%d.png", 2, 3, {.tag = kCakeLayer}},
+    {"T38_CakePlate%d.png", 2, 5, {.tag = kCakeLayer}},
 };
 
 const PartRows kRiceCookerParts{
