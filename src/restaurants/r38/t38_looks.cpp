@@ -36,12 +36,16 @@ constexpr const char* kCookedRice = "CookedRice";
 constexpr int kRawRiceFrames = 16;
 constexpr int kRawRiceFade = 381;
 
-// The foods of the fryer, each with the layer its raw pieces carry in the basket.
+// The foods of the fryer, each with the layer its raw pieces carry in the basket and how many pieces it lies in: the
+// tikkis and the sausages as one batch, the French fries in seven heaps.
 struct FriedFood {
     const char* name;
     int raw;
+    int pieces = 1;
 };
-constexpr FriedFood kFriedFoods[] = {{"Tikki", kTikkiInOil}, {"Sausage", kSausageInOil}, {"Chips", kChipsInOil}};
+constexpr int kChipsHeaps = 7;
+constexpr FriedFood kFriedFoods[] = {
+    {"Tikki", kTikkiInOil}, {"Sausage", kSausageInOil}, {"Chips", kChipsInOil, kChipsHeaps}};
 
 const char* foodIn(const Station& fryer) {
     for (const FriedFood& food : kFriedFoods) {
@@ -355,9 +359,14 @@ void dressFryer(Station& fryer) {
     Part& oil = fryer.part(kOil);
     decor::loopFrames(oil, "T38_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     for (const FriedFood& food : kFriedFoods) {
-        fryer.addPart(format("T38_Fryer%sRaw.png", food.name), {.tag = food.raw, .name = food.name});
-        fryer.addPart(format("T38_Fryer%sReady.png", food.name), {.tag = kTagCooked, .name = food.name});
-        fryer.addPart(format("T38_Fryer%sBurnt.png", food.name), {.tag = kTagBurnt, .name = food.name});
+        for (const auto& [look, tag] : {std::pair{"Raw", food.raw}, {"Ready", kTagCooked}, {"Burnt", kTagBurnt}}) {
+            const PartStyle style{.tag = tag, .name = food.name};
+            if (food.pieces == 1) {
+                fryer.addPart(format("T38_Fryer%s%s.png", food.name, look), style);
+            } else {
+                fryer.addParts(format("T38_Fryer%s%s%%d.png", food.name, look), 1, food.pieces, style);
+            }
+        }
     }
     fryer.addPart("T38_FryerOilUp.png", {.hidden = true, .name = kOilUp});
     fryer.addPart("T38_Fryer3.png", {.z = 2});
