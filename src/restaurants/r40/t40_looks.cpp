@@ -213,10 +213,11 @@ void ladleOutStock(Station& stockPot) {
 const PartRows kSteakPlateParts{
     {"T40_SteakPlate2.png", {.tag = kSteakLayer}},
     {"T40_SteakPlate3.png", {.tag = kEggplantLayer, .z = 2, .name = kEggplantGrows}},
-    {"T40_SteakPlate8.png", {.tag = kEggplantLayer, .z = 2}},
+    {"T40_SteakPlate%d.png", 8, 11, {.tag = kEggplantLayer, .z = 2}},
     {"T40_SteakPlate4.png", {.tag = kDipLayer, .z = 3}},
     {"T40_SteakPlate5.png", {.tag = kOnionLayer, .z = 3, .name = kOnionGrows}},
     {"T40_SteakPlate%d.png", 6, 7, {.tag = kOnionLayer, .z = 3}},
+    {"T40_SteakPlate%d.png", 12, 15, {.tag = kOnionLayer, .z = 3}},
 };
 
 const PartRows kPanParts{
