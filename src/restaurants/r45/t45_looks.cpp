@@ -223,7 +223,7 @@ void fryShrimp(Station& fryer, float seconds) {
 }
 
 const PartRows kShrimpPlateParts{
-    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},         {"T45_ShrimpPlate%d.png", 7, 8, {.tag = kShrimpLayer}},
+    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},         {"T45_ShrimpPlate7.png", {.tag = kShrimpLayer}},
     {"T45_ShrimpPlate3.png", {.tag = kKetchupLayer}},        {"T45_ShrimpPlate4.png", {.tag = kAvocadoLayer}},
     {"T45_ShrimpPlate5.png", {.tag = kOnionLayer}},          {"T45_ShrimpPlate9.png", {.tag = kOnionLayer}},
     {"T45_ShrimpPlate%d.png", 16, 18, {.tag = kOnionLayer}}, {"T45_ShrimpPlate6.png", {.tag = kPeasLayer}},
