@@ -380,10 +380,12 @@ void dressFryer(Station& fryer) {
     pouring.stop();
     bottle.addPart("T38_OilBottleOil.png", {.name = kBottleOil});
     bottle.addPart("T38_OilBottleCap.png", {.at = {10, 78}, .z = 2, .name = kCap});
-    // The small bubbles spread wider than they rise, over the whole width of the oil.
+    // The bubbles, small and big alike, spread wider than they rise, over the whole width of the oil.
+    constexpr Vec2 kBubblesSpread{1.3f, 1};
     fryer.addEmitter("CMNBubbleMin.plist", {.tag = kTagSmallBubbles, .at = {85, 75}, .z = 1, .running = true})
-        .setScale(1.3f, 1);
-    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
+        .setScale(kBubblesSpread.x, kBubblesSpread.y);
+    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1})
+        .setScale(kBubblesSpread.x, kBubblesSpread.y);
     fryer.addSteamAndSmoke({85, 75});
 }
 
