@@ -104,12 +104,15 @@ const PartRows kPotParts{
     {"T40_SoupCorn%d.png", 1, 3, {.tag = kCornLayer, .z = 2}},
 };
 
-// The ready soup simmers in frames; the bubbles rise while it cooks, and the ladle stirs.
+// The ready soup simmers in frames; the bubbles rise while it cooks, and the ladle stirs. Its steam billows a fifth
+// larger than a pan's.
+constexpr float kPotSteamScale = 1.2f;
+
 void dressPot(Station& pot) {
     pot.addPart("T40_SoupPot6.png", {.z = 3, .hidden = true, .name = kSoup, .idles = true});
     Part& bubbles = pot.addPart("T40_SoupPot7.png", {.z = 4, .hidden = true, .name = kBubbles, .idles = true});
     decor::loopFrames(bubbles, "T40_SoupBubbles%d.png", 1, 3, 0.1f);
-    pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 100}, .z = 5});
+    pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 100}, .z = 5, .scale = kPotSteamScale});
     pot.addPart("T40_SoupPot8.png", {.z = 6});
     pot.addPart("T40_SoupPot9.png", {.at = {100, 96},
                                      .anchor = {0.45, 0.75},
