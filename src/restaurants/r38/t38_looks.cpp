@@ -36,12 +36,16 @@ constexpr const char* kCookedRice = "CookedRice";
 constexpr int kRawRiceFrames = 16;
 constexpr int kRawRiceFade = 381;
 
-// The foods of the fryer, each with the layer its raw pieces carry in the basket.
+// The foods of the fryer, each with the layer its raw pieces carry in the basket and how many pieces it lies in: the
+// tikkis and the sausages as one batch, the French fries in seven heaps.
 struct FriedFood {
     const char* name;
     int raw;
+    int pieces = 1;
 };
-constexpr FriedFood kFriedFoods[] = {{"Tikki", kTikkiInOil}, {"Sausage", kSausageInOil}, {"Chips", kChipsInOil}};
+constexpr int kChipsHeaps = 7;
+constexpr FriedFood kFriedFoods[] = {
+    {"Tikki", kTikkiInOil}, {"Sausage", kSausageInOil}, {"Chips", kChipsInOil, kChipsHeaps}};
 
 const char* foodIn(const Station& fryer) {
     for (const FriedFood& food : kFriedFoods) {
@@ -92,8 +96,8 @@ void swingDoor(Station& oven, bool shut) {
 constexpr float kLandsShare = 0.05f;
 constexpr anim::Browning kSearing{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
 
-// Food in the fryer's basket wobbles: every 0.15 s it sets off for a new point up to a point from its place and a new
-// turn up to two degrees, and gets there in 0.15 s.
+// Food in the fryer's basket wobbles from the moment it goes in: it sets off at once, and again every 0.15 s, for a new
+// point up to a point from its place and a new turn up to two degrees, and gets there in 0.15 s.
 constexpr float kWobbleSeconds = 0.15f;
 
 // Big bubbles rise in the oil over the first half of a fry; small ones rise in fresh oil all the while.
@@ -103,10 +107,13 @@ static_assert(clearOfFoundationTags({kTagBigBubbles, kTagSmallBubbles}));
 constexpr float kBubblesShare = 0.5f;
 
 void wobble(Part& food) {
-    decor::every(food, kWobbleSeconds, [home = food.position()] {
-        const auto upTo = [](int most) { return static_cast<float>(lookInt(-most, most)); };
-        return together(moveTo(kWobbleSeconds, home + Vec2{upTo(1), upTo(1)}), rotateTo(kWobbleSeconds, upTo(2)));
-    });
+    decor::every(
+        food, 0,
+        [home = food.position()] {
+            const auto upTo = [](int most) { return static_cast<float>(lookInt(-most, most)); };
+            return together(moveTo(kWobbleSeconds, home + Vec2{upTo(1), upTo(1)}), rotateTo(kWobbleSeconds, upTo(2)));
+        },
+        kWobbleSeconds);
 }
 // The spent oil drains as the full gauge shrinks away: a tenth of a second in it fades out over a second, sinking to
 // four fifths of its depth. Then the bottle, which stands beside the fryer, tips over it: up and in to -65 degrees in a
@@ -208,7 +215,7 @@ void restOven(Station& oven) {
 }
 
 const PartRows kCakePlateParts{
-    {"T38_CakePlate%d.png", 2, 3, {.tag = kCakeLayer}},
+    {"T38_CakePlate%d.png", 2, 5, {.tag = kCakeLayer}},
 };
 
 const PartRows kRiceCookerParts{
@@ -285,7 +292,10 @@ void emptyFishPan(Station& pan) {
     pan.part(kPanOil).setVisible(false);
 }
 
-// The fish jiggles in the pan while it fries: every 0.08 s it sets off for a new place up to 0.4 points from its own.
+// The fish jiggles in the pan while it fries: as it goes in, and again every 0.08 s, it sets off for a new place up to
+// 0.4 points from its own.
+constexpr float kJiggleSeconds = 0.08f;
+constexpr Vec2 kJiggleReach{0.4f, 0.4f};
 void fryFish(Station& pan, float seconds) {
     // The oil moves from its first frame as the fish goes in.
     Part& oil = pan.part(kPanOil);
@@ -296,7 +306,7 @@ void fryFish(Station& pan, float seconds) {
     anim::popIn(pan.parts(kTagRaw), seconds * kLandsShare);
     anim::steamFrom(pan, seconds * kLandsShare);
     for (int tag : {kTagRaw, kTagCooked}) {
-        for (Part* fish : pan.parts(tag)) decor::bob(*fish, 0.08f, 0.08f, {0.4f, 0.4f}, 0);
+        for (Part* fish : pan.parts(tag)) decor::bob(*fish, 0, kJiggleSeconds, kJiggleReach, 0, kJiggleSeconds);
     }
 }
 
@@ -331,9 +341,13 @@ void restGrill(Station& grill) {
 
 // The base lies under the fish, the avocado slices on the fish and the mayonnaise on top.
 const PartRows kComboPlateParts{
-    {"T38_ComboPlate2.png", {.tag = kRiceLayer}},    {"T38_ComboPlate10.png", {.tag = kRiceLayer}},
-    {"T38_ComboPlate3.png", {.tag = kBBQLayer}},     {"T38_ComboPlate4.png", {.tag = kFishLayer}},
-    {"T38_ComboPlate5.png", {.tag = kAvocadoLayer}}, {"T38_ComboPlate%d.png", 7, 9, {.tag = kAvocadoLayer}},
+    {"T38_ComboPlate2.png", {.tag = kRiceLayer}},
+    {"T38_ComboPlate10.png", {.tag = kRiceLayer}},
+    {"T38_ComboPlate3.png", {.tag = kBBQLayer}},
+    {"T38_ComboPlate%d.png", 11, 13, {.tag = kBBQLayer}},
+    {"T38_ComboPlate4.png", {.tag = kFishLayer}},
+    {"T38_ComboPlate5.png", {.tag = kAvocadoLayer}},
+    {"T38_ComboPlate%d.png", 7, 8, {.tag = kAvocadoLayer}},
     {"T38_ComboPlate6.png", {.tag = kMayoLayer}},
 };
 
@@ -345,9 +359,14 @@ void dressFryer(Station& fryer) {
     Part& oil = fryer.part(kOil);
     decor::loopFrames(oil, "T38_FryerOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     for (const FriedFood& food : kFriedFoods) {
-        fryer.addPart(format("T38_Fryer%sRaw.png", food.name), {.tag = food.raw, .name = food.name});
-        fryer.addPart(format("T38_Fryer%sReady.png", food.name), {.tag = kTagCooked, .name = food.name});
-        fryer.addPart(format("T38_Fryer%sBurnt.png", food.name), {.tag = kTagBurnt, .name = food.name});
+        for (const auto& [look, tag] : {std::pair{"Raw", food.raw}, {"Ready", kTagCooked}, {"Burnt", kTagBurnt}}) {
+            const PartStyle style{.tag = tag, .name = food.name};
+            if (food.pieces == 1) {
+                fryer.addPart(format("T38_Fryer%s%s.png", food.name, look), style);
+            } else {
+                fryer.addParts(format("T38_Fryer%s%s%%d.png", food.name, look), 1, food.pieces, style);
+            }
+        }
     }
     fryer.addPart("T38_FryerOilUp.png", {.hidden = true, .name = kOilUp});
     fryer.addPart("T38_Fryer3.png", {.z = 2});
@@ -361,10 +380,12 @@ void dressFryer(Station& fryer) {
     pouring.stop();
     bottle.addPart("T38_OilBottleOil.png", {.name = kBottleOil});
     bottle.addPart("T38_OilBottleCap.png", {.at = {10, 78}, .z = 2, .name = kCap});
-    // The small bubbles spread wider than they rise, over the whole width of the oil.
+    // The bubbles, small and big alike, spread wider than they rise, over the whole width of the oil.
+    constexpr Vec2 kBubblesSpread{1.3f, 1};
     fryer.addEmitter("CMNBubbleMin.plist", {.tag = kTagSmallBubbles, .at = {85, 75}, .z = 1, .running = true})
-        .setScale(1.3f, 1);
-    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1, .scale = 0.8f});
+        .setScale(kBubblesSpread.x, kBubblesSpread.y);
+    fryer.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {85, 75}, .z = 1})
+        .setScale(kBubblesSpread.x, kBubblesSpread.y);
     fryer.addSteamAndSmoke({85, 75});
 }
 

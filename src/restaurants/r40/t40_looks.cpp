@@ -104,12 +104,15 @@ const PartRows kPotParts{
     {"T40_SoupCorn%d.png", 1, 3, {.tag = kCornLayer, .z = 2}},
 };
 
-// The ready soup simmers in frames; the bubbles rise while it cooks, and the ladle stirs.
+// The ready soup simmers in frames; the bubbles rise while it cooks, and the ladle stirs. Its steam billows a fifth
+// larger than a pan's.
+constexpr float kPotSteamScale = 1.2f;
+
 void dressPot(Station& pot) {
     pot.addPart("T40_SoupPot6.png", {.z = 3, .hidden = true, .name = kSoup, .idles = true});
     Part& bubbles = pot.addPart("T40_SoupPot7.png", {.z = 4, .hidden = true, .name = kBubbles, .idles = true});
     decor::loopFrames(bubbles, "T40_SoupBubbles%d.png", 1, 3, 0.1f);
-    pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 100}, .z = 5});
+    pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 100}, .z = 5, .scale = kPotSteamScale});
     pot.addPart("T40_SoupPot8.png", {.z = 6});
     pot.addPart("T40_SoupPot9.png", {.at = {100, 96},
                                      .anchor = {0.45, 0.75},
@@ -213,10 +216,11 @@ void ladleOutStock(Station& stockPot) {
 const PartRows kSteakPlateParts{
     {"T40_SteakPlate2.png", {.tag = kSteakLayer}},
     {"T40_SteakPlate3.png", {.tag = kEggplantLayer, .z = 2, .name = kEggplantGrows}},
-    {"T40_SteakPlate8.png", {.tag = kEggplantLayer, .z = 2}},
+    {"T40_SteakPlate%d.png", 8, 11, {.tag = kEggplantLayer, .z = 2}},
     {"T40_SteakPlate4.png", {.tag = kDipLayer, .z = 3}},
     {"T40_SteakPlate5.png", {.tag = kOnionLayer, .z = 3, .name = kOnionGrows}},
     {"T40_SteakPlate%d.png", 6, 7, {.tag = kOnionLayer, .z = 3}},
+    {"T40_SteakPlate%d.png", 12, 15, {.tag = kOnionLayer, .z = 3}},
 };
 
 const PartRows kPanParts{
@@ -236,17 +240,21 @@ void dressPan(Station& pan) {
 // from a twentieth.
 constexpr anim::Browning kCooking{.rawFrom = 0.9f, .rawFor = 0, .cookedFrom = 0.05f, .cookedFor = 0.95f};
 
-// The raw steak drops onto the pan turned and trembles there, a whole point and degree either way, while the cooked
-// look comes over it standing still; the oil under it shrinks away as it fries.
+// The raw steak drops onto the pan turned and trembles there from the moment it lands, a whole point and degree
+// either way every 0.3 s, while the cooked look comes over it standing still; the oil under it shrinks away as it
+// fries.
+constexpr float kTrembleEvery = 0.3f;
+
 void fryInOil(Station& pan, float seconds) {
     anim::brownOver(pan, seconds, kCooking);
     anim::dropIn(pan, {.turn = -50,
                        .seconds = 0.1f,
                        .stagger = 0,
-                       .every = 0.3f,
+                       .every = 0,
                        .moving = 0.25f,
                        .reach = {1, 1},
                        .degrees = 1,
+                       .holding = kTrembleEvery,
                        .whole = true,
                        .rawOnly = true});
     Part& oil = pan.part(kOil);

@@ -144,17 +144,29 @@ void noodlesReady(Station& boiler) {
     boiler.startEmitter(kTagSteam);
 }
 
-const PartRows kBbqGrillParts{
-    {"T41_BbqGrill2.png", {.tag = kTagRaw}},
-    {"T41_BbqGrill3.png", {.tag = kTagCooked}},
-    {"T41_BbqGrill4.png", {.tag = kTagBurnt}},
-};
+namespace {
 
-const PartRows kVegGrillParts{
-    {"T41_VegGrill2.png", {.tag = kTagRaw}},
-    {"T41_VegGrill3.png", {.tag = kTagCooked}},
-    {"T41_VegGrill4.png", {.tag = kTagBurnt}},
-};
+// The food lies on the grate in four pieces, raw, browned and charred, from its back to its front; each throbs about
+// a pivot of its own, higher for the pieces further back.
+constexpr int kGrillPieces = 4;
+constexpr Vec2 kGrillPivots[kGrillPieces] = {{0.5f, 0.75f}, {0.5f, 0.55f}, {0.5f, 0.45f}, {0.5f, 0.3f}};
+
+PartRows grillPieces(const char* pattern) {
+    PartRows rows;
+    int number = 2;
+    for (int tag : {kTagRaw, kTagCooked, kTagBurnt}) {
+        for (Vec2 pivot : kGrillPivots) {
+            rows.emplace_back(pattern, number, number, PartStyle{.tag = tag, .anchor = pivot});
+            ++number;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+const PartRows kBbqGrillParts = grillPieces("T41_BbqGrill%d.png");
+const PartRows kVegGrillParts = grillPieces("T41_VegGrill%d.png");
 
 // The coals glow under the grate, nearly out and bright by turns, each grill at a depth and pace of its own, and
 // flames and sparks rise from them from the start, under the food.

@@ -163,6 +163,7 @@ const PartRows kWafflePlateParts{
     {"T44_Waffle_Plate3.png", {.tag = kChocolateLayer}},
     {"T44_Waffle_Plate4.png", {.tag = kBerryLayer, .name = kStrawberry}},
     {"T44_Waffle_Plate%d.png", 5, 6, {.tag = kBerryLayer}},
+    {"T44_Waffle_Plate9.png", {.tag = kBerryLayer}},
 };
 
 const Hook kBerriesLand = anim::withPart([](Station& plate) { TapEffect(&plate); }, kStrawberry, kStrawberryIn);

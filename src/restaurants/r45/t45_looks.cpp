@@ -223,7 +223,7 @@ void fryShrimp(Station& fryer, float seconds) {
 }
 
 const PartRows kShrimpPlateParts{
-    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},         {"T45_ShrimpPlate%d.png", 7, 8, {.tag = kShrimpLayer}},
+    {"T45_ShrimpPlate2.png", {.tag = kShrimpLayer}},         {"T45_ShrimpPlate7.png", {.tag = kShrimpLayer}},
     {"T45_ShrimpPlate3.png", {.tag = kKetchupLayer}},        {"T45_ShrimpPlate4.png", {.tag = kAvocadoLayer}},
     {"T45_ShrimpPlate5.png", {.tag = kOnionLayer}},          {"T45_ShrimpPlate9.png", {.tag = kOnionLayer}},
     {"T45_ShrimpPlate%d.png", 16, 18, {.tag = kOnionLayer}}, {"T45_ShrimpPlate6.png", {.tag = kPeasLayer}},
@@ -336,18 +336,51 @@ TimedHook mixFloat(const char* swirlFrames) {
     };
 }
 
+// A float lies in its glass in pieces: the drink, the swirl at its foot and the foam, which grow in place, then its
+// toppings, five on the chocolate and three on the others.
 const PartRows kChocolateGlassParts{
     {"T45_ChocolateGlass2.png", {.tag = kChocolateLayer, .name = kDrink, .fills = true}},
-    {"T45_ChocolateGlass3.png", {.tag = kChocolateLayer, .z = 2}},
+    {"T45_ChocolateGlass%d.png", 3, 4, {.tag = kChocolateLayer, .name = kDrink}},
+    {"T45_ChocolateGlass%d.png", 5, 9, {.tag = kChocolateLayer, .z = 2}},
 };
 const PartRows kStrawberryGlassParts{
     {"T45_StrawberryGlass2.png", {.tag = kStrawberryLayer, .name = kDrink, .fills = true}},
-    {"T45_StrawberryGlass3.png", {.tag = kStrawberryLayer, .z = 2}},
+    {"T45_StrawberryGlass%d.png", 3, 4, {.tag = kStrawberryLayer, .name = kDrink}},
+    {"T45_StrawberryGlass%d.png", 5, 7, {.tag = kStrawberryLayer, .z = 2}},
 };
 const PartRows kBlueberryGlassParts{
     {"T45_BlueberryGlass2.png", {.tag = kBlueberryLayer, .name = kDrink, .fills = true}},
-    {"T45_BlueberryGlass3.png", {.tag = kBlueberryLayer, .z = 2}},
+    {"T45_BlueberryGlass%d.png", 3, 4, {.tag = kBlueberryLayer, .name = kDrink}},
+    {"T45_BlueberryGlass%d.png", 5, 7, {.tag = kBlueberryLayer, .z = 2}},
 };
+
+// The glass squashes as its float comes in: the drink, its swirl and its foam grow in place from nothing, 0.02 s
+// apart, and the toppings drop in after them from 40 points above, 0.04 s apart, each in 0.15 s.
+constexpr float kFloatPieceSeconds = 0.15f;
+constexpr float kDrinkStagger = 0.02f;
+constexpr float kToppingStagger = 0.04f;
+constexpr Vec2 kToppingFrom{0, 40};
+
+Hook floatIn(int layer) {
+    return [layer](Station& glass) {
+        TapEffect(&glass);
+        float wait = 0;
+        for (Part* piece : glass.parts(layer)) {
+            piece->restart();
+            const float own = piece->style().scale;
+            piece->setScale(0);
+            if (std::string_view(piece->style().name) == kDrink) {
+                piece->run(sequence(delay(wait), scaleTo(kFloatPieceSeconds, own)));
+                wait += kDrinkStagger;
+                continue;
+            }
+            const Vec2 home = piece->position();
+            piece->setPosition(home + kToppingFrom);
+            piece->run(sequence(delay(wait), scaleTo(0, own), moveTo(kFloatPieceSeconds, home)));
+            wait += kToppingStagger;
+        }
+    };
+}
 
 // Bread, golden toast and burnt toast stand in the toaster's slots, a slice in each, each turning about its own
 // middle.

@@ -39,8 +39,6 @@ inline constexpr Entrance kSideIn = bounceOn(30, 1, 0.2f, 0.03f);
 inline constexpr Entrance kPotatoesIn = bounceOn(30, 1, 0.2f, 0.02f);
 inline constexpr const char* kPotatoGrows = "PotatoGrows";
 void spreadPotatoes(Station& plate);
-inline constexpr Entrance kScoopIn{.from = {0, 40}, .seconds = 0.15f, .stagger = 0.06f};
-inline constexpr Entrance kDrinkIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr const char* kDrink = "Drink";
 inline constexpr Entrance kSandwichIn = bounceOn(30, 1.2f, 0.2f, 0.05f);
 inline constexpr const char* kSandwichTop = "SandwichTop";
@@ -87,6 +85,8 @@ TimedHook mixFloat(const char* swirlFrames);
 extern const PartRows kChocolateGlassParts;
 extern const PartRows kStrawberryGlassParts;
 extern const PartRows kBlueberryGlassParts;
+// What comes into a glass of that layer as its float is poured.
+Hook floatIn(int layer);
 
 // Sandwiches: the toaster pops its bread, and the little oven presses it into a sandwich.
 extern const PartRows kToasterParts;

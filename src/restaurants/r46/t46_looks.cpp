@@ -214,9 +214,9 @@ void cutPork(Station& tray) {
 }
 
 const PartRows kMakerParts{
-    {"T46_Maker%d.png", 2, 8, {.tag = kTagRaw}},
-    {"T46_Maker%d.png", 9, 15, {.tag = kTagCooked}},
-    {"T46_Maker%d.png", 16, 22, {.tag = kTagBurnt}},
+    {"T46_Maker%d.png", 2, 11, {.tag = kTagRaw}},
+    {"T46_Maker%d.png", 12, 22, {.tag = kTagCooked}},
+    {"T46_Maker%d.png", 23, 32, {.tag = kTagBurnt}},
 };
 
 // The seasoned oil simmers in the wok, and again from the first frame of its loop once the wok is emptied; the hot
@@ -255,11 +255,11 @@ void stillOil(Station& maker) {
 
 namespace {
 
-// The pieces drop into the oil growing from nothing in 0.1 s and jiggle there, every 0.2 s to a new point up to one
-// from their place. They brown over the whole time, and their raw look goes from seven tenths of the way in. Small
-// pink bubbles, 0.35 to 0.5 of the bubble's size, swell and burst in the oil all the while, one more every 0.08 s, each
-// frame of its burst 0.05 s, until the pork is taken or burnt. Left in the oil, the pork darkens over the second half
-// of its burning time.
+// The pieces drop into the oil growing from nothing in 0.1 s and jiggle there from the start of the frying, at once
+// and every 0.2 s after, to a new point up to one from their place. They brown over the whole time, and their raw look
+// goes from seven tenths of the way in. Small pink bubbles, 0.35 to 0.5 of the bubble's size, swell and burst in the
+// oil all the while, one more every 0.08 s, each frame of its burst 0.05 s, until the pork is taken or burnt. Left in
+// the oil, the pork darkens over the second half of its burning time.
 constexpr float kPieceIn = 0.1f;
 constexpr float kJiggleSeconds = 0.2f;
 constexpr Vec2 kJiggleReach{1, 1};
@@ -281,7 +281,9 @@ void fryPork(Station& maker, float seconds) {
     anim::brownOver(maker, seconds, kPorkBrowning);
     for (int tag : {kTagRaw, kTagCooked}) {
         anim::popIn(maker.parts(tag), kPieceIn);
-        for (Part* piece : maker.parts(tag)) decor::bob(*piece, kJiggleSeconds, kJiggleSeconds, kJiggleReach, 0);
+        for (Part* piece : maker.parts(tag)) {
+            decor::bob(*piece, 0, kJiggleSeconds, kJiggleReach, 0, kJiggleSeconds);
+        }
     }
     anim::splash(maker, seconds, kPorkBubbles);
 }
@@ -561,13 +563,14 @@ void bake(Station& oven, float seconds) {
 }
 
 // Each topping has its full set of pieces for a bare tail and a smaller one, named "Half", for a tail that carries the
-// other already.
+// other already: six marshmallows or four, six banana slices or three. The full set comes first, so that the smaller
+// one drops in after the wait that the unseen full set has run up.
 const PartRows kTailPlateParts{
     {"T46_TailPlate2.png", {.tag = kTailLayer}},
-    {"T46_TailPlate3.png", {.tag = kMarshmallowLayer, .z = 2}},
-    {"T46_TailPlate4.png", {.tag = kMarshmallowLayer, .z = 3, .name = kHalf}},
-    {"T46_TailPlate5.png", {.tag = kBananaLayer, .z = 2}},
-    {"T46_TailPlate6.png", {.tag = kBananaLayer, .z = 3, .name = kHalf}},
+    {"T46_TailPlate%d.png", 3, 8, {.tag = kMarshmallowLayer, .z = 2}},
+    {"T46_TailPlate%d.png", 15, 18, {.tag = kMarshmallowLayer, .z = 3, .name = kHalf}},
+    {"T46_TailPlate%d.png", 9, 14, {.tag = kBananaLayer, .z = 2}},
+    {"T46_TailPlate%d.png", 19, 21, {.tag = kBananaLayer, .z = 3, .name = kHalf}},
 };
 
 Hook toppingOn(int layer, int other) {
@@ -740,25 +743,29 @@ void fillBowl(Station& bowl, float seconds) {
     bowl.part(kStreamPart).run(anim::showFor(seconds * kLadleFrom, seconds * kPourFor));
 }
 
-// Once the bowl is full its herbs drop onto the broth from above, full size at once.
+// Once the bowl is full its seven pieces of garnish drop onto the broth from above one after another, 0.02 s apart,
+// each full size at once.
 constexpr Vec2 kHerbsFrom{0, 40};
 constexpr float kHerbsDrop = 0.2f;
 constexpr float kHerbsGrow = 0.025f;
+constexpr float kHerbsStagger = 0.02f;
 
 void garnishBowl(Station& bowl) {
+    float wait = 0;
     for (Part* part : bowl.parts(kSoupLayer)) {
         if (dynamic_cast<Fill*>(part)) continue;
         const Vec2 home = part->position();
         part->setPosition(home + kHerbsFrom);
         part->setScale(0);
-        part->run(together(moveTo(kHerbsDrop, home), scaleTo(kHerbsGrow, part->style().scale)));
+        part->run(sequence(delay(wait), together(moveTo(kHerbsDrop, home), scaleTo(kHerbsGrow, part->style().scale))));
+        wait += kHerbsStagger;
     }
 }
 
 // The stream ends low in the bowl, where the broth starts to rise, and the ladle's lip stands at its top.
 const PartRows kSoupBowlParts{
     {"T46_SoupBowl2.png", {.tag = kSoupLayer, .fills = true}},
-    {"T46_SoupBowl3.png", {.tag = kSoupLayer}},
+    {"T46_SoupBowl%d.png", 3, 9, {.tag = kSoupLayer}},
     {"T46_SoupBowlLadle.png", {.at = {-18, 48}, .z = 2, .hidden = true, .name = kLadle}},
     {"T46_SoupStream.png", {.at = {39, 22}, .z = 2, .hidden = true, .name = kStreamPart}},
 };
