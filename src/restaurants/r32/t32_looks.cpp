@@ -156,8 +156,10 @@ void restHalwaPan(Station& pan) {
     spoon.run(together(moveTo(kHomeSeconds, spoon.style().at), rotateTo(kHomeSeconds, 0)));
 }
 
-// The rose petals lie over the halwa.
+// Six rose petals drop on in their order: the first onto the plate by the halwa's edge, under it, and the five others
+// over the halwa.
 const PartRows kHalwaPlateParts{
+    {"T32_HalwaPlate8.png", {.tag = kRoseLayer}},
     {"T32_HalwaPlate2.png", {.tag = kHalwaLayer}},
     {"T32_HalwaPlate%d.png", 3, 7, {.tag = kRoseLayer}},
 };

@@ -25,6 +25,8 @@ constexpr const char* kSteam = "Steam";
 constexpr const char* kGarnish = "Garnish";
 // The garnish jitters to a new point every 0.2 s, and gets there in 0.2 s.
 constexpr float kGarnishJitter = 0.2f;
+// Its six pieces drop on one after another, this far apart.
+constexpr float kGarnishStagger = 0.06f;
 // The oven's glass stands in front of the food and of the glow behind it.
 constexpr int kGlassZ = 3;
 constexpr int kFoamZ = 2;
@@ -142,7 +144,7 @@ const PartRows kCupParts{
 const PartRows kKhirPanParts{
     {"T34_KhirPan2.png", {.tag = kTagRaw, .idles = true}},
     {"T34_KhirPan3.png", {.tag = kTagCooked, .idles = true}},
-    {"T34_KhirPan5.png", {.tag = kTagCooked, .name = kGarnish}},
+    {"T34_KhirPan%d.png", 5, 10, {.tag = kTagCooked, .name = kGarnish}},
     {"T34_KhirPan4.png", {.tag = kTagBurnt}},
 };
 
@@ -169,7 +171,8 @@ void dressKhirPan(Station& pan) {
 
 // The milk jug rises and leans over the pan for the first four tenths of the time, tips and is put away by half; the
 // milk swells in as it pours and rises in the pan, the khir comes in over the second half, and the milk's look is gone
-// over the last twentieth. The garnish drops onto the khir at eight tenths and jitters there, a whole point at a time.
+// over the last twentieth. The garnish drops onto the khir in six pieces from eight tenths, 0.06 s apart, and each
+// jitters there, a whole point at a time.
 void cookKhir(Station& pan, float seconds) {
     constexpr Vec2 kMilkBelow{0, -15};
     constexpr float kMilkRise = 0.6f;
@@ -182,9 +185,14 @@ void cookKhir(Station& pan, float seconds) {
         milk->run(moveTo(seconds * kMilkRise, home));
     }
     anim::popIn(pan.parts(kTagRaw), seconds * kPourShare);
-    Part& garnish = pan.part(kGarnish);
-    anim::enter({&garnish}, {.from = {0, 60}, .seconds = kGarnishDrop, .wait = seconds * kGarnishAt});
-    garnish.run(sequence(delay(seconds * kGarnishAt + kGarnishDrop), callWith(jitterGarnish)));
+    const Parts garnish = pan.parts(kGarnish);
+    anim::enter(garnish,
+                {.from = {0, 60}, .seconds = kGarnishDrop, .wait = seconds * kGarnishAt, .stagger = kGarnishStagger});
+    float lands = seconds * kGarnishAt + kGarnishDrop;
+    for (Part* piece : garnish) {
+        piece->run(sequence(delay(lands), callWith(jitterGarnish)));
+        lands += kGarnishStagger;
+    }
     Part& jug = pan.part(kMilkJug);
     jug.restart();
     const Vec2 home = jug.position();
@@ -196,9 +204,10 @@ void cookKhir(Station& pan, float seconds) {
 // there; both char over the second half of the time.
 void burnKhir(Station& pan, float seconds) {
     pan.part(kTagCooked).stopAllActions();
-    Part& garnish = pan.part(kGarnish);
-    garnish.rest();
-    jitterGarnish(garnish);
+    for (Part* piece : pan.parts(kGarnish)) {
+        piece->rest();
+        jitterGarnish(*piece);
+    }
     anim::scorchHalf(pan, seconds);
 }
 

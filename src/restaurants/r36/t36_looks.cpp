@@ -92,9 +92,10 @@ const PartRows kGlassParts{
     {"T36_Glass3.png", {.tag = kDrinkLayer}},
 };
 
+// The raw and the fried chips lie in six handfuls each, which shake in the oil each on its own.
 const PartRows kNachoPanParts{
-    {"T36_NachoPan3.png", {.tag = kTagRaw}},
-    {"T36_NachoPan4.png", {.tag = kTagCooked}},
+    {"T36_NachoPan3.png", {.tag = kTagRaw}},    {"T36_NachoPan%d.png", 6, 10, {.tag = kTagRaw}},
+    {"T36_NachoPan4.png", {.tag = kTagCooked}}, {"T36_NachoPan%d.png", 11, 15, {.tag = kTagCooked}},
     {"T36_NachoPan5.png", {.tag = kTagBurnt}},
 };
 

@@ -172,10 +172,25 @@ void fry(Station& pan, float seconds) {
     for (int tag : {kTagRaw, kTagCooked}) decor::bob(pan.part(tag), kJiggleSeconds, kJiggleSeconds, kJiggleReach, 0);
 }
 
-// The chutney, the cheese and the two pineapple wedges lie along the fillet.
+// The chutney, the two slices of cheese and the two pineapple wedges lie along the fillet. Each slice of cheese grows
+// and twists about its own middle, the second a little higher on the fillet than the first.
+constexpr Vec2 kSalmonPlateCanvas{124, 74};
+constexpr Vec2 kFirstCheeseMiddle{58.6f, 48.2f};
+constexpr Vec2 kSecondCheeseMiddle{54.2f, 54.9f};
 const PartRows kSalmonPlateParts{
-    {"T37_SalmonPlate2.png", {.tag = kSalmonLayer}}, {"T37_SalmonPlate3.png", {.tag = kChutneyLayer}},
-    {"T37_SalmonPlate4.png", {.tag = kPineLayer}},   {"T37_SalmonPlate5.png", {.tag = kCheeseLayer}},
+    {"T37_SalmonPlate2.png", {.tag = kSalmonLayer}},
+    {"T37_SalmonPlate3.png", {.tag = kChutneyLayer}},
+    {"T37_SalmonPlate4.png", {.tag = kPineLayer}},
+    {"T37_SalmonPlate5.png",
+     {.tag = kCheeseLayer,
+      .at = kFirstCheeseMiddle,
+      .anchor = {kFirstCheeseMiddle.x / kSalmonPlateCanvas.x, kFirstCheeseMiddle.y / kSalmonPlateCanvas.y},
+      .byAnchor = true}},
+    {"T37_SalmonPlate7.png",
+     {.tag = kCheeseLayer,
+      .at = kSecondCheeseMiddle,
+      .anchor = {kSecondCheeseMiddle.x / kSalmonPlateCanvas.x, kSecondCheeseMiddle.y / kSalmonPlateCanvas.y},
+      .byAnchor = true}},
     {"T37_SalmonPlate6.png", {.tag = kPineLayer}},
 };
 
