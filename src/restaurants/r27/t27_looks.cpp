@@ -136,7 +136,7 @@ void calmJug(Station& jug, float seconds) {
 
 const PartRows kGlassParts{
     {"T27_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T27_JuiceGlass%d.png", 3, 4, {.tag = kGarnish}},
+    {"T27_JuiceGlass%d.png", 3, 7, {.tag = kGarnish}},
 };
 
 void squashBowl(Station& bowl) {
