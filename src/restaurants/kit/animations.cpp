@@ -422,11 +422,12 @@ void hop(const Parts& parts, const Hop& hop) {
     }
 }
 
-Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float staggerBySlot) {
+Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float stagger) {
     return [=](Station& glass) {
         if (landed) landed(glass);
-        enter(glass.parts(tag),
-              {.from = {0, height}, .seconds = seconds, .wait = staggerBySlot * static_cast<float>(glass.getIndex())});
+        const Parts garnish = glass.parts(tag);
+        const float before = static_cast<float>(garnish.size() * static_cast<std::size_t>(glass.getIndex()));
+        enter(garnish, {.from = {0, height}, .seconds = seconds, .wait = stagger * before, .stagger = stagger});
     };
 }
 

@@ -194,8 +194,9 @@ struct Hop {
 // eased so; with `whenStill`, not while it moves already.
 Hook landingSquash(float secondsEach, bool whenStill = true, engine::Ease ease = engine::Ease::Linear);
 // For a juice's onArrive where the glasses fill at once: the glass lands as `landed` has it, and its parts with `tag`,
-// a garnish, drop onto it from `height` points above in `seconds`, `staggerBySlot` later for each glass before it.
-Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float staggerBySlot);
+// the pieces of a garnish, drop onto it from `height` points above in `seconds`, one after another `stagger` apart,
+// counting on from the pieces of the glasses before it.
+Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float stagger);
 // For a container's onArrive: unless it moves already, it shrinks to nothing at once and pops back up through `scales`
 // of its own size to that size, `secondsEach` a step, as a cup that a pour has just filled.
 Hook landingPop(float secondsEach, std::vector<engine::Vec2> scales = {{0.8f, 1.2f}, {1.2f, 0.8f}});

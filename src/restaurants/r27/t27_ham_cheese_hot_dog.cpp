@@ -107,7 +107,7 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .slot = {.at = {76, 262}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 202}},
                 .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer, .onArrive = garnishOnceFull},
+                .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
                 .onStart = calmJug,
             },
         .spout = kJugSpout,

@@ -297,14 +297,6 @@ void grillSausage(Station& griller, float seconds) {
     }
 }
 
-void garnishOnceFull(Station& glass) {
-    constexpr float kStagger = 0.01f;
-    kLandingSquash(glass);
-    const Parts garnish = glass.parts(kGarnish);
-    const float before = static_cast<float>(garnish.size() * static_cast<std::size_t>(glass.getIndex()));
-    anim::enter(garnish, {.from = {0, 50}, .seconds = 0.15f, .wait = kStagger * before, .stagger = kStagger});
-}
-
 const PartRows kHotDogPlateParts{
     {"T27_HotDogPlate2.png", {.tag = kBunLayer}},
     {"T27_HotDogPlate3.png", {.tag = kSausageLayer}},
