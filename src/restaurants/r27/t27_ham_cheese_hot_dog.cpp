@@ -158,7 +158,12 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .item = kIceCream,
         .slot = {{912, 176}, 9},
         .look = {"T27_IceCream1.png", kTubParts, dressTub},
-        .gives = {.onto = plates, .layer = kIceCreamLayer, .needs = waffle, .sound = kSoundCream, .entrance = kScoopOn},
+        .gives = {.onto = plates,
+                  .layer = kIceCreamLayer,
+                  .needs = waffle,
+                  .sound = kSoundCream,
+                  .entrance = kScoopOn,
+                  .onArrive = kScoopSquash},
         .onGive = scoopIceCream,
     });
     add(Topping{

@@ -8,6 +8,8 @@ namespace r27 {
 
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+// Ice cream lands quicker: the plate squashes tall in 0.1 s, then wide and back, 0.15 s each.
+inline const Hook kScoopSquash = anim::landingSquash(0.15f, true, engine::Ease::Linear, 0.1f);
 
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{
