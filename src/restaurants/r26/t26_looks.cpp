@@ -65,9 +65,22 @@ void takePie(Station& dough) {
 const PartRows kPiePlateParts{
     {"T26_PiePlate2.png", {.tag = kPieLayer}},
     // The dabs first, so that they drop on one after another from the start, and the swirl over them.
-    {"T26_PiePlate%d.png", 4, 10, {.tag = kCreamLayer}},
+    {"T26_PiePlate%d.png", 4, 10, {.tag = kCreamLayer, .name = kCreamDab}},
     {"T26_PiePlate3.png", {.tag = kCreamLayer, .name = kCreamSwirl}},
 };
+
+void creamOnPie(Station& plate) {
+    constexpr int kBackPlate = 2;
+    constexpr float kBackDrop = 30;
+    constexpr Entrance kSwirlSwells{.scale = {0, 0}, .seconds = 0.2f};
+    kLandingSquash(plate);
+    if (plate.getIndex() == kBackPlate) {
+        Entrance dabs = kCreamOn;
+        dabs.from = {0, kBackDrop};
+        anim::enter(plate.parts(kCreamDab), dabs);
+    }
+    anim::enter({&plate.part(kCreamSwirl)}, kSwirlSwells);
+}
 
 void dressOven(Station& oven) {
     oven.addPart("T26_PieOven2.png", {.hidden = true, .name = kDoor});

@@ -50,10 +50,11 @@ inline constexpr Entrance kCreamOn{.from = {0, 60}, .seconds = 0.15f, .stagger =
 inline constexpr Entrance kCheeseOn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kTacosIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kOnionIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.035f};
-// The cream's swirl swells in place in 0.2 s from the moment it is put on, while its dabs drop round it.
+// The cream's swirl swells in place in 0.2 s from the moment it is put on, while its dabs drop round it: from 60
+// points up, and from 30 onto the back plate, whose top stands too near the ledge for more.
 inline constexpr const char* kCreamSwirl = "CreamSwirl";
-inline constexpr Entrance kSwirlSwells{.scale = {0, 0}, .seconds = 0.2f};
-inline const Hook kCreamLands = anim::withPart(kLandingSquash, kCreamSwirl, kSwirlSwells);
+inline constexpr const char* kCreamDab = "CreamDab";
+void creamOnPie(Station& plate);
 
 void addRoom(Kitchen& kitchen);
 void addPieTop(Kitchen& kitchen);

@@ -157,7 +157,7 @@ void T26_Steak::setupPie() {
                   .needs = pie,
                   .sound = kSoundCream,
                   .entrance = kCreamOn,
-                  .onArrive = kCreamLands},
+                  .onArrive = creamOnPie},
         .onGive = stirTwice,
     });
 }
