@@ -59,9 +59,14 @@ void settle(Node& node, const Entrance& entrance, float wait) {
 constexpr int kPulseAction = 1301;
 
 // To each of the scales in turn, relative to `own`, and back, each step eased so.
-Action squashing(float own, const std::vector<Vec2>& scales, float seconds, Ease ease = Ease::Linear) {
+// With `firstSeconds`, the first step takes that long instead.
+Action squashing(float own, const std::vector<Vec2>& scales, float seconds, Ease ease = Ease::Linear,
+                 float firstSeconds = 0) {
     std::vector<Action> steps;
-    for (Vec2 scale : scales) steps.push_back(scaleTo(seconds, own * scale.x, own * scale.y).eased(ease));
+    for (Vec2 scale : scales) {
+        const float step = steps.empty() && firstSeconds > 0 ? firstSeconds : seconds;
+        steps.push_back(scaleTo(step, own * scale.x, own * scale.y).eased(ease));
+    }
     steps.push_back(scaleTo(seconds, own).eased(ease));
     return sequence(std::move(steps));
 }
@@ -383,16 +388,16 @@ PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
         .at = spout, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .rotation = -tip, .hidden = true, .name = name};
 }
 
-void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach, Ease ease) {
+void squash(Station& station, std::initializer_list<Vec2> scales, float secondsEach, Ease ease, float firstSeconds) {
     if (isPresented(station)) return;
     standStill(station);
-    station.run(squashing(station.slot().scale, scales, secondsEach, ease));
+    station.run(squashing(station.slot().scale, scales, secondsEach, ease, firstSeconds));
 }
 
-Hook landingSquash(float secondsEach, bool whenStill, Ease ease) {
+Hook landingSquash(float secondsEach, bool whenStill, Ease ease, float firstSeconds) {
     return [=](Station& slot) {
         if (whenStill && slot.isActing()) return;
-        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach, ease);
+        squash(slot, {{0.8f, 1.2f}, {1.2f, 0.8f}}, secondsEach, ease, firstSeconds);
     };
 }
 
@@ -422,11 +427,12 @@ void hop(const Parts& parts, const Hop& hop) {
     }
 }
 
-Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float staggerBySlot) {
+Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float stagger) {
     return [=](Station& glass) {
         if (landed) landed(glass);
-        enter(glass.parts(tag),
-              {.from = {0, height}, .seconds = seconds, .wait = staggerBySlot * static_cast<float>(glass.getIndex())});
+        const Parts garnish = glass.parts(tag);
+        const float before = static_cast<float>(garnish.size() * static_cast<std::size_t>(glass.getIndex()));
+        enter(garnish, {.from = {0, height}, .seconds = seconds, .wait = stagger * before, .stagger = stagger});
     };
 }
 

@@ -176,9 +176,10 @@ void rise(const Parts& parts, float seconds, float wait = 0);
 PartStyle hangingStream(engine::Vec2 spout, float tip, const char* name);
 
 // Feedback of a station that has given something
-// To each of the scales in turn, relative to the station's own, and back, each step eased so.
+// To each of the scales in turn, relative to the station's own, and back, each step eased so; with `firstSeconds`, the
+// first step takes that long instead of `secondsEach`.
 void squash(Station& station, std::initializer_list<engine::Vec2> scales, float secondsEach = 0.1f,
-            engine::Ease ease = engine::Ease::Linear);
+            engine::Ease ease = engine::Ease::Linear, float firstSeconds = 0);
 struct Hop {
     float height = 20;
     float seconds = 0.1f;
@@ -190,12 +191,14 @@ struct Hop {
     engine::Vec2 tall;
     engine::Vec2 wide;
 };
-// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step, each step
-// eased so; with `whenStill`, not while it moves already.
-Hook landingSquash(float secondsEach, bool whenStill = true, engine::Ease ease = engine::Ease::Linear);
+// For a container's onArrive: it squashes tall, then wide, then back to its own size, `secondsEach` a step (the first
+// `firstSeconds`, where that is given), each step eased so; with `whenStill`, not while it moves already.
+Hook landingSquash(float secondsEach, bool whenStill = true, engine::Ease ease = engine::Ease::Linear,
+                   float firstSeconds = 0);
 // For a juice's onArrive where the glasses fill at once: the glass lands as `landed` has it, and its parts with `tag`,
-// a garnish, drop onto it from `height` points above in `seconds`, `staggerBySlot` later for each glass before it.
-Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float staggerBySlot);
+// the pieces of a garnish, drop onto it from `height` points above in `seconds`, one after another `stagger` apart,
+// counting on from the pieces of the glasses before it.
+Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float stagger);
 // For a container's onArrive: unless it moves already, it shrinks to nothing at once and pops back up through `scales`
 // of its own size to that size, `secondsEach` a step, as a cup that a pour has just filled.
 Hook landingPop(float secondsEach, std::vector<engine::Vec2> scales = {{0.8f, 1.2f}, {1.2f, 0.8f}});

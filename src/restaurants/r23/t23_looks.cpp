@@ -232,7 +232,7 @@ void glazeRawPie(Station& board) {
     brush.run(repeat(decor::frames("T23_PieBrush%d.png", 1, 31, 0.03f), 2));
 }
 
-// Three sponges stacked one above the other, each with its cream, and the berries on the top one.
+// Three sponges stacked one above the other, each with its cream, and the five berries on the top one.
 const PartRows kCakePlateParts{
     {"T23_CakePlate2.png", {.tag = kCakeLayer}},
     {"T23_CakePlate3.png", {.tag = kCakeCreamLayer}},
@@ -240,7 +240,7 @@ const PartRows kCakePlateParts{
     {"T23_CakePlate5.png", {.tag = kCakeCreamLayer + 1}},
     {"T23_CakePlate6.png", {.tag = kCakeLayer + 2}},
     {"T23_CakePlate7.png", {.tag = kCakeCreamLayer + 2}},
-    {"T23_CakePlate%d.png", 8, 10, {.tag = kBerriesLayer}},
+    {"T23_CakePlate%d.png", 8, 12, {.tag = kBerriesLayer}},
 };
 
 // The berries crown whichever sponge is on top: they are drawn on the first and rise with the stack.
@@ -366,13 +366,15 @@ void dressJug(Station& jug) {
     }
 }
 
-// The juice rises in the glass, and the melon wedge comes once every glass is full.
+// The juice rises in the glass, and the straw, the melon wedge and the mint come once every glass is full.
 const PartRows kGlassParts{
     {"T23_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T23_Glass4.png", {.tag = kGarnish}},
     {"T23_Glass3.png", {.tag = kGarnish}},
+    {"T23_Glass5.png", {.tag = kGarnish}},
 };
 
-// A full glass squashes and springs back, and its melon wedge drops onto the rim.
+// A full glass squashes and springs back, and its straw, melon wedge and mint drop onto it one after another.
 void garnish(Station& glass) {
     anim::squash(glass, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
     anim::enter(glass.parts(kGarnish), {.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f});

@@ -20,7 +20,10 @@ constexpr const char* kGlow = "Glow";
 constexpr const char* kDoorSound = "OVEN DOOR_TRUCK 2.mp3";
 // The fire of a grill itself, which burns only while the bread grills.
 constexpr int kGrillFire = 1207;
-static_assert(clearOfFoundationTags({kGrillFire}));
+// The toaster's warmth, which it gives off only once it has squashed: a tag of its own, which the start of a run
+// leaves alone.
+constexpr int kToasterWarmth = 1208;
+static_assert(clearOfFoundationTags({kGrillFire, kToasterWarmth}));
 
 }  // namespace
 
@@ -92,7 +95,7 @@ void cookSoup(Station& pot, float seconds) {
 void dressToaster(Station& toaster) {
     toaster.addPart("T25_Toaster2.png", {.hidden = true, .name = kSlices});
     toaster.addPart("T25_Toaster3.png", {.z = 2, .name = kLever});
-    toaster.addEmitter("RE_KQ2_T25Toster.plist", {.tag = kTagSteam, .at = {60, 84}, .z = 3});
+    toaster.addEmitter("RE_KQ2_T25Toster.plist", {.tag = kToasterWarmth, .at = {60, 84}, .z = 3});
 }
 
 // The toaster squashes as the lever goes down and the slices pop into the slots; then it gives off warmth and
@@ -110,12 +113,12 @@ void toast(Station& toaster, float seconds) {
     toaster.part(kLever).run(sequence(delay(squash), moveBy(0, {0, -kLeverDrop})));
     toaster.run(sequence(
         scaleTo(squash, 0.8f * own, 1.2f * own), scaleTo(squash, 1.2f * own, 0.8f * own),
-        call([&toaster] { toaster.startEmitter(kTagSteam); }),
+        call([&toaster] { toaster.startEmitter(kToasterWarmth); }),
         forever(scaleTo(kTrembleSeconds, (1 + kTremble) * own), scaleTo(kTrembleSeconds, (1 - kTremble) * own))));
 }
 
 void restToaster(Station& toaster) {
-    toaster.stopEmitter(kTagSteam);
+    toaster.stopEmitter(kToasterWarmth);
     toaster.part(kSlices).rest();
     toaster.part(kLever).rest();
     anim::restMachine(toaster);

@@ -64,8 +64,23 @@ void takePie(Station& dough) {
 
 const PartRows kPiePlateParts{
     {"T26_PiePlate2.png", {.tag = kPieLayer}},
-    {"T26_PiePlate3.png", {.tag = kCreamLayer}},
+    // The dabs first, so that they drop on one after another from the start, and the swirl over them.
+    {"T26_PiePlate%d.png", 4, 10, {.tag = kCreamLayer, .name = kCreamDab}},
+    {"T26_PiePlate3.png", {.tag = kCreamLayer, .name = kCreamSwirl}},
 };
+
+void creamOnPie(Station& plate) {
+    constexpr int kBackPlate = 2;
+    constexpr float kBackDrop = 30;
+    constexpr Entrance kSwirlSwells{.scale = {0, 0}, .seconds = 0.2f};
+    kLandingSquash(plate);
+    if (plate.getIndex() == kBackPlate) {
+        Entrance dabs = kCreamOn;
+        dabs.from = {0, kBackDrop};
+        anim::enter(plate.parts(kCreamDab), dabs);
+    }
+    anim::enter({&plate.part(kCreamSwirl)}, kSwirlSwells);
+}
 
 void dressOven(Station& oven) {
     oven.addPart("T26_PieOven2.png", {.hidden = true, .name = kDoor});
@@ -218,6 +233,7 @@ void stirTwice(Station& bowl) {
 const PartRows kTacosPlateParts{
     {"T26_TacosPlate2.png", {.tag = kTacosLayer}},
     {"T26_TacosPlate3.png", {.tag = kOnionLayer}},
+    {"T26_TacosPlate%d.png", 5, 8, {.tag = kOnionLayer}},
     {"T26_TacosPlate4.png"},
 };
 
@@ -311,7 +327,9 @@ void dressJug(Station& jug) {
 
 const PartRows kGlassParts{
     {"T26_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T26_JuiceGlass%d.png", 4, 7, {.tag = kGarnish}},
     {"T26_JuiceGlass3.png", {.tag = kGarnish}},
+    {"T26_JuiceGlass%d.png", 8, 10, {.tag = kGarnish}},
 };
 
 }  // namespace r26

@@ -24,7 +24,7 @@ enum Layer : int {
     kJuiceLayer = 1010,
     // The hot oil in a tacos pan while it fries.
     kOilLayer = 1025,
-    // The orange slice on a glass's rim, once the glass is full.
+    // The pieces that drop into a glass once it is full: a straw, ice, orange, a cherry and mint.
     kGarnish = 1011,
 };
 static_assert(clearOfFoundationTags({kSteakLayer, kCheeseLayer, kDipLayer, kTacosLayer, kOnionLayer, kPieLayer,
@@ -50,6 +50,11 @@ inline constexpr Entrance kCreamOn{.from = {0, 60}, .seconds = 0.15f, .stagger =
 inline constexpr Entrance kCheeseOn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kTacosIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kOnionIn{.scale = {0, 0}, .seconds = 0.15f, .stagger = 0.035f};
+// The cream's swirl swells in place in 0.2 s from the moment it is put on, while its dabs drop round it: from 60
+// points up, and from 30 onto the back plate, whose top stands too near the ledge for more.
+inline constexpr const char* kCreamSwirl = "CreamSwirl";
+inline constexpr const char* kCreamDab = "CreamDab";
+void creamOnPie(Station& plate);
 
 void addRoom(Kitchen& kitchen);
 void addPieTop(Kitchen& kitchen);
@@ -113,7 +118,8 @@ void chill(Station& fridge, float seconds);
 // The juice's top swirls and orange pieces float in it all the while.
 void dressJug(Station& jug);
 extern const PartRows kGlassParts;
-// A full glass squashes, and its orange slice drops onto the rim, a hundredth of a second after the glass before.
+// A full glass squashes, and its eight pieces drop in one after another, a hundredth of a second apart, counting on
+// from the glass before.
 inline const Hook kGarnishOnceFull = anim::garnishOnceFull(kLandingSquash, kGarnish, 50, 0.15f, 0.01f);
 
 }  // namespace r26

@@ -152,7 +152,12 @@ void T26_Steak::setupPie() {
         .slot = {{282, 334}, 6},
         .look = {"T26_Cream1.png",
                  {{"T26_CreamSwirl1.png", {.name = kSwirlPart}}, {"T26_Cream2.png", {.name = kUtensilPart}}}},
-        .gives = {.onto = plates, .layer = kCreamLayer, .needs = pie, .sound = kSoundCream, .entrance = kCreamOn},
+        .gives = {.onto = plates,
+                  .layer = kCreamLayer,
+                  .needs = pie,
+                  .sound = kSoundCream,
+                  .entrance = kCreamOn,
+                  .onArrive = creamOnPie},
         .onGive = stirTwice,
     });
 }

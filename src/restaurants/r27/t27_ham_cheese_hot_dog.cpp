@@ -107,7 +107,7 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .slot = {.at = {76, 262}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 202}},
                 .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer, .onArrive = garnishOnceFull},
+                .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
                 .onStart = calmJug,
             },
         .spout = kJugSpout,
@@ -158,7 +158,12 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .item = kIceCream,
         .slot = {{912, 176}, 9},
         .look = {"T27_IceCream1.png", kTubParts, dressTub},
-        .gives = {.onto = plates, .layer = kIceCreamLayer, .needs = waffle, .sound = kSoundCream, .entrance = kScoopOn},
+        .gives = {.onto = plates,
+                  .layer = kIceCreamLayer,
+                  .needs = waffle,
+                  .sound = kSoundCream,
+                  .entrance = kScoopOn,
+                  .onArrive = kScoopSquash},
         .onGive = scoopIceCream,
     });
     add(Topping{

@@ -136,7 +136,7 @@ void calmJug(Station& jug, float seconds) {
 
 const PartRows kGlassParts{
     {"T27_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
-    {"T27_JuiceGlass%d.png", 3, 4, {.tag = kGarnish}},
+    {"T27_JuiceGlass%d.png", 3, 7, {.tag = kGarnish}},
 };
 
 void squashBowl(Station& bowl) {
@@ -295,14 +295,6 @@ void grillSausage(Station& griller, float seconds) {
                               decor::bob(sausage, 0, 0.25f, {1, 1}, 1, 0.3f, {.whole = true, .along = looks});
                           })));
     }
-}
-
-void garnishOnceFull(Station& glass) {
-    constexpr float kStagger = 0.01f;
-    kLandingSquash(glass);
-    const Parts garnish = glass.parts(kGarnish);
-    const float before = static_cast<float>(garnish.size() * static_cast<std::size_t>(glass.getIndex()));
-    anim::enter(garnish, {.from = {0, 50}, .seconds = 0.15f, .wait = kStagger * before, .stagger = kStagger});
 }
 
 const PartRows kHotDogPlateParts{

@@ -8,6 +8,8 @@ namespace r27 {
 
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
+// Ice cream lands quicker: the plate squashes tall in 0.1 s, then wide and back, 0.15 s each.
+inline const Hook kScoopSquash = anim::landingSquash(0.15f, true, engine::Ease::Linear, 0.1f);
 
 // Where the jug pours from, as its picture has it.
 inline constexpr Spout kJugSpout{
@@ -32,10 +34,9 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kWaffleLayer, kIceCreamLayer, kStrawberryLayer, kJuiceLayer, kBunLayer,
                                      kSausageLayer, kCabbageLayer, kCheeseLayer, kOnionLayer, kKiwiLayer, kOrangeLayer,
                                      kBerryLayer, kGarnish}));
-// A full glass squashes, and its fruit drops onto the rim, a hundredth of a second after the glass before.
-// A glass that the jug has filled squashes, and its straw and cherry drop in from 50 points up, 0.01 s apart, counting
-// on from one glass to the next.
-void garnishOnceFull(Station& glass);
+// A glass that the jug has filled squashes, and its straw, cherries, lime and mint drop in from 50 points up, 0.01 s
+// apart, counting on from one glass to the next.
+inline const Hook kGarnishOnceFull = anim::garnishOnceFull(kLandingSquash, kGarnish, 50, 0.15f, 0.01f);
 
 // The bun rocks onto its plate, the waffle drops in with a turn in two halves, 0.05 and 0.15 s after the tap, the
 // sausage and the toppings grow in place, and the strawberries drop on.
