@@ -1,6 +1,8 @@
 #include "state/saved_keys.h"
 
+#include <array>
 #include <cctype>
+#include <vector>
 
 #include "engine/core/format.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 using enum SavedKind;
 using enum SavedSince;
+
+constexpr int kByteValues = 256;
 
 // By room, lowest first, and within a room by name. Names are spelt as profiles hold them, misspellings and all; the
 // few that only playtest writes come last.
@@ -270,6 +274,13 @@ bool fits(std::string_view pattern, std::string_view key) {
     return !key.empty() && key.front() == pattern.front() && fits(pattern.substr(1), key.substr(1));
 }
 
+const SavedKey* findIn(std::span<const SavedKey> entries, std::string_view key) {
+    for (const SavedKey& entry : entries) {
+        if (fits(entry.pattern, key)) return &entry;
+    }
+    return nullptr;
+}
+
 engine::Store::Written writtenAs(SavedKind kind) {
     switch (kind) {
         case SavedKind::Real: return engine::Store::Written::Real;
@@ -293,8 +304,24 @@ std::span<const SavedKey> savedKeys() {
 }
 
 const SavedKey* findSavedKey(std::string_view key) {
-    for (const SavedKey& entry : kSavedKeys) {
-        if (fits(entry.pattern, key)) return &entry;
+    // A pattern that does not begin with a placeholder takes only keys that begin as it does, so each key is tried
+    // against the entries of its first character and those that begin with a placeholder, in the list's order.
+    static const auto byFirst = [] {
+        std::array<std::vector<const SavedKey*>, kByteValues> entries;
+        for (const SavedKey& entry : kSavedKeys) {
+            const std::string_view pattern = entry.pattern;
+            for (int first = 0; first < kByteValues; ++first) {
+                if (!pattern.empty() &&
+                    (pattern.starts_with('%') || static_cast<unsigned char>(pattern.front()) == first)) {
+                    entries[first].push_back(&entry);
+                }
+            }
+        }
+        return entries;
+    }();
+    if (key.empty()) return findIn(kSavedKeys, key);
+    for (const SavedKey* entry : byFirst[static_cast<unsigned char>(key.front())]) {
+        if (fits(entry->pattern, key)) return entry;
     }
     return nullptr;
 }

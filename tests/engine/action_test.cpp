@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/scene/actions.h"
 #include "engine/stage.h"
 
@@ -104,6 +106,33 @@ TEST_F(Actions, EveryCurveEndsExactlyOnTarget) {
         EXPECT_EQ(node->opacity(), 254);
         EXPECT_EQ(calls, 1);
     }
+}
+
+// A motion that counts the copies made of it.
+class Counted final : public TimedMotion<Counted> {
+public:
+    explicit Counted(int& copies) : TimedMotion(0.1), copies_(&copies) {}
+    Counted(const Counted& other) : TimedMotion(other), copies_(other.copies_) { ++*copies_; }
+    Counted& operator=(const Counted&) = delete;
+
+private:
+    int* copies_;
+};
+
+TEST_F(Actions, StepsMadeInTheCallAreMovedAndOnlyNamedOnesCopied) {
+    int copies = 0;
+    const auto counted = [&] { return Action(std::make_unique<Counted>(copies)); };
+    Action combined = sequence(counted(), together(counted(), counted()).eased(Ease::In), counted());
+    combined = forever(counted(), sequence(counted(), counted()));
+    EXPECT_EQ(copies, 0);
+    const Action named = counted();
+    combined = sequence(named, named.eased(Ease::Out), together(named));
+    EXPECT_EQ(copies, 3);
+    Node* node = root->add();
+    node->run(combined);
+    EXPECT_EQ(copies, 6);
+    wait(1);
+    EXPECT_FALSE(node->isActing());
 }
 
 TEST_F(Actions, MovesAddUp) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <thread>
+#include <vector>
 
 #include "engine/debian_fonts.h"
 #include "engine/fx/particles.h"
@@ -311,6 +314,26 @@ protected:
     Renderer renderer;
     Image shot;
 };
+
+// Textures are made on threads of their own, each with an arena of the heap, which must give back what they freed
+// once they end. A large block freed before the device is made, as the game's start frees the files that it read,
+// raises the size below which an arena keeps the free room at its end: the device puts it back down with the size of
+// the blocks that go straight to the system, or every worker's arena would keep the most that it ever held.
+TEST_F(Drawing, AWorkersHeapGivesBackWhatItFreedThoughALargeBlockWasFreedBefore) {
+    constexpr std::size_t kLargeFile = std::size_t{16} << 20;
+    constexpr std::size_t kPiece = 500 << 10;
+    constexpr int kPieces = 6;
+    void* volatile file = std::malloc(kLargeFile);
+    std::free(file);
+    shoot();
+    const auto before = static_cast<std::ptrdiff_t>(mallinfo2().arena);
+    std::thread([&] {
+        std::vector<void*> pieces;
+        for (int piece = 0; piece < kPieces; ++piece) pieces.push_back(std::malloc(kPiece));
+        for (void* piece : pieces) std::free(piece);
+    }).join();
+    EXPECT_LT(static_cast<std::ptrdiff_t>(mallinfo2().arena) - before, static_cast<std::ptrdiff_t>(kPiece));
+}
 
 TEST_F(Drawing, EachSpriteOfABatchShowsItsOwnTextureTintAndBlend) {
     root.add<ColorLayer>(Color{0, 0, 200}, kScreen);

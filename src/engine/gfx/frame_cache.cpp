@@ -125,10 +125,12 @@ Image standIn(const std::string& path, const ArtFile& file) {
 }
 
 Image loadPixels(const std::string& path) {
-    const ArtFile file = readArt(path);
+    ArtFile file = readArt(path);
     const auto size = claimedSize(path, file.bytes);
     std::optional<Image> image;
-    if (size && fitsArt(*size)) image = isPage(path) ? decodeSheetPage(file.bytes) : Image::decode(file.bytes);
+    if (size && fitsArt(*size)) {
+        image = isPage(path) ? decodeSheetPage(std::move(file.bytes)) : Image::decode(file.bytes);
+    }
     if (image) return std::move(*image);
     return standIn(path, file);
 }
@@ -218,8 +220,8 @@ std::vector<SheetFrame> framesNear(const std::vector<SheetFrame>& frames, PixelB
 
 // The part `box` of a page, straight, with the edges of `frames` extended as the whole page extended would hold them.
 // The page is read to its end all the same, so that damage anywhere in it is noticed as it is for the whole page.
-std::optional<Image> partOfPage(std::string_view bytes, const std::vector<SheetFrame>& frames, PixelBox box) {
-    SheetPageReader reader(bytes);
+std::optional<Image> partOfPage(std::string bytes, const std::vector<SheetFrame>& frames, PixelBox box) {
+    SheetPageReader reader(std::move(bytes));
     const auto size = reader.size();
     if (!size || !fitsArt(*size) || box.left < 0 || box.top < 0 || box.right > size->width ||
         box.bottom > size->height || box.width() <= 0 || box.height() <= 0) {
@@ -237,8 +239,8 @@ std::optional<Image> partOfPage(std::string_view bytes, const std::vector<SheetF
 
 // The part `box` of the page made at a half, as halving the whole page extended would give it: the rows and columns
 // that the box halves, halved as they are read.
-std::optional<Image> halfPartOfPage(std::string_view bytes, const std::vector<SheetFrame>& frames, PixelBox box) {
-    SheetPageReader reader(bytes);
+std::optional<Image> halfPartOfPage(std::string bytes, const std::vector<SheetFrame>& frames, PixelBox box) {
+    SheetPageReader reader(std::move(bytes));
     const auto size = reader.size();
     if (!size || !fitsArt(*size) || box.left < 0 || box.top < 0 || box.right > (size->width + 1) / 2 ||
         box.bottom > (size->height + 1) / 2 || box.width() <= 0 || box.height() <= 0) {
@@ -260,8 +262,8 @@ std::optional<Image> halfPartOfPage(std::string_view bytes, const std::vector<Sh
 
 // The page made at `level` (below one), as it is read: the same pixels as extending the whole page and halving it,
 // or, at a level above a half, resampling each frame of it alone.
-std::optional<Image> pageAtLevel(std::string_view bytes, const std::vector<SheetFrame>& frames, float level) {
-    SheetPageReader reader(bytes);
+std::optional<Image> pageAtLevel(std::string bytes, const std::vector<SheetFrame>& frames, float level) {
+    SheetPageReader reader(std::move(bytes));
     const auto size = reader.size();
     if (!size || !fitsArt(*size)) return std::nullopt;
     if (isResampledLevel(level)) {
@@ -302,8 +304,8 @@ Texture::Cutter pageCutter(const std::string& path, const std::vector<SheetFrame
         if (found == frames.end()) return {};
         const PixelBox box = paddedBox(*found, page);
         const Texture::Loader loader = [path, frame = *found, box] {
-            const ArtFile file = readArt(path);
-            if (auto part = partOfPage(file.bytes, {frame}, box)) return std::move(*part);
+            ArtFile file = readArt(path);
+            if (auto part = partOfPage(std::move(file.bytes), {frame}, box)) return std::move(*part);
             return standIn(path, file);
         };
         return {std::make_shared<Texture>(loader, PixelSize{box.width(), box.height()}, pixelsPerPoint), box};
@@ -322,8 +324,9 @@ TexturePtr pageTexture(const Sheet& sheet, int page) {
     texture = std::make_shared<Texture>(pageLoader(path, frames), pixels, sheet.index.scale);
     texture->setPartLoader([path, frames](float level, PixelBox box) -> std::optional<Image> {
         if (level < 1 && level != 0.5f) return std::nullopt;
-        const ArtFile file = readArt(path);
-        auto part = level < 1 ? halfPartOfPage(file.bytes, frames, box) : partOfPage(file.bytes, frames, box);
+        ArtFile file = readArt(path);
+        auto part = level < 1 ? halfPartOfPage(std::move(file.bytes), frames, box)
+                              : partOfPage(std::move(file.bytes), frames, box);
         if (!part) return standIn(path, file);
         if (level >= 1) part->premultiply();
         return part;

@@ -26,6 +26,7 @@ enum Attribute : GLuint { kPosition, kUv, kColor, kSlotAndGray };
 
 constexpr std::size_t kStencilBits = 8;
 constexpr int kLargeBlockBytes = 1 << 20;
+constexpr int kTrimBytes = 128 << 10;
 constexpr int kBytesPerInkTexel = 2;
 // What GL starts with: rows of pixels sent to it begin on a multiple of four bytes. A page's rows always do; a
 // patch's rows of two bytes a texel need not.
@@ -232,8 +233,12 @@ GlDevice::GlDevice()
     : canMipmap_(glStringHas(GL_EXTENSIONS, "GL_OES_texture_npot") || glStringHas(GL_VERSION, "OpenGL ES 3")) {
     glGenBuffers(1, &vertexBuffer_);
     // Files of art are read on worker threads, megabytes at a time. Blocks that large go straight back to the system
-    // when freed, rather than stay resident in the arena of a thread that has ended.
+    // when freed, rather than stay resident in the arena of a thread that has ended. So does the free room at the end
+    // of an arena past 128 KiB: the heap raises that size along with the other whenever it frees a block larger than
+    // the other, as the files read at the start are, and fixing the one alone would leave the other at twice the
+    // largest such block, more than a worker's arena holds, so that each would keep the most it ever held.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kTrimBytes);
     // All at once, so that no scene waits for the driver to compile one.
     for (const bool forMask : {false, true}) {
         for (int textureCount = 1; textureCount <= kTexturesPerBatch; ++textureCount) program(textureCount, forMask);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <utility>
 
 #include "engine/io/plist.h"
 
@@ -21,7 +23,7 @@ const TextureKey currentKey{SKILLET_TEXTURE_KEY};
 
 // XORs the bytes with a xorshift128 stream, so doing it twice undoes it. It deters casual copying and is no cipher.
 // Each word of the stream covers four bytes, its lowest byte first.
-void scramble(std::string& bytes, TextureKey state) {
+void scramble(std::span<char> bytes, TextureKey state) {
     const auto step = [&] {
         const std::uint32_t mixed = state[0] ^ (state[0] << 11);
         state = {state[1], state[2], state[3], state[3] ^ (state[3] >> 19) ^ mixed ^ (mixed >> 8)};
@@ -137,7 +139,11 @@ std::optional<PixelSize> measureSheetPage(std::string_view bytes) {
 }
 
 std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key) {
-    SheetPageReader reader(bytes, key);
+    return decodeSheetPage(std::string(bytes), key);
+}
+
+std::optional<Image> decodeSheetPage(std::string&& bytes, const TextureKey& key) {
+    SheetPageReader reader(std::move(bytes), key);
     const auto size = reader.size();
     if (!size) return std::nullopt;
     Image image(size->width, size->height);
@@ -145,10 +151,14 @@ std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& k
     return image;
 }
 
-SheetPageReader::SheetPageReader(std::string_view bytes, const TextureKey& key) : size_(measureSheetPage(bytes)) {
+SheetPageReader::SheetPageReader(std::string_view bytes, const TextureKey& key)
+    : SheetPageReader(std::string(bytes), key) {}
+
+SheetPageReader::SheetPageReader(std::string&& bytes, const TextureKey& key) : size_(measureSheetPage(bytes)) {
     if (!size_) return;
-    packed_ = bytes.substr(kPageHeaderBytes);
-    scramble(packed_, key);
+    packed_ = std::move(bytes);
+    consumed_ = kPageHeaderBytes;
+    scramble(std::span(packed_).subspan(kPageHeaderBytes), key);
     stream_ = ZSTD_createDStream();
     damaged_ = stream_ == nullptr;
 }

@@ -69,13 +69,16 @@ const TextureKey& textureKey();
 std::string encodeSheetPage(const Image& image, const TextureKey& key = textureKey());
 // The size that its header gives, read before anything is decoded. Nothing if the header is damaged.
 std::optional<PixelSize> measureSheetPage(std::string_view bytes);
-// Nothing if the bytes are damaged or the key is wrong.
+// Nothing if the bytes are damaged or the key is wrong. Bytes handed over are unscrambled where they lie.
 std::optional<Image> decodeSheetPage(std::string_view bytes, const TextureKey& key = textureKey());
+std::optional<Image> decodeSheetPage(std::string&& bytes, const TextureKey& key = textureKey());
 
 // Reads a page's rows in turn, so that a page that is only wanted smaller need never be held whole.
 class SheetPageReader {
 public:
     SheetPageReader(std::string_view bytes, const TextureKey& key = textureKey());
+    // The file's bytes are kept and unscrambled where they lie, so that a page being read holds its file only once.
+    SheetPageReader(std::string&& bytes, const TextureKey& key = textureKey());
     SheetPageReader(const SheetPageReader&) = delete;
     SheetPageReader& operator=(const SheetPageReader&) = delete;
     ~SheetPageReader();
@@ -89,6 +92,7 @@ public:
 
 private:
     std::optional<PixelSize> size_;
+    // The whole file; its compressed rows follow the header.
     std::string packed_;
     std::size_t consumed_ = 0;
     void* stream_ = nullptr;

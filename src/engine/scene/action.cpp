@@ -1,6 +1,7 @@
 #include "engine/scene/action.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/geometry.h"
 
@@ -14,8 +15,8 @@ public:
 
 class Eased final : public TimedMotion<Eased> {
 public:
-    Eased(const Action& inner, Ease curve, float rate)
-        : TimedMotion(inner.motion().duration()), inner_(inner), curve_(curve), rate_(rate) {}
+    Eased(Action inner, Ease curve, float rate)
+        : TimedMotion(inner.motion().duration()), inner_(std::move(inner)), curve_(curve), rate_(rate) {}
 
     void start(Run& run) override { inner_.motion().start(run); }
     void seek(Run& run, double seconds) override {
@@ -94,8 +95,12 @@ float Action::duration() const {
     return static_cast<float>(motion_->duration());
 }
 
-Action Action::eased(Ease curve, float rate) const {
+Action Action::eased(Ease curve, float rate) const& {
     return Action(std::make_unique<Eased>(*this, curve, rate));
+}
+
+Action Action::eased(Ease curve, float rate) && {
+    return Action(std::make_unique<Eased>(std::move(*this), curve, rate));
 }
 
 }  // namespace engine

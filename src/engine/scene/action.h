@@ -73,7 +73,9 @@ public:
     ~Action();
 
     float duration() const;
-    Action eased(Ease curve, float rate = 2) const;
+    Action eased(Ease curve, float rate = 2) const&;
+    // An action made in the expression is moved into its curve rather than copied.
+    Action eased(Ease curve, float rate = 2) &&;
 
     Motion& motion() { return *motion_; }
     const Motion& motion() const { return *motion_; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -21,18 +22,27 @@ Action repeat(Action action, std::uint32_t times);
 // Of an action that takes no time: once a frame.
 Action forever(Action action);
 
+// The steps are taken by value and moved into their list, so that a step made in the call is never copied.
 template <class... More>
-Action sequence(const Action& first, const More&... more) {
-    return sequence(std::vector<Action>{first, more...});
+std::vector<Action> actionList(Action first, More... more) {
+    std::vector<Action> list;
+    list.reserve(1 + sizeof...(more));
+    list.push_back(std::move(first));
+    (list.push_back(std::move(more)), ...);
+    return list;
 }
 template <class... More>
-Action together(const Action& first, const More&... more) {
-    return together(std::vector<Action>{first, more...});
+Action sequence(Action first, More... more) {
+    return sequence(actionList(std::move(first), std::move(more)...));
+}
+template <class... More>
+Action together(Action first, More... more) {
+    return together(actionList(std::move(first), std::move(more)...));
 }
 // The steps one after another, for ever.
 template <class... More>
-Action forever(const Action& first, const Action& second, const More&... more) {
-    return forever(sequence(first, second, more...));
+Action forever(Action first, Action second, More... more) {
+    return forever(sequence(std::move(first), std::move(second), std::move(more)...));
 }
 
 // Waiting and calling

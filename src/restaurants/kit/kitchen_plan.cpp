@@ -5,9 +5,11 @@ using namespace engine;
 
 KitchenPlan Kitchen::describe() const {
     KitchenPlan plan;
+    plan.reserve(groups_.size());
     const TapTargets targets = tapTargets();
     for (const auto& group : groups_) {
         GroupPlan described = group->describe();
+        described.slots.reserve(group->stations().size());
         for (const Station* each : group->stations()) {
             if (!each->isLocked()) described.slots.push_back(describe(*each, targets));
         }

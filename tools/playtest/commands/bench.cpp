@@ -1,5 +1,6 @@
 // Measurements of speed and memory, one "name value" a line. They mean most in a release build on an idle machine.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "app/startup.h"
 #include "engine/core/format.h"
+#include "engine/core/random.h"
 #include "engine/fx/particles.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/window.h"
@@ -179,13 +181,17 @@ void measureSceneBuilding() {
 
 // Shifts and maps of all restaurants in turn, each really drawn. What is resident depends on the scene and on the
 // scene before it, so the growth compares the peaks of two whole rounds of the catalog: the second, when every scene
-// has followed the one it always follows, and the last.
+// has followed the one it always follows, and the last. Each restaurant's map and shift go from the same randomness
+// in every round, so that its shift ends the same way and shows the same art in both: a shift that ended otherwise
+// could draw a page of art more.
 void measureMemory() {
     const auto catalog = restaurantCatalog();
     std::vector<double> peaks;
     for (int played = 0; played < kAllShifts; ++played) {
         const ShiftId id = lastLevelOf(catalog[played % catalog.size()]);
         reachShift(id, true);
+        seedRandom(session().settings().seed + static_cast<std::uint64_t>(id.truck));
+        restartParticleRandomness();
         resetPeak();
         openMap(id.truck);
         drawForReal();
