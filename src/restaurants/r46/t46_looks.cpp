@@ -728,37 +728,34 @@ constexpr float kPourFor = 0.7f;
 constexpr float kLadleFor = 0.8f;
 constexpr float kLadleTip = 10;
 
-void fillBowl(Station& bowl, float seconds) {
-    Parts broth;
+// The broth of a bowl, or what lies on it.
+Parts soup(const Station& bowl, bool broth) {
+    Parts parts;
     for (Part* part : bowl.parts(kSoupLayer)) {
-        if (dynamic_cast<Fill*>(part)) broth.push_back(part);
+        if ((dynamic_cast<Fill*>(part) != nullptr) == broth) parts.push_back(part);
     }
-    anim::rise(broth, seconds * kPourFor, seconds * kLadleFrom);
+    return parts;
+}
+
+void fillBowl(Station& bowl, float seconds) {
+    anim::rise(soup(bowl, true), seconds * kPourFor, seconds * kLadleFrom);
     Part& ladle = bowl.part(kLadle);
     ladle.run(anim::showFor(seconds * kLadleFrom, seconds * kLadleFor));
     ladle.run(sequence(delay(seconds * kLadleFrom), rotateTo(seconds * kPourFor, kLadleTip)));
     bowl.part(kStreamPart).run(anim::showFor(seconds * kLadleFrom, seconds * kPourFor));
 }
 
-// Once the bowl is full its herbs drop onto the broth from above, full size at once.
-constexpr Vec2 kHerbsFrom{0, 40};
-constexpr float kHerbsDrop = 0.2f;
-constexpr float kHerbsGrow = 0.025f;
+// Once the bowl is full its herbs and chicken drop onto the broth from above piece by piece, each full size at once.
+constexpr Entrance kHerbsIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.2f, .stagger = 0.02f, .growFor = 0.025f};
 
 void garnishBowl(Station& bowl) {
-    for (Part* part : bowl.parts(kSoupLayer)) {
-        if (dynamic_cast<Fill*>(part)) continue;
-        const Vec2 home = part->position();
-        part->setPosition(home + kHerbsFrom);
-        part->setScale(0);
-        part->run(together(moveTo(kHerbsDrop, home), scaleTo(kHerbsGrow, part->style().scale)));
-    }
+    anim::enter(soup(bowl, false), kHerbsIn);
 }
 
 // The stream ends low in the bowl, where the broth starts to rise, and the ladle's lip stands at its top.
 const PartRows kSoupBowlParts{
     {"T46_SoupBowl2.png", {.tag = kSoupLayer, .fills = true}},
-    {"T46_SoupBowl3.png", {.tag = kSoupLayer}},
+    {"T46_SoupBowl%d.png", 3, 9, {.tag = kSoupLayer}},
     {"T46_SoupBowlLadle.png", {.at = {-18, 48}, .z = 2, .hidden = true, .name = kLadle}},
     {"T46_SoupStream.png", {.at = {39, 22}, .z = 2, .hidden = true, .name = kStreamPart}},
 };
