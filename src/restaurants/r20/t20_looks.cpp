@@ -150,15 +150,10 @@ void layTikkis(Station& plate) {
     anim::enter(plate.parts(kTikki), kTikkiOn);
 }
 
-// The back glass's top stands too near the ledge for a drop from higher.
-constexpr float kGarnishDrop = 40;
-constexpr float kBackGarnishDrop = 15;
-constexpr int kBackGlass = 2;
-
 void garnishGlass(Station& glass) {
     anim::squash(glass, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
-    const float height = glass.getIndex() < kBackGlass ? kGarnishDrop : kBackGarnishDrop;
-    anim::enter(glass.parts(kGarnish), {.from = {0, height}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f});
+    anim::enter(glass.parts(kGarnish),
+                anim::forSlot({.from = {0, 40}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f}, glass));
 }
 
 namespace {
