@@ -270,6 +270,57 @@ TEST_P(EmptyingSounds, APlateThatACustomerTakesPicksOnceWhereItsKitchenPicks) {
     std::cout << "\n";
 }
 
+// The machines and cookers of the kitchen that are at work.
+std::set<const Station*> busyMachines() {
+    std::set<const Station*> busy;
+    for (const auto& group : playtest::kitchen().groups()) {
+        if (group->kind() != StationKind::Machine && group->kind() != StationKind::Cooker) continue;
+        for (const Station* station : group->stations()) {
+            if (station->getIsBusy()) busy.insert(station);
+        }
+    }
+    return busy;
+}
+
+// Emptying a plate, by a throw or by a customer taking it, calls back the machines that fill its row and no other: a
+// served plate leaves the juicer alone, and a served glass starts its own machine only.
+TEST_P(EmptyingSounds, AnEmptiedPlateStartsOnlyTheMachinesThatFillItsRow) {
+    std::set<const StationGroup*> emptied;
+    std::string fault;
+    int started = 0;
+    for (int round = 0; round < kFillingRounds && fault.empty(); ++round) {
+        playtest::play("work 1\nwait 1");
+        for (const auto& group : playtest::kitchen().groups()) {
+            if (group->kind() != StationKind::Container || group->describe().dishes.empty()) continue;
+            if (emptied.contains(group.get())) continue;
+            const auto full = std::ranges::find_if(group->stations(), [](const Station* station) {
+                return !station->isLocked() && !station->getIsBusy() && !station->isEmpty();
+            });
+            if (full == group->stations().end()) continue;
+            Station& plate = **full;
+            emptied.insert(group.get());
+            const std::set<const Station*> before = busyMachines();
+            if (group->plan(plate, true).action == TapPlan::Throw) {
+                playtest::kitchen().throwForLesson(plate);
+            } else {
+                playtest::kitchen().resetItem(plate);
+            }
+            playtest::play("wait 0.5");
+            for (const Station* machine : busyMachines()) {
+                if (before.contains(machine)) continue;
+                ++started;
+                if (!machine->group().fills(*group) && fault.empty()) {
+                    fault = plate.pictureName() + " started " + machine->pictureName() + ", which does not fill it";
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(emptied.empty()) << "no plate filled to empty";
+    EXPECT_EQ(fault, "");
+    std::cout << "[ emptied ] r" << GetParam() << ": " << emptied.size() << " kinds of plate, " << started
+              << " machines started\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kitchens, EmptyingSounds, testing::ValuesIn(everyKitchen()),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
