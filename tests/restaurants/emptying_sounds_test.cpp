@@ -321,6 +321,47 @@ TEST_P(EmptyingSounds, AnEmptiedPlateStartsOnlyTheMachinesThatFillItsRow) {
               << " machines started\n";
 }
 
+constexpr const char* kBell = "food progress finish bell.mp3";
+// Kitchens whose glasses, cups or bowls keep timers of their own, each ringing as it is full, where the machine that
+// fills them keeps none.
+const std::set<int> kTimedGlasses{5, 8, 10, 16, 29, 40, 46};
+// Kitchens 42 and 43 fill their glasses in silence.
+const std::set<int> kQuietFills{42, 43};
+
+// A row of glasses that its machine fills by itself, emptied whole, is filled again, and each machine that runs for it
+// rings its bar's bell once as it is done; a glass rings no bell of its own but where it keeps a timer.
+TEST_P(EmptyingSounds, AMachineThatRefillsItsRowRingsOnceARun) {
+    Kitchen& kitchen = playtest::kitchen();
+    int runs = 0;
+    for (const auto& machines : kitchen.groups()) {
+        const GroupPlan plan = machines->describe();
+        if (plan.kind != StationKind::Machine || plan.startsBy != StartsBy::Itself || !plan.gives) continue;
+        const Station* first = kitchen.station(plan.gives->onto);
+        if (!first || first->group().kind() != StationKind::Container) continue;
+        const StationGroup& row = first->group();
+        const auto filled = [&row] {
+            return std::ranges::count_if(row.stations(), [](const Station* glass) { return !glass->isEmpty(); });
+        };
+        ASSERT_TRUE(playtest::waitUntil([&] { return busyMachines().empty() && filled() > 0; }, 40)) << plan.identity;
+        audio::clearHistory();
+        for (Station* glass : row.stations()) {
+            if (!glass->isEmpty()) kitchen.resetItem(*glass);
+        }
+        const std::set<const Station*> running = busyMachines();
+        ASSERT_FALSE(running.empty()) << "machine " << plan.identity << " did not start";
+        ASSERT_TRUE(playtest::waitUntil([] { return busyMachines().empty(); }, 40))
+            << plan.identity << " never finished";
+        playtest::play("wait 0.1");
+        const auto expected = kQuietFills.contains(GetParam())     ? 0
+                              : kTimedGlasses.contains(GetParam()) ? filled()
+                                                                   : static_cast<long>(running.size());
+        EXPECT_EQ(std::ranges::count(audio::history(), std::string(kBell)), expected)
+            << "machine " << plan.identity << " filled " << filled();
+        ++runs;
+    }
+    std::cout << "[ refilled ] r" << GetParam() << ": " << runs << " rows\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kitchens, EmptyingSounds, testing::ValuesIn(everyKitchen()),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
