@@ -321,6 +321,61 @@ TEST_P(EmptyingSounds, AnEmptiedPlateStartsOnlyTheMachinesThatFillItsRow) {
               << " machines started\n";
 }
 
+// The portions that pick as they are taken from their storage, by picture: kitchen 14's and 22's chocolate cups, 19's
+// meat and rice, 33's kuboos and the event kitchen's chocolate bowls. Every other portion is taken without a pick, as a
+// pick belongs to a plate or glass that is emptied.
+const std::map<std::string, int> kPortionPicks{
+    {"T14_Choco_Cup1.png", 5},   {"T19_MeatPortion.png", 1},  {"T19_RicePortion.png", 2},  {"T22_ChocolateCup1.png", 5},
+    {"T33_KuboosPlace1.png", 1}, {"T33_KuboosPlace2.png", 1}, {"T33_KuboosPlace3.png", 1}, {"BUE_ET1_ChocoBowl.png", 5},
+};
+
+// A portion taken from a storage onto a plate plays its own pick where its kitchen gives it one, and none elsewhere.
+TEST_P(EmptyingSounds, APortionTakenFromAStoragePicksOnlyWhereItsKitchenSays) {
+    std::map<const Station*, bool> held;
+    int taken = 0;
+    std::string fault;
+    playtest::watchFrames([&] {
+        // What this frame played; the history is cleared each frame, as it keeps only so many sounds.
+        const std::vector<std::string> fresh = audio::history();
+        audio::clearHistory();
+        std::vector<std::string> expected;
+        bool portionTaken = false;
+        bool plateEmptied = false;
+        for (const auto& group : playtest::kitchen().groups()) {
+            if (group->kind() != StationKind::Stock && group->kind() != StationKind::Container) continue;
+            for (const Station* station : group->stations()) {
+                const bool holds = !station->isEmpty();
+                if (held[station] && !holds && group->kind() == StationKind::Container) plateEmptied = true;
+                if (held[station] && !holds && group->kind() == StationKind::Stock) {
+                    portionTaken = true;
+                    ++taken;
+                    const auto pick = kPortionPicks.find(station->pictureName());
+                    if (pick != kPortionPicks.end())
+                        expected.push_back(pickSound(pick->second));
+                    else
+                        expected.push_back("none from " + station->pictureName());
+                }
+                held[station] = holds;
+            }
+        }
+        // A frame in which a plate is emptied too has picks of its own.
+        if (!portionTaken || plateEmptied) return;
+        std::vector<std::string> picks;
+        std::ranges::copy_if(fresh, std::back_inserter(picks), isPick);
+        std::erase_if(expected, [](const std::string& pick) { return pick.starts_with("none from "); });
+        if (fault.empty() && picks != expected) {
+            fault = "portions took with";
+            for (const std::string& pick : picks) fault += " " + pick;
+            fault += " where their kitchen picks";
+            for (const std::string& pick : expected) fault += " " + pick;
+        }
+    });
+    playtest::play("autoplay 40");
+    playtest::watchFrames(nullptr);
+    EXPECT_EQ(fault, "");
+    std::cout << "[ taken ] r" << GetParam() << ": " << taken << " portions\n";
+}
+
 constexpr const char* kBell = "food progress finish bell.mp3";
 // Kitchens whose glasses, cups or bowls keep timers of their own, each ringing as it is full, where the machine that
 // fills them keeps none.
