@@ -270,6 +270,153 @@ TEST_P(EmptyingSounds, APlateThatACustomerTakesPicksOnceWhereItsKitchenPicks) {
     std::cout << "\n";
 }
 
+// The machines and cookers of the kitchen that are at work.
+std::set<const Station*> busyMachines() {
+    std::set<const Station*> busy;
+    for (const auto& group : playtest::kitchen().groups()) {
+        if (group->kind() != StationKind::Machine && group->kind() != StationKind::Cooker) continue;
+        for (const Station* station : group->stations()) {
+            if (station->getIsBusy()) busy.insert(station);
+        }
+    }
+    return busy;
+}
+
+// Emptying a plate, by a throw or by a customer taking it, calls back the machines that fill its row and no other: a
+// served plate leaves the juicer alone, and a served glass starts its own machine only.
+TEST_P(EmptyingSounds, AnEmptiedPlateStartsOnlyTheMachinesThatFillItsRow) {
+    std::set<const StationGroup*> emptied;
+    std::string fault;
+    int started = 0;
+    for (int round = 0; round < kFillingRounds && fault.empty(); ++round) {
+        playtest::play("work 1\nwait 1");
+        for (const auto& group : playtest::kitchen().groups()) {
+            if (group->kind() != StationKind::Container || group->describe().dishes.empty()) continue;
+            if (emptied.contains(group.get())) continue;
+            const auto full = std::ranges::find_if(group->stations(), [](const Station* station) {
+                return !station->isLocked() && !station->getIsBusy() && !station->isEmpty();
+            });
+            if (full == group->stations().end()) continue;
+            Station& plate = **full;
+            emptied.insert(group.get());
+            const std::set<const Station*> before = busyMachines();
+            if (group->plan(plate, true).action == TapPlan::Throw) {
+                playtest::kitchen().throwForLesson(plate);
+            } else {
+                playtest::kitchen().resetItem(plate);
+            }
+            playtest::play("wait 0.5");
+            for (const Station* machine : busyMachines()) {
+                if (before.contains(machine)) continue;
+                ++started;
+                if (!machine->group().fills(*group) && fault.empty()) {
+                    fault = plate.pictureName() + " started " + machine->pictureName() + ", which does not fill it";
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(emptied.empty()) << "no plate filled to empty";
+    EXPECT_EQ(fault, "");
+    std::cout << "[ emptied ] r" << GetParam() << ": " << emptied.size() << " kinds of plate, " << started
+              << " machines started\n";
+}
+
+// The portions that pick as they are taken from their storage, by picture: kitchen 14's and 22's chocolate cups, 19's
+// meat and rice, 33's kuboos and the event kitchen's chocolate bowls. Every other portion is taken without a pick, as a
+// pick belongs to a plate or glass that is emptied.
+const std::map<std::string, int> kPortionPicks{
+    {"T14_Choco_Cup1.png", 5},   {"T19_MeatPortion.png", 1},  {"T19_RicePortion.png", 2},  {"T22_ChocolateCup1.png", 5},
+    {"T33_KuboosPlace1.png", 1}, {"T33_KuboosPlace2.png", 1}, {"T33_KuboosPlace3.png", 1}, {"BUE_ET1_ChocoBowl.png", 5},
+};
+
+// A portion taken from a storage onto a plate plays its own pick where its kitchen gives it one, and none elsewhere.
+TEST_P(EmptyingSounds, APortionTakenFromAStoragePicksOnlyWhereItsKitchenSays) {
+    std::map<const Station*, bool> held;
+    int taken = 0;
+    std::string fault;
+    playtest::watchFrames([&] {
+        // What this frame played; the history is cleared each frame, as it keeps only so many sounds.
+        const std::vector<std::string> fresh = audio::history();
+        audio::clearHistory();
+        std::vector<std::string> expected;
+        bool portionTaken = false;
+        bool plateEmptied = false;
+        for (const auto& group : playtest::kitchen().groups()) {
+            if (group->kind() != StationKind::Stock && group->kind() != StationKind::Container) continue;
+            for (const Station* station : group->stations()) {
+                const bool holds = !station->isEmpty();
+                if (held[station] && !holds && group->kind() == StationKind::Container) plateEmptied = true;
+                if (held[station] && !holds && group->kind() == StationKind::Stock) {
+                    portionTaken = true;
+                    ++taken;
+                    const auto pick = kPortionPicks.find(station->pictureName());
+                    if (pick != kPortionPicks.end())
+                        expected.push_back(pickSound(pick->second));
+                    else
+                        expected.push_back("none from " + station->pictureName());
+                }
+                held[station] = holds;
+            }
+        }
+        // A frame in which a plate is emptied too has picks of its own.
+        if (!portionTaken || plateEmptied) return;
+        std::vector<std::string> picks;
+        std::ranges::copy_if(fresh, std::back_inserter(picks), isPick);
+        std::erase_if(expected, [](const std::string& pick) { return pick.starts_with("none from "); });
+        if (fault.empty() && picks != expected) {
+            fault = "portions took with";
+            for (const std::string& pick : picks) fault += " " + pick;
+            fault += " where their kitchen picks";
+            for (const std::string& pick : expected) fault += " " + pick;
+        }
+    });
+    playtest::play("autoplay 40");
+    playtest::watchFrames(nullptr);
+    EXPECT_EQ(fault, "");
+    std::cout << "[ taken ] r" << GetParam() << ": " << taken << " portions\n";
+}
+
+constexpr const char* kBell = "food progress finish bell.mp3";
+// Kitchens whose glasses, cups or bowls keep timers of their own, each ringing as it is full, where the machine that
+// fills them keeps none.
+const std::set<int> kTimedGlasses{5, 8, 10, 16, 29, 40, 46};
+// Kitchens 42 and 43 fill their glasses in silence.
+const std::set<int> kQuietFills{42, 43};
+
+// A row of glasses that its machine fills by itself, emptied whole, is filled again, and each machine that runs for it
+// rings its bar's bell once as it is done; a glass rings no bell of its own but where it keeps a timer.
+TEST_P(EmptyingSounds, AMachineThatRefillsItsRowRingsOnceARun) {
+    Kitchen& kitchen = playtest::kitchen();
+    int runs = 0;
+    for (const auto& machines : kitchen.groups()) {
+        const GroupPlan plan = machines->describe();
+        if (plan.kind != StationKind::Machine || plan.startsBy != StartsBy::Itself || !plan.gives) continue;
+        const Station* first = kitchen.station(plan.gives->onto);
+        if (!first || first->group().kind() != StationKind::Container) continue;
+        const StationGroup& row = first->group();
+        const auto filled = [&row] {
+            return std::ranges::count_if(row.stations(), [](const Station* glass) { return !glass->isEmpty(); });
+        };
+        ASSERT_TRUE(playtest::waitUntil([&] { return busyMachines().empty() && filled() > 0; }, 40)) << plan.identity;
+        audio::clearHistory();
+        for (Station* glass : row.stations()) {
+            if (!glass->isEmpty()) kitchen.resetItem(*glass);
+        }
+        const std::set<const Station*> running = busyMachines();
+        ASSERT_FALSE(running.empty()) << "machine " << plan.identity << " did not start";
+        ASSERT_TRUE(playtest::waitUntil([] { return busyMachines().empty(); }, 40))
+            << plan.identity << " never finished";
+        playtest::play("wait 0.1");
+        const auto expected = kQuietFills.contains(GetParam())     ? 0
+                              : kTimedGlasses.contains(GetParam()) ? filled()
+                                                                   : static_cast<long>(running.size());
+        EXPECT_EQ(std::ranges::count(audio::history(), std::string(kBell)), expected)
+            << "machine " << plan.identity << " filled " << filled();
+        ++runs;
+    }
+    std::cout << "[ refilled ] r" << GetParam() << ": " << runs << " rows\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kitchens, EmptyingSounds, testing::ValuesIn(everyKitchen()),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 

@@ -34,6 +34,8 @@ struct PourTiming {
     // a tap that stays put or a part of the jug that pours.
     std::optional<double> overFirstGlass;
     bool rings = true;
+    // Each glass keeps a timer of its own, which rings as the glass is full, where the jug keeps none.
+    bool bellPerGlass = false;
     // How long the run lasts at the item's last level, where its kitchen says.
     std::optional<double> run;
 };
@@ -46,7 +48,7 @@ constexpr const char* kPour = kPourSound;
 
 const PourTiming kPours[] = {
     {.truck = 14, .jug = 29, .sound = kPour, .soundAfter = 0},
-    {.truck = 16, .jug = 4, .sound = kPour, .soundAfter = 0},
+    {.truck = 16, .jug = 4, .sound = kPour, .soundAfter = 0, .bellPerGlass = true},
     // It rocks for 2 s and swings over its glass in a tenth of the rest: 0.1 s of a 3 s pot.
     {.truck = 18, .jug = 27, .sound = kPour, .soundAfter = 2.1, .overFirstGlass = 2.1},
     {.truck = 19, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
@@ -55,7 +57,7 @@ const PourTiming kPours[] = {
     {.truck = 26, .jug = 10, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
     {.truck = 28, .jug = 29, .sound = kPour, .soundAfter = 0, .run = 3},
-    {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
+    {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .bellPerGlass = true, .run = 3},
     {.truck = 32, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 33, .jug = 32, .sound = kPour, .soundAfter = 1.8, .overFirstGlass = 1.8},
     {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
@@ -64,7 +66,7 @@ const PourTiming kPours[] = {
     {.truck = 37, .jug = 4, .sound = kPour, .soundAfter = 0},
     {.truck = 38, .jug = 4, .sound = kPour, .soundAfter = 0, .run = 3},
     {.truck = 39, .jug = 10, .sound = kPour, .soundAfter = 0},
-    {.truck = 40, .jug = 31, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
+    {.truck = 40, .jug = 31, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .bellPerGlass = true},
     {.truck = 42, .jug = 29, .sound = kPour, .soundAfter = 0, .rings = false, .run = 2},
     {.truck = 43, .jug = 25, .sound = kPour, .soundAfter = 0, .rings = false, .run = 2},
     {.truck = 44, .jug = 25, .sound = "MIXER RUN_TRUCK 7.mp3", .soundAfter = 0, .run = 2},
@@ -117,10 +119,13 @@ TEST_P(PourTimes, SoundSwingHomeAndBellKeepTheirKitchensTimes) {
         // One that pours by itself pours again as a glass that it filled is emptied.
         const auto full = [&] { return !jug.getIsBusy() && std::ranges::any_of(glassesOf(), &SlotPlan::filled); };
         ASSERT_TRUE(playtest::waitUntil(full, 40)) << "the jug never filled a glass";
-        const std::vector<SlotPlan> row = glassesOf();
         engine::audio::clearHistory();
-        kitchen.resetItem(*kitchen.station(std::ranges::find_if(row, &SlotPlan::filled)->identity));
+        for (const SlotPlan& glass : glassesOf()) {
+            if (glass.filled) kitchen.resetItem(*kitchen.station(glass.identity));
+        }
     }
+    const auto filledGlasses = [&] { return std::ranges::count_if(glassesOf(), &SlotPlan::filled); };
+    const auto filledBefore = filledGlasses();
 
     std::optional<double> started, sounded, leaned, ended, rang;
     engine::Vec2 before = jug.position();
@@ -153,6 +158,11 @@ TEST_P(PourTimes, SoundSwingHomeAndBellKeepTheirKitchensTimes) {
     if (pour.rings) {
         ASSERT_TRUE(rang) << "no bell";
         EXPECT_NEAR(*rang - *started, run, kSlack);
+        // The jug's own bar rings once for the run, and a glass rings only where it keeps a timer of its own.
+        playtest::wait(kSlack);
+        const auto filled = filledGlasses() - filledBefore;
+        EXPECT_EQ(std::ranges::count(engine::audio::history(), std::string(kBell)), pour.bellPerGlass ? filled : 1)
+            << filled << " glasses filled";
     } else {
         EXPECT_FALSE(rang) << "a bell at " << (*rang - *started);
     }

@@ -120,7 +120,15 @@ void enter(const Parts& parts, const Entrance& entrance) {
 
 Entrance forSlot(Entrance entrance, const Station& slot) {
     entrance.wait += entrance.staggerBySlot * static_cast<float>(slot.getIndex());
+    entrance.from.y = heightAbove(slot, entrance.from.y);
+    entrance.jump = heightAbove(slot, entrance.jump);
+    entrance.rise = heightAbove(slot, entrance.rise);
     return entrance;
+}
+
+float heightAbove(const Station& slot, float height) {
+    const std::optional<float> room = slot.slot().headroom;
+    return room ? std::min(height, *room) : height;
 }
 
 Hook arrive(const Entrance& entrance) {

@@ -25,8 +25,11 @@ void play(const Parts& parts, const engine::Action& action);
 
 // Food coming in
 void enter(const Parts& parts, const Entrance& entrance);
-// The entrance as it comes to that slot: later by its `staggerBySlot` for each slot before it in its row.
+// The entrance as it comes to that slot: later by its `staggerBySlot` for each slot before it in its row, and from no
+// higher than the slot's headroom.
 Entrance forSlot(Entrance entrance, const Station& slot);
+// So high above that slot, or as high as its headroom lets it be.
+float heightAbove(const Station& slot, float height);
 // The whole station comes in: a glass that jumps up full. Does for Delivery::onArrive what `entrance` does for layers.
 Hook arrive(const Entrance& entrance);
 // The same for a portion that comes onto the storage holding it, which gives the tap bounce under it, wide first.

@@ -59,6 +59,9 @@ struct Slot {
     engine::Node* parent = nullptr;
     // The size the bar grows to as the food burns, where it is not `barScale`.
     std::optional<float> burnBarScale;
+    // How far above it what lands on it may drop, hop or rise from, where the ledge stands close behind it: a plate of
+    // the back row. Without it, as far as its entrance says.
+    std::optional<float> headroom;
 };
 
 struct PartStyle {

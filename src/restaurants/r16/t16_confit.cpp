@@ -9,6 +9,11 @@ using namespace r16;
 
 namespace {
 
+// The back plates stand near the ledge, so what lands on them comes from no higher than this: the pie plate's
+// flight room, and the confit plate, which stands right under it, hardly any.
+constexpr float kBackPieHeadroom = 40;
+constexpr float kBackPlateHeadroom = 5;
+
 enum Identity : int {
     kFriesBoxes = 1,
     kJuicerMachine = 4,
@@ -135,7 +140,9 @@ void T16_Confit::setUpPie() {
     auto& plates = add(Containers{
         .firstIdentity = kPiePlates,
         .capacityOf = kOven,
-        .slots = {{{202, 163}, 6}, {{236, 249}, 5, 0.9f}, {{266, 327}, 4, 0.8f}},
+        .slots = {{{202, 163}, 6},
+                  {{236, 249}, 5, 0.9f},
+                  {.at = {266, 327}, .z = 4, .scale = 0.8f, .headroom = kBackPieHeadroom}},
         .look = {.picture = "T16_PiePlate0.png", .parts = kPiePlateParts},
         .dishes = {{kPie, {kPieLayer}},
                    {kPieChoco, {kPieLayer, kIcingLayer}},
@@ -150,7 +157,7 @@ void T16_Confit::setUpPie() {
         .look = {.picture = "T16_PieOven0.png", .dress = dressOven},
         // A bake that finds every plate full is lost.
         .runsWhenFull = true,
-        .gives = {.onto = plates, .layer = kPieLayer, .onArrive = flipOnto(kPieLayer, 40)},
+        .gives = {.onto = plates, .layer = kPieLayer, .onArrive = flipOnto(kPieLayer)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .soundAt = kDoorShuts,
         .soundShare = 1 - kDoorShuts.share,
@@ -251,7 +258,9 @@ void T16_Confit::setUpConfit() {
     auto& plates = add(Containers{
         .firstIdentity = kConfitPlates,
         .capacityOf = kConfitPlate,
-        .slots = {{{614, 153}, 6}, {{607, 247}, 5, 0.9f}, {{601, 336}, 4, 0.8f}},
+        .slots = {{{614, 153}, 6},
+                  {{607, 247}, 5, 0.9f},
+                  {.at = {601, 336}, .z = 4, .scale = 0.8f, .headroom = kBackPlateHeadroom}},
         .look = {.picture = "T16_ConfitPlate0.png", .parts = kConfitPlateParts},
         .dishes = {{kConfitFries, {kConfitLayer, kFriesLayer}},
                    {kConfitFriesPickle, {kConfitLayer, kFriesLayer, kPickleLayer}},

@@ -382,11 +382,11 @@ void swellIn(Part& food, float swell, float each, Action more) {
 
 }  // namespace
 
-Hook flipOnto(int layer, float backHop) {
-    return [layer, backHop](Station& plate) {
-        constexpr int kBackPlate = 2;
+Hook flipOnto(int layer) {
+    constexpr float kFlipHop = 50;
+    return [layer](Station& plate) {
         TapEffect(&plate);
-        const float hop = plate.getIndex() == kBackPlate ? backHop : 50;
+        const float hop = anim::heightAbove(plate, kFlipHop);
         for (Part* food : plate.parts(layer)) {
             swellIn(*food, 1.1f, 0.1f,
                     together(sequence(rotateTo(0.15f, 30), rotateTo(0.1f, 0)), jumpBy(0.3f, {}, hop)));
@@ -396,12 +396,14 @@ Hook flipOnto(int layer, float backHop) {
 }
 
 Hook friesOnto(int layer) {
+    constexpr float kFriesHop = 30;
     return [layer](Station& plate) {
         TapEffect(&plate);
         const Parts boat = plate.parts(kFriesBoat);
         anim::enter(boat, kSpreadIn);
+        const float hop = anim::heightAbove(plate, kFriesHop);
         for (Part* fries : plate.parts(layer)) {
-            if (std::ranges::find(boat, fries) == boat.end()) swellIn(*fries, 1.2f, 0.1f, jumpBy(0.2f, {}, 30));
+            if (std::ranges::find(boat, fries) == boat.end()) swellIn(*fries, 1.2f, 0.1f, jumpBy(0.2f, {}, hop));
         }
     };
 }

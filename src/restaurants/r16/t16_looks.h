@@ -28,9 +28,9 @@ inline constexpr Entrance kSpreadIn{.scale = {0, 0}, .seconds = 0.15f};
 inline constexpr Entrance kBerriesIn{.from = {0, 40}, .seconds = 0.1f, .stagger = 0.02f};
 
 // Toast, pies and sauce flip onto their plate: the food grows from nothing past its size to 1.1 and back, turning from
-// -30 degrees over to 30 and back to 0, as it hops 50 points, 0.3 s in all; on the back plate of the row only
-// `backHop`, where the ledge is too near for more. The plate squashes.
-Hook flipOnto(int layer, float backHop = 50);
+// -30 degrees over to 30 and back to 0, as it hops 50 points, or as high as the plate's headroom lets it, 0.3 s in
+// all. The plate squashes.
+Hook flipOnto(int layer);
 // Fries grow from nothing to 1.2 of their size and back as they hop 30 points, 0.2 s in all, and the boat they stand
 // in grows in place with them.
 Hook friesOnto(int layer);

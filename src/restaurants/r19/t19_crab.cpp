@@ -68,6 +68,9 @@ void T19_Crab::setupPlayArea() {
     if (isUnlocked(kMeatSizzler)) setupMeatSizzler();
 }
 
+// The back glass's top stands so near the ledge that its garnish drops onto it from no higher than this.
+constexpr float kBackGlassHeadroom = 20;
+
 // One pour fills every empty glass, and the jug pours again after each serve, even when no glass is empty; a tap on
 // any glass serves the first that is full.
 void T19_Crab::setupJuice() {
@@ -75,7 +78,9 @@ void T19_Crab::setupJuice() {
     add(JuiceCorner{
         .glasses = {.firstIdentity = kGlasses,
                     .capacityOf = kJuiceJug,
-                    .slots = {{{1004, 172}, 9}, {{968, 244}, 8, 0.9f}, {{936, 312}, 7, 0.8f}},
+                    .slots = {{{1004, 172}, 9},
+                              {{968, 244}, 8, 0.9f},
+                              {.at = {936, 312}, .z = 7, .scale = 0.8f, .headroom = kBackGlassHeadroom}},
                     .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                     .resetSound = "PICK 4_COMMON.mp3",

@@ -84,13 +84,14 @@ const PartRows kGlassParts{
     {"T19_JuiceGlass6.png", {.tag = kJuiceLayer, .name = "Topping"}},
 };
 
-// A full glass squashes, and its straw, orange slice and mint drop onto it one by one from 50 points up, from 20 onto
-// the back glass, whose top stands too near the ledge for more: an eighth of a second in, then 0.05 s later, then after
-// the froth, which grows on the juice from nothing in a tenth of a second, a fifth of a second in.
+// A full glass squashes, and its straw, orange slice and mint drop onto it one by one from 50 points up, or from its
+// headroom: an eighth of a second in, then 0.05 s later, then after the froth, which grows on the juice from nothing in
+// a tenth of a second, a fifth of a second in.
 void garnishJuice(Station& glass) {
     constexpr std::array<float, 3> kToppingWaits{0.125f, 0.175f, 0.275f};
+    constexpr float kGarnishDrop = 50;
     anim::landingSquash(0.15f, false)(glass);
-    const float height = glass.getIndex() < 2 ? 50 : 20;
+    const float height = anim::heightAbove(glass, kGarnishDrop);
     const Parts toppings = glass.parts("Topping");
     for (std::size_t piece = 0; piece < toppings.size() && piece < kToppingWaits.size(); ++piece) {
         anim::enter({toppings[piece]}, {.from = {0, height}, .seconds = 0.15f, .wait = kToppingWaits[piece]});

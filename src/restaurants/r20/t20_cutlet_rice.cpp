@@ -9,6 +9,9 @@ using namespace r20;
 
 namespace {
 
+// The back glass stands so near the ledge that its garnish drops onto it from no higher than this.
+constexpr float kBackGlassHeadroom = 15;
+
 enum Identity : int {
     kMixer = 4,
     kGlasses = 5,
@@ -102,7 +105,9 @@ void T20_CutletRice::setupMocktail() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceMixer,
-        .slots = {{{1040, 222}, 9}, {{982, 268}, 8, 0.95f}, {{926, 306}, 7, 0.9f}},
+        .slots = {{{1040, 222}, 9},
+                  {{982, 268}, 8, 0.95f},
+                  {.at = {926, 306}, .z = 7, .scale = 0.9f, .headroom = kBackGlassHeadroom}},
         .look = {.picture = "T20_Glass1.png", .parts = kGlassParts},
         .dishes = {{kMocktail, {kJuiceLayer}}},
         .servesFirstReady = true,

@@ -152,7 +152,8 @@ void layTikkis(Station& plate) {
 
 void garnishGlass(Station& glass) {
     anim::squash(glass, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
-    anim::enter(glass.parts(kGarnish), {.from = {0, 40}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f});
+    anim::enter(glass.parts(kGarnish),
+                anim::forSlot({.from = {0, 40}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.03f}, glass));
 }
 
 namespace {

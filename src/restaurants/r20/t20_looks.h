@@ -32,8 +32,8 @@ inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.15f};
 // A plate or glass that takes something squashes to (a, b) of its size, to (b, a) and back, 0.15 s each.
 Hook squashBy(float a, float b);
 void layTikkis(Station& plate);
-// A full glass squashes, and its nine garnishes drop onto it from 40 points above in 0.15 s each, from 0.05 s and
-// 0.03 s apart.
+// A full glass squashes, and its nine garnishes drop onto it from 40 points above, or from its headroom, in 0.15 s
+// each, from 0.05 s and 0.03 s apart.
 void garnishGlass(Station& glass);
 // A kebab rocks -10 and 10 degrees as it hops 30 points onto its plate and grows with a spring, over 0.4 s, its
 // pieces 0.01 s apart; the dip rocks -20 and 20 degrees as it hops 36 points, over 0.3 s.

@@ -94,15 +94,19 @@ void squashPlate(Station& plate) {
     anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
 }
 
+constexpr float kTossRise = 50;
+constexpr float kDuckHop = 40;
+
 Hook tossOnto(int layer) {
     return [layer](Station& plate) {
+        const Vec2 rise{0, anim::heightAbove(plate, kTossRise)};
         float wait = 0;
         for (Part* piece : plate.parts(layer)) {
             piece->restart();
             const Vec2 home = piece->position();
             const float own = piece->style().scale;
             piece->setScale(0);
-            piece->run(sequence(delay(wait), together(moveTo(0.15f, home + Vec2{0, 50}), scaleTo(0.15f, 1.2f * own)),
+            piece->run(sequence(delay(wait), together(moveTo(0.15f, home + rise), scaleTo(0.15f, 1.2f * own)),
                                 together(moveTo(0.15f, home), scaleTo(0.15f, own))));
             wait += 0.05f;
         }
@@ -117,7 +121,8 @@ void landDuck(Station& plate) {
         const float own = duck->style().scale;
         duck->setScale(0);
         duck->run(sequence(delay(wait), together(sequence(rotateTo(0.1f, -20), rotateTo(0.1f, 20), rotateTo(0.1f, 0)),
-                                                 jumpBy(0.3f, {}, 40), scaleTo(0.3f, own).eased(Ease::BackOut))));
+                                                 jumpBy(0.3f, {}, anim::heightAbove(plate, kDuckHop)),
+                                                 scaleTo(0.3f, own).eased(Ease::BackOut))));
         wait += 0.03f;
     }
     squashPlate(plate);

@@ -25,6 +25,9 @@ enum Identity : int {
     kDuckPlates = 25,
 };
 
+// The back plates stand right under the ledge, so what lands on them comes from no higher than this.
+constexpr float kBackHeadroom = 5;
+
 constexpr const char* kRackDuck = "RackDuck";
 
 // The duck for the customer at the right, rice for the one at the left, and juice for the next.
@@ -98,7 +101,9 @@ void T21_PekingDuck::setupRice() {
     auto& plates = add(Containers{
         .firstIdentity = kRicePlates,
         .capacityOf = kRicePlate,
-        .slots = {{{514, 163}, 9}, {{521, 253}, 8, 0.9f}, {{528, 335}, 7, 0.8f}},
+        .slots = {{{514, 163}, 9},
+                  {{521, 253}, 8, 0.9f},
+                  {.at = {528, 335}, .z = 7, .scale = 0.8f, .headroom = kBackHeadroom}},
         .look = {.picture = "T21_RicePlate1.png", .parts = kRicePlateParts},
         .dishes = {{kRice, {kRiceLayer}},
                    {kRiceCutlet, {kRiceLayer, kCutletLayer}},
@@ -166,7 +171,9 @@ void T21_PekingDuck::setupDuck() {
     auto& plates = add(Containers{
         .firstIdentity = kDuckPlates,
         .capacityOf = kDuckPlate,
-        .slots = {{{1011, 162}, 8}, {{962, 250}, 7, 0.9f}, {{922, 332}, 6, 0.85f}},
+        .slots = {{{1011, 162}, 8},
+                  {{962, 250}, 7, 0.9f},
+                  {.at = {922, 332}, .z = 6, .scale = 0.85f, .headroom = kBackHeadroom}},
         .look = {.picture = "T21_DuckPlate1.png", .parts = kDuckPlateParts},
         .dishes = {{kDuck, {kDuckLayer}},
                    {kDuckSauce, {kDuckLayer, kSauceLayer}},

@@ -77,7 +77,8 @@ void shakeJug(Station& jug, float seconds) {
 
 const PartRows kCupParts{
     {"T33_CoffeeCup2.png", {.tag = kCoffeeLayer, .fills = true}},
-    {"T33_CoffeeCup3.png", {.tag = kCoffeeLayer, .name = kCrema}},
+    {"T33_CoffeeCup3.png", {.tag = kCoffeeLayer, .name = kGarnish}},
+    {"T33_CoffeeCup4.png", {.tag = kCoffeeLayer, .name = kGarnish}},
 };
 
 const PartRows kTagineParts{

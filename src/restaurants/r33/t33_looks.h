@@ -63,7 +63,8 @@ void dressJug(Station& jug);
 void shakeJug(Station& jug, float seconds);
 // How long the jug is shaken before it pours.
 inline constexpr float kJugShakeSeconds = 1.6f;
-inline constexpr const char* kCrema = "Crema";
+// What drops onto a full cup: the crema onto the coffee, and a cube of lokum onto the saucer.
+inline constexpr const char* kGarnish = "Garnish";
 extern const PartRows kCupParts;
 
 // Tagine: the lid closes over the simmering lamb and lifts when it is done.

@@ -114,10 +114,10 @@ void T33_Taginelamb::setupCoffee() {
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .serveSound = "PICK 4_COMMON.mp3",
-                // A cup that the jug has filled pops up from nothing, and its crema drops onto the coffee from 50
-                // points up a fifth of a second later, in 0.15 s.
-                .onArrive =
-                    anim::withPart(anim::landingPop(0.15f), kCrema, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f}),
+                // A cup that the jug has filled pops up from nothing, and its crema and lokum drop onto it together
+                // from 50 points up a fifth of a second later, in 0.15 s.
+                .onArrive = anim::withParts(anim::landingPop(0.15f), kGarnish,
+                                            {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f}),
             },
         .jug =
             {

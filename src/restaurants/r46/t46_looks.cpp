@@ -731,35 +731,28 @@ constexpr float kPourFor = 0.7f;
 constexpr float kLadleFor = 0.8f;
 constexpr float kLadleTip = 10;
 
-void fillBowl(Station& bowl, float seconds) {
-    Parts broth;
+// The broth of a bowl, or what lies on it.
+Parts soup(const Station& bowl, bool broth) {
+    Parts parts;
     for (Part* part : bowl.parts(kSoupLayer)) {
-        if (dynamic_cast<Fill*>(part)) broth.push_back(part);
+        if ((dynamic_cast<Fill*>(part) != nullptr) == broth) parts.push_back(part);
     }
-    anim::rise(broth, seconds * kPourFor, seconds * kLadleFrom);
+    return parts;
+}
+
+void fillBowl(Station& bowl, float seconds) {
+    anim::rise(soup(bowl, true), seconds * kPourFor, seconds * kLadleFrom);
     Part& ladle = bowl.part(kLadle);
     ladle.run(anim::showFor(seconds * kLadleFrom, seconds * kLadleFor));
     ladle.run(sequence(delay(seconds * kLadleFrom), rotateTo(seconds * kPourFor, kLadleTip)));
     bowl.part(kStreamPart).run(anim::showFor(seconds * kLadleFrom, seconds * kPourFor));
 }
 
-// Once the bowl is full its seven pieces of garnish drop onto the broth from above one after another, 0.02 s apart,
-// each full size at once.
-constexpr Vec2 kHerbsFrom{0, 40};
-constexpr float kHerbsDrop = 0.2f;
-constexpr float kHerbsGrow = 0.025f;
-constexpr float kHerbsStagger = 0.02f;
+// Once the bowl is full its herbs and chicken drop onto the broth from above piece by piece, each full size at once.
+constexpr Entrance kHerbsIn{.from = {0, 40}, .scale = {0, 0}, .seconds = 0.2f, .stagger = 0.02f, .growFor = 0.025f};
 
 void garnishBowl(Station& bowl) {
-    float wait = 0;
-    for (Part* part : bowl.parts(kSoupLayer)) {
-        if (dynamic_cast<Fill*>(part)) continue;
-        const Vec2 home = part->position();
-        part->setPosition(home + kHerbsFrom);
-        part->setScale(0);
-        part->run(sequence(delay(wait), together(moveTo(kHerbsDrop, home), scaleTo(kHerbsGrow, part->style().scale))));
-        wait += kHerbsStagger;
-    }
+    anim::enter(soup(bowl, false), kHerbsIn);
 }
 
 // The stream ends low in the bowl, where the broth starts to rise, and the ladle's lip stands at its top.
