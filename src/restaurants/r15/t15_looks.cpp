@@ -332,7 +332,7 @@ void grillOnion(Station& slot, float seconds) {
 }
 
 const PartRows kOnionBoxParts{
-    {"T15_Onion_Raw2.png", {.name = "NotJump"}},
+    {"T15_Onion_Raw2.png", {.name = kStaysPut}},
     {"T15_Onion_Raw%d.png", 3, 5},
 };
 
