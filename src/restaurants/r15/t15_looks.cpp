@@ -56,7 +56,7 @@ void addRoom(Kitchen& kitchen) {
 
 const PartRows kJuicerParts{
     {"T15_Juice_MachinePulp1.png", {.hidden = true, .name = kPulp}},
-    {"T15_Juice_MachineCut%d.png", 1, 4, {.hidden = true, .name = kCutKiwi}},
+    {"T15_Juice_MachineCut%d.png", 1, 6, {.hidden = true, .name = kCutKiwi}},
     {"T15_Juice_MachineJuice1.png", {.hidden = true, .name = kJuice}},
     {"T15_Juice_MachineWhirl1.png", {.hidden = true, .name = kWhirl}},
     {"T15_Juice_Machine4.png"},
