@@ -58,6 +58,7 @@ void addRoom(Kitchen& kitchen) {
 // clang-format off
 const PartRows kMixerParts{
     {"T10_FaludaMixerBowl0.png"},
+    {"T10_FaludaMixerBowl2.png"},
     {"T10_FaludaMixerAnim0.png", {.name = "Swirl"}},
     {"T10_FaludaMixerBowl1.png"},
     {"T10_FaludaMixer1.png"},

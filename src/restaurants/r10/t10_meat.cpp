@@ -187,9 +187,10 @@ void T10_Meat::setUpApple() {
         .identity = kGemBowl,
         .item = kGems,
         .slot = {{508, 41}, 4},
-        .look = {"T10_AppleToppingStorage0.png", {{"T10_AppleToppingStorage%d.png", 2, 5}}},
+        .look = {"T10_AppleToppingStorage0.png", {{"T10_AppleToppingStorage%d.png", 1, 5}}},
         .gives = {.onto = plates, .layer = kGemLayer, .sound = kSoundAdd, .entrance = falling(0.1f)},
-        .onGive = anim::pulseAndHop(0.1f),
+        // The back row of gems lies still while the rows before it hop.
+        .onGive = anim::pulseAndHop(0.1f, 1),
     });
 }
 

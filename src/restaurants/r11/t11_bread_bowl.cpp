@@ -135,7 +135,7 @@ void T11_BreadBowl::setupChurros() {
         .identity = kKiwiTub,
         .item = kKiwiIceCream,
         .slot = {{817, 321}, 12},
-        .look = {"T11_KiwiIcecream_1.png", {{"T11_KiwiIcecream_%d.png", 2, 4}}, dressKiwiTub},
+        .look = {"T11_KiwiIcecream_1.png", {{"T11_KiwiIcecream_%d.png", 2, 7}}, dressKiwiTub},
         .gives = {.onto = plates,
                   .layer = kKiwiLayer,
                   .excludes = {kChocolateLayer},

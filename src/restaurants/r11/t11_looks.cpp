@@ -173,7 +173,7 @@ void stopFrying(Station& fryer) {
 const PartRows kChurrosPlateParts{
     {"T11_ChurrosPlate_%d.png", 2, 2, {.tag = kChurrosLayer}},
     {"T11_ChurrosPlate_%d.png", 3, 7, {.tag = kChurrosLayer, .name = "Churro"}},
-    {"T11_ChurrosPlate_%d.png", 8, 8, {.tag = kChurrosLayer}},
+    {"T11_ChurrosPlate_%d.png", 8, 9, {.tag = kChurrosLayer}},
     {"T11_ChurrosPlate_%d.png", 10, 10, {.tag = kChocolateLayer, .anchor = {0.3, 0.3}}},
     {"T11_ChurrosPlate_%d.png", 11, 12, {.tag = kKiwiLayer, .anchor = {0.3, 0.3}}},
 };
@@ -184,7 +184,7 @@ void plateChurros(Station& plate) {
 }
 
 void dressKiwiTub(Station& tub) {
-    tub.addPart("T11_KiwiIcecream_8.png", {.name = "IdleSpoon"});
+    tub.addParts("T11_KiwiIcecream_%d.png", 8, 9, {.name = "IdleSpoon"});
     tub.addPart("T11_KiwiIcecream_Shade.png",
                 {.at = {22, 17}, .anchor = {0.5, 1}, .z = 2, .rotation = -59, .hidden = true, .name = "Furrow"});
     tub.addEmitter("T11_KiwiSplash.plist", {.tag = kSplash, .at = {42, 57}, .z = 2});

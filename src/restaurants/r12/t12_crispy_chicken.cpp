@@ -190,8 +190,9 @@ void T12_CrispyChicken::setupChickenFishFry() {
          kDipLayer,      fish,    {}, kSoundCream, kSpoonOn, hop(0.06f)},
         {kCucumberBox, kCucumber, {{661, 57}, 10}, {"T12_FishFry_Cucumber1.png", {{"T12_FishFry_Cucumber%d.png", 2, 7}}},
          kCucumberLayer, fish,    {}, kSoundAdd,   kSpoonOn, hop(0.02f)},
+        // The rice bowl holds nothing that hops: it only squashes as it is tapped, rice and all.
         {kRiceBowl,    kRice,     {{532, 66}, 10}, {"T12_Chicken_Rice1.png", {{"T12_Chicken_Rice2.png"}}},
-         kRiceLayer,     chicken, {}, kSoundAdd,   kSpoonOn, hop(0.02f)},
+         kRiceLayer,     chicken, {}, kSoundAdd,   kSpoonOn, {}},
         {kOnionBox,    kOnion,    {{407, 54}, 10}, {"T12_Chicken_Onion1.png", {{"T12_Chicken_Onion%d.png", 2, 3}}},
          kOnionLayer,    chicken, {}, kSoundAdd,   kSpoonOn, hop(0.025f)},
     });

@@ -155,7 +155,7 @@ void T14_CreamRoll::setupSpiral() {
         .identity = kSpiralBasket,
         .item = kRawSpiral,
         .slot = {{813, 65}, 1},
-        .look = {"T14_Spiral_Raw1.png", {{"T14_Spiral_Raw%d.png", 2, 4}}},
+        .look = {"T14_Spiral_Raw1.png", {{"T14_Spiral_Raw%d.png", 2, 7}}},
         .gives = {.onto = pans},
         .onGive = hop(),
     });
@@ -163,7 +163,7 @@ void T14_CreamRoll::setupSpiral() {
         .identity = kSauceBowl,
         .item = kSauce,
         .slot = {{509, 62}, 16},
-        .look = {"T14_Spiral_Sauce1.png", {{"T14_Spiral_Sauce2.png"}}},
+        .look = {"T14_Spiral_Sauce1.png", {{"T14_Spiral_Sauce%d.png", 2, 4}}},
         .gives =
             {.onto = plates, .layer = kSauceLayer, .needs = {kSpiralLayer}, .sound = kSoundAdd, .entrance = kSauceIn},
         .onGive = hop(),
@@ -224,7 +224,7 @@ void T14_CreamRoll::setupCreamRoll() {
         .identity = kCreamBowl,
         .item = kCream,
         .slot = {{318, 318}, 10},
-        .look = {"T14_Roll_Cream1.png", {{"T14_Roll_Cream2.png"}}},
+        .look = {"T14_Roll_Cream1.png", {{"T14_Roll_Cream%d.png", 2, 6}}},
         .gives =
             {.onto = plates, .layer = kCreamLayer, .needs = {kRollLayer}, .sound = kSoundCream, .entrance = kDollop},
         .onGive = hop(),

@@ -56,7 +56,7 @@ void addRoom(Kitchen& kitchen) {
 
 const PartRows kJuicerParts{
     {"T15_Juice_MachinePulp1.png", {.hidden = true, .name = kPulp}},
-    {"T15_Juice_MachineCut%d.png", 1, 4, {.hidden = true, .name = kCutKiwi}},
+    {"T15_Juice_MachineCut%d.png", 1, 6, {.hidden = true, .name = kCutKiwi}},
     {"T15_Juice_MachineJuice1.png", {.hidden = true, .name = kJuice}},
     {"T15_Juice_MachineWhirl1.png", {.hidden = true, .name = kWhirl}},
     {"T15_Juice_Machine4.png"},
@@ -332,7 +332,7 @@ void grillOnion(Station& slot, float seconds) {
 }
 
 const PartRows kOnionBoxParts{
-    {"T15_Onion_Raw2.png", {.name = "NotJump"}},
+    {"T15_Onion_Raw2.png", {.name = kStaysPut}},
     {"T15_Onion_Raw%d.png", 3, 5},
 };
 

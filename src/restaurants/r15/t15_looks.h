@@ -32,6 +32,9 @@ void meltCheese(Station& plate);
 inline constexpr Entrance kKetchupIn{.from = {0, 50}, .scale = {1.2f, 1.2f}, .seconds = 0.12f};
 inline constexpr Entrance kCupIn{.from = {0, 30}, .seconds = 0.15f, .stagger = 0.07f};
 
+// A piece of a bowl or box that stays put as the rest hops: what the others lie on.
+inline constexpr const char* kStaysPut = "NotJump";
+
 // Where the ketchup cups stand on the dispenser's canvas.
 inline constexpr engine::Vec2 kCupsOnDispenser{55, 35};
 

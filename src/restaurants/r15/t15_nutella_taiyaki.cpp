@@ -45,9 +45,16 @@ std::vector<HintStep> grilled(const char* text) {
             {.tap = kGrills, .scale = kRing}};
 }
 
-// Bowls and boxes give a hop 35 points high, their parts one after another; the fruit bowls a higher one.
+// Bowls and boxes give a hop 35 points high, their parts one after another but for what stays put under them; the
+// fruit bowls a higher one.
 Hook hop(float stagger, float seconds = 0.18f) {
-    return anim::hopParts({.height = 35, .seconds = seconds, .stagger = stagger});
+    return [=](Station& source) {
+        Parts hopping;
+        for (Part* part : source.parts()) {
+            if (part->name() != kStaysPut) hopping.push_back(part);
+        }
+        anim::hop(hopping, {.height = 35, .seconds = seconds, .stagger = stagger});
+    };
 }
 Hook hopFruit(float stagger, float seconds) {
     return anim::hopParts({.height = 40, .seconds = seconds, .stagger = stagger});
@@ -252,7 +259,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .identity = kTaiyakiBox,
         .item = kRawTaiyaki,
         .slot = {{928, 43}, 1},
-        .look = {"T15_Taiyaki_Raw1.png", {{"T15_Taiyaki_Raw2.png"}}},
+        .look = {"T15_Taiyaki_Raw1.png", {{"T15_Taiyaki_Raw%d.png", 2, 3}}},
         .gives = {moulds},
         .onGive = hop(0.07f),
     });
@@ -260,7 +267,11 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .identity = kChillyBowl,
         .item = kChilly,
         .slot = {{826, 362}, 7},
-        .look = {"T15_Taiyaki_Chilly1.png", {{"T15_Taiyaki_ChillyBits.png"}, {"T15_Taiyaki_ChillyPepper.png"}}},
+        .look = {"T15_Taiyaki_Chilly1.png",
+                 {{"T15_Taiyaki_Chilly2.png", {.name = kStaysPut}},
+                  {"T15_Taiyaki_Chilly%d.png", 3, 6},
+                  {"T15_Taiyaki_Chilly7.png", {.name = kStaysPut}},
+                  {"T15_Taiyaki_Chilly8.png"}}},
         .gives = {.onto = plates,
                   .layer = kChillyLayer,
                   .needs = {kTaiyakiLayer},
@@ -273,7 +284,7 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .identity = kCheeseBowl,
         .item = kCheese,
         .slot = {{856, 260}, 7},
-        .look = {"T15_Taiyaki_Cheese1.png", {{"T15_Taiyaki_CheeseShreds.png"}, {"T15_Taiyaki_CheeseWedge.png"}}},
+        .look = {"T15_Taiyaki_Cheese1.png", {{"T15_Taiyaki_Cheese%d.png", 2, 7}}},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,
                   .needs = {kTaiyakiLayer},
@@ -335,7 +346,8 @@ void T15_NutellaTaiyaki::setupOnion() {
         .identity = kAvocadoBowl,
         .item = kAvocado,
         .slot = {{442, 45}, 11},
-        .look = {"T15_Onion_Avocado1.png", {{"T15_Onion_Avocado2.png"}}},
+        .look = {"T15_Onion_Avocado1.png",
+                 {{"T15_Onion_Avocado2.png", {.name = kStaysPut}}, {"T15_Onion_Avocado%d.png", 3, 7}}},
         .gives = {.onto = plates,
                   .layer = kAvocadoLayer,
                   .needs = {kOnionLayer, kKetchupLayer},

@@ -146,7 +146,7 @@ void strewBerries(Station& plate) {
 }
 
 const PartRows kIcingPotParts{{"T16_PieChoco1.png"}, {"T16_PieChoco2.png", {.z = 2}}};
-const PartRows kRaspberryBowlParts{{"T16_PieBerryPiece%d.png", 1, 9}, {"T16_PieBerry2.png", {.z = 2}}};
+const PartRows kRaspberryBowlParts{{"T16_PieBerryPiece%d.png", 1, 19}, {"T16_PieBerry2.png", {.z = 2}}};
 
 void dressToaster(Station& toaster) {
     toaster.addPart("T16_BreadToaster2.png", {.z = 3, .name = kLever});
@@ -220,7 +220,7 @@ const PartRows kSlicePlateParts{
     {"T16_BreadPlate2.png", {.tag = kChocoCreamLayer}},
     {"T16_BreadPlateFruit%d.png", 1, 11, {.tag = kFruitLayer}},
 };
-const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 3}};
+const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 6}};
 const PartRows kChocoCreamParts{{"T16_BreadChocoPiece%d.png", 1, 3}, {"T16_BreadChoco2.png", {.z = 2}}};
 const PartRows kFruitBowlParts{{"T16_BreadBerryPiece%d.png", 1, 11}};
 
@@ -366,8 +366,8 @@ const PartRows kConfitPlateParts{
     {"T16_ConfitPlate4.png", {.tag = kSauceLayer}},
     {"T16_ConfitPlatePickle%d.png", 1, 5, {.tag = kPickleLayer}},
 };
-const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 3}};
-const PartRows kPickleJarParts{{"T16_ConfitVegPickle%d.png", 1, 3}, {"T16_ConfitVeg2.png", {.z = 2}}};
+const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 4}};
+const PartRows kPickleJarParts{{"T16_ConfitVegPickle%d.png", 1, 7}, {"T16_ConfitVeg2.png", {.z = 2}}};
 const PartRows kSauceBoatParts{{"T16_ConfitSauce1.png"}, {"T16_ConfitSauce2.png", {.z = 2}}};
 
 namespace {

@@ -122,8 +122,8 @@ const PartRows kCoffeePotParts{
     {"T17_CoffeePotBody.png", {.z = 2}}, {"T17_CoffeePotHandle.png"}, {"T17_CoffeePotLid.png", {.z = 3}}};
 const PartRows kCreamBowlParts{{"T17_CreamBowlDollop%d.png", 1, 5}, {"T17_CreamBowlSpoon.png", {.z = 2}}};
 const PartRows kDoughParts{{"T17_DoughBoxRoll%d.png", 1, 3}};
-const PartRows kKiwiBoxParts{{"T17_KiwiBoxSlice%d.png", 1, 3}};
-const PartRows kEggBoxParts{{"T17_EggBoxSlice%d.png", 1, 3}};
+const PartRows kKiwiBoxParts{{"T17_KiwiBoxSlice%d.png", 1, 7}};
+const PartRows kEggBoxParts{{"T17_EggBoxSlice%d.png", 1, 4}};
 
 // The oil shimmers and bubbles from the start, round in 0.8 s, under the sausages.
 void dressPan(Station& pan) {
