@@ -122,8 +122,10 @@ void measureFrames() {
     for (const RestaurantEntry& restaurant : restaurantCatalog()) {
         const ShiftId id = lastLevelOf(restaurant);
         reachShift(id, true);
+        // Each kitchen plays and draws the shift, the looks and the particles that it would alone, whatever the
+        // kitchens before it drew.
+        seedRandom(session().settings().seed + static_cast<std::uint64_t>(id.truck));
         openShift(id.truck, id.level, id.shift);
-        // Each kitchen draws the particles that it would draw alone, whatever the kitchens before it drew.
         restartParticleRandomness();
         measure(format("kitchen-%d", id.truck), [] { playOpenShift(); });
         openMap(id.truck);
