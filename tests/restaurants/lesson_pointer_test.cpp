@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/format.h"
 #include "engine/io/store.h"
 #include "engine/platform/application.h"
 #include "engine/platform/system.h"
+#include "engine/text/label.h"
 #include "level/hint/hint_hand.h"
 #include "level/walkthrough.h"
 #include "playtest/driver.h"
@@ -39,6 +43,10 @@ constexpr double kBetweenTries = 0.5;
 constexpr float kGive = 0.5f;
 // The fingertip stands off the point that it taps by no more than this, as it swings to press it.
 constexpr float kHandReach = 30;
+// The speech popup's heading, above what the chef says.
+constexpr std::string_view kChef = "Chef";
+// A step's speech has popped in by then.
+constexpr double kSpeechPopsIn = 1;
 
 const Walkthrough* lessonHint() {
     const auto* hint = playtest::find<Walkthrough>();
@@ -87,6 +95,549 @@ private:
     std::optional<Vec2> offset_;
 };
 
+// Each step of a kitchen's lessons that asks for a tap, in the order they come: the station that takes the tap and
+// what the chef says meanwhile (nothing, where the speech stays away).
+struct Said {
+    int station;
+    std::string_view words;
+    bool operator==(const Said&) const = default;
+};
+const std::map<int, std::vector<Said>>& lessonsSaid() {
+    static const std::map<int, std::vector<Said>> said = {
+        {1, {{8, "Customer wants a Sweet Cake. Let's get cooking!"}, {9, {}}, {17, {}}, {5, {}}}},
+        {2,
+         {{22, "Customer wants a Ham Burger. Let's get cooking!"},
+          {21, {}},
+          {25, {}},
+          {28, {}},
+          {5, {}},
+          {12, {}},
+          {13, {}},
+          {15, {}},
+          {18, {}}}},
+        {3,
+         {{21, "Customer wants Ribs. Let's get cooking!"},
+          {24, {}},
+          {27, {}},
+          {4, "Customer wants a Charlotte Cake. Let's get cooking!"},
+          {7, {}},
+          {10, {}},
+          {14, {}}}},
+        {4, {{17, "Customer wants a Chicken. Let's get cooking!"}, {20, {}}, {23, {}}, {8, {}}, {11, {}}, {14, {}}}},
+        {5,
+         {{13, "Customer wants a Puff Pastry. Let's get cooking!"},
+          {17, {}},
+          {21, {}},
+          {5, "Customer wants a Christmas Punch!"}}},
+        {6,
+         {{4, "Customer wants a Waffle. Let's get cooking!"},
+          {7, {}},
+          {10, {}},
+          {31, {}},
+          {13, "Customer wants a Sizzler. Let's get cooking!"},
+          {17, {}},
+          {20, {}},
+          {13, "Customer wants a Sizzler with rice. Let's get cooking!"},
+          {17, {}},
+          {16, {}},
+          {15, {}},
+          {20, {}},
+          {26, "Customer wants a Jelly. Let's get cooking!"},
+          {27, {}}}},
+        {7,
+         {{8, "Customer wants an Omelette. Let's get cooking!"},
+          {11, {}},
+          {14, {}},
+          {27, "Customer wants a Soup!"},
+          {17, "Customer wants a Sausage. Let's get cooking!"},
+          {20, {}},
+          {23, {}}}},
+        {8,
+         {{21, "Customer wants a Chicken. Let's get cooking!"},
+          {25, {}},
+          {22, {}},
+          {28, {}},
+          {5, {}},
+          {12, "Customer wants Noodles. Let's get cooking!"},
+          {15, {}},
+          {18, {}},
+          {8, "Customer wants an Ice Cream. Let's get cooking!"},
+          {9, {}}}},
+        {9,
+         {{14, "Customer wants a Soup. Let's get cooking!"},
+          {17, {}},
+          {20, {}},
+          {23, "Customer wants a Cutlet. Let's get cooking!"},
+          {26, {}},
+          {29, {}},
+          {11, {}},
+          {4, "Customer wants a Pastry. Let's get cooking!"},
+          {5, {}}}},
+        {10,
+         {{17, "Customer wants Pork Steaks. Let's get cooking!"},
+          {20, {}},
+          {23, {}},
+          {5, "Customer wants a Christmas Smoothie!"},
+          {8, "Customer wants a Christmas Bento Lemon. Let's get cooking!"},
+          {11, {}},
+          {14, {}}}},
+        {11,
+         {{18, "Customer wants a Bread Bowl. Let's get cooking!"},
+          {23, {}},
+          {15, {}},
+          {9, "Customer wants Churros. Let's get cooking!"},
+          {10, {}},
+          {12, {}}}},
+        {12,
+         {{13, "Customer wants a Crispy Chicken. Let's get cooking!"},
+          {19, {}},
+          {23, {}},
+          {14, "Customer wants a Fish Fry. Let's get cooking!"},
+          {19, {}},
+          {23, {}},
+          {9, "Customer wants Carrot Soup. Let's get cooking!"},
+          {10, {}}}},
+        {13,
+         {{22, "Customer wants a Momos Roll. Let's get cooking!"},
+          {28, {}},
+          {31, {}},
+          {12, "Customer wants a Grilled Noodle. Let's get cooking!"},
+          {16, {}},
+          {19, {}}}},
+        {14,
+         {{13, "Customer wants a Sweet Powai. Let's get cooking!"},
+          {19, {}},
+          {22, {}},
+          {4, "Customer wants a Potato Spiral. Let's get cooking!"},
+          {7, {}},
+          {10, {}},
+          {30, {}},
+          {13, "Customer wants a Sweet Powai With Choco. Let's get cooking!"},
+          {19, {}},
+          {18, {}},
+          {15, {}},
+          {22, {}},
+          {25, "Customer wants a Veg Soup. Let's get cooking!"},
+          {26, {}}}},
+        {15,
+         {{21, "Customer wants a Nutella Taiyaki. Let's get cooking!"},
+          {22, {}},
+          {28, {}},
+          {18, "Customer wants a Jelly!"},
+          {20, {}},
+          {32, "Customer wants a Kiwi Juice!"},
+          {4, "Customer wants a Grilled Spring Onion. Let's get cooking!"},
+          {8, {}},
+          {11, {}},
+          {4, "Customer wants a Grilled Spring Onion With Tomato Ketchup. Let's get cooking!"},
+          {8, {}},
+          {7, {}},
+          {6, {}},
+          {11, {}}}},
+        {16,
+         {{17, "Customer wants a Confit. Let's get cooking!"},
+          {22, {}},
+          {21, {}},
+          {20, {}},
+          {25, {}},
+          {8, "Customer wants a Bread Slice. Let's get cooking!"},
+          {11, {}},
+          {14, {}},
+          {28, "Customer wants a Pie. Let's get cooking!"},
+          {31, {}}}},
+        {17,
+         {{4, "Customer wants a Crescent Roll. Let's get cooking!"},
+          {9, {}},
+          {12, {}},
+          {27, "Customer wants a Kiwi Mojito."},
+          {18, "Customer wants a Sausage. Let's get cooking!"},
+          {16, {}},
+          {19, {}},
+          {22, "Customer wants Cookies. Let's get cooking!"},
+          {23, {}}}},
+        {18,
+         {{4, "Customer wants an Icli Kofta. Let's get cooking!"},
+          {8, {}},
+          {11, {}},
+          {24, "Customer wants Macarons!"},
+          {26, {}},
+          {14, "Customer wants a Kebab. Let's get cooking!"},
+          {17, {}},
+          {20, {}}}},
+        {19,
+         {{17, "Customer wants a Meat Sizzler. Let's get cooking!"},
+          {9, {}},
+          {8, {}},
+          {19, "Customer wants a Crab. Let's get cooking!"},
+          {22, {}},
+          {25, {}}}},
+        {20,
+         {{22, "Customer wants a Cutlet. Let's get cooking!"},
+          {21, {}},
+          {25, {}},
+          {28, {}},
+          {5, {}},
+          {12, "Customer wants a Paneer Kebab BBQ. Let's get cooking!"},
+          {14, {}},
+          {18, {}},
+          {13, "Customer wants a Chicken Kebab BBQ. Let's get cooking!"},
+          {14, {}},
+          {18, {}},
+          {8, "Customer wants a Waffle. Let's get cooking!"},
+          {9, {}}}},
+        {21,
+         {{17, "Customer wants a Fried Peking Duck. Let's get cooking!"},
+          {21, {}},
+          {25, {}},
+          {8, "Customer wants Rice. Let's get cooking!"},
+          {11, {}},
+          {14, {}},
+          {5, {}}}},
+        {22,
+         {{11, "Customer wants a Pie. Let's get cooking!"},
+          {4, {}},
+          {10, {}},
+          {10, {}},
+          {7, {}},
+          {32, "Customer wants a Chocolate Shake!"},
+          {16, "Customer wants a Pancake. Let's get cooking!"},
+          {16, {}},
+          {17, {}},
+          {12, "Customer wants a Soup. Let's get cooking!"},
+          {13, {}}}},
+        {23,
+         {{12, "Customer wants Christmas Pie. Let's get cooking!"},
+          {16, {}},
+          {19, {}},
+          {23, "Customer wants Watermelon Juice!"},
+          {4, "Customer wants Christmas Bread. Let's get cooking!"},
+          {7, {}},
+          {9, {}},
+          {26, "Customer wants Christmas Cake. Let's get cooking!"},
+          {30, {}}}},
+        {24,
+         {{4, "Customer wants a Cutlet. Let's get cooking!"},
+          {7, {}},
+          {10, {}},
+          {25, {}},
+          {13, "Customer wants a Puppy-Paw Hash Brown. Let's get cooking!"},
+          {16, {}},
+          {19, {}},
+          {31, {}}}},
+        {25,
+         {{12, "Customer wants French Bread. Let's get cooking!"},
+          {16, {}},
+          {19, {}},
+          {4, "Customer wants Soup. Let's get cooking!"},
+          {4, {}},
+          {5, {}},
+          {4, "Customer wants Soup With Bread. Let's get cooking!"},
+          {4, {}},
+          {8, {}},
+          {9, {}},
+          {5, {}},
+          {22, "Customer wants a Corn Dog. Let's get cooking!"},
+          {26, {}},
+          {23, "Customer wants a Sausage. Let's get cooking!"},
+          {28, {}}}},
+        {26,
+         {{26, "Customer wants a Steak. Let's get cooking!"},
+          {29, {}},
+          {32, {}},
+          {11, "Customer wants Orange Juice."},
+          {18, "Customer wants Tacos. Let's get cooking!"},
+          {20, {}},
+          {23, {}},
+          {14, "Customer wants Pastry. Let's get cooking!"},
+          {15, {}},
+          {4, "Customer wants a Pie. Let's get cooking!"},
+          {7, {}}}},
+        {27,
+         {{13, "Customer wants a Hot Dog. Let's get cooking!"},
+          {12, {}},
+          {17, {}},
+          {20, {}},
+          {5, {}},
+          {23, "Customer wants a Waffle. Let's get cooking!"},
+          {26, {}},
+          {29, {}},
+          {8, "Customer wants Kiwi Jelly."},
+          {11, {}}}},
+        {28,
+         {{10, "Customer wants a Thepla. Let's get cooking!"}, {15, {}}, {18, {}}, {30, "Customer wants a Thandai!"}}},
+        {29,
+         {{14, "Customer wants an Easter Bento. Let's get cooking!"},
+          {18, {}},
+          {21, {}},
+          {5, "Customer wants Coffee!"},
+          {8, "Customer wants Toast Bread. Let's get cooking!"},
+          {11, {}},
+          {24, "Customer wants a Bundt Cake. Let's get cooking!"},
+          {27, {}},
+          {30, {}}}},
+        {30,
+         {{5, "Customer wants a Fish Amok. Let's get cooking!"},
+          {11, {}},
+          {14, {}},
+          {25, "Customer wants a Frozen Blue!"},
+          {17, "Customer wants a Grilled Salmon Fish. Let's get cooking!"},
+          {20, {}},
+          {21, {}},
+          {28, "Customer wants a Crescent Roll. Let's get cooking!"},
+          {31, {}}}},
+        {31,
+         {{22, "Customer wants Golden Corn. Let's get cooking!"},
+          {26, {}},
+          {30, {}},
+          {31, {}},
+          {5, {}},
+          {10, "Customer wants a Donut. Let's get cooking!"},
+          {11, {}},
+          {16, {}}}},
+        {32,
+         {{17, "Customer wants a Chicken Cheese Ball. Let's get cooking!"},
+          {20, {}},
+          {23, {}},
+          {8, "Customer wants Fenugreek Cake. Let's get cooking!"},
+          {9, {}},
+          {5, {}},
+          {26, "Customer wants Egg Curry. Let's get cooking!"},
+          {28, {}},
+          {31, {}},
+          {12, "Customer wants Tar Halwa. Let's get cooking!"},
+          {14, {}}}},
+        {33,
+         {{13, "Customer wants a Tagine Lamb. Let's get cooking!"},
+          {17, {}},
+          {20, {}},
+          {33, {}},
+          {13, "Customer wants a Tagine Lamb with Kuboos. Let's get cooking!"},
+          {17, {}},
+          {15, {}},
+          {23, {}},
+          {20, {}},
+          {4, "Customer wants a Crispy Cheese Roll. Let's get cooking!"},
+          {7, {}},
+          {10, {}},
+          {26, "Customer wants a Mango Pastry. Let's get cooking!"},
+          {27, {}},
+          {29, {}}}},
+        {34,
+         {{12, "Customer wants a Zaatar Roll. Let's get cooking!"},
+          {14, {}},
+          {9, {}},
+          {15, {}},
+          {18, {}},
+          {5, {}},
+          {21, "Customer wants Crispy Pakora. Let's get cooking!"},
+          {24, {}},
+          {27, {}},
+          {30, "Customer wants Arabic Tea. Let's get cooking!"},
+          {33, {}}}},
+        {35,
+         {{4, "Customer wants Grilled Steak. Let's get cooking!"},
+          {11, {}},
+          {14, {}},
+          {27, {}},
+          {17, "Customer wants an Omelette Bbang. Let's get cooking!"},
+          {20, {}},
+          {23, {}},
+          {4, "Customer wants Steak With Rice. Let's get cooking!"},
+          {11, {}},
+          {5, {}},
+          {6, {}},
+          {14, {}},
+          {30, "Customer wants a Pizza Muffin. Let's get cooking!"},
+          {31, {}}}},
+        {36,
+         {{19, "Customer wants a Moon Fill. Let's get cooking!"},
+          {19, {}},
+          {22, {}},
+          {5, "Customer wants a Mocktail!"},
+          {12, "Customer wants Nachos. Let's get cooking!"},
+          {8, {}},
+          {13, {}},
+          {25, "Customer wants a Chocolate Bowl. Let's get cooking!"},
+          {26, {}},
+          {30, {}}}},
+        {37,
+         {{8, "Customer wants a Salmon Fish. Let's get cooking!"},
+          {13, {}},
+          {16, {}},
+          {5, {}},
+          {19, "Customer wants a Toast Bread With Chocolate. Let's get cooking!"},
+          {24, {}},
+          {23, {}},
+          {20, {}},
+          {27, {}},
+          {30, "Customer wants an Ice Cream. Let's get cooking!"},
+          {31, {}}}},
+        {38,
+         {{12, "Customer wants BBQ. Let's get cooking!"},
+          {13, {}},
+          {14, {}},
+          {8, "Customer wants Pastry. Let's get cooking!"},
+          {9, {}},
+          {31, "Customer wants French Fries. Let's get cooking!"},
+          {21, {}},
+          {32, {}},
+          {15, "Customer wants Rice. Let's get cooking!"},
+          {16, {}},
+          {17, {}},
+          {17, {}},
+          {18, {}},
+          {35, {}},
+          {5, {}}}},
+        {39,
+         {{22, "Tap the button to turn up the heat: it has to be hot to cook the seafood."},
+          {23, "Watch the heat meter! Tap to turn down the heat."},
+          {30, {}},
+          {25, {}},
+          {14, "Customer wants an Egg Meat. Let's get cooking!"},
+          {15, {}},
+          {16, {}},
+          {19, {}},
+          {11, {}},
+          {8, "Customer wants a Sausage. Let's get cooking!"},
+          {4, {}},
+          {4, {}},
+          {5, {}}}},
+        {40,
+         {{6, "Customer wants Soup. You Will Need To Learn The Right Order To Cook Soup."},
+          {4, "Then Tap The Veggies"},
+          {5, "Now Add The Corn"},
+          {7, "Now Add The Liquid"},
+          {8, {}},
+          {8, {}},
+          {9, {}},
+          {12, "Customer wants Grilled Steak. Let's get cooking!"},
+          {13, {}},
+          {16, {}},
+          {32, {}},
+          {25, "Customer wants a Sandwich. Let's get cooking!"},
+          {28, {}}}},
+        {41,
+         {{24, "Customer wants a Noodle With BBQ. Let's get cooking!"},
+          {24, {}},
+          {21, {}},
+          {21, {}},
+          {23, {}},
+          {25, {}},
+          {4, {}},
+          {6, {}},
+          {13, "Customer wants Meat. Let's get cooking!"},
+          {15, {}},
+          {19, {}},
+          {16, {}},
+          {19, {}}}},
+        {42,
+         {{4, "Customer wants a Bean Soup With Cheese. Let's get cooking!"},
+          {5, {}},
+          {6, {}},
+          {9, {}},
+          {12, {}},
+          {30, {}},
+          {16, "Customer wants Grilled Meat. Let's get cooking!"},
+          {15, {}},
+          {20, {}},
+          {23, "Customer wants a Cheese Bun. Let's get cooking!"},
+          {24, {}},
+          {25, {}},
+          {26, {}}}},
+        {43,
+         {{4, "Customer wants Noodles. Let's get cooking!"},
+          {5, {}},
+          {7, {}},
+          {10, {}},
+          {26, {}},
+          {13, "Customer wants an Egg With Lemon. Let's get cooking!"},
+          {13, {}},
+          {15, {}},
+          {17, {}},
+          {20, {}},
+          {21, "Customer wants a Pastry. Let's get cooking!"},
+          {22, {}}}},
+        {44,
+         {{16, "Customer wants a Waffle. Let's get cooking!"},
+          {19, {}},
+          {22, {}},
+          {4, "Customer wants Chicken Fry. Let's get cooking!"},
+          {10, {}},
+          {7, {}},
+          {8, {}},
+          {13, {}},
+          {26, {}}}},
+        {45,
+         {{4, "Customer wants Shrimp. Let's get cooking!"},
+          {9, {}},
+          {12, {}},
+          {16, "Customer wants Fish Fry. Let's get cooking!"},
+          {16, {}},
+          {15, {}},
+          {27, {}},
+          {29, {}},
+          {18, "Customer wants a Pizza Bowl. Let's get cooking!"},
+          {18, {}},
+          {17, {}},
+          {27, {}},
+          {20, "Customer wants Chicken. Let's get cooking!"},
+          {20, {}},
+          {19, {}},
+          {27, {}},
+          {39, "Customer wants a Sandwich. Let's get cooking!"},
+          {39, {}},
+          {40, {}}}},
+        {46,
+         {{8, "Customer wants a Sour Pork. Let's get cooking!"},
+          {9, {}},
+          {13, {}},
+          {11, {}},
+          {10, {}},
+          {17, {}},
+          {27, {}},
+          {30, {}},
+          {33, {}},
+          {5, {}},
+          {21, "Customer wants a Two Layer Cake. Let's get cooking!"},
+          {21, {}},
+          {20, {}},
+          {20, {}},
+          {22, {}}}},
+        {1000,
+         {{4, "Customer wants a Burger. Let's get cooking!"},
+          {7, {}},
+          {10, {}},
+          {30, {}},
+          {13, "Customer wants a Smoothie. Let's get cooking!"},
+          {19, {}},
+          {22, {}},
+          {13, "Customer wants a Smoothie With Chocolate. Let's get cooking!"},
+          {19, {}},
+          {18, {}},
+          {15, {}},
+          {22, {}},
+          {25, "Customer wants a Candy. Let's get cooking!"},
+          {26, {}}}},
+    };
+    return said;
+}
+
+// What the chef says at the step that shows, or nothing.
+std::string chefSays() {
+    const Walkthrough* hint = lessonHint();
+    if (!hint) return {};
+    std::string said;
+    std::function<void(const Node&)> read = [&](const Node& node) {
+        if (!playtest::isOnShow(node)) return;
+        if (const auto* label = playtest::as<Label>(node); label && label->text() != kChef) {
+            said += (said.empty() ? "" : " / ") + label->text();
+        }
+        for (const auto* child : node.children()) read(*child);
+    };
+    read(*hint);
+    return said;
+}
+
 void goAway(int step) {
     const double away = 1 + step % kLongestAbsence;
     if (step % 2 == 0) {
@@ -117,57 +668,83 @@ protected:
         return levels;
     }
 
+    // Plays every lesson of the kitchen through, tapping where each step asks. `atStep` sees each step that asks for a
+    // tap once it has settled, before the tap, and `pause` runs before each step settles.
+    void walkLessons(const std::function<void(int level)>& begin, const std::function<void(int step)>& pause,
+                     const std::function<void()>& atStep) {
+        const std::vector<int> levels = lessonLevels();
+        ASSERT_FALSE(levels.empty());
+        for (const int level : levels) {
+            SCOPED_TRACE(format("level %d", level));
+            playtest::reach(truck, level);
+            playtest::openShift(truck, level, 1);
+            playtest::waitForCustomers();
+            for (const Tutorial& tutorial : playtest::kitchen().style().tutorials) {
+                store().remove(format("Level%dHint%d", truck, tutorial.recipe));
+            }
+            playtest::kitchen().checkForHint();
+            ASSERT_TRUE(isHintAvailable) << "no lesson is due";
+            begin(level);
+            int step = 0;
+            for (; step < kMostSteps && isHintAvailable; ++step) {
+                pause(step);
+                const auto asks = [] {
+                    const Walkthrough* hint = lessonHint();
+                    return !isHintAvailable || (hint && hint->tapTarget());
+                };
+                ASSERT_TRUE(playtest::waitUntil(asks, kLongestStep)) << "step " << step << " asks for nothing";
+                if (!isHintAvailable) break;
+                atStep();
+                // The next step's hint asks for no tap until it has settled, though it may ask for the same station. A
+                // station that is still busy takes the tap a little later, as it would a player's.
+                const auto movedOn = [] {
+                    const Walkthrough* hint = lessonHint();
+                    return !isHintAvailable || !hint || !hint->tapTarget();
+                };
+                for (int tries = 0; tries < kTries && !movedOn(); ++tries) {
+                    playtest::tap(*lessonHint()->tapTarget(), 0);
+                    playtest::waitUntil(movedOn, kBetweenTries);
+                }
+                ASSERT_TRUE(movedOn()) << "a tap where the hand points does nothing at step " << step;
+            }
+            EXPECT_LT(step, kMostSteps);
+            playtest::watchFrames({});
+        }
+    }
+
     playtest::Session session;
     const int truck = GetParam();
 };
 
 TEST_P(EveryKitchenLesson, PointsAtItsStationAtEveryFrameAfterAPause) {
     std::vector<std::string> faults;
-    const std::vector<int> levels = lessonLevels();
-    ASSERT_FALSE(levels.empty());
-    for (const int level : levels) {
-        SCOPED_TRACE(format("level %d", level));
-        playtest::reach(truck, level);
-        playtest::openShift(truck, level, 1);
-        playtest::waitForCustomers();
-        for (const Tutorial& tutorial : playtest::kitchen().style().tutorials) {
-            store().remove(format("Level%dHint%d", truck, tutorial.recipe));
-        }
-        playtest::kitchen().checkForHint();
-        ASSERT_TRUE(isHintAvailable) << "no lesson is due";
-
-        std::string lastFault;
-        PointerWatch watch;
-        playtest::watchFrames([&] {
-            std::string fault = watch.look();
-            if (!fault.empty() && fault != lastFault) faults.push_back(format("level %d: ", level) + fault);
-            lastFault = std::move(fault);
-        });
-        int step = 0;
-        for (; step < kMostSteps && isHintAvailable; ++step) {
-            goAway(step);
-            const auto asks = [] {
-                const Walkthrough* hint = lessonHint();
-                return !isHintAvailable || (hint && hint->tapTarget());
-            };
-            ASSERT_TRUE(playtest::waitUntil(asks, kLongestStep)) << "step " << step << " asks for nothing";
-            if (!isHintAvailable) break;
-            // The next step's hint asks for no tap until it has settled, though it may ask for the same station. A
-            // station that is still busy takes the tap a little later, as it would a player's.
-            const auto movedOn = [] {
-                const Walkthrough* hint = lessonHint();
-                return !isHintAvailable || !hint || !hint->tapTarget();
-            };
-            for (int tries = 0; tries < kTries && !movedOn(); ++tries) {
-                playtest::tap(*lessonHint()->tapTarget(), 0);
-                playtest::waitUntil(movedOn, kBetweenTries);
-            }
-            ASSERT_TRUE(movedOn()) << "a tap where the hand points does nothing at step " << step;
-        }
-        EXPECT_LT(step, kMostSteps);
-        playtest::watchFrames({});
-    }
+    std::string lastFault;
+    PointerWatch watch;
+    walkLessons(
+        [&](int level) {
+            watch = {};
+            playtest::watchFrames([&, level] {
+                std::string fault = watch.look();
+                if (!fault.empty() && fault != lastFault) faults.push_back(format("level %d: ", level) + fault);
+                lastFault = std::move(fault);
+            });
+        },
+        goAway, [] {});
     EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+TEST_P(EveryKitchenLesson, EachStepSaysItsWordsAndPointsAtItsStation) {
+    std::vector<std::string> seen;
+    walkLessons([](int) {}, [](int) {},
+                [&] {
+                    playtest::wait(kSpeechPopsIn);
+                    seen.push_back(format("%d %s", HintIdentity, chefSays().c_str()));
+                });
+    std::vector<std::string> expected;
+    for (const Said& step : lessonsSaid().at(truck)) {
+        expected.push_back(format("%d %s", step.station, std::string(step.words).c_str()));
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, EveryKitchenLesson, testing::ValuesIn(catalogTrucks()),
