@@ -15,6 +15,7 @@
 #include "engine/io/store.h"
 #include "engine/platform/application.h"
 #include "engine/platform/system.h"
+#include "engine/scene/director.h"
 #include "engine/text/label.h"
 #include "level/hint/hint_hand.h"
 #include "level/pa_top_panel.h"
@@ -30,6 +31,7 @@
 #include "state/hint_gate.h"
 #include "state/level_state.h"
 #include "state/progress.h"
+#include "widgets/hint_speech.h"
 
 using namespace engine;
 
@@ -786,6 +788,39 @@ TEST_P(EveryKitchenLesson, EachStepSeatsSaysAndPointsAsItsKitchenHasIt) {
                                   step.offset.x, step.offset.y, step.seat));
     }
     EXPECT_EQ(seen, expected);
+}
+
+// On the narrowest screen and the widest, the hand and the chef's words stand wholly on it, and the words leave the
+// station that the step asks to tap in sight.
+TEST_P(EveryKitchenLesson, LeavesWhatItAsksToTapInSightOnEveryScreen) {
+    std::vector<std::string> faults;
+    for (const PixelSize window : {PixelSize{1136, 640}, PixelSize{1680, 720}}) {
+        session.setScreen(window);
+        walkLessons([](int) {}, [](int) {},
+                    [&] {
+                        playtest::wait(kSpeechPopsIn);
+                        const Rect screen{{}, director().visibleSize()};
+                        const auto onScreen = [&](const Rect& box) {
+                            return box.left() >= 0 && box.bottom() >= 0 && box.right() <= screen.right() &&
+                                   box.top() <= screen.top();
+                        };
+                        const std::string step =
+                            format("%dx%d, station %d: ", window.width, window.height, HintIdentity);
+                        const auto* hand = playtest::find<HintHand>();
+                        if (hand && playtest::isOnShow(*hand) && !onScreen(hand->children().front()->worldBox())) {
+                            faults.push_back(step + "the hand leaves the screen");
+                        }
+                        const auto* speech = playtest::find<HintSpeech>();
+                        if (!speech || !playtest::isOnShow(*speech)) return;
+                        const Rect words = speech->worldBox();
+                        if (!onScreen(words)) faults.push_back(step + "the words leave the screen");
+                        if (words.intersects(playtest::kitchen().station(HintIdentity)->worldBox())) {
+                            faults.push_back(step + "the words cover the station");
+                        }
+                    },
+                    false);
+    }
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, EveryKitchenLesson, testing::ValuesIn(catalogTrucks()),
