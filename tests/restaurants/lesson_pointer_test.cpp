@@ -1,5 +1,7 @@
-// Every kitchen's lessons, begun on a kitchen that is already at work and put away for a while at each step: the hand
-// and the tap that a step asks for stand on its station at every frame, wherever the station moves meanwhile.
+// Every kitchen's lessons. Begun on a kitchen that is already at work and put away for a while at each step, the hand
+// and the tap that a step asks for stand on its station at every frame, wherever the station moves meanwhile. Met as
+// a player meets them, each step seats, says and points as its kitchen has it, and on every screen leaves what it asks
+// to tap in sight.
 #include <gtest/gtest.h>
 
 #include <algorithm>
