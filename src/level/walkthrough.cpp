@@ -114,6 +114,10 @@ void Walkthrough::ShowHint(const Hint& hint) {
     if (hint.secondPosition) {
         second_->mark(toLocal(*hint.secondPosition), hint.secondScale, hint.showRing);
         speech_->standBeside(second_->extent(), 90);
+        // Beside the order it could cover what the step asks to tap; it stands beside that instead.
+        if (!hint.popupAtPosition && speech_->room().intersects(first_->extent())) {
+            speech_->standBeside(first_->extent(), 135);
+        }
     }
     if (!hint.body.empty()) speech_->say(hint.body);
 

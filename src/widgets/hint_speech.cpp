@@ -49,6 +49,13 @@ void HintSpeech::standBeside(Rect highlight, float gapBelow) {
     putChefOn(toTheLeft);
 }
 
+Rect HintSpeech::room() const {
+    const Size box = size();
+    const Vec2 at = position();
+    const float left = at.x - box.width / 2 - (chefOnLeft_ ? kRoomForChef : 0);
+    return {{left, at.y - box.height / 2}, {box.width + kRoomForChef, box.height}};
+}
+
 void HintSpeech::putChefOn(bool left) {
     chefOnLeft_ = left;
     chef_->setPosition(left ? -35 : width() + 35, -7);

@@ -17,6 +17,8 @@ public:
     void standAt(engine::Vec2 position);
     // Moves to the other side of the screen from a highlight, `gapBelow` under it if that is in the upper half.
     void standBeside(engine::Rect highlight, float gapBelow);
+    // What the popup and the chef beside it take up where they stand, in the parent's points.
+    engine::Rect room() const;
     void say(const std::string& english);
     void withdraw();
 

@@ -28,6 +28,10 @@ enum Identity : int {
     kPastryPlates = 29,
 };
 
+// A lesson rings the crab basket at the crabs in it and the pan at its middle.
+constexpr Vec2 kCrabBasketHint{0, 35};
+constexpr Vec2 kPanHint{6, 10};
+
 KitchenStyle describeKitchen() {
     return {.truck = r19::kTruck,
             .tapOrder = {kGlasses, kPastryPlates, kOven, kCrabBasket, kPans, kCrabPlates, kSpinachBowl, kMustardBottle,
@@ -46,11 +50,12 @@ KitchenStyle describeKitchen() {
                             {.tap = kSizzlerPlateStation, .scale = 0.8f, .bubble = 3},
                             {.tap = kCrabBasket,
                              .scale = 0.7f,
+                             .offset = kCrabBasketHint,
                              .seat = 0,
                              .bubble = 0,
                              .text = phrase("Customer wants a Crab. Let's get cooking!")},
-                            {.wait = kPans, .scale = 0.8f, .ring = false},
-                            {.tap = kPans, .scale = 0.8f},
+                            {.wait = kPans, .scale = 0.8f, .offset = kPanHint, .ring = false},
+                            {.tap = kPans, .scale = 0.8f, .offset = kPanHint},
                             {.tap = kCrabPlates, .scale = 0.7f, .bubble = 0}}}},
             .burnBar = kCookingRim,
             .counter = {.stationsOnWorktops = true}};

@@ -32,6 +32,11 @@ enum Identity : int {
 };
 
 // The size of the tutorial's ring round most stations.
+// Where a lesson rings the raw steak, the grill it waits on, the juice glass and the fridge it waits on, from each.
+constexpr Vec2 kRawSteakHint{-10, 10};
+constexpr Vec2 kGrillWaitHint{-10, 0};
+constexpr Vec2 kGlassHint{10, 30};
+constexpr Vec2 kFridgeWaitHint{0, 5};
 constexpr float kRing = 0.8f;
 
 KitchenStyle describeKitchen() {
@@ -42,14 +47,16 @@ KitchenStyle describeKitchen() {
             .tutorials = {{kSteak,
                            {{.tap = kRawSteak,
                              .scale = kRing,
+                             .offset = kRawSteakHint,
                              .seat = 1,
                              .bubble = 1,
                              .text = phrase("Customer wants a Steak. Let's get cooking!")},
-                            {.wait = kGrills, .scale = kRing, .ring = false},
+                            {.wait = kGrills, .scale = kRing, .offset = kGrillWaitHint, .ring = false},
                             {.tap = kGrills, .scale = kRing},
                             {.tap = kSteakPlates, .scale = kRing, .bubble = 1},
                             {.tap = kGlasses,
                              .scale = kRing,
+                             .offset = kGlassHint,
                              .seat = 2,
                              .bubble = 2,
                              .text = phrase("Customer wants Orange Juice.")}}},
@@ -68,7 +75,7 @@ KitchenStyle describeKitchen() {
                              .seat = 3,
                              .bubble = 3,
                              .text = phrase("Customer wants Pastry. Let's get cooking!")},
-                            {.wait = kPastryFridge, .scale = kRing, .ring = false},
+                            {.wait = kPastryFridge, .scale = kRing, .offset = kFridgeWaitHint, .ring = false},
                             {.tap = kPastryPlates, .scale = kRing, .bubble = 3}}},
                           {kPie,
                            {{.tap = kRawPie,

@@ -39,6 +39,12 @@ constexpr int kWorktopZ = 1;
 // The pastry plates stand larger than drawn, as wide as their worktop leaves room for three.
 constexpr float kPastryPlateScale = 1.1f;
 
+// Where a lesson rings the tagine pan, the kuboos pan it waits on and the pastry oven, from each.
+constexpr Vec2 kTagineHint{0, 25};
+constexpr Vec2 kKuboosPanHint{-20, 40};
+constexpr Vec2 kChillerWaitHint{-20, -10};
+constexpr Vec2 kChillerHint{-20, -30};
+
 KitchenStyle describeKitchen() {
     return {.truck = r33::kTruck,
             .tapOrder = {kCups, kLambTray, kDough, kKuboosPlaces, kTomatoBowl, kTaginePans, kTaginePlates, kRollTray,
@@ -50,8 +56,8 @@ KitchenStyle describeKitchen() {
                              .seat = kTagineSeat,
                              .bubble = kTagineSeat,
                              .text = phrase("Customer wants a Tagine Lamb. Let's get cooking!")},
-                            {.wait = kTaginePans, .scale = kRing, .ring = false},
-                            {.tap = kTaginePans, .scale = kRing},
+                            {.wait = kTaginePans, .scale = kRing, .offset = kTagineHint, .ring = false},
+                            {.tap = kTaginePans, .scale = kRing, .offset = kTagineHint},
                             {.tap = kTaginePlates, .scale = kRing, .bubble = kTagineSeat},
                             {.tap = kCups, .scale = kRing, .bubble = kTagineSeat}}},
                           {kLambKuboos,
@@ -60,10 +66,10 @@ KitchenStyle describeKitchen() {
                              .seat = kTagineSeat,
                              .bubble = kTagineSeat,
                              .text = phrase("Customer wants a Tagine Lamb with Kuboos. Let's get cooking!")},
-                            {.wait = kTaginePans, .scale = kSmallRing, .ring = false},
-                            {.tap = kTaginePans, .scale = kSmallRing},
+                            {.wait = kTaginePans, .scale = kSmallRing, .offset = kTagineHint, .ring = false},
+                            {.tap = kTaginePans, .scale = kSmallRing, .offset = kTagineHint},
                             {.tap = kDough, .scale = kSmallRing},
-                            {.wait = kKuboosPanStation, .scale = kSmallRing, .ring = false},
+                            {.wait = kKuboosPanStation, .scale = kSmallRing, .offset = kKuboosPanHint, .ring = false},
                             {.tap = kKuboosPlaces, .scale = kSmallRing},
                             {.tap = kTaginePlates, .scale = kRing, .bubble = kTagineSeat}}},
                           {kCheeseRoll,
@@ -81,8 +87,8 @@ KitchenStyle describeKitchen() {
                              .seat = kPastrySeat,
                              .bubble = kPastrySeat,
                              .text = phrase("Customer wants a Mango Pastry. Let's get cooking!")},
-                            {.wait = kChiller, .scale = kSmallRing, .ring = false},
-                            {.tap = kChiller, .scale = kSmallRing},
+                            {.wait = kChiller, .scale = kSmallRing, .offset = kChillerWaitHint, .ring = false},
+                            {.tap = kChiller, .scale = kSmallRing, .offset = kChillerHint},
                             {.tap = kPastryPlates, .scale = kRing, .bubble = kPastrySeat}}}},
             .burnBar = kCookingRim,
             .counter = {.stationsOnWorktops = true}};

@@ -39,6 +39,9 @@ constexpr float kRing = 0.8f;
 // The baked rolls share the basket's canvas and stand at its middle.
 constexpr Vec2 kRollsInBasket{45, 30};
 
+// A lesson rings the khir pan at the khir in it.
+constexpr Vec2 kKhirPanHint{-10, 40};
+
 KitchenStyle describeKitchen() {
     return {
         .truck = r34::kTruck,
@@ -57,8 +60,8 @@ KitchenStyle describeKitchen() {
                         {.wait = kRollOvenStation, .scale = kRing, .offset = {10, -40}, .ring = false},
                         {.tap = kRollStorage, .scale = kRing},
                         {.tap = kKhirSource, .scale = kRing},
-                        {.wait = kKhirPans, .scale = kRing, .ring = false},
-                        {.tap = kKhirPans, .scale = kRing},
+                        {.wait = kKhirPans, .scale = kRing, .offset = kKhirPanHint, .ring = false},
+                        {.tap = kKhirPans, .scale = kRing, .offset = kKhirPanHint},
                         {.tap = kRollPlates, .scale = kRing, .bubble = 1},
                         {.tap = kCupcakePlates, .scale = kRing, .seat = 0, .bubble = 0}}},
                       {kPakora,

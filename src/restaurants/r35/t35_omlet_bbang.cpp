@@ -30,6 +30,8 @@ enum Identity : int {
 };
 
 // The size of the tutorial's ring round most stations, and round the pans and the oven.
+// A lesson rings the muffin oven a little under its middle, at its door.
+constexpr Vec2 kMuffinOvenHint{0, -20};
 constexpr float kRing = 0.8f;
 constexpr float kWideRing = 0.9f;
 // The mortar's first pounding comes this long after the kitchen is built, whether or not play has started.
@@ -107,10 +109,11 @@ KitchenStyle describeKitchen() {
                       {kPizzaMuffin,
                        {{.tap = kMuffinOven,
                          .scale = kWideRing,
+                         .offset = kMuffinOvenHint,
                          .seat = 1,
                          .bubble = 1,
                          .text = phrase("Customer wants a Pizza Muffin. Let's get cooking!")},
-                        {.wait = kMuffinOven, .scale = kWideRing, .ring = false},
+                        {.wait = kMuffinOven, .scale = kWideRing, .offset = kMuffinOvenHint, .ring = false},
                         {.tap = kMuffinPlates, .scale = kRing, .bubble = 1}}}},
         .throwTarget = {1200, 54},
         .machinesStartAfter = kMortarStartsAfter,

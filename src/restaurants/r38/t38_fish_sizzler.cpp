@@ -54,6 +54,8 @@ constexpr Wear kOil{.batches = 10,
                     .refillSoundAt = {.seconds = 1.35f}};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
+// A lesson rings the pastry oven at its door, above its middle.
+constexpr Vec2 kOvenHint{0, 20};
 constexpr float kRing = 0.8f;
 // The fryer's columns of plates under their boxes of raw food, and the middle of a column's place on the worktop.
 constexpr float kFryerPlaceY = 141;
@@ -109,10 +111,11 @@ KitchenStyle describeKitchen() {
     const Tutorial cake{kCake,
                         {{.tap = kPastryOven,
                           .scale = kRing,
+                          .offset = kOvenHint,
                           .seat = kLastPlace,
                           .bubble = kLastPlace,
                           .text = phrase("Customer wants Pastry. Let's get cooking!")},
-                         {.wait = kPastryOven, .scale = kRing, .ring = false},
+                         {.wait = kPastryOven, .scale = kRing, .offset = kOvenHint, .ring = false},
                          {.tap = kCakePlates, .scale = kRing, .bubble = kLastPlace}}};
     const Tutorial fries{kFrenchFries,
                          {{.tap = kRawChips,

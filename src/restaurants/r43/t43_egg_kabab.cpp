@@ -38,6 +38,10 @@ enum Identity : int {
 constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kThirdPlace = 2;
+// Where a lesson rings the drink glass, the egg tray and the whole cake, from each.
+constexpr Vec2 kGlassHint{0, 20};
+constexpr Vec2 kEggTrayHint{0, -30};
+constexpr Vec2 kCakeHint{25, 0};
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
 // Stations stand as large as their neighbours allow: the noodle columns are a cooker's width apart, so only their
@@ -65,7 +69,7 @@ KitchenStyle describeKitchen() {
                            {.wait = kCookers, .scale = kRing, .ring = false},
                            {.tap = kCookers, .scale = kRing},
                            {.tap = kNoodlePlates, .scale = kRing, .bubble = kSecondPlace},
-                           {.tap = kGlasses, .scale = kRing, .bubble = kSecondPlace},
+                           {.tap = kGlasses, .scale = kRing, .offset = kGlassHint, .bubble = kSecondPlace},
                            {.tap = kEggPanSlot,
                             .scale = kRing,
                             .seat = kFirstPlace,
@@ -73,16 +77,17 @@ KitchenStyle describeKitchen() {
                             .text = phrase("Customer wants an Egg With Lemon. Let's get cooking!")},
                            {.wait = kEggPanSlot, .scale = kRing, .ring = false},
                            {.tap = kEggPanSlot, .scale = kRing, .bubble = kFirstPlace},
-                           {.tap = kEggTray, .scale = kRing},
+                           {.tap = kEggTray, .scale = kRing, .offset = kEggTrayHint},
                            {.tap = kLemonBowl, .scale = kRing},
                            {.tap = kComboPlate, .scale = kRing, .bubble = kFirstPlace}}};
     const Tutorial pastry{kPastry,
                           {{.tap = kCakeStand,
                             .scale = kRing,
+                            .offset = kCakeHint,
                             .seat = kThirdPlace,
                             .bubble = kThirdPlace,
                             .text = phrase("Customer wants a Pastry. Let's get cooking!")},
-                           {.wait = kCakeStand, .scale = kRing, .ring = false},
+                           {.wait = kCakeStand, .scale = kRing, .offset = kCakeHint, .ring = false},
                            {.tap = kPastryPlates, .scale = kRing, .bubble = kThirdPlace}}};
     return {.truck = r43::kTruck,
             .tapOrder = {kGlasses, kOrangeBowl, kCookers, kNoodlePlates, kNoodleBasket, kMeatTray, kSausageBoard,

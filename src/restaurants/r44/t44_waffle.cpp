@@ -36,8 +36,8 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kThirdPlace = 2;
 constexpr float kRing = 0.8f;
-// The toaster's hand points a little above its middle, at the slots.
-constexpr Vec2 kToasterHint{10, 20};
+// The toaster's hand points above its middle, at the slots.
+constexpr Vec2 kToasterHint{10, 30};
 
 // Toast slices and sauce bowls stand on the station that spends them, the front one last, all of one picture.
 std::vector<Slot> standing(const std::array<Vec2, 3>& places, const char* picture) {
