@@ -24,6 +24,8 @@ enum GrillPart : int { kSpatula = 1019, kSpatulaLifted, kPattyOnEdge };
 static_assert(clearOfFoundationTags({kSpatula, kSpatulaLifted, kPattyOnEdge}));
 constexpr int kTagPouring = 1210;
 static_assert(clearOfFoundationTags({kTagPouring}));
+// The chocolate tray and its front edge stand at the depth of the middle bowl.
+constexpr int kHolderZ = 11;
 
 // A window on a station's canvas, through which its parts show or, inverted, behind which they vanish.
 Clip& addWindow(Station& station, const char* name, std::string_view stencil, Vec2 at, int z, bool inverted = false) {
@@ -299,7 +301,7 @@ const PartRows kSprinkleSourceParts{
 };
 
 Node& addChocolateHolder(Kitchen& kitchen) {
-    MSSprite& holder = kitchen.addScenery("BUE_ET1_ChocoSPlate1.png", {306, 198}, 11);
+    MSSprite& holder = kitchen.addScenery("BUE_ET1_ChocoSPlate1.png", {306, 198}, kHolderZ);
     // It is no station, but a tap beside its bowls is still answered.
     const auto answer = [&kitchen, &holder](const Touch& touch) {
         const bool isMeant = holder.containsWorldPoint(touch.location) && !kitchen.stationAt(touch.location);
@@ -309,6 +311,11 @@ Node& addChocolateHolder(Kitchen& kitchen) {
     };
     holder.listen({.ended = answer, .swallows = false});
     return holder;
+}
+
+void addHolderFront(Node& holder) {
+    // Its raised front edge goes on once the bowls stand on it, so that it hops after them when one is taken.
+    createTPSprite(&holder, "BUE_ET1_ChocoSPlate2.png", centerOf(&holder), kHolderZ);
 }
 
 void fillChocolateBowl(Station& bowl) {

@@ -57,6 +57,7 @@ void churnShake(Station& maker, float seconds);
 extern const PartRows kShakeGlassParts;
 extern const PartRows kSprinkleSourceParts;
 engine::Node& addChocolateHolder(Kitchen& kitchen);
+void addHolderFront(engine::Node& holder);
 void fillChocolateBowl(Station& bowl);
 void takeChocolate(Station& bowl);
 void dressMelter(Station& melter);

@@ -258,6 +258,7 @@ void BUE_Truck1::setUpChocolate(StationGroup& glasses) {
                   .onArrive = receive},
         .onGive = takeChocolate,
     });
+    addHolderFront(*holder);
     add(Machine{
         .identity = kMelter,
         .item = kChocolateMaker,

@@ -60,7 +60,13 @@ constexpr float kCandleFlicker = 0.61f;
 // Candles at the far end of the counter, beside the narrowest screen.
 // Three candles beyond the far end, in a group this big, each at its place in it.
 constexpr Size kCandlesSize{156, 198};
-constexpr std::array<Vec2, 3> kCandles{{{35, 73}, {95, 133}, {121, 65}}};
+// The front candle stands at its full size over the two behind it, which stand smaller.
+struct Candle {
+    Vec2 at;
+    float scale;
+    int z;
+};
+constexpr std::array<Candle, 3> kCandles{{{{35, 73}, 0.9f, 4}, {{95, 133}, 0.9f, 3}, {{121, 65}, 1.0f, 5}}};
 constexpr float kCandlesFoot = 167;
 constexpr int kDecorZ = 3;
 // A bicycle at the near end, beside the narrowest screen, its middle this high.
@@ -74,8 +80,9 @@ void addRoom(Kitchen& kitchen) {
     MSSprite& bicycle = kitchen.addScenery("T44_Bicycle.png", {}, kDecorZ);
     decor::besideTheScreen(bicycle, true, kBicycleMiddle - bicycle.size().height / 2);
     Node& candles = decor::besideTheScreen(kitchen.playLayer(), kCandlesSize, kDecorZ, false, kCandlesFoot);
-    for (const Vec2 at : kCandles) {
-        MSSprite& candle = *createTPSprite(&candles, "T44_Candle.png", at);
+    for (const Candle& spot : kCandles) {
+        MSSprite& candle = *createTPSprite(&candles, "T44_Candle.png", spot.at, spot.z);
+        candle.setScale(spot.scale);
         // Each flame leans one way as it shrinks, the other way as it grows back, and rights itself, at a pace of its
         // own.
         MSSprite& flame = decor::hinged(decor::overlay(candle, "T44_CandleFlame.png"), {0.5f, 0.79f});
