@@ -280,14 +280,16 @@ void dressGriller(Station& griller) {
     griller.addEmitter(kSteamFile, {.tag = kGrillSteam, .at = griller.center() + Vec2{10, 25}, .z = 1, .scale = 0.9f});
 }
 
-// The raw steak pops onto the bars, stretching up and then out, and breathes while it grills: every 0.2 s a new
-// height up to a twenty-fifth more. The grilled steak does the same over it, coming in from clear over the whole time,
-// and the raw one fades out under it in the last twentieth. It steams from a tenth of the time.
+// The raw steak pops onto the bars from nothing, stretching up and then out, and breathes while it grills: every 0.2 s
+// a new height up to a twenty-fifth more. The grilled steak does the same over it from its full size, coming in from
+// clear over the whole time, and the raw one fades out under it in the last twentieth. It steams from a tenth of the
+// time.
 void grillMeat(Station& griller, float seconds) {
     constexpr float kRawFadesFrom = 0.95f;
     anim::emitFrom(griller, kGrillSteam, 0.1f * seconds);
     for (Part* meat : {&griller.part(kRawMeat), &griller.part(kMeat)}) {
         meat->restart();
+        meat->setScale(meat == &griller.part(kRawMeat) ? 0.0f : 1.0f);
         const Vec2 home = meat->position();
         meat->run(sequence(together(scaleTo(0.15f, 0.8f, 1.3f), moveTo(0.15f, home + Vec2{0, 29})),
                            together(scaleTo(0.15f, 1.3f, 0.8f), moveTo(0.15f, home)), scaleTo(0.15f, 1),
