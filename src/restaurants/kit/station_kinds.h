@@ -360,6 +360,8 @@ struct Cookers {
     Hook onReady;
     TimedHook onBurning;  // The default is anim::scorch.
     Hook onBurnt;
+    // As its burnt food sets off for the dustbin: what moved the food about on the cooker lets go of it.
+    Hook onThrow;
     Hook onReset;  // Also at set-up.
     // After each emptying in play, not at set-up: a toaster that bounces as its toast is taken or thrown away.
     Hook onEmptied;

@@ -270,7 +270,7 @@ void T24_Cutlet::setupJuice() {
                      .barScale = 1},
             .look = {.picture = "T24_JuiceTap1.png", .dress = dressJuiceMachine},
             .startsBy = StartsBy::Itself,
-            .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index},
+            .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index, .onArrive = dropSlice},
             .sound = "DRINK POUR_TRUCK 1.mp3",
             .soundAt = {.share = 0.15f},
             .soundShare = 0.8f,

@@ -226,8 +226,6 @@ void pourJuice(Station& machine, float seconds) {
 // a tenth of a second each, and on while it stands; as it is full the slice drops onto the rim and the juice fizzes.
 // Juice splashes into the glass until 0.2 s before the end, its splash narrowing to half from 0.6 of the time on.
 void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
-    constexpr float kSliceDrop = 30;
-    constexpr float kSliceSeconds = 0.2f;
     for (Station* glass : glasses) {
         if (auto* pour = glass->child<engine::ParticleSystem>(kTagPour)) {
             pour->stopAllActions();
@@ -247,9 +245,19 @@ void fillGlass(Station&, const std::vector<Station*>& glasses, float seconds) {
                                         glass->startEmitter(kTagFizz);
                                     })));
             } else {
-                anim::enter({juice}, {.from = {0, kSliceDrop}, .seconds = kSliceSeconds, .wait = seconds});
+                // Out of sight until the glass is full, when `dropSlice` brings it in.
+                anim::enter({juice}, {.wait = seconds});
             }
         }
+    }
+}
+
+// The full glass stands still as its slice drops onto the rim: no squash comes with the juice.
+void dropSlice(Station& glass) {
+    constexpr float kSliceDrop = 30;
+    constexpr float kSliceSeconds = 0.2f;
+    for (Part* slice : glass.parts(kJuiceLayer)) {
+        if (!dynamic_cast<Fill*>(slice)) anim::enter({slice}, {.from = {0, kSliceDrop}, .seconds = kSliceSeconds});
     }
 }
 

@@ -56,6 +56,7 @@ extern const PartRows kMuffinBasketParts;
 void dressJuiceMachine(Station& machine);
 void pourJuice(Station& machine, float seconds);
 void fillGlass(Station& machine, const std::vector<Station*>& glasses, float seconds);
+void dropSlice(Station& glass);
 extern const PartRows kGlassParts;
 void dressGlass(Station& glass);
 

@@ -205,6 +205,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = grillSausage,
         .onBurning = anim::scorchHalf,
+        .onThrow = stillSausage,
     });
     add(Source{
         .identity = kSausageBox,

@@ -297,6 +297,12 @@ void grillSausage(Station& griller, float seconds) {
     }
 }
 
+// The sizzle rides on the raw sausage and takes its looks along; it ends as the burnt one is thrown, so that the
+// throw alone moves it.
+void stillSausage(Station& griller) {
+    for (Part* raw : griller.parts(kTagRaw)) raw->stopAllActions();
+}
+
 const PartRows kHotDogPlateParts{
     {"T27_HotDogPlate2.png", {.tag = kBunLayer}},
     {"T27_HotDogPlate3.png", {.tag = kSausageLayer}},

@@ -256,6 +256,7 @@ void CookerGroup::throwAway(Station& slot) const {
     for (int layer : slot.layers()) anim::hide(slot.parts(layer));
     food.restart();
     food.setOpacity(255);
+    if (spec_.onThrow) spec_.onThrow(slot);
     kitchen().dustbinAction(slot, food);
 }
 
