@@ -33,8 +33,6 @@ static_assert(clearOfFoundationTags({kSoupLayer, kCheeseLayer, kCouveLayer, kLem
 // slides down over it; the bun drops from the oven's peel, full size in 0.08 s. The meat and bun plates squash tall,
 // wide and back, a tenth of a second a step, as each lands.
 inline const Hook kPlateSquash = anim::landingSquash(0.1f, false);
-// A glass that the jug has filled just stands there full: it does not squash as its juice is done.
-inline const Hook kGlassStaysStill = [](Station&) {};
 inline constexpr Entrance kPourIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kToppingIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kCabbageIn{.scale = {0, 0}, .seconds = 0.1f};
