@@ -198,6 +198,9 @@ struct Hop {
 // `firstSeconds`, where that is given), each step eased so; with `whenStill`, not while it moves already.
 Hook landingSquash(float secondsEach, bool whenStill = true, engine::Ease ease = engine::Ease::Linear,
                    float firstSeconds = 0);
+// For a container's onArrive, in place of the tap squash: it stands still as what it takes arrives, a glass that is
+// full where it stands as its pour is done.
+inline const Hook kStandsStill = [](Station&) {};
 // For a juice's onArrive where the glasses fill at once: the glass lands as `landed` has it, and its parts with `tag`,
 // the pieces of a garnish, drop onto it from `height` points above in `seconds`, one after another `stagger` apart,
 // counting on from the pieces of the glasses before it.

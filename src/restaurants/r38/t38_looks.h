@@ -31,14 +31,17 @@ static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kRiceLayer, kBBQL
 // The rice drops on in two heaps 0.05 s apart, the BBQ slides on at a slant a moment after the tap, the fish slides on
 // from higher and more turned, straight after a tenth of a second, the avocado drops in slices and the mayonnaise
 // squirts with a wiggle. A coffee rises in its glass and pops up 30 points and back in a tenth of a second as the brew
-// ends, full size in 0.02 s; a cake pops up as high from its plate in 0.14 s, full size in 0.03 s.
+// ends, full size in 0.02 s.
 inline constexpr Entrance kRiceIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
 inline constexpr Entrance kSlantIn{.from = {0, 30}, .rotation = 30, .seconds = 0.15f, .wait = 0.05f};
 inline constexpr Entrance kFishIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f, .stagger = 0.03f, .turnFor = 0.1f};
 inline constexpr Entrance kSlicesIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
 inline constexpr Entrance kSquirtIn = rockingHop(40);
 inline constexpr Entrance kCoffeeUp = popsUp(30, 0.1f, 0.02f);
-inline constexpr Entrance kCakeIn = popsUp(30, 0.14f, 0.03f, 0.05f);
+// A baked cake rises straight up 30 points in 0.08 s as it swells from nothing in 0.03 s, and comes straight back down
+// in 0.06 s, each piece 0.05 s after the one before.
+inline constexpr Entrance kCakeIn{
+    .scale = {0, 0}, .seconds = 0.08f, .stagger = 0.05f, .growFor = 0.03f, .rise = 30, .fallFor = 0.06f};
 
 void addRoom(Kitchen& kitchen);
 

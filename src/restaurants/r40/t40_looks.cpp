@@ -13,14 +13,15 @@ namespace r40 {
 
 namespace {
 
-// As a glass is filled its juice swells up from nothing in 0.15 s, and its cherry drops on from 50 points up 0.05 s
-// later, falling for 0.15 s; the glass squashes tall, wide and back, 0.15 s a step, a tenth of a second after the glass
-// before it.
+// As a glass is filled its six toppings drop in from 50 points up, the first 0.05 s after and each 0.05 s after the
+// one before, falling for 0.15 s; the glass squashes tall, wide and back, 0.15 s a step, a tenth of a second after the
+// glass before it.
 constexpr const char* kJuice = "Juice";
 constexpr const char* kJugJuice = "JugJuice";
-constexpr const char* kCherry = "Cherry";
+constexpr const char* kGlassTopping = "GlassTopping";
 constexpr float kGlassSquashStagger = 0.1f;
 constexpr float kGlassSquashSeconds = 0.15f;
+constexpr Entrance kGlassToppingIn{.from = {0, 50}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.05f};
 
 constexpr const char* kSoup = "Soup";
 constexpr const char* kLadle = "Ladle";
@@ -379,11 +380,13 @@ void restToaster(Station& toaster) {
 
 const PartRows kGlassParts{
     {"T40_Glass2.png", {.tag = kJuiceLayer, .name = kJuice, .fills = true}},
-    {"T40_Glass3.png", {.tag = kJuiceLayer, .z = 2, .name = kCherry}},
-    {"T40_Glass4.png", {.z = 3}},
+    {"T40_Glass3.png", {.tag = kJuiceLayer, .z = 2}},
+    {"T40_Glass%d.png", 4, 9, {.tag = kGlassToppingLayer, .z = 2, .hidden = true, .name = kGlassTopping}},
+    {"T40_Glass10.png", {.tag = kJuiceLayer, .z = 3}},
 };
 
-const Hook kFilledGlassSquash = anim::settleInTurn(kGlassSquashStagger, kGlassSquashSeconds);
+const Hook kFilledGlassSquash =
+    anim::withParts(anim::settleInTurn(kGlassSquashStagger, kGlassSquashSeconds), kGlassTopping, kGlassToppingIn);
 
 // The cherries and the ice in the jug jitter from the moment it stands: at once and every half second after, each sets
 // off for a new place up to two whole points from its own and a turn of up to two whole degrees, and gets there in

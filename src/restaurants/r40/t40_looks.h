@@ -13,6 +13,8 @@ inline constexpr Spout kJugSpout{
 
 enum Layer : int {
     kJuiceLayer = 1010,
+    // A glass's toppings stay off while it fills and drop in once it is full; no dish asks for them.
+    kGlassToppingLayer,
     kBreadLayer = 1013,
     kCabbageLayer,
     kTomatoLayer,
@@ -26,9 +28,9 @@ enum Layer : int {
     kMeatLayer,
     kStockLayer,
 };
-static_assert(clearOfFoundationTags({kJuiceLayer, kBreadLayer, kCabbageLayer, kTomatoLayer, kSoupLayer, kSteakLayer,
-                                     kOnionLayer, kEggplantLayer, kDipLayer, kCucumberLayer, kCornLayer, kMeatLayer,
-                                     kStockLayer}));
+static_assert(clearOfFoundationTags({kJuiceLayer, kGlassToppingLayer, kBreadLayer, kCabbageLayer, kTomatoLayer,
+                                     kSoupLayer, kSteakLayer, kOnionLayer, kEggplantLayer, kDipLayer, kCucumberLayer,
+                                     kCornLayer, kMeatLayer, kStockLayer}));
 
 // Steak flops onto its plate whole, turned; toast bounces up 30 points onto its plate, swelling to 1.2, and down again,
 // 0.15 s each way; the stock shows at once and rises as it pours.

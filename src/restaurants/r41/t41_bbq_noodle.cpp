@@ -1,5 +1,7 @@
 #include "restaurants/r41/t41_bbq_noodle.h"
 
+#include <array>
+
 #include "restaurants/kit/animations.h"
 #include "restaurants/r41/t41_cfg.h"
 #include "restaurants/r41/t41_fruit_delivery.h"
@@ -40,6 +42,10 @@ enum Identity : int {
 
 // A full load of fruit serves this many juicings, whatever the fruit's level.
 constexpr int kFruitPerLoad = 9;
+// Thirteen fruits lie in a full basket: the places that the first, third, fourth and fifth juicings take from hold a
+// second fruit on the first, a little up and to the right of it, and those juicings take both.
+constexpr std::array kTwoFruitPlaces{0, 2, 3, 4};
+constexpr Vec2 kSecondFruitAt{5, 9};
 // From the tap on the bell: the deer has unloaded the fruit (a second's walk in, a second's slide of the box and a
 // second's wait), and it has walked off again (a second's linger and four seconds' walk).
 constexpr float kUnloadSeconds = 3.0f;
@@ -392,6 +398,7 @@ void T41_BbqNoodle::setupJuices() {
         .slots = fruitInBasket(),
         .look = {.picture = "T41_Fruit1.png"},
     });
+    for (int place : kTwoFruitPlaces) fruit.stations().at(place)->addPart("T41_Fruit1.png", {.at = kSecondFruitAt});
     add(Source{
         .identity = kBasket,
         .item = kFruit,

@@ -342,7 +342,7 @@ void T42_BeanSoup::setupJuice() {
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,
                 .bellPerSlot = false,
-                .gives = {.layer = kJuiceLayer},
+                .gives = {.layer = kJuiceLayer, .onArrive = anim::kStandsStill},
                 // Pours again to its sound for a glass served while it pours.
                 .soundFor = SoundFor::Start,
             },

@@ -372,7 +372,7 @@ void T43_EggKabab::setupDrink() {
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,
                 .bellPerSlot = false,
-                .gives = {.layer = kJuiceLayer},
+                .gives = {.layer = kJuiceLayer, .onArrive = anim::kStandsStill},
                 // Pours again to its sound for a glass served while it pours.
                 .soundFor = SoundFor::Start,
             },
