@@ -158,8 +158,8 @@ Hook rockOnto(int layer, float turn, float seconds) {
     };
 }
 
-// A full glass squashes, and the straw and the kiwi slice drop onto its rim from 40 points above, from a tenth of a
-// second later, 0.03 s apart.
+// A full glass squashes, and the straw, the kiwi slice and the ice cube drop onto it from 40 points above, from a
+// tenth of a second later, 0.03 s apart.
 void garnishGlass(Station& glass) {
     TapEffect(&glass);
     anim::enter(glass.parts(kTopping), {.from = {0, 40}, .seconds = 0.12f, .wait = 0.1f, .stagger = 0.03f});
@@ -169,6 +169,7 @@ const PartRows kGlassParts{
     {"T15_Juice_Glass2.png", {.tag = kJuiceLayer, .anchor = {0.5, 0.1}}},
     {"T15_Juice_GlassStraw.png", {.tag = kJuiceLayer, .name = kTopping}},
     {"T15_Juice_GlassSlice.png", {.tag = kJuiceLayer, .name = kTopping}},
+    {"T15_Juice_GlassIce.png", {.tag = kJuiceLayer, .name = kTopping}},
 };
 
 const PartRows kFruitPlateParts{

@@ -220,9 +220,10 @@ void restCookieOven(Station& oven) {
     shut(oven, false);
 }
 
-// The cookies lie between the bowl and its front wall.
+// The cookies lie between the bowl and its front wall, a heap of them that the oven drops in one by one.
+constexpr int kCookiesInABowl = 10;
 const PartRows kCookieBowlParts{
-    {"T17_CookieBowlCookie%d.png", 1, 3, {.tag = kCookieLayer}},
+    {"T17_CookieBowlCookie%d.png", 1, kCookiesInABowl, {.tag = kCookieLayer}},
     {"T17_CookieBowlFront.png", {.z = 2}},
 };
 
