@@ -99,5 +99,60 @@ TEST_F(AudioTest, WithoutADeviceSoundsAreSilentButStillAccountedFor) {
                                               FieldsAre(testing::_, "sizzle.mp3", true, 0.5f, true)));
 }
 
+// An Ogg stream of `pages` pages whose first carries a Vorbis identification header at `rate` and whose last, marked
+// as the end of the stream, stands at sample `samples`; the pages between stand at sample 1, as a page of sound data
+// would before the end.
+std::string vorbisStream(std::uint32_t rate, std::int64_t samples, int pages = 3) {
+    const auto page = [](char flags, std::int64_t at, const std::string& packet) {
+        std::string bytes = "OggS";
+        bytes += '\0';
+        bytes += flags;
+        bytes.append(reinterpret_cast<const char*>(&at), sizeof at);
+        bytes.append(12, '\0');  // Serial, sequence and checksum, which the length does not read.
+        bytes += '\1';
+        bytes += static_cast<char>(packet.size());
+        return bytes + packet;
+    };
+    std::string identification = "\x01vorbis";
+    identification.append(4, '\0');
+    identification += '\2';
+    identification.append(reinterpret_cast<const char*>(&rate), sizeof rate);
+    identification.append(14, '\0');
+    std::string stream = page(2, 0, identification);
+    for (int i = 2; i < pages; ++i) stream += page(0, 1, std::string(40, 'x'));
+    return stream + page(4, samples, std::string(40, 'x'));
+}
+
+TEST_F(AudioTest, TellsASoundsLengthFromItsFileAndWhichSoundsTheGameStopped) {
+    files::write(profile / "pour.mp3", vorbisStream(44100, 264600));
+    files::write(profile / "short.mp3", vorbisStream(22050, 11025, 2));
+    files::write(profile / "cut.mp3", vorbisStream(44100, 264600).substr(0, 60));
+    files::write(profile / "noise.mp3", std::string(100, 'x'));
+    const struct {
+        const char* file;
+        double seconds;
+    } kLengths[] = {
+        {"pour.mp3", 6.0}, {"short.mp3", 0.5}, {"sizzle.mp3", 2000 / 44100.0},
+        {"cut.mp3", 0},    {"noise.mp3", 0},   {"absent.mp3", 0},
+    };
+    for (const auto& [file, seconds] : kLengths) EXPECT_DOUBLE_EQ(audio::length(file), seconds) << file;
+
+    // Without a device a sound that does not loop has ended at once; that the game stops it by its id is still told.
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    ASSERT_FALSE(audio::openDevice());
+    const auto pour = audio::play("pour.mp3");
+    const auto sizzle = audio::play("sizzle.mp3", true);
+    audio::play("short.mp3");
+    EXPECT_THAT(audio::playing(), ElementsAre(FieldsAre(sizzle, "sizzle.mp3", true, 1, false)));
+    audio::stop(pour);
+    audio::stop(sizzle);
+    audio::stop(audio::kNoSound);
+    EXPECT_THAT(audio::stopped(), ElementsAre("pour.mp3", "sizzle.mp3"));
+    audio::clearHistory();
+    EXPECT_THAT(audio::stopped(), testing::IsEmpty());
+    audio::stop(pour);
+    EXPECT_THAT(audio::stopped(), ElementsAre("pour.mp3"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -40,7 +40,14 @@ struct Sound {
 std::vector<Sound> playing();
 // The files of the latest few hundred sounds that were started, oldest first.
 const std::vector<std::string>& history();
+// The files of the latest few hundred sounds that were stopped by their id, oldest first, whether or not they were
+// still sounding: without a device a sound has ended at once, and this still tells when the game would cut it.
+const std::vector<std::string>& stopped();
+// Empties both lists.
 void clearHistory();
+// How many seconds the file sounds when it plays to its end once, read from its header and last page: 0 when it is
+// missing or is neither Ogg Vorbis nor PCM WAV.
+double length(std::string_view file);
 
 // For the main loop. Returns false when there is no device.
 bool openDevice();

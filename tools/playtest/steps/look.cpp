@@ -124,10 +124,16 @@ const Steps kSteps{
     {"sounds", "", "prints the sounds started lately", [](const Words&) { print(audio::history()); }},
     {"heard", "NAME", "prints how many times that sound was started lately",
      [](const Words& w) { print(std::to_string(std::ranges::count(audio::history(), w[0]))); }},
+    {"stopped", "NAME",
+     "prints how many times the game stopped that sound lately, whether or not it was still sounding, so that a "
+     "cut short is seen without a sound device",
+     [](const Words& w) { print(std::to_string(std::ranges::count(audio::stopped(), w[0]))); }},
+    {"length", "NAME", "prints how many seconds that sound lasts when it plays to its end, to hundredths",
+     [](const Words& w) { print(format("%.2f", audio::length(w[0]))); }},
     {"loops", "", "prints the looping sounds and the music", printLoops},
     {"messages", "", "prints each line of the system message boxes so far", printMessages},
     {"urls", "", "prints each address opened so far", [](const Words&) { print(systemRequests().urls); }},
-    {"forget", "", "empties the lists of sounds, messages and urls", forget},
+    {"forget", "", "empties the lists of sounds started and stopped, messages and urls", forget},
     {"quitting", "", "prints 1 once the game has asked to end, else 0",
      [](const Words&) { print(director().isQuitting() ? "1" : "0"); }},
 };
