@@ -133,8 +133,10 @@ void dressBowlPlate(Station& plate) {
     addFilling("T11_BreadBowl_Plate_Onion%d.png", 12, kOnionLayer);
 }
 
-// Once the bowl has grown, the top of the loaf comes whole and is lifted off, and only then does the hollow loaf show.
+// The plate squashes as the bowl lands on it. Once the bowl has grown, the top of the loaf comes whole and is lifted
+// off, and only then does the hollow loaf show.
 void hollowLoaf(Station& plate) {
+    squash(plate);
     constexpr int kLidFrames = 7;
     constexpr float kLidFrame = 0.08f;
     const auto holdBack = [](Part& part) {
@@ -153,6 +155,7 @@ void hollowLoaf(Station& plate) {
 
 Hook settleFilling(int layer, const Settling& settling) {
     return [layer, settling](Station& plate) {
+        squash(plate);
         const Parts pictures = plate.parts(layer);
         const auto picture = [&](int number) -> Part* {
             return number >= 1 && number <= std::ssize(pictures) ? pictures[number - 1] : nullptr;
