@@ -111,6 +111,7 @@ void openDoor(Station& slot) {
 }
 
 void dressBreadBasket(Station& basket) {
+    basket.addPart("T11_BreadRaw_2.png");
     addLoosePieces(basket, "T11_BreadRaw_%d.png", 3, {{0.7, 0.5}, {0.3, 0.6}, {0.4, 0.2}});
 }
 
@@ -177,6 +178,7 @@ void dressGravyPot(Station& pot) {
 
 void dressPineappleBox(Station& box) {
     box.addPart("T11_BreadPineApple_2.png");
+    box.addPart("T11_BreadPineApple_3.png", {.name = kFixed});
     addLoosePieces(box, "T11_BreadPineApple_%d.png", 4, {{0.8, 0.3}, {0.5, 0.2}, {0.27, 0.1}});
 }
 
