@@ -111,6 +111,7 @@ void openDoor(Station& slot) {
 }
 
 void dressBreadBasket(Station& basket) {
+    basket.addPart("T11_BreadRaw_2.png");
     addLoosePieces(basket, "T11_BreadRaw_%d.png", 3, {{0.7, 0.5}, {0.3, 0.6}, {0.4, 0.2}});
 }
 
@@ -133,8 +134,10 @@ void dressBowlPlate(Station& plate) {
     addFilling("T11_BreadBowl_Plate_Onion%d.png", 12, kOnionLayer);
 }
 
-// Once the bowl has grown, the top of the loaf comes whole and is lifted off, and only then does the hollow loaf show.
+// The plate squashes as the bowl lands on it. Once the bowl has grown, the top of the loaf comes whole and is lifted
+// off, and only then does the hollow loaf show.
 void hollowLoaf(Station& plate) {
+    squash(plate);
     constexpr int kLidFrames = 7;
     constexpr float kLidFrame = 0.08f;
     const auto holdBack = [](Part& part) {
@@ -153,6 +156,7 @@ void hollowLoaf(Station& plate) {
 
 Hook settleFilling(int layer, const Settling& settling) {
     return [layer, settling](Station& plate) {
+        squash(plate);
         const Parts pictures = plate.parts(layer);
         const auto picture = [&](int number) -> Part* {
             return number >= 1 && number <= std::ssize(pictures) ? pictures[number - 1] : nullptr;
@@ -174,6 +178,7 @@ void dressGravyPot(Station& pot) {
 
 void dressPineappleBox(Station& box) {
     box.addPart("T11_BreadPineApple_2.png");
+    box.addPart("T11_BreadPineApple_3.png", {.name = kFixed});
     addLoosePieces(box, "T11_BreadPineApple_%d.png", 4, {{0.8, 0.3}, {0.5, 0.2}, {0.27, 0.1}});
 }
 

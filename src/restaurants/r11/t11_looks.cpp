@@ -130,13 +130,14 @@ const PartRows kGlassParts{
 void dressFryer(Station& fryer) {
     constexpr const char* kParts = "T11_Churros_Fryer_%d.png";
     const Vec2 oil = fryer.center() + Vec2{0, 22};
+    fryer.addPart("T11_Churros_Fryer_2.png");
     decor::loopFrames(
         fryer.addPart("T11_Churros_Fryer_3_1.png", {.at = oil, .byAnchor = true, .name = kOil, .idles = true}),
         "T11_Churros_Fryer_3_%d.png", 1, 16, 0.1f);
     fryer.addEmitter("T34_CPFryerOilBubble.plist", {.at = oil, .z = 1, .running = true});
     fryer.addParts(kParts, 4, 6, {.tag = kTagRaw, .at = kChurroAt, .anchor = {0.4, 0.7}, .hidden = true});
     fryer.addParts(kParts, 7, 9, {.tag = kTagCooked, .at = kChurroAt, .opacity = 0, .hidden = true});
-    fryer.addPart("T11_Churros_Fryer_10.png");
+    fryer.addParts(kParts, 10, 12);
     fryer.addEmitter("T11_ChurrosHighParticle.plist", {.tag = kSpatter, .at = oil, .z = 2});
     fryer.addEmitter("T34_CPFryerOilBubble.plist", {.tag = kBasketBubbles, .at = oil, .z = 2});
     fryer.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {78, 97}});

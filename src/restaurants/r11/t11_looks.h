@@ -56,7 +56,7 @@ void tossLoaves(Station& basket);
 void dressBowlPlate(Station& plate);
 void hollowLoaf(Station& plate);
 // How a filling's pictures come into the bowl, numbered from 1: the pool that wells up there, and those that simply
-// lie there at once; the others fall in.
+// lie there at once; the others fall in. The plate squashes as each filling lands, as it does for the bowl.
 struct Settling {
     int wellsUp = 0;
     std::vector<int> lie;

@@ -35,9 +35,19 @@ Tutorial fried(int recipe, int box, const char* text) {
              {.tap = kPlates, .scale = kRing}}};
 }
 
-// Boxes and bowls give a little hop, their parts one after another.
+// What lies still in a box or bowl, under or among what hops.
+constexpr PartStyle kLiesStill{.name = kNameNotJump};
+
+// Boxes and bowls give a little hop, their parts one after another, but for those that lie still; the wait grows only
+// by the parts that hop.
 Hook hop(float stagger) {
-    return anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = stagger});
+    return [stagger](Station& station) {
+        Parts hopping;
+        for (Part* part : station.parts()) {
+            if (part->name() != kNameNotJump) hopping.push_back(part);
+        }
+        anim::hop(hopping, {.height = 25, .seconds = 0.11f, .stagger = stagger});
+    };
 }
 
 KitchenStyle describeKitchen() {
@@ -95,7 +105,8 @@ void T12_CrispyChicken::setupPopCorn() {
         .identity = kCandyJar,
         .item = kCandy,
         .slot = {{161, 161}, 10},
-        .look = {"T12_Popcorn_Candy1.png", {{"T12_Popcorn_Candy%d.png", 2, 14}}},
+        .look = {"T12_Popcorn_Candy1.png",
+                 {{"T12_Popcorn_Candy%d.png", 2, 14}, {"T12_Popcorn_Candy15.png", kLiesStill}}},
         .gives = {.onto = buckets,
                   .layer = kCandyLayer,
                   .needs = {kPopcornLayer},
@@ -167,7 +178,10 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .identity = kChickenBox,
         .item = kRawChicken,
         .slot = {{1039, 58}, 1},
-        .look = {"T12_Chicken_Raw1.png", {{"T12_Chicken_Raw2.png"}}},
+        .look = {"T12_Chicken_Raw1.png",
+                 {{"T12_Chicken_Raw2.png", kLiesStill},
+                  {"T12_Chicken_Raw3.png"},
+                  {"T12_Chicken_Raw4.png", kLiesStill}}},
         .gives = {.onto = pans, .layer = kChickenInPan, .entrance = kSlideIn},
         .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .onGive = hop(0),
@@ -176,7 +190,13 @@ void T12_CrispyChicken::setupChickenFishFry() {
         .identity = kFishBox,
         .item = kRawFish,
         .slot = {{919, 59}, 2},
-        .look = {"T12_FishFry_Raw1.png", {{"T12_FishFry_Raw%d.png", 2, 8}}},
+        .look = {"T12_FishFry_Raw1.png",
+                 {{"T12_FishFry_Raw2.png"},
+                  {"T12_FishFry_Raw3.png", kLiesStill},
+                  {"T12_FishFry_Raw%d.png", 4, 6},
+                  {"T12_FishFry_Raw7.png", kLiesStill},
+                  {"T12_FishFry_Raw%d.png", 8, 10},
+                  {"T12_FishFry_Raw11.png", kLiesStill}}},
         .gives = {.onto = pans, .layer = kFishInPan, .entrance = kSlideIn},
         .then = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .onGive = hop(0.02f),
@@ -188,12 +208,17 @@ void T12_CrispyChicken::setupChickenFishFry() {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kDipBowl,     kDip,      {{796, 54}, 10}, {"T12_FishFry_Dip1.png", {{"T12_FishFry_Dip2.png"}}},
          kDipLayer,      fish,    {}, kSoundCream, kSpoonOn, hop(0.06f)},
-        {kCucumberBox, kCucumber, {{661, 57}, 10}, {"T12_FishFry_Cucumber1.png", {{"T12_FishFry_Cucumber%d.png", 2, 7}}},
+        {kCucumberBox, kCucumber, {{661, 57}, 10},
+         {"T12_FishFry_Cucumber1.png", {{"T12_FishFry_Cucumber2.png", kLiesStill},
+                                        {"T12_FishFry_Cucumber%d.png", 3, 5},
+                                        {"T12_FishFry_Cucumber6.png", kLiesStill},
+                                        {"T12_FishFry_Cucumber%d.png", 7, 9}}},
          kCucumberLayer, fish,    {}, kSoundAdd,   kSpoonOn, hop(0.02f)},
-        // The rice bowl holds nothing that hops: it only squashes as it is tapped, rice and all.
-        {kRiceBowl,    kRice,     {{532, 66}, 10}, {"T12_Chicken_Rice1.png", {{"T12_Chicken_Rice2.png"}}},
+        // The rice bowl holds no parts: it only squashes as it is tapped, rice and all.
+        {kRiceBowl,    kRice,     {{532, 66}, 10}, {"T12_Chicken_Rice1.png"},
          kRiceLayer,     chicken, {}, kSoundAdd,   kSpoonOn, {}},
-        {kOnionBox,    kOnion,    {{407, 54}, 10}, {"T12_Chicken_Onion1.png", {{"T12_Chicken_Onion%d.png", 2, 3}}},
+        {kOnionBox,    kOnion,    {{407, 54}, 10},
+         {"T12_Chicken_Onion1.png", {{"T12_Chicken_Onion2.png", kLiesStill}, {"T12_Chicken_Onion%d.png", 3, 4}}},
          kOnionLayer,    chicken, {}, kSoundAdd,   kSpoonOn, hop(0.025f)},
     });
     // clang-format on

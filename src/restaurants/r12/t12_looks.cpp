@@ -131,6 +131,7 @@ void stopPopcorn(Station& machine) {
 const PartRows kBucketParts{
     {"T12_Popcorn_Bucket2.png", {.tag = kPopcornLayer}},
     {"T12_Popcorn_Bucket%d.png", 3, 12, {.tag = kCandyLayer}},
+    {"T12_Popcorn_Bucket13.png"},
 };
 
 // Eight bubbles rise here and there in the soup, each a size and a pace of its own, swelling and bursting without end.
