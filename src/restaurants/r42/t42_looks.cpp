@@ -166,11 +166,12 @@ const PartRows kGrillParts{
     {"T42_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// The cabbage goes on as five leaves and the tomato as two slices, each piece a layer of its own.
 const PartRows kMeatPlateParts{
     {"T42_MeatPlate2.png", {.tag = kMeatLayer}},
-    {"T42_MeatPlate3.png", {.tag = kCabbageLayer}},
-    {"T42_MeatPlate4.png", {.tag = kTomatoLayer}},
-    {"T42_MeatPlate5.png", {.tag = kSauceLayer}},
+    {"T42_MeatPlate%d.png", 3, 7, {.tag = kCabbageLayer}},
+    {"T42_MeatPlate%d.png", 8, 9, {.tag = kTomatoLayer}},
+    {"T42_MeatPlate10.png", {.tag = kSauceLayer}},
 };
 
 constexpr const char* kPressLid = "Lid";
