@@ -153,11 +153,12 @@ void boilSoup(Station& pot, float seconds) {
     jiggle(pot.part(kSoup), kSoupReach);
 }
 
+// The cheese goes on as two heaps of cubes and the lemon as two slices, each piece a layer of its own.
 const PartRows kSoupPlateParts{
     {"T42_SoupPlate2.png", {.tag = kSoupLayer}},
     {"T42_SoupPlate3.png", {.tag = kCouveLayer}},
-    {"T42_SoupPlate4.png", {.tag = kCheeseLayer}},
-    {"T42_SoupPlate5.png", {.tag = kLemonLayer}},
+    {"T42_SoupPlate%d.png", 4, 5, {.tag = kCheeseLayer}},
+    {"T42_SoupPlate%d.png", 6, 7, {.tag = kLemonLayer}},
 };
 
 const PartRows kGrillParts{
