@@ -292,6 +292,15 @@ void riceReady(Station& cooker) {
     cooker.stopEmitter(kTagSteam);
 }
 
+// Between boils the pot holds raw rice, still: the bubbles rise through it only once it boils.
+void riceAtRest(Station& cooker) {
+    for (Part* raw : cooker.parts(kTagRaw)) {
+        raw->setOpacity(255);
+        raw->setVisible(true);
+        raw->part(kRiceBubbles).setOpacity(0);
+    }
+}
+
 // Left to burn, the rice's curls of steam fade with it.
 void burnRice(Station& cooker, float seconds) {
     anim::scorchHalf(cooker, seconds);
