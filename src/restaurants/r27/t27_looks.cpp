@@ -280,7 +280,10 @@ void dressGriller(Station& griller) {
     bubbleFat(oil);
     // Small bubbles rise in it, inside the well.
     decor::addParticles(decor::window(oil, "T27_GrillerOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
-    griller.addSteamAndSmoke({38, 30}, 0.65f);
+    // Its steam and smoke rise in a narrow column: drawn at 0.65 of their width and 0.9 of their height.
+    constexpr Vec2 kSteamScale{0.65f, 0.9f};
+    griller.addSteamAndSmoke({38, 30}, kSteamScale.x);
+    for (int tag : {kTagSteam, kTagSmoke}) griller.emitter(tag)->setScaleY(kSteamScale.y);
 }
 
 // The raw sausage drops onto the griller from 50 points above in a tenth of a second and sizzles there from the moment
