@@ -165,7 +165,7 @@ void garnish(Station& glass) {
 
 const PartRows kPanParts{
     {"T14_Spiral_InPan_Raw%d.png", 1, 3, {.tag = kTagRaw, .z = 2}},
-    {"T14_Spiral_InPan_Ready.png", {.tag = kTagCooked, .z = 2}},
+    {"T14_Spiral_InPan_Ready%d.png", 1, 3, {.tag = kTagCooked, .z = 2}},
     {"T14_Spiral_InPan_Burnt.png", {.tag = kTagBurnt, .z = 2}},
 };
 
