@@ -267,10 +267,11 @@ void fryInOil(Station& pan, float seconds) {
     oil.run(sequence(scaleTo(0, 1), scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
 }
 
+// The two eggplant halves on a grate, raw, grilled and burnt.
 const PartRows kGrillParts{
-    {"T40_Grill2.png", {.tag = kTagRaw}},
-    {"T40_Grill3.png", {.tag = kTagCooked}},
-    {"T40_Grill4.png", {.tag = kTagBurnt}},
+    {"T40_Grill%d.png", 2, 3, {.tag = kTagRaw}},
+    {"T40_Grill%d.png", 4, 5, {.tag = kTagCooked}},
+    {"T40_Grill%d.png", 6, 7, {.tag = kTagBurnt}},
 };
 
 void dressGrill(Station& grill) {
