@@ -17,6 +17,12 @@ namespace {
 
 constexpr float kRowY = 88;
 constexpr const char* kCoinStream = "coinStream";
+// The doubled coins count up by two a tick, for at most this many coins; the rest arrive as the count ends.
+constexpr int kCountedCoins = 400;
+constexpr float kCountTick = 0.01f;
+// The coin stream dries up this many coins before the count ends.
+constexpr int kStreamLead = 10;
+constexpr float kComboShowDelay = 0.1f;
 
 }  // namespace
 
@@ -49,10 +55,10 @@ void RewardBox::presentKey(MSSprite* slot) {
     rays->run(forever(rotateBy(2, 360)));
 
     key->setScale(0);
-    key->run(sequence(
-        delay(1.6f), scaleTo(0.8f, 1.6f).eased(Ease::BackOut),
-        repeat(sequence(rotateTo(0.15f, 15), rotateTo(0.15f, 0)), 3), call([rays] { rays->setVisible(false); }),
-        together(jumpTo(0.7f, placeOf(slot), 70), scaleTo(0.7f, 1)), call([slot] { TapEffect(slot); }), removeSelf()));
+    key->run(sequence(delay(1.6f), scaleTo(0.8f, 1.6f).eased(Ease::BackOut),
+                      repeat(sequence(rotateTo(0.15f, 15), rotateTo(0.15f, 0)), 3),
+                      call([rays] { rays->setVisible(false); }), jumpTo(0.7f, placeOf(slot), 70),
+                      call([slot] { TapEffect(slot); }), removeSelf()));
 }
 
 void RewardBox::addEventCollectables(const std::vector<EventCollectable>& collectables) {
@@ -89,7 +95,8 @@ void RewardBox::ComboAction() {
 
     const float sag = lookFloat(50, 100);
     bonus->setScale(2.2f);
-    bonus->run(sequence(scaleTo(0.7f, 0.85f), scaleTo(0.25f, 1), delay(1.1f),
+    bonus->setVisible(false);
+    bonus->run(sequence(delay(kComboShowDelay), show(), scaleTo(0.7f, 0.85f), scaleTo(0.25f, 1), delay(1.1f),
                         bezierTo(0.6f, from, (from + to) / 2 - Vec2{sag, sag}, to), call([this] {
                             TapEffect(coins_.icon);
                             if (!doubled_) coins_.value->setText(std::to_string(LastLevelResult.earnCoin));
@@ -107,7 +114,11 @@ void RewardBox::flyDiamonds(Node* screen) const {
 
 float RewardBox::VideoCoinAction(Vec2 source) {
     const int earned = LastLevelResult.earnCoin;
-    const float seconds = 0.2f + static_cast<float>(std::clamp(earned, 0, 400)) / 200;
+    const int counted = std::clamp(earned, 0, kCountedCoins);
+    // The count shows earned + 1, + 3, ... a tick apart and turns to the doubled sum at its last tick, the one that
+    // reaches the counted coins; an odd amount ends on the tick that shows it all.
+    const int lastTick = std::max(0, (counted - 1) / 2);
+    const float seconds = kCountTick * static_cast<float>(lastTick);
     doubled_ = true;
 
     auto* sparks = box_->addChild(make<ParticleSystem>("XJ2_CompleteCoinParticle.plist"), 10);
@@ -116,8 +127,11 @@ float RewardBox::VideoCoinAction(Vec2 source) {
     coins_.icon->run(forever(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
     schedule(kCoinStream, 0.1f, [this, source] { CoinGenerate(source); });
 
-    const auto count = [this, earned](Node&, float progress) {
-        coins_.value->setText(std::to_string(earned + static_cast<int>(static_cast<float>(earned) * progress)));
+    const auto count = [this, earned, counted, lastTick](Node&, float progress) {
+        const int tick = lastTick == 0 ? 0 : std::min(lastTick, static_cast<int>(progress * lastTick));
+        const int shown = 1 + 2 * tick;
+        if (shown >= counted - kStreamLead) unschedule(kCoinStream);
+        coins_.value->setText(std::to_string(tick == lastTick ? 2 * earned : earned + shown));
     };
     run(sequence(together(tween(seconds, count), SoundAction("DOUBLE COIN ADD LOOP.mp3", seconds, true)),
                  call([this, sparks] {
