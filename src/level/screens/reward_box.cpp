@@ -23,6 +23,13 @@ constexpr float kCountTick = 0.01f;
 // The coin stream dries up this many coins before the count ends.
 constexpr int kStreamLead = 10;
 constexpr float kComboShowDelay = 0.1f;
+// The events' collectables stand in a row under the rewards, at these x by how many there are (at most one for each
+// event that grants one), newest first, each with its count plate beside it.
+constexpr float kCollectableRows[][4] = {{570}, {520, 630}, {480, 570, 660}, {420, 520, 620, 720}};
+constexpr float kCollectableSpacing = 100;
+constexpr float kCollectableY = 185;
+constexpr Vec2 kPlateOffset{20, -5};
+constexpr float kCollectablePopDelay = 0.2f;
 
 }  // namespace
 
@@ -62,18 +69,21 @@ void RewardBox::presentKey(MSSprite* slot) {
 }
 
 void RewardBox::addEventCollectables(const std::vector<EventCollectable>& collectables) {
-    constexpr float kSpacing = 96;
-    // The newest stands leftmost.
-    float x = 568 + kSpacing * static_cast<float>(std::ssize(collectables) - 1) / 2;
-    for (const EventCollectable& collectable : collectables) {
-        auto* icon = createTPSprite(this, collectable.picture, {x - 10, 180}, 10);
+    const auto count = std::ssize(collectables);
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        // The newest, the last granted, stands leftmost.
+        const std::ptrdiff_t place = count - 1 - i;
+        const float x = count <= std::ssize(kCollectableRows)
+                            ? kCollectableRows[count - 1][place]
+                            : kCollectableRows[3][0] + kCollectableSpacing * static_cast<float>(place);
+        const EventCollectable& collectable = collectables[i];
+        auto* icon = createTPSprite(this, collectable.picture, {x, kCollectableY}, 10);
         AdjustScale1(icon, 50);
-        auto* plate = createTPSprite(this, "TRMStartPopup_TargetIconCounter.png", {x + 18, 172}, 10);
+        auto* plate = createTPSprite(this, "TRMStartPopup_TargetIconCounter.png", icon->position() + kPlateOffset, 10);
         addLabel(plate, std::to_string(collectable.count), centerOf(plate),
                  {.size = 28, .box = {34, 32}, .color = {14, 139, 22}});
-        KQPopupJellyEffect(icon, 0.5f, icon->scale());
-        KQPopupJellyEffect(plate, 0.5f, 0.8f);
-        x -= kSpacing;
+        KQPopupJellyEffect(icon, kCollectablePopDelay, icon->scale());
+        KQPopupJellyEffect(plate, kCollectablePopDelay, 0.8f);
     }
 }
 
