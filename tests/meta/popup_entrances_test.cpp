@@ -17,6 +17,7 @@
 #include "events/tournament/tournament_start.h"
 #include "level/screens/booster_advice.h"
 #include "level/screens/congrats_popup.h"
+#include "level/screens/level_start.h"
 #include "meta/settings/settings_popup.h"
 #include "meta/world_popup.h"
 #include "online/popups/data_deletion.h"
@@ -149,6 +150,32 @@ const Entrance kEntrances[] = {
      .dimmers = {},
      .picture = "UI_Com_CloseNew.png",
      .boxes = {{24, {}}, {30, {"748 470 816 538"}}},
+     .popInSound = true},
+    // The level start pops in its stars at 0.3 s, its first booster slot at 0.8 s, Upgrade at 0.9 s and Play at
+    // 1.0 s.
+    {.popup = "LevelStartPlay",
+     .open = opening<LevelStart>(1000),
+     .dimmers = {},
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{59, {}}, {60, {"672 100 672 100"}}, {66, {"572 57 772 143"}}},
+     .popInSound = true},
+    {.popup = "LevelStartStars",
+     .open = opening<LevelStart>(1000),
+     .dimmers = {},
+     .picture = "LSLvlStarBackNw.png",
+     .boxes = {{18, {}}, {24, {"404 409 500 505", "510 414 622 526", "632 409 728 505"}}},
+     .popInSound = true},
+    {.popup = "LevelStartSlots",
+     .open = opening<LevelStart>(1000),
+     .dimmers = {},
+     .picture = "NWKQ2_LSBoostIconPanel.png",
+     .boxes = {{47, {}}, {48, {"458 204 458 204"}}, {54, {"417 163 499 245"}}},
+     .popInSound = true},
+    {.popup = "LevelStartUpgrade",
+     .open = opening<LevelStart>(1000),
+     .dimmers = {},
+     .picture = "Sc9Pop_BlueBTN.png",
+     .boxes = {{53, {}}, {54, {"460 100 460 100"}}, {60, {"360 57 560 143"}}},
      .popInSound = true},
     // The dimmer comes in with the backdrop that covers it, in 0.2 s from the first frame.
     {.popup = "KQWorldPopup",
