@@ -174,7 +174,7 @@ void BoostTopPanel::createClosedBoard() {
 void BoostTopPanel::RestaurantCloseEffect() {
     if (closedBoard_->isVisible()) return;
     closedBoard_->setVisible(true);
-    closedBoard_->run(moveTo(1, {closedBoard_->x(), kBoardDownY}).eased(Ease::BounceOut));
+    closedBoard_->run(moveTo(1, {closedBoard_->x(), kBoardDownY}));
 }
 
 void BoostTopPanel::RestaurantCloseEffectReset() {
