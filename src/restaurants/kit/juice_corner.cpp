@@ -266,13 +266,15 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         };
     } else {
         jug.onFilling = [spout, layer, share = corner.pourAfter, after = corner.pourAfterSeconds,
-                         sound = timing.withStream ? sound : nullptr](
+                         sound = timing.withStream ? sound : nullptr, soundShare = timing.streamShare](
                             Station& station, const std::vector<Station*>& filling, float seconds) {
             const float pouring = seconds * (1 - share);
             const float shaken = pourWait(pouring, after);
             const auto streamAt =
                 pourInTurn(station, spout, layer, filling, seconds * share + shaken, pouring - shaken);
-            if (sound && streamAt) station.kitchen().playFor(sound, seconds - *streamAt, *streamAt);
+            if (!sound || !streamAt) return;
+            const float length = soundShare > 0 ? seconds * soundShare : seconds - *streamAt;
+            station.kitchen().playFor(sound, length, *streamAt);
         };
     }
     jug.onFinish = [own = jug.onFinish, part = spout.part, row = &glasses](Station& station) {
