@@ -52,6 +52,8 @@ struct TimedSound {
     Moment from;
     // Where the kitchen stops it.
     Moment to;
+    // The taps that bring its food as far as `tapped`, each once the station of the next is ready for it.
+    std::vector<int> before = {};
 };
 
 // clang-format off
@@ -106,6 +108,7 @@ const TimedSound kTimedSounds[] = {
     // Kitchen 11.
     {11, 4, 4, "MIXER RUN_TRUCK 7.mp3", kStart, {.share = 0.25f}},
     {11, 9, 9, "DEEP FRY_TRUCK 1.mp3", kStart, kReady},
+    {11, 15, 23, "OVEN RUN_TRUCK 2.mp3", {.seconds = 0.15f}, kReady, {18}},
     // Kitchen 12.
     {12, 4, kByItself, "POPCORN MACHINE_TRUCK 20.mp3", kStart, kReady},
     {12, 9, 9, "RICE BOIL_TRUCK 6.mp3", kStart, kReady},
@@ -170,6 +173,7 @@ const TimedSound kTimedSounds[] = {
     // Kitchen 23.
     {23, 7, 4, "PAN SOFT FRY_TRUCK 4.mp3", kStart, kReady},
     {23, 16, 12, "OVEN RUN_TRUCK 2.mp3", kStart, kReady},
+    {23, 28, 28, "MIXER RUN_TRUCK 7.mp3", kStart, kReady},
     {23, 22, kByItself, "DRINK POUR_TRUCK 1.mp3", {.seconds = 0.2f}, {.share = 1, .seconds = -0.2f}},
     // Kitchen 24.
     {24, 16, 13, "DEEP FRY_TRUCK 1.mp3", kStart, kReady},
@@ -272,6 +276,9 @@ const TimedSound kTimedSounds[] = {
     // Kitchen 40.
     {40, 13, 12, "IMPACK FRY_TRUCK 2.mp3", kStart, kReady},
     {40, 20, 19, "FIRE BBQ_TRUCK 20.mp3", kStart, kReady},
+    // The stock pours into the pot for a fixed time, and the soup boils in it afterwards.
+    {40, 8, 7, "DRINK POUR_TRUCK 1.mp3", {.seconds = 0.5f}, {.seconds = 1.5f}, {6, 4, 5}},
+    {40, 8, 8, "SOUP BOIL_TRUCK 13.mp3", kStart, kReady, {6, 4, 5, 7}},
     {40, 31, kByItself, "DRINK POUR_TRUCK 1.mp3", {.seconds = 0.2f}, {.share = 1, .seconds = 0.2f}},
     // Kitchen 41.
     {41, 24, 24, "SOUP BOIL_TRUCK 13.mp3", {.share = 0.07f}, kReady},
@@ -283,6 +290,7 @@ const TimedSound kTimedSounds[] = {
     // Kitchen 42.
     {42, 6, 4, "SOUP BOIL_TRUCK 13.mp3", {.share = 0.07f}, kReady},
     {42, 15, 16, "FIRE BBQ_TRUCK 20.mp3", kStart, kReady},
+    {42, 25, 24, "OVEN RUN_TRUCK 2.mp3", kStart, kReady, {23}},
     {42, 29, kByItself, "DRINK POUR_TRUCK 1.mp3", kStart, kReady},
     // Kitchen 43.
     {43, 7, 4, "SOUP BOIL_TRUCK 13.mp3", {.share = 0.07f}, kReady},
@@ -305,7 +313,10 @@ const TimedSound kTimedSounds[] = {
     {45, 28, kByItself, "MIXER RUN_TRUCK 7.mp3", kStart, kReady},
     {45, 30, kByItself, "MIXER RUN_TRUCK 7.mp3", kStart, kReady},
     {45, 32, kByItself, "MIXER RUN_TRUCK 7.mp3", kStart, kReady},
+    {45, 38, 39, "OVEN RUN_TRUCK 2.mp3", kStart, {.share = 0.8f}, {39}},
     // Kitchen 46.
+    {46, 10, 11, "FIRE BBQ_TRUCK 20.mp3", kStart, kReady, {8, 9, 13}},
+    {46, 20, 20, "ICE CREAM MACHINE_TRUCK 8.mp3", kStart, kReady},
     {46, 9, 8, "RICE BOIL_TRUCK 6.mp3", kStart, kReady},
     {46, 4, kByItself, "DRINK POUR_TRUCK 1.mp3", {.share = 0.1f}, {.share = 0.8f}},
     {46, 30, 27, "OVEN RUN_TRUCK 2.mp3", kStart, kReady},
@@ -353,6 +364,18 @@ void emptyCookers() {
     }
 }
 
+// Brings the food as far as the tap that starts the station: each tap once the kitchen is at rest again.
+void bringFood(const TimedSound& timed, float seconds) {
+    const auto rests = [&timed] {
+        return stationsRest() && !slotOf(playtest::kitchen().describe(), timed.station).busy;
+    };
+    for (const int tapped : timed.before) {
+        tapSlot(playtest::kitchen().describe(), tapped);
+        if (!playtest::waitUntil(rests, seconds + kListenAfter))
+            throw playtest::Failure(format("the kitchen never came to rest after station %d", tapped));
+    }
+}
+
 // Starts the station in a kitchen where nothing else runs, and follows it until well after its run.
 Run play(const TimedSound& timed) {
     playtest::openLastLevelFullyUpgraded(timed.truck);
@@ -361,8 +384,9 @@ Run play(const TimedSound& timed) {
     emptyCookers();
     playtest::wait(0.3);
     if (!playtest::waitUntil(stationsRest, 30)) throw playtest::Failure("the kitchen never came to rest");
+    const GroupPlan group = groupOf(kitchen.describe(), timed.station);
+    bringFood(timed, group.cookSeconds);
     const KitchenPlan plan = kitchen.describe();
-    const GroupPlan& group = groupOf(plan, timed.station);
     const Station* station = kitchen.station(timed.station);
     const std::string sound = timed.sound;
     Run run;
