@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ struct Moment {
 
 constexpr Moment kStart{};
 constexpr Moment kReady{.share = 1};
+// Its kitchen never stops it, and it plays to its end.
+constexpr Moment kNotStopped{.seconds = std::numeric_limits<float>::infinity()};
 
 // A machine that fills its row by itself, started by emptying the row.
 constexpr int kByItself = kNoStation;
@@ -303,13 +306,13 @@ const TimedSound kTimedSounds[] = {
     {44, 10, 4, "IMPACK FRY_TRUCK 2.mp3", kStart, kReady},
     {44, 7, 7, "TOASTER RUN_TRUCK 10.mp3", kStart, kReady},
     {44, 5, 5, "SOUP BOIL_TRUCK 13.mp3", kStart, kReady},
-    {44, 25, kByItself, "MIXER RUN_TRUCK 7.mp3", kStart, kReady},
+    {44, 25, kByItself, "MIXER RUN_TRUCK 7.mp3", kStart, kNotStopped},
     // Kitchen 45.
     {45, 16, 16, "LEFT OVEN RUN_TRUCK 17.mp3", kStart, kReady},
     {45, 18, 18, "LEFT OVEN RUN_TRUCK 17.mp3", kStart, kReady},
     {45, 20, 20, "LEFT OVEN RUN_TRUCK 17.mp3", kStart, kReady},
     {45, 9, 4, "DEEP FRY_TRUCK 1.mp3", kStart, kReady},
-    {45, 39, 39, "TOASTER RUN_TRUCK 10.mp3", kStart, kReady},
+    {45, 39, 39, "TOASTER RUN_TRUCK 10.mp3", kStart, kNotStopped},
     {45, 28, kByItself, "MIXER RUN_TRUCK 7.mp3", kStart, kReady},
     {45, 30, kByItself, "MIXER RUN_TRUCK 7.mp3", kStart, kReady},
     {45, 32, kByItself, "MIXER RUN_TRUCK 7.mp3", kStart, kReady},
@@ -407,7 +410,8 @@ Run play(const TimedSound& timed) {
     } else {
         tapSlot(plan, timed.tapped);
     }
-    playtest::wait(group.cookSeconds + timed.to.seconds + kListenAfter);
+    const double length = audio::length(timed.sound);
+    playtest::wait(std::min(timed.to.of(group.cookSeconds), timed.from.of(group.cookSeconds) + length) + kListenAfter);
     playtest::watchFrames(nullptr);
     return run;
 }

@@ -249,11 +249,15 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     const bool soundsEachStart = jug.timerPerSlot && jug.soundFor == SoundFor::Start;
     const char* sound = soundsEachStart ? nullptr : std::exchange(jug.sound, nullptr);
     const PourSoundTiming timing = corner.soundTiming;
-    jug.onStart = [own = jug.onStart, sound = timing.withStream ? nullptr : sound, wait = timing.wait,
-                   shorter = timing.shorter](Station& station, float seconds) {
+    jug.onStart = [own = jug.onStart, sound = timing.withStream ? nullptr : sound, timing](Station& station,
+                                                                                           float seconds) {
         Kitchen& kitchen = station.kitchen();
-        if (sound)
-            kitchen.run(after(wait, [&kitchen, sound, length = seconds - shorter] { kitchen.playFor(sound, length); }));
+        if (sound && timing.playsOut) {
+            kitchen.playAfter(sound, timing.wait);
+        } else if (sound) {
+            kitchen.run(after(
+                timing.wait, [&kitchen, sound, length = seconds - timing.shorter] { kitchen.playFor(sound, length); }));
+        }
         if (own) own(station, seconds);
     };
     if (jug.timerPerSlot) {

@@ -55,6 +55,9 @@ struct PourSoundTiming {
     // SoundFor::Start.
     float wait = 0;
     float shorter = 0;
+    // It plays once from `wait` to the end of its file, nothing cutting it with the run: a juicer's motor that runs
+    // down by itself. Not with `withStream`.
+    bool playsOut = false;
     // In place of those: it starts as the stream first shows over a glass, and lasts until the run ends.
     bool withStream = false;
     // Above 0, with `withStream`: it lasts this share of the run from the stream's first showing instead, even past

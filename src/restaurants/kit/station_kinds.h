@@ -349,6 +349,9 @@ struct Cookers {
     // Above 0: it sounds this share of the cook time from then, in place of until the food is ready, and so past the
     // moment it is ready where it starts late: a boil that is heard for a whole cook time from the lid going on.
     float soundShare = 0;
+    // It plays once from then to the end of its file, nothing cutting it as the food is ready: a toaster's hum that
+    // runs down by itself.
+    bool soundPlaysOut = false;
     bool soundLoops = false;           // Over and over until then, as a toaster's hum, where it is shorter.
     const char* startSound = nullptr;  // Once, as each cooking starts: an oven door that shuts.
     SoundMoment startSoundAt;

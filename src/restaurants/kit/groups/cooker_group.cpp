@@ -173,7 +173,9 @@ void CookerGroup::cook(Station& slot) {
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
     kitchen().playAfter(spec_.startSound, spec_.startSoundAt.of(seconds));
-    if (spec_.soundShare > 0) {
+    if (spec_.soundPlaysOut) {
+        kitchen().playAfter(spec_.sound, spec_.soundAt.of(seconds));
+    } else if (spec_.soundShare > 0) {
         kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops);
     } else {
         kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops);
