@@ -164,7 +164,8 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
     if (spout.staysPut) return fillUnderTap(machine, spout, layer, order, wait, seconds);
     const Pourer jug = pourerOf(machine, spout);
     const float swing = swingSeconds(spout, seconds, order.size());
-    const float hold = (seconds - swing * static_cast<float>(order.size() + 1)) / static_cast<float>(order.size());
+    const float home = spout.swingHome > 0 ? std::min(spout.swingHome, swing) : swing;
+    const float hold = (seconds - swing * static_cast<float>(order.size()) - home) / static_cast<float>(order.size());
 
     // Over the glass it fills, which it must not hide behind, and behind every other glass of the row, full or still to
     // fill, which its body would otherwise hide as it leans in.
@@ -194,7 +195,7 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
         start += swing + hold;
     }
     moves.push_back(standInFront(nullptr));
-    moves.push_back(together(moveTo(swing, jug.home), rotateTo(swing, 0)));
+    moves.push_back(together(moveTo(home, jug.home), rotateTo(home, 0)));
     moves.push_back(call([row] {
         for (Station* glass : row) glass->setZ(glass->slot().z);
     }));

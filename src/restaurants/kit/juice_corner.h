@@ -41,6 +41,9 @@ struct Spout {
     float swing = 0.2f;
     // Above 0: in place of `swing`, a move takes this share of the pour, so that it slows with a longer pour.
     float swingShare = 0;
+    // Above 0: the swing home from the last glass takes this many seconds, and never more than the other moves; the
+    // pours take what it leaves. At 0 it takes as long as they do.
+    float swingHome = 0;
     // Along a row, the glass farthest from the jug's home fills first. A jug that leans in from the side trails its
     // body towards home, so then it hangs only over glasses that are still to fill, never over a full one.
     bool farEndFirst = false;

@@ -360,6 +360,9 @@ struct Cookers {
     // The kit starts the steam, and swaps it for smoke when the food is burnt; with `steamsWhileBurnt` the burnt food
     // smokes and steams at once, as a roll on a grill.
     bool steamsWhileBurnt = false;
+    // Burnt food in several pieces, as a waffle baked in two halves, flies off piece by piece, each on its own arc
+    // from where it lay; by default what burnt flies as one piece.
+    bool burntFliesApart = false;
     TimedHook onStart;  // The default is anim::brown.
     Hook onHalfDone;
     TimedHook onSecondStage;

@@ -194,7 +194,7 @@ void T18_Kofta::setupKebab() {
                                  .layer = kKebabLayer,
                                  .sound = kSoundAdd,
                                  .entrance = kKebabIn,
-                                 .onArrive = squashPlate(0.2f, 0.7f, 1.3f)},
+                                 .onArrive = squashAndShade(0.2f, 0.7f, 1.3f, kKebabShade)},
                                 fryKebab));
     add(Source{
         .identity = kKebabSource,
@@ -221,7 +221,7 @@ void T18_Kofta::setupKebab() {
                   .needs = gravy,
                   .sound = kSoundAdd,
                   .entrance = kLemonIn,
-                  .onArrive = squashPlate(0.1f, 0.8f, 1.2f)},
+                  .onArrive = squashAndShade(0.1f, 0.8f, 1.2f, kLemonShade)},
         .onGive = kStaggeredHop,
     });
 }

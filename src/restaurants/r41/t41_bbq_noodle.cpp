@@ -331,6 +331,7 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
         .onStart = cookRice,
         .onReady = riceReady,
         .onBurning = burnRice,
+        .onReset = riceAtRest,
     });
     add(Topping{
         .identity = kRiceTray,

@@ -216,9 +216,15 @@ const PartRows kComboPlateParts{
     {"T41_ComboPlate%d.png", 5, 8, {.tag = kChipsLayer, .z = 3}},
 };
 
+// The meat and the fish bake as two pieces on the shelf, under the door's glass.
 void dressOven(Station& oven) {
-    oven.addPart("T41_Oven4.png", {.tag = kTagRaw, .z = 0, .hidden = true});
-    oven.addPart("T41_Oven5.png", {.tag = kTagCooked, .z = 0, .hidden = true});
+    for (const char* raw : {"T41_Oven4.png", "T41_Oven6.png"}) {
+        oven.addPart(raw, {.tag = kTagRaw, .z = 0, .hidden = true});
+    }
+    for (const char* cooked : {"T41_Oven5.png", "T41_Oven7.png"}) {
+        oven.addPart(cooked, {.tag = kTagCooked, .z = 0, .hidden = true});
+    }
+    oven.addPart("T41_OvenGlass.png", {.z = 0});
     oven.addPart("T41_Oven2.png", {.z = 1, .hidden = true, .name = kGlow});
     oven.addPart("T41_Oven3.png", {.z = 2, .hidden = true, .name = kLit});
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 50}, 0.8f);
@@ -290,6 +296,15 @@ void dressRiceCooker(Station& cooker) {
 // The steam rises from the rice only while it boils.
 void riceReady(Station& cooker) {
     cooker.stopEmitter(kTagSteam);
+}
+
+// Between boils the pot holds raw rice, still: the bubbles rise through it only once it boils.
+void riceAtRest(Station& cooker) {
+    for (Part* raw : cooker.parts(kTagRaw)) {
+        raw->setOpacity(255);
+        raw->setVisible(true);
+        raw->part(kRiceBubbles).setOpacity(0);
+    }
 }
 
 // Left to burn, the rice's curls of steam fade with it.

@@ -61,6 +61,7 @@ extern const PartRows kRiceCookerParts;
 void dressRiceCooker(Station& cooker);
 void cookRice(Station& cooker, float seconds);
 void riceReady(Station& cooker);
+void riceAtRest(Station& cooker);
 void burnRice(Station& cooker, float seconds);
 
 // Juices

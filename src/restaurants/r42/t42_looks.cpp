@@ -153,11 +153,12 @@ void boilSoup(Station& pot, float seconds) {
     jiggle(pot.part(kSoup), kSoupReach);
 }
 
+// The cheese goes on as two heaps of cubes and the lemon as two slices, each piece a layer of its own.
 const PartRows kSoupPlateParts{
     {"T42_SoupPlate2.png", {.tag = kSoupLayer}},
     {"T42_SoupPlate3.png", {.tag = kCouveLayer}},
-    {"T42_SoupPlate4.png", {.tag = kCheeseLayer}},
-    {"T42_SoupPlate5.png", {.tag = kLemonLayer}},
+    {"T42_SoupPlate%d.png", 4, 5, {.tag = kCheeseLayer}},
+    {"T42_SoupPlate%d.png", 6, 7, {.tag = kLemonLayer}},
 };
 
 const PartRows kGrillParts{
@@ -166,11 +167,12 @@ const PartRows kGrillParts{
     {"T42_Grill4.png", {.tag = kTagBurnt}},
 };
 
+// The cabbage goes on as five leaves and the tomato as two slices, each piece a layer of its own.
 const PartRows kMeatPlateParts{
     {"T42_MeatPlate2.png", {.tag = kMeatLayer}},
-    {"T42_MeatPlate3.png", {.tag = kCabbageLayer}},
-    {"T42_MeatPlate4.png", {.tag = kTomatoLayer}},
-    {"T42_MeatPlate5.png", {.tag = kSauceLayer}},
+    {"T42_MeatPlate%d.png", 3, 7, {.tag = kCabbageLayer}},
+    {"T42_MeatPlate%d.png", 8, 9, {.tag = kTomatoLayer}},
+    {"T42_MeatPlate10.png", {.tag = kSauceLayer}},
 };
 
 constexpr const char* kPressLid = "Lid";

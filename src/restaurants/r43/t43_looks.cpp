@@ -102,12 +102,13 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T43_EggTrays.png", {}, 2), false, 118);
 }
 
-// The raw noodles boil in the first cooking; the meat pieces drop in for the second, and the noodles cook brown
+// The raw noodles boil in the first cooking; the four pieces of meat drop in for the second, and the noodles cook brown
 // around them and simmer on in a loop of frames.
 const PartRows kCookerParts{
     {"T43_Cooker2.png", {.tag = kTagRaw, .name = kBoiling, .idles = true}},
     {"T43_CookerBoiled1.png", {.tag = kTagRaw, .name = kBoiled, .idles = true}},
     {"T43_Cooker3.png", {.tag = kMeatLayer}},
+    {"T43_Cooker%d.png", 6, 8, {.tag = kMeatLayer}},
     {"T43_Cooker4.png", {.tag = kTagCooked, .name = kCooked, .idles = true}},
     {"T43_Cooker5.png", {.tag = kTagBurnt}},
     {"T43_CookerLadle.png", {.z = 3, .hidden = true, .name = kLadle}},
@@ -181,8 +182,10 @@ void steamUp(Station& cooker) {
     cooker.startEmitter(kTagSteam);
 }
 
+// The noodles and their meat go on as three pieces, under the sausage.
 const PartRows kNoodlePlateParts{
     {"T43_NoodlePlate2.png", {.tag = kNoodleLayer}},
+    {"T43_NoodlePlate%d.png", 4, 5, {.tag = kNoodleLayer}},
     {"T43_NoodlePlate3.png", {.tag = kSausageLayer}},
 };
 

@@ -248,8 +248,8 @@ void CookerGroup::burn(Station& slot) const {
     if (spec_.onBurnt) spec_.onBurnt(slot);
 }
 
-// The burnt food flies, as one piece, and the pan stays. A cooker that is its own dish flies whole. Where a pan can
-// hold one of several foods, what flies is the burnt food that shows.
+// The burnt food flies, as one piece unless it flies apart, and the pan stays. A cooker that is its own dish flies
+// whole. Where a pan can hold one of several foods, what flies is the burnt food that shows.
 void CookerGroup::throwAway(Station& slot) const {
     const Parts burnt = slot.parts(kTagBurnt);
     if (servesItself() || burnt.empty()) {
@@ -260,10 +260,13 @@ void CookerGroup::throwAway(Station& slot) const {
     Part& food = shown != burnt.end() ? **shown : *burnt.front();
     for (int tag : {kTagRaw, kTagCooked, kTagBurnt}) anim::hide(slot.parts(tag));
     for (int layer : slot.layers()) anim::hide(slot.parts(layer));
-    food.restart();
-    food.setOpacity(255);
+    const Parts flying = spec_.burntFliesApart ? burnt : Parts{&food};
+    for (Part* piece : flying) {
+        piece->restart();
+        piece->setOpacity(255);
+    }
     if (spec_.onThrow) spec_.onThrow(slot);
-    kitchen().dustbinAction(slot, food);
+    kitchen().dustbinAction(slot, std::vector<engine::Node*>(flying.begin(), flying.end()));
 }
 
 const Delivery& CookerGroup::routeFrom(const Station& slot) const {
