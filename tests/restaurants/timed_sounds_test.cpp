@@ -136,7 +136,7 @@ const TimedSound kTimedSounds[] = {
     // Kitchen 16.
     {16, 4, kByItself, "DRINK POUR_TRUCK 1.mp3", kStart, kReady},
     {16, 28, 28, "OVEN RUN_TRUCK 2.mp3", {.share = 0.05f}, kReady},
-    {16, 11, 8, "TOASTER RUN_TRUCK 10.mp3", kStart, kReady},
+    {16, 11, 8, "TOASTER RUN_TRUCK 10.mp3", {.share = 0.1f}, kReady},
     {16, 22, 17, "IMPACK FRY_TRUCK 2.mp3", kStart, kReady},
     {16, 21, 21, "DEEP FRY_TRUCK 1.mp3", kStart, kReady},
     // Kitchen 17.
