@@ -1,0 +1,69 @@
+// The events' shared reward popup, followed frame by frame on an empty screen.
+#include <gmock/gmock.h>
+
+#include "engine/scene/director.h"
+#include "events/reward_popup.h"
+#include "playtest/driver.h"
+#include "playtest/script.h"
+
+using namespace engine;
+using namespace playtest;
+using testing::ElementsAre;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// The box opens 1.2 s in and spreads its cards 1 s later, over 0.4 s.
+constexpr int kCardsLeave = 132;
+constexpr int kCardsLand = kCardsLeave + 24;
+
+// Five gifts whose cards have pictures of their own, so that each card can be followed.
+const Gift kGifts[] = {{kGiftMoreCustomers, 1},
+                       {kGiftDiamonds, 5},
+                       {kGiftUnlimitedHearts, 30},
+                       {kGiftInstantCook, 1},
+                       {kGiftExtraTime, 1}};
+
+struct Spread {
+    int cards;
+    Lines places;  // Where each card lands, in the order of the gifts.
+};
+
+void PrintTo(const Spread& spread, std::ostream* out) {
+    *out << spread.cards << " cards";
+}
+
+class RewardCards : public testing::TestWithParam<Spread> {
+protected:
+    void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
+
+    Session session_;
+};
+
+TEST_P(RewardCards, GrowOutOfTheBoxToTheirPlaces) {
+    const Spread& spread = GetParam();
+    SignatureDish_GiftPopup::open(director().mainLayer(),
+                                  EarnedGifts({std::begin(kGifts), std::begin(kGifts) + spread.cards}));
+    for (int frame = 1; frame <= kCardsLeave; ++frame) playtest::wait(kFrame);
+    for (int card = 0; card < spread.cards; ++card) {
+        EXPECT_THAT(placesOf(DBGetGiftImage(kGifts[card].type)), ElementsAre()) << "card " << card;
+    }
+    for (int frame = kCardsLeave + 1; frame <= kCardsLand; ++frame) playtest::wait(kFrame);
+    for (int card = 0; card < spread.cards; ++card) {
+        EXPECT_THAT(placesOf(DBGetGiftImage(kGifts[card].type)), ElementsAre(spread.places[card])) << "card " << card;
+    }
+}
+
+const Spread kSpreads[] = {
+    {1, {"571 490 z=2"}},
+    {2, {"691 460 z=2", "451 460 z=2"}},
+    // The middle card of three or five stands highest, just under the title.
+    {3, {"751 465 z=2", "571 522 z=2", "391 465 z=2"}},
+    {5, {"851 350 z=2", "751 435 z=2", "571 522 z=2", "391 435 z=2", "291 350 z=2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, RewardCards, testing::ValuesIn(kSpreads),
+                         [](const auto& info) { return std::to_string(info.param.cards) + "Cards"; });
+
+}  // namespace
