@@ -1,7 +1,10 @@
-// The events' shared reward popup, followed frame by frame on an empty screen.
+// The events' reward popups, followed frame by frame on an empty screen.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/scene/director.h"
+#include "events/mini_game/gift_reveal.h"
 #include "events/reward_popup.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -65,5 +68,41 @@ const Spread kSpreads[] = {
 
 INSTANTIATE_TEST_SUITE_P(Each, RewardCards, testing::ValuesIn(kSpreads),
                          [](const auto& info) { return std::to_string(info.param.cards) + "Cards"; });
+
+// The mini game's gifts open the same box, a little quicker; the first four are counted as they show, and only the
+// last one's rewards fly to the wallet.
+struct MiniGameGift {
+    int gift;
+    const char* reward;
+    int copiesAsItLands;  // The reward at its place, and one flying to the wallet when it does.
+};
+
+void PrintTo(const MiniGameGift& gift, std::ostream* out) {
+    *out << "gift " << gift.gift;
+}
+
+class MiniGameGifts : public testing::TestWithParam<MiniGameGift> {
+protected:
+    void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
+
+    Session session_;
+};
+
+TEST_P(MiniGameGifts, SparkleOutOfTheBoxInAThirdOfASecond) {
+    constexpr int kOpens = 60;
+    constexpr int kSparkleRisen = kOpens + 18;
+    const MiniGameGift& gift = GetParam();
+    openPopup<MiniGameGiftReveal>(director().mainLayer(), 100, kNoTag, gift.gift);
+    for (int frame = 1; frame <= kSparkleRisen; ++frame) playtest::wait(kFrame);
+    EXPECT_THAT(emittersOf("GiftOpenPart1.plist"), ElementsAre("571 394 z=4 scale=1.00 turn=0 stopped"));
+    // The rewards have landed a frame before.
+    playtest::wait(2 * kFrame);
+    EXPECT_EQ(std::ranges::count(images(), gift.reward), gift.copiesAsItLands);
+}
+
+const MiniGameGift kMiniGameGifts[] = {{1, "AEGift_Candy.png", 1}, {5, "AEGift_InfinityHeart.png", 2}};
+
+INSTANTIATE_TEST_SUITE_P(Each, MiniGameGifts, testing::ValuesIn(kMiniGameGifts),
+                         [](const auto& info) { return "Gift" + std::to_string(info.param.gift); });
 
 }  // namespace
