@@ -37,12 +37,15 @@ void PrintTo(const Spread& spread, std::ostream* out) {
     *out << spread.cards << " cards";
 }
 
-class RewardCards : public testing::TestWithParam<Spread> {
+template <class Param>
+class OnAnEmptyScreen : public testing::TestWithParam<Param> {
 protected:
     void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
 
     Session session_;
 };
+
+class RewardCards : public OnAnEmptyScreen<Spread> {};
 
 TEST_P(RewardCards, GrowOutOfTheBoxToTheirPlaces) {
     const Spread& spread = GetParam();
@@ -81,12 +84,7 @@ void PrintTo(const MiniGameGift& gift, std::ostream* out) {
     *out << "gift " << gift.gift;
 }
 
-class MiniGameGifts : public testing::TestWithParam<MiniGameGift> {
-protected:
-    void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
-
-    Session session_;
-};
+class MiniGameGifts : public OnAnEmptyScreen<MiniGameGift> {};
 
 TEST_P(MiniGameGifts, SparkleOutOfTheBoxInAThirdOfASecond) {
     constexpr int kOpens = 60;
