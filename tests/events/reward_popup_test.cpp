@@ -86,7 +86,7 @@ void PrintTo(const MiniGameGift& gift, std::ostream* out) {
 
 class MiniGameGifts : public OnAnEmptyScreen<MiniGameGift> {};
 
-TEST_P(MiniGameGifts, SparkleOutOfTheBoxInAThirdOfASecond) {
+TEST_P(MiniGameGifts, FollowTheirOwnTimingFrameByFrame) {
     constexpr int kOpens = 60;
     constexpr int kSparkleRisen = kOpens + 18;
     const MiniGameGift& gift = GetParam();
@@ -96,6 +96,11 @@ TEST_P(MiniGameGifts, SparkleOutOfTheBoxInAThirdOfASecond) {
     // The rewards have landed a frame before.
     playtest::wait(2 * kFrame);
     EXPECT_EQ(std::ranges::count(images(), gift.reward), gift.copiesAsItLands);
+
+    // It goes at once, 5.4 s after it opened.
+    constexpr int kGoes = 324;
+    for (int frame = kSparkleRisen + 3; frame <= kGoes; ++frame) playtest::wait(kFrame);
+    EXPECT_THAT(opacitiesOf("Complete_PopupBg.png"), ElementsAre());
 }
 
 const MiniGameGift kMiniGameGifts[] = {{1, "AEGift_Candy.png", 1}, {5, "AEGift_InfinityHeart.png", 2}};

@@ -46,6 +46,8 @@ Rig* addBagFigure(Node* parent, int bag, Vec2 position, float scale) {
 DeliveryBox_Reward::DeliveryBox_Reward(int bag) : bag_(bag), gifts_(drawBagGifts(bag)) {}
 
 void DeliveryBox_Reward::init() {
+    // Gone as the bag on the table starts again.
+    leaveAtOnce();
     CommonCDPanel::addTo(this);
     Rig* bag = addBagFigure(content(), bag_, kOpeningBagPlace, kOpeningBagScale);
     bag->setAnimation(0, "Idle3");

@@ -49,6 +49,7 @@ std::vector<Gift> drawMiniGameGift(int gift) {
 }
 
 void MiniGameGiftReveal::init() {
+    leaveAtOnce();
     dimmer()->setOpacity(kDimOpacity);
     CommonCDPanel::addTo(this);
     auto* box = content()->add<GiftBox>();
