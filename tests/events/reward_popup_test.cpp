@@ -6,6 +6,7 @@
 #include "engine/scene/director.h"
 #include "events/mini_game/gift_reveal.h"
 #include "events/reward_popup.h"
+#include "events/roll_dice/dice_chest.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 
@@ -107,5 +108,24 @@ const MiniGameGift kMiniGameGifts[] = {{1, "AEGift_Candy.png", 1}, {5, "AEGift_I
 
 INSTANTIATE_TEST_SUITE_P(Each, MiniGameGifts, testing::ValuesIn(kMiniGameGifts),
                          [](const auto& info) { return "Gift" + std::to_string(info.param.gift); });
+
+// The dice board's chest shows a moment before its key turns, and its Collect squashes under the finger and is gone
+// 0.2 s later.
+TEST(DiceChest, TurnsItsKeyAndTakesTheTap) {
+    Session session;
+    play("launch\n nobonus\n reach 7 1\n stage");
+    openPopup<RollDiceChest>(director().mainLayer(), 100, kNoTag, std::vector<Gift>{{kGiftMoreCustomers, 1}});
+    playtest::wait(kFrame);
+    EXPECT_THAT(figuresOf("EventChest.skel"), ElementsAre("568 130 z=0 scale=1.00 turn=0"));
+    for (int frame = 2; frame <= 7; ++frame) playtest::wait(kFrame);
+    EXPECT_THAT(figuresOf("EventChest.skel"), ElementsAre("568 130 z=0 scale=1.00 turn=0 1=KeyAnimation"));
+
+    playtest::wait(4);
+    tap({568, 70}, 0);
+    for (int frame = 1; frame <= 6; ++frame) playtest::wait(kFrame);
+    EXPECT_THAT(sizesOf("Sc9Pop_GreenBTN.png"), ElementsAre("261 83")) << "squashed to 1.15 by 0.85";
+    for (int frame = 7; frame <= 12; ++frame) playtest::wait(kFrame);
+    EXPECT_THAT(sizesOf("Sc9Pop_GreenBTN.png"), ElementsAre());
+}
 
 }  // namespace
