@@ -22,7 +22,6 @@ constexpr float kWaitBeforeCredit = 0.5f;
 
 std::vector<Vec2> giftPlaces(std::size_t gifts) {
     if (gifts <= 3) return {{300, 347}, {561, 456}, {800, 347}};
-    if (gifts == 4) return {{250, 337}, {450, 451}, {650, 454}, {850, 379}};
     return {{250, 367}, {390, 500}, {550, 520}, {710, 500}, {800, 380}, {627, 328}, {431, 332}};
 }
 
