@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -274,5 +275,21 @@ const Entrance kEntrances[] = {
 
 INSTANTIATE_TEST_SUITE_P(Each, PopupEntrances, testing::ValuesIn(kEntrances),
                          [](const auto& info) { return std::string(info.param.popup); });
+
+// The support group's title pops in a tenth of a second after its plate.
+TEST(PopupTitles, ComeInAfterTheirPlates) {
+    playtest::Session session;
+    play("launch\n nobonus\n reach 2 5\n stage");
+    openPopup<SupportScreen>(director().mainLayer(), 100);
+    const auto titleShows = [] { return std::ranges::count(playtest::texts(), "Support") > 0; };
+    for (int frame = 1; frame <= 24; ++frame) {
+        playtest::wait(kFrame);
+        if (frame < 19) continue;
+        EXPECT_THAT(playtest::boxesOf("Sc9Pop_Title.png"), testing::SizeIs(1)) << "the plate, frame " << frame;
+        EXPECT_FALSE(titleShows()) << "frame " << frame;
+    }
+    playtest::wait(kFrame);
+    EXPECT_TRUE(titleShows());
+}
 
 }  // namespace
