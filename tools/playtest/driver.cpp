@@ -40,6 +40,7 @@ constexpr int kDragFrames = 15;
 
 std::vector<double>* frameTimes = nullptr;
 double gesturesSinceFrame = 0;
+double settleAfterGestures = kSettleSeconds;
 std::function<void()> frameWatch;
 
 double threadMilliseconds() {
@@ -184,6 +185,14 @@ bool waitUntil(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
+double gestureSettle() {
+    return settleAfterGestures;
+}
+
+void setGestureSettle(double seconds) {
+    settleAfterGestures = seconds;
+}
+
 void tap(Vec2 point, double settleSeconds) {
     handOver([&] { input().touchBegan(point); });
     nextFrame();
@@ -203,12 +212,12 @@ void drag(Vec2 from, Vec2 to) {
         handOver([&] { input().touchMoved(from + (to - from) * frame / kDragFrames); });
     }
     handOver([&] { input().touchEnded(to); });
-    wait(kSettleSeconds);
+    wait(gestureSettle());
 }
 
 void back() {
     handOver([] { input().backKey(); });
-    wait(kSettleSeconds);
+    wait(gestureSettle());
 }
 
 bool backToMainLayer(double seconds) {

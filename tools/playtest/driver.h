@@ -16,6 +16,10 @@ namespace playtest {
 
 // What runs after each gesture, so that two taps never make a double tap.
 inline constexpr double kSettleSeconds = 0.5;
+// What a script's gestures run: kSettleSeconds until the script asks for another time, as a scenario that looks at the
+// frames just after a tap does.
+double gestureSettle();
+void setGestureSettle(double seconds);
 
 // Time
 // While a list is given, the processor time of each frame that these functions run is added to it, with that of
@@ -36,7 +40,7 @@ bool waitUntil(const std::function<bool()>& condition, double seconds);
 
 // Gestures
 // The finger is down for one frame.
-void tap(engine::Vec2 point, double settleSeconds = kSettleSeconds);
+void tap(engine::Vec2 point, double settleSeconds = gestureSettle());
 void doubleTap(engine::Vec2 point);
 void drag(engine::Vec2 from, engine::Vec2 to);
 void back();
