@@ -131,8 +131,8 @@ void KQSpinWheel::spin() {
     const float runUp = kFullTurn - std::fmod(disc_->rotation() + kFullTurn - kWindUp, kFullTurn);
     const float runOut = (turns + 1) * kFullTurn - kSegmentDegrees * static_cast<float>(segment);
     disc_->run(sequence(delay(1.5f), soundCue("wheel spin.mp3")));
-    disc_->run(sequence(rotateBy(1, -kWindUp).eased(Ease::InOut), rotateBy(1, runUp).eased(Ease::In, 6),
-                        rotateBy(6, runOut).eased(Ease::Out, 5),
+    disc_->run(sequence(rotateBy(1, -kWindUp).eased(Ease::InOut), rotateBy(1, runUp).eased(Ease::ExpoIn),
+                        rotateBy(6, runOut).eased(Ease::ExpoOut),
                         after(0.3f, [this, segment] { ShowCollectLayer(segment); })));
 }
 
