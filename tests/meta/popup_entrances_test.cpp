@@ -35,6 +35,7 @@
 #include "shop/rewards/spin_wheel.h"
 #include "shop/store/shop_screen.h"
 #include "shop/supplies/heart_shop.h"
+#include "shop/supplies/lollipop_now_store.h"
 #include "state/hint_gate.h"
 
 using namespace engine;
@@ -142,7 +143,8 @@ const Entrance kEntrances[] = {
      .dimmers = {{1, {"250"}}, {30, {"250"}}},
      .picture = "MGS_Close.png",
      .boxes = {{15, {}}, {21, {"861 488 929 556"}}}},
-    // The offer of a free pack for a video opens on a screen that is already dimmed.
+    // The offer of a free pack for a video opens on a screen that is already dimmed, without a sound; its cross comes last,
+    // at 0.8 s.
     {.popup = "KQShortOnAutoWatchAd",
      .open =
          [](Node* screen) -> Popup* {
@@ -150,7 +152,9 @@ const Entrance kEntrances[] = {
              popup->KQPopupEnter(true);
              return popup;
          },
-     .dimmers = {{1, {"255"}}}},
+     .dimmers = {{1, {"255"}}},
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{47, {}}, {49, {"766 556 778 568"}}}},
     // These stand as built from their first frame.
     {.popup = "TRM_StartPopup",
      .open = opening<TRM_StartPopup>(999),
@@ -297,6 +301,12 @@ const Entrance kEntrances[] = {
      .dimmers = kShopDim,
      .picture = "Sc9Pop_GreenBTN.png",
      .boxes = {{29, {}}, {31, {"547 182 589 198"}}},
+     .popInSound = true},
+    {.popup = "KQLollipopNowStore",
+     .open = opening<KQLollipopNowStore>(100, Popup::Callback{}),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{47, {}}, {49, {"780 476 792 488"}}},
      .popInSound = true},
     {.popup = "KQNotEnoughKeys",
      .open =
