@@ -251,4 +251,32 @@ TEST_F(Rewards, TheWheelGathersSpeedAndRunsOutExponentially) {
     EXPECT_NEAR((midRunOut - runUpEnd) / (stopped - runUpEnd), 31.0 / 32, 0.005);
 }
 
+// The icons of the free page's and the wheel's video buttons beat twice, to -10 degrees and back in 0.1 s each way,
+// then rest 2 s; the mystery box's rests 0.5 s. Every other video button keeps the wobble to -5 and +5 degrees.
+TEST_F(Rewards, VideoIconsBeatOnTheScreensThatSaySoAndWobbleElsewhere) {
+    const struct {
+        const char* open;
+        const char* icon;
+        std::map<int, float> turns;
+    } screens[] = {
+        {"open 1218 2", "MGS_VideoBtn_Ad.png", {{6, -10}, {12, 0}, {18, -10}, {24, 0}, {143, 0}, {150, -10}}},
+        {"open 1216", "RE2_SpinAdIcon.png", {{6, -10}, {12, 0}, {18, -10}, {24, 0}, {143, 0}, {150, -10}}},
+        {"open 1240", "MGS_VideoBtn_Ad.png", {{6, -10}, {12, 0}, {18, -10}, {24, 0}, {53, 0}, {60, -10}}},
+        {"open 1223", "MGS_VideoBtn_Ad.png", {{6, 0}, {12, -5}, {18, 5}, {36, 0}}},
+    };
+    for (const auto& [open, icon, turns] : screens) {
+        SCOPED_TRACE(open);
+        play(open);
+        const Node* shown = spriteOf(icon);
+        ASSERT_NE(shown, nullptr);
+        for (int frame = 1; frame <= turns.rbegin()->first; ++frame) {
+            playtest::wait(kFrame);
+            if (auto it = turns.find(frame); it != turns.end()) {
+                EXPECT_NEAR(shown->rotation(), it->second, 0.5) << "frame " << frame;
+            }
+        }
+        playtest::backToMainLayer(5);
+    }
+}
+
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kFreeSpinKey = "IsSpinAvailable";
 constexpr const char* kVideo = "SpinVideo";
+constexpr float kVideoIconRest = 2;  // between the video icon's double beats
 
 struct Prize {
     int item;
@@ -78,9 +79,10 @@ void KQSpinWheel::createButtons() {
     constexpr Vec2 kPlace{568, 54};
     spinButton_ = button(phrase("Spin"), kPlace, {.size = {244, 86}}, [this] { spin(); },
                          {.delay = 0, .when = [this] { return state_ == State::LuckyReady; }});
-    videoButton_ = addVideoButton(
-        content(), phrase("Free Spin"), kPlace,
-        {.color = ButtonColor::Blue, .size = {244, 77}, .fontSize = 32, .icon = "RE2_SpinAdIcon.png"}, kVideo);
+    videoButton_ =
+        addVideoButton(content(), phrase("Free Spin"), kPlace,
+                       {.color = ButtonColor::Blue, .size = {244, 77}, .fontSize = 32, .icon = "RE2_SpinAdIcon.png"},
+                       kVideo, {.delay = 0, .hold = 1}, kVideoIconRest);
     cooldown_ = addButton(content(), "", kPlace,
                           {.color = ButtonColor::Gray, .size = {340, 77}, .fontSize = 24, .icon = "SpinTimerIcon.png"});
 }
