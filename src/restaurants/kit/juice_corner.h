@@ -58,8 +58,14 @@ struct PourSoundTiming {
     // SoundFor::Start.
     float wait = 0;
     float shorter = 0;
+    // It plays once from `wait` to the end of its file, nothing cutting it with the run: a juicer's motor that runs
+    // down by itself. Not with `withStream`.
+    bool playsOut = false;
     // In place of those: it starts as the stream first shows over a glass, and lasts until the run ends.
     bool withStream = false;
+    // Above 0, with `withStream`: it lasts this share of the run from the stream's first showing instead, even past
+    // the run's end, as a tea jug whose pour sounds on while it swings home.
+    float streamShare = 0;
 };
 
 // 0.2 s after the run starts, as the jug comes over its first glass at its usual swing, until the run ends; or until
