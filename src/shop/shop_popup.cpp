@@ -11,10 +11,14 @@
 using namespace engine;
 
 TextButton* ShopPopup::addVideoButton(Node* parent, std::string_view text, Vec2 position, ButtonLook look,
-                                      const char* placement, Tap how) {
+                                      const char* placement, Tap how, std::optional<float> iconRest) {
     if (!look.icon) look.icon = "MGS_VideoBtn_Ad.png";
     auto* made = addButton(parent, text, position, look);
-    addVideoButtonEffect(made->icon());
+    if (iconRest) {
+        addVideoIconBeat(made->icon(), *iconRest);
+    } else {
+        addVideoButtonEffect(made->icon());
+    }
     return onTap(
         made, [placement] { demoClass::showVideoAd(placement); }, std::move(how));
 }

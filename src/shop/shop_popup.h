@@ -2,13 +2,17 @@
 // to a tutorial, and the reward that is paid even when the popup never gets to hand it over.
 #pragma once
 
+#include <optional>
+
 #include "widgets/popup.h"
 
 class ShopPopup : public Popup {
 public:
-    // Makes a button that asks for the rewarded video of that placement; onVideoReward hears the answer.
+    // Makes a button that asks for the rewarded video of that placement; onVideoReward hears the answer. Its icon
+    // wobbles as every video button's does, or, given `iconRest`, beats with rests that long.
     TextButton* addVideoButton(engine::Node* parent, std::string_view text, engine::Vec2 position, ButtonLook look,
-                               const char* placement, Tap how = {.delay = 0, .hold = 1});
+                               const char* placement, Tap how = {.delay = 0, .hold = 1},
+                               std::optional<float> iconRest = std::nullopt);
 
 protected:
     // While a hint runs, the parts stand in place at once, so that the hand has something to point at.

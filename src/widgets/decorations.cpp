@@ -67,6 +67,19 @@ void addVideoButtonEffect(Node* button) {
                         rotateTo(0.1f, upright), scaleTo(0.1f, scale.x, scale.y), delay(lookFloat(1, 1.5f))));
 }
 
+void addVideoIconBeat(Node* icon, float rest) {
+    constexpr float kTilt = 10;
+    constexpr float kGrowth = 1.1f;
+    constexpr float kStep = 0.1f;
+    if (!icon || icon->isActing()) return;
+    const Vec2 scale{icon->scaleX(), icon->scaleY()};
+    const float upright = icon->rotation();
+    const Action beat =
+        sequence(together(scaleTo(kStep, scale.x * kGrowth, scale.y * kGrowth), rotateTo(kStep, upright - kTilt)),
+                 together(scaleTo(kStep, scale.x, scale.y), rotateTo(kStep, upright)));
+    icon->run(forever(repeat(beat, 2), delay(rest)));
+}
+
 void addHardLevelEffect(Node* thumbnail) {
     if (!thumbnail) return;
     // The thumbnail grows with each finished shift's layer, and the swirl follows its foot.

@@ -16,6 +16,9 @@ void addGliter(engine::Node* parent, std::vector<engine::Vec2> places, float pea
 
 // The wobble that invites a tap; nothing for a missing node or one that runs any action.
 void addVideoButtonEffect(engine::Node* button);
+// The beat that some screens give a video icon instead: twice it tilts to -10 degrees at 1.1 times its size and back,
+// 0.1 s each way, then it rests `rest` seconds, for ever. Nothing for a missing node or one that runs any action.
+void addVideoIconBeat(engine::Node* icon, float rest);
 // The swirl under a hard level's thumbnail.
 void addHardLevelEffect(engine::Node* thumbnail);
 

@@ -90,7 +90,7 @@ TEST_F(Actions, ZeroLengthsAndExtremeRepeats) {
 
 TEST_F(Actions, EveryCurveEndsExactlyOnTarget) {
     const Vec2 target{123.4f, -56.7f};
-    for (int curve = 0; curve <= static_cast<int>(Ease::ElasticOut); ++curve) {
+    for (int curve = 0; curve <= static_cast<int>(Ease::CircleOut); ++curve) {
         SCOPED_TRACE(curve);
         Node* node = root->add();
         node->setPosition(100000, 100000);

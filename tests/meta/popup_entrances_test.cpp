@@ -27,7 +27,18 @@
 #include "online/teams/mail_box.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
+#include "shop/daily/daily_task_popup.h"
+#include "shop/daily/happiness_popup.h"
+#include "shop/prompts/not_enough_keys.h"
+#include "shop/prompts/rate_us.h"
+#include "shop/prompts/welcome_reward.h"
+#include "shop/rewards/diamond_reward_popup.h"
 #include "shop/rewards/free_pack.h"
+#include "shop/rewards/mystery_box.h"
+#include "shop/rewards/spin_wheel.h"
+#include "shop/store/shop_screen.h"
+#include "shop/supplies/heart_shop.h"
+#include "shop/supplies/lollipop_now_store.h"
 #include "state/hint_gate.h"
 #include "widgets/alert.h"
 
@@ -108,6 +119,8 @@ TEST_P(PopupEntrances, FollowTheirOwnTimingFrameByFrame) {
 }
 
 // A dimmer at opacity 0 is not on show.
+const std::map<int, Lines> kShopDim = {{6, {}}, {7, {"14"}}, {15, {"128"}}, {24, {"255"}}};
+
 const Entrance kEntrances[] = {
     // The settings and the support group wait 0.2 s, then dim over 0.4 s.
     {.popup = "KQSetting",
@@ -189,7 +202,8 @@ const Entrance kEntrances[] = {
      .dimmers = {{1, {"250"}}, {30, {"250"}}},
      .picture = "MGS_Close.png",
      .boxes = {{15, {}}, {21, {"861 488 929 556"}}}},
-    // The offer of a free pack for a video opens on a screen that is already dimmed.
+    // The offer of a free pack for a video opens on a screen that is already dimmed, without a sound; its cross comes last,
+    // at 0.8 s.
     {.popup = "KQShortOnAutoWatchAd",
      .open =
          [](Node* screen) -> Popup* {
@@ -197,7 +211,9 @@ const Entrance kEntrances[] = {
              popup->KQPopupEnter(true);
              return popup;
          },
-     .dimmers = {{1, {"255"}}}},
+     .dimmers = {{1, {"255"}}},
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{47, {}}, {49, {"766 556 778 568"}}}},
     // These stand as built from their first frame.
     {.popup = "TRM_StartPopup",
      .open = opening<TRM_StartPopup>(999),
@@ -271,6 +287,97 @@ const Entrance kEntrances[] = {
      .boxes = {{1, {"521 293 615 347"}}, {12, {"0 0 1136 640"}}, {24, {"-568 -320 1704 960"}}},
      .closingDimmers = {{12, {"255"}}},
      .closingBoxes = {{12, {"0 0 1136 640"}}, {24, {}}}},
+    // The shop's popups wait 0.1 s and dim over 0.3 s; the last of their parts, mostly the cross, pops in at a delay
+    // of each one's own.
+    {.popup = "KQShopScreen",
+     .open =
+         [](Node* screen) -> Popup* {
+             auto* popup = openPopup<KQShopScreen>(screen, 999);
+             popup->KQPopupEnter(1);
+             return popup;
+         },
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{29, {}}, {31, {"1091 599 1103 611"}}},
+     .popInSound = true},
+    {.popup = "KQShortOnDiamond",
+     .open = opening<KQShortOnDiamond>(10000),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{53, {}}, {55, {"766 516 778 528"}}},
+     .popInSound = true},
+    {.popup = "KQDailyChallange",
+     .open = opening<KQDailyChallange>(999),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{47, {}}, {49, {"996 538 1008 550"}}},
+     .popInSound = true},
+    {.popup = "KQHeartShop",
+     .open = opening<KQHeartShop>(999),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{47, {}}, {49, {"940 540 952 552"}}},
+     .popInSound = true},
+    {.popup = "KQHappinessGoal",
+     .open = opening<KQHappinessGoal>(999),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{41, {}}, {43, {"921 577 933 589"}}},
+     .popInSound = true},
+    {.popup = "KQSpinWheel",
+     .open = opening<KQSpinWheel>(999),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{35, {}}, {37, {"1075 578 1087 590"}}},
+     .popInSound = true},
+    {.popup = "KQMysteryBox",
+     .open = opening<KQMysteryBox>(999),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{41, {}}, {43, {"780 562 792 574"}}},
+     .popInSound = true},
+    // Its cross stands far off the screen; the claim is the last to come, with the video.
+    {.popup = "KQDiamondRewardPopup",
+     .open =
+         [](Node* screen) -> Popup* {
+             auto* popup = openPopup<KQDiamondRewardPopup>(screen, 999);
+             popup->KQPopupEnter(true, 2);
+             return popup;
+         },
+     .dimmers = kShopDim,
+     .picture = "MGS_VideoBtn_Ad.png",
+     .boxes = {{35, {}}, {37, {"657 230 665 237"}}},
+     .popInSound = true},
+    {.popup = "KQRateUS",
+     .open = opening<KQRateUS>(999),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{47, {}}, {49, {"837 500 849 512"}}},
+     .popInSound = true},
+    // No cross: OK is the last, at 0.5 s.
+    {.popup = "KQWelComeReward",
+     .open = opening<KQWelComeReward>(999),
+     .dimmers = kShopDim,
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{29, {}}, {31, {"547 182 589 198"}}},
+     .popInSound = true},
+    {.popup = "KQLollipopNowStore",
+     .open = opening<KQLollipopNowStore>(100, Popup::Callback{}),
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{47, {}}, {49, {"780 476 792 488"}}},
+     .popInSound = true},
+    {.popup = "KQNotEnoughKeys",
+     .open =
+         [](Node* screen) -> Popup* {
+             auto* popup = openPopup<KQNotEnoughKeys>(screen, 10000);
+             popup->KQPopupEnter(2, 10, false);
+             return popup;
+         },
+     .dimmers = kShopDim,
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{41, {}}, {43, {"779 566 791 578"}}},
+     .popInSound = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, PopupEntrances, testing::ValuesIn(kEntrances),

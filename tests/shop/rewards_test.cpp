@@ -20,6 +20,7 @@ using playtest::play;
 namespace {
 
 using Holdings = std::map<int, int>;
+using Lines = std::vector<std::string>;
 
 Holdings holdings() {
     Holdings all{{kItemCoins, getCoin()}, {kItemDiamonds, getDiamond()}};
@@ -189,6 +190,92 @@ TEST(Upgrades, RecommendWhatIsUntouchedThenWhatIsCheapestThenWhatCanBePaid) {
         if (!banner->isVisible()) continue;
         EXPECT_EQ(banner->x(), card.x) << coins;
         EXPECT_NEAR(banner->y(), card.y + 100, 60) << coins;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+Lines opacities(std::string_view picture, int) {
+    return playtest::opacitiesOf(picture);
+}
+
+// The day's reward drops in, turned and three times its size, over a shop dimmed to 200 in 0.35 s, on a quarter circle
+// that is fast at first; the glow and the pulsing halo start a beat after it lands, and the swing from its landing
+// turn to -10 degrees two beats after.
+TEST_F(Rewards, TheDayRewardLandsAndItsShowFollowsOnItsBeats) {
+    play("route 1218 2\n wait 1.5");
+    playtest::tap({229, 364}, 0);
+    const struct {
+        const char* picture;
+        Lines (*look)(std::string_view, int);
+        std::map<int, Lines> frames;
+    } looks[] = {
+        {"Complete_PopupBg.png", opacities, {{1, {"255", "10"}}, {21, {"255", "200"}}, {90, {"255", "200"}}}},
+        {"KQ_Shop_Free_Task_Claim2.png",
+         playtest::placesOf,
+         {{1, {"568 88 z=4"}}, {8, {"568 372 z=4"}}, {21, {"568 320 z=4"}}}},
+        {"KQ_Shop_Free_Task_Claim2.png", playtest::turnsOf, {{1, {"3"}}, {21, {"60"}}, {63, {"60"}}, {130, {"40"}}}},
+        {"KQ_Shop_Free_Task_Claim0.png", opacities, {{41, {}}, {43, {"2"}}, {60, {"38"}}}},
+        {"KQ_Shop_Free_Task_Claim4.png", opacities, {{41, {}}, {42, {"255"}}, {60, {"217"}}}},
+    };
+    for (int frame = 1; frame <= 130; ++frame) {
+        playtest::wait(kFrame);
+        for (const auto& [picture, look, frames] : looks) {
+            if (auto it = frames.find(frame); it != frames.end()) {
+                EXPECT_EQ(look(picture, 0), it->second) << picture << " at frame " << frame;
+            }
+        }
+    }
+}
+
+// Wound back by half a turn in a second, the wheel gathers speed for a second and runs out over six, both
+// exponentially: halfway through the run-up it has gone a thirty-second of it, halfway through the run-out all but a
+// thirty-second.
+TEST_F(Rewards, TheWheelGathersSpeedAndRunsOutExponentially) {
+    play("route 1216\n wait 1.5");
+    playtest::tap({568, 54}, 0);
+    const auto turn = [] { return std::stod(playtest::turnsOf("KQSpin_Wheel.png", 2).at(0)); };
+    playtest::wait(1.5 - kFrame);
+    const double midRunUp = turn();
+    playtest::wait(0.5);
+    const double runUpEnd = turn();
+    playtest::wait(3);
+    const double midRunOut = turn();
+    playtest::wait(3.5);
+    const double stopped = turn();
+    EXPECT_NEAR((midRunUp + 180) / (runUpEnd + 180), 1.0 / 32, 0.008);
+    EXPECT_NEAR((midRunOut - runUpEnd) / (stopped - runUpEnd), 31.0 / 32, 0.005);
+}
+
+// The icons of the free page's and the wheel's video buttons beat twice, to -10 degrees and back in 0.1 s each way,
+// then rest 2 s; the mystery box's rests 0.5 s. Every other video button keeps the wobble to -5 and +5 degrees.
+TEST_F(Rewards, VideoIconsBeatOnTheScreensThatSaySoAndWobbleElsewhere) {
+    const struct {
+        const char* open;
+        const char* icon;
+        std::map<int, float> turns;
+    } screens[] = {
+        {"open 1218 2", "MGS_VideoBtn_Ad.png", {{6, -10}, {12, 0}, {18, -10}, {24, 0}, {143, 0}, {150, -10}}},
+        {"open 1216", "RE2_SpinAdIcon.png", {{6, -10}, {12, 0}, {18, -10}, {24, 0}, {143, 0}, {150, -10}}},
+        {"open 1240", "MGS_VideoBtn_Ad.png", {{6, -10}, {12, 0}, {18, -10}, {24, 0}, {53, 0}, {60, -10}}},
+        {"open 1223", "MGS_VideoBtn_Ad.png", {{6, 0}, {12, -5}, {18, 5}, {36, 0}}},
+    };
+    for (const auto& [open, icon, turns] : screens) {
+        SCOPED_TRACE(open);
+        play(open);
+        const Node* shown = spriteOf(icon);
+        ASSERT_NE(shown, nullptr);
+        for (int frame = 1; frame <= turns.rbegin()->first; ++frame) {
+            playtest::wait(kFrame);
+            if (auto it = turns.find(frame); it != turns.end()) {
+                EXPECT_NEAR(shown->rotation(), it->second, 0.5) << "frame " << frame;
+            }
+        }
+        playtest::backToMainLayer(5);
     }
 }
 

@@ -35,6 +35,7 @@ private:
 };
 
 constexpr float kOvershoot = 1.70158f;  // a tenth of the way
+constexpr float kExpoSteepness = 10;    // doublings over the whole way
 
 float backIn(float t, float overshoot) {
     return t * t * ((overshoot + 1) * t - overshoot);
@@ -76,6 +77,9 @@ float ease(Ease curve, float t, float rate) {
         case Ease::BackInOut: return inAndOut(t, [](float half) { return backIn(half, kOvershoot * 1.525f); });
         case Ease::BounceOut: return bounceOut(t);
         case Ease::ElasticOut: return elasticOut(t);
+        case Ease::ExpoIn: return t <= 0 ? 0 : std::exp2(kExpoSteepness * (t - 1));
+        case Ease::ExpoOut: return t >= 1 ? 1 : 1 - std::exp2(-kExpoSteepness * t);
+        case Ease::CircleOut: return std::sqrt(1 - (t - 1) * (t - 1));
     }
     return t;
 }

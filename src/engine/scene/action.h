@@ -57,6 +57,9 @@ enum class Ease {
     BackInOut,
     BounceOut,
     ElasticOut,
+    ExpoIn,  // ExpoIn and ExpoOut are powers of two: the pace doubles or halves with every tenth of the way
+    ExpoOut,
+    CircleOut,  // a quarter circle: fast at first, flat at the end
 };
 
 // The curve's value at `progress`, 0 to 1.

@@ -164,7 +164,6 @@ void BUE_UpgradeScreen1::cancelPurchase(int object) {
 void BUE_UpgradeScreen1::showStoredDesign(int object, bool animate) {
     ShowPanel();
     view_->resort().CreateObject(object, BUE_getObjectUpgradeNo(object), animate);
-    if (animate) Sound_KeyAddSpark();
 }
 
 void BUE_UpgradeScreen1::ProgressUpdate() {

@@ -8,10 +8,17 @@
 
 using namespace engine;
 
+namespace {
+
+// Only the event restaurant hangs bulbs, and there they come from far away, so that each is first seen in its place.
+constexpr Vec2 kBulbStart = kParked + Vec2{0, 1000};
+
+}  // namespace
+
 Bulbs createBulbAt(Node* parent) {
     Bulbs bulbs;
     for (const Vec2 pivot : {Vec2{0.37, 1}, {0.78, 0.95}, {0.2, 0.87}}) {
-        auto* bulb = createTPSprite(parent, format("BUE_T1_SSBulb%d.png", bulbs.size() + 1), kParked);
+        auto* bulb = createTPSprite(parent, format("BUE_T1_SSBulb%d.png", bulbs.size() + 1), kBulbStart);
         bulb->setIgnoresAnchor(true);
         bulb->setAnchor(pivot);
         bulbs.push_back(bulb);
@@ -21,8 +28,7 @@ Bulbs createBulbAt(Node* parent) {
 
 void BulbAction(const Bulbs& bulbs, Vec2 target, float wait) {
     for (Node* bulb : bulbs) {
-        bulb->run(sequence(delay(wait), place(target + Vec2{0, bulb->height()}),
-                           moveTo(0.1f, target).eased(Ease::BackOut),
+        bulb->run(sequence(delay(wait), moveTo(0.1f, target).eased(Ease::BackOut),
                            callWith([](Node& self) { self.run(dangle()); })));
         wait += 0.05f;
     }

@@ -7,9 +7,10 @@
 
 using Bulbs = std::vector<engine::Node*>;
 
-// Three bulbs on one canvas, out of sight until BulbAction brings them.
+// Three bulbs on one canvas, far out of sight until BulbAction brings them.
 Bulbs createBulbAt(engine::Node* parent);
-// One after another they drop until their canvas has its bottom left corner at `target`, and then sway for good.
+// One after another, 0.05 s apart, each comes from afar onto `target` with its canvas's bottom left corner there, and
+// then sways for good.
 void BulbAction(const Bulbs& bulbs, engine::Vec2 target, float wait = 0);
 
 // The endless swaying of something that hangs, by a little and in a rhythm of its own.

@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kVideo = "KQ_MysteryBoxVideo";
+constexpr float kVideoIconRest = 0.5f;  // between the video icon's double beats
 constexpr Vec2 kDeck{568, 396};
 
 struct Contents {
@@ -48,7 +49,7 @@ void KQMysteryBox::init() {
                           {.size = 25, .box = {340, 62}, .color = kInk});
     auto* giftPanel = createGiftPanel();
     auto* claim = addVideoButton(content(), phrase("Claim"), {568, 96}, {.size = {328, 87}}, kVideo,
-                                 {.delay = 0, .hold = 1, .when = isShut});
+                                 {.delay = 0, .hold = 1, .when = isShut}, kVideoIconRest);
     auto* cross = closeButton({786, 568}, {}, {.when = isShut});
     CommonCDPanel::addTo(this, 1);
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kFreeSpinKey = "IsSpinAvailable";
 constexpr const char* kVideo = "SpinVideo";
+constexpr float kVideoIconRest = 2;  // between the video icon's double beats
 
 struct Prize {
     int item;
@@ -78,9 +79,10 @@ void KQSpinWheel::createButtons() {
     constexpr Vec2 kPlace{568, 54};
     spinButton_ = button(phrase("Spin"), kPlace, {.size = {244, 86}}, [this] { spin(); },
                          {.delay = 0, .when = [this] { return state_ == State::LuckyReady; }});
-    videoButton_ = addVideoButton(
-        content(), phrase("Free Spin"), kPlace,
-        {.color = ButtonColor::Blue, .size = {244, 77}, .fontSize = 32, .icon = "RE2_SpinAdIcon.png"}, kVideo);
+    videoButton_ =
+        addVideoButton(content(), phrase("Free Spin"), kPlace,
+                       {.color = ButtonColor::Blue, .size = {244, 77}, .fontSize = 32, .icon = "RE2_SpinAdIcon.png"},
+                       kVideo, {.delay = 0, .hold = 1}, kVideoIconRest);
     cooldown_ = addButton(content(), "", kPlace,
                           {.color = ButtonColor::Gray, .size = {340, 77}, .fontSize = 24, .icon = "SpinTimerIcon.png"});
 }
@@ -131,8 +133,8 @@ void KQSpinWheel::spin() {
     const float runUp = kFullTurn - std::fmod(disc_->rotation() + kFullTurn - kWindUp, kFullTurn);
     const float runOut = (turns + 1) * kFullTurn - kSegmentDegrees * static_cast<float>(segment);
     disc_->run(sequence(delay(1.5f), soundCue("wheel spin.mp3")));
-    disc_->run(sequence(rotateBy(1, -kWindUp).eased(Ease::InOut), rotateBy(1, runUp).eased(Ease::In, 6),
-                        rotateBy(6, runOut).eased(Ease::Out, 5),
+    disc_->run(sequence(rotateBy(1, -kWindUp).eased(Ease::InOut), rotateBy(1, runUp).eased(Ease::ExpoIn),
+                        rotateBy(6, runOut).eased(Ease::ExpoOut),
                         after(0.3f, [this, segment] { ShowCollectLayer(segment); })));
 }
 

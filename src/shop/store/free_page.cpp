@@ -21,6 +21,7 @@ struct FreePage::VideoGift {
 namespace {
 
 constexpr Color kClaimedTint{180, 180, 180};
+constexpr float kGiftIconRest = 2;  // between the video icons' double beats
 
 // Two sparkles out of step.
 void addSparkles(Node* picture, const std::vector<Vec2>& places, bool coin) {
@@ -88,7 +89,8 @@ MSSprite* FreePage::addVideoGift(const VideoGift& gift) {
     auto* picture = createTPSprite(box, format("KQ_Shop_Free_video_%s.png", gift.name), centerOf(box, {0, 32}));
     addAmountTag(picture, gift.shownCount, 38);
     shop_.addVideoButton(box, phrase("Free"), {box->width() / 2, 44}, {.size = {186, 64}, .fontSize = 36},
-                         gift.placement, {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }});
+                         gift.placement, {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }},
+                         kGiftIconRest);
 
     shop_.onVideoReward(gift.placement, [this, gift, picture] {
         const int factor = gift.item == kItemDiamonds ? kDiamondOfferFactor : 1;

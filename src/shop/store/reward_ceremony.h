@@ -1,6 +1,7 @@
 // The serving of a day's reward over the shop: a dish jumps up, and the prize appears on it. It pays nothing itself.
 #pragma once
 
+#include "widgets/screen.h"
 #include "widgets/widgets.h"
 
 class KQShopScreen;
@@ -20,7 +21,7 @@ protected:
     void init() override;
 
 private:
-    MSSprite* addUnseen(std::string_view picture, int z);
+    MSSprite* addUnseen(std::string_view picture, int z, engine::Vec2 place = kScreenCenter);
     void landed();
 
     KQShopScreen& shop_;

@@ -107,7 +107,8 @@ const UpgradeCard* upgradePop::recommendedCard() const {
 }
 
 void upgradePop::celebrate(const UpgradeCard& card) {
-    auto* effect = picture("CMN_UpgradeEffect_1.png", card.priceArea()->position(), 100);
+    constexpr Vec2 kBesidePrice{10, 0};
+    auto* effect = picture("CMN_UpgradeEffect_1.png", card.priceArea()->position() + kBesidePrice, 100);
     effect->setAnchor({0.5f, 0});
     effect->setVisible(false);
     effect->run(sequence(delay(0.4f), show(), call([&card] { TapEffect(card.picture()); }),
