@@ -5,6 +5,7 @@
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "meta/title/main_screen.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -69,6 +70,21 @@ TEST(Title, HasALogoForEveryLanguage) {
     for (int language = 1; language < static_cast<int>(languageNames().size()); ++language) {
         EXPECT_TRUE(findFrame(logoOf(language))) << logoOf(language);
     }
+}
+
+TEST(LoadingOverlay, GivesItsAdviceOnOneLineUnderTheBar) {
+    playtest::Session session;
+    play("launch\n set TruckSubLevels_1_1 1\n wait 1.5\n press Start");
+    const auto* advice = static_cast<const Label*>(playtest::findTopmost([](Node& node) {
+        const auto* label = playtest::as<Label>(node);
+        return label && label->text().starts_with("Advice : ");
+    }));
+    ASSERT_NE(advice, nullptr);
+    const Rect box = advice->worldBox();
+    EXPECT_EQ(box.center(), (Vec2{568, 110}));
+    EXPECT_EQ(box.size, (Size{1100, 80}));
+    EXPECT_EQ(advice->outlineColor(), kBlack);
+    EXPECT_EQ(advice->outlineWidth(), 2);
 }
 
 }  // namespace
