@@ -26,6 +26,12 @@ namespace {
 constexpr int kZButtons = 10;
 constexpr int kZLoading = 1000;
 constexpr float kButtonsAppearSeconds = 1.2f;
+// Start lets its squash play out before the loading overlay covers the title, a little longer on the way to a map,
+// and the overlay then stands a fixed time before the next scene replaces it.
+constexpr float kFirstLevelCoverDelay = 0.2f;
+constexpr float kFirstLevelLoadingSeconds = 3;
+constexpr float kMapCoverDelay = 0.3f;
+constexpr float kMapLoadingSeconds = 4;
 
 void appearLater(Node* button) {
     button->setVisible(false);
@@ -66,7 +72,7 @@ void KQMainScreen::addStartButton() {
     appearLater(button);
     button->setScale(1.1f);
     button->run(forever(repeat(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.1f)), 2), delay(1)));
-    onTap(button, [this] { start(); });
+    onTap(button, [this] { start(); }, {.delay = 0});
 }
 
 void KQMainScreen::addSaveProgressButton() {
@@ -135,13 +141,19 @@ void KQMainScreen::start() {
         resetLevelRecord();
         CMNCfgOnLevelScreen(first);
         CMNSetLevelTarget(1, 1);
-        lockThen(3, RedirectToKitchen);
+        coverAndGo(kFirstLevelCoverDelay, kFirstLevelLoadingSeconds, RedirectToKitchen);
     } else {
         // Whoever comes back past level 1 has found the map before.
         if (getReachLevel(first) > 1) saveInt(tutorialSeenKey(kActivitySecondLevel), 2);
-        lockThen(4, RedirectToRunningWorld);
+        coverAndGo(kMapCoverDelay, kMapLoadingSeconds, RedirectToRunningWorld);
     }
-    showLoadingScreen(this, kZLoading, false);
+}
+
+void KQMainScreen::coverAndGo(float coverDelay, float loadingSeconds, Callback go) {
+    lockThen(coverDelay, [this, loadingSeconds, go = std::move(go)] {
+        showLoadingScreen(this, kZLoading, false);
+        lockThen(loadingSeconds, go);
+    });
 }
 
 void KQMainScreen::askToExit() {
