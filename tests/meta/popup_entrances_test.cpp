@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "event_restaurant/screen/purchase_popup.h"
 #include "events/event_guide.h"
 #include "events/mini_game/gift_reveal.h"
@@ -16,6 +17,10 @@
 #include "events/signature_dish/dish_popup.h"
 #include "events/tournament/tournament_start.h"
 #include "level/screens/congrats_popup.h"
+#include "meta/prompts/exit_game.h"
+#include "meta/prompts/find_job.h"
+#include "meta/prompts/update_app_popup.h"
+#include "meta/settings/language_selection.h"
 #include "meta/settings/settings_popup.h"
 #include "meta/world_popup.h"
 #include "online/popups/data_deletion.h"
@@ -110,6 +115,46 @@ const Entrance kEntrances[] = {
      .open = opening<KQSetting>(999),
      .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
      .popInSound = true},
+    // The no-job message dims from 0.1 s over 0.3 s, and its OK grows in last, from 0.5 s, at (568, 145).
+    {.popup = "KQFindJob",
+     .open = opening<KQFindJob>(10000),
+     .dimmers = {{6, {}}, {7, {"14"}}, {12, {"85"}}, {24, {"255"}}},
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{30, {"568 145 568 145"}}, {36, {"457 102 679 188"}}},
+     .popInSound = true},
+    // Its picture grows in from 0.3 s, at (568, 378).
+    {.popup = "KQFindJob_Picture",
+     .open = opening<KQFindJob>(10000),
+     .picture = "NewFJHint.png",
+     .boxes = {{18, {}}, {24, {"418 303 718 453"}}},
+     .popInSound = true},
+    // The language choice dims like it, and its close button comes in at 0.6 s, at (933, 559).
+    {.popup = "KQLanguageSelection",
+     .open = opening<KQLanguageSelection>(999),
+     .dimmers = {{6, {}}, {7, {"14"}}, {12, {"85"}}, {24, {"255"}}},
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{36, {}}, {37, {"927 553 939 565"}}, {42, {"899 525 967 593"}}},
+     .popInSound = true},
+    // Its OK grows in from 0.5 s, 210 by 88 points at (569, 102).
+    {.popup = "KQLanguageSelection_OK",
+     .open = opening<KQLanguageSelection>(999),
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{30, {"569 102 569 102"}}, {36, {"464 58 674 146"}}},
+     .popInSound = true},
+    // The questions before quitting and before an update stand whole and dimmed from their first frame, without a
+    // sound, and fade out in 0.2 s as they close.
+    {.popup = "KQExitGame",
+     .open = opening<KQExitGame>(1000),
+     .dimmers = {{1, {"255"}}},
+     .picture = "Sc9Pop_Title.png",
+     .boxes = {{1, {"300 414 836 542"}}},
+     .closingDimmers = {{1, {"234"}}, {6, {"128"}}, {12, {}}}},
+    {.popup = "KQUpdateAppPopup",
+     .open = opening<KQUpdateAppPopup>(999),
+     .dimmers = {{1, {"255"}}},
+     .picture = "Sc9Pop_Title.png",
+     .boxes = {{1, {"330 404 806 516"}}},
+     .closingDimmers = {{1, {"234"}}, {6, {"128"}}, {12, {}}}},
     {.popup = "SupportScreen",
      .open = opening<SupportScreen>(100),
      .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
@@ -213,6 +258,56 @@ const Entrance kEntrances[] = {
      .closingDimmers = {{12, {"255"}}},
      .closingBoxes = {{12, {"0 0 1136 640"}}, {24, {}}}},
 };
+
+// Where a prompt's words stand once it has come in, and how large they are asked to be before they shrink to fit.
+struct Words {
+    const char* popup;
+    std::function<Popup*(Node* screen)> open;
+    const char* text;
+    Rect box;
+    float fontSize;
+};
+
+void PrintTo(const Words& words, std::ostream* out) {
+    *out << words.popup;
+}
+
+class PromptWords : public testing::TestWithParam<Words> {
+protected:
+    void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
+
+    playtest::Session session_;
+};
+
+TEST_P(PromptWords, StandInTheirBox) {
+    const Words& words = GetParam();
+    words.open(director().mainLayer());
+    play("wait 1");
+    const auto* label = static_cast<const Label*>(playtest::findTopmost([&](Node& node) {
+        const auto* label = playtest::as<Label>(node);
+        return label && label->text() == words.text;
+    }));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->worldBox(), words.box);
+    EXPECT_EQ(label->style().fontSize, words.fontSize);
+}
+
+const Words kWords[] = {
+    {"KQExitGame", opening<KQExitGame>(1000), "Sure You Wanna Quit?", {{383, 305}, {370, 110}}, 50},
+    {"KQUpdateAppPopup",
+     opening<KQUpdateAppPopup>(999),
+     "A New Version Of The App Is Available. Please Update The App From The Store!",
+     {{380.5f, 288}, {375, 120}},
+     60},
+    {"KQFindJob",
+     opening<KQFindJob>(10000),
+     "No Job Available. Watch out For Extra Shift!",
+     {{390.5f, 193}, {355, 100}},
+     37},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, PromptWords, testing::ValuesIn(kWords),
+                         [](const auto& info) { return std::string(info.param.popup); });
 
 INSTANTIATE_TEST_SUITE_P(Each, PopupEntrances, testing::ValuesIn(kEntrances),
                          [](const auto& info) { return std::string(info.param.popup); });
