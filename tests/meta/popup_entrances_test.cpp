@@ -90,12 +90,16 @@ void follow(const std::map<int, Lines>& dimmers, const char* picture, const std:
     }
 }
 
-class PopupEntrances : public testing::TestWithParam<Entrance> {
+// Each case opens its popup on an empty stage of a game that has come some way.
+template <class Case>
+class OnAnEmptyStage : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
 
     playtest::Session session_;
 };
+
+using PopupEntrances = OnAnEmptyStage<Entrance>;
 
 TEST_P(PopupEntrances, FollowTheirOwnTimingFrameByFrame) {
     const Entrance& entrance = GetParam();
@@ -113,6 +117,10 @@ const Entrance kEntrances[] = {
     // The settings and the support group wait 0.2 s, then dim over 0.4 s.
     {.popup = "KQSetting",
      .open = opening<KQSetting>(999),
+     .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
+     .popInSound = true},
+    {.popup = "SupportScreen",
+     .open = opening<SupportScreen>(100),
      .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
      .popInSound = true},
     // The no-job message dims from 0.1 s over 0.3 s, and its OK grows in last, from 0.5 s, at (568, 145).
@@ -155,10 +163,6 @@ const Entrance kEntrances[] = {
      .picture = "Sc9Pop_Title.png",
      .boxes = {{1, {"330 404 806 516"}}},
      .closingDimmers = {{1, {"234"}}, {6, {"128"}}, {12, {}}}},
-    {.popup = "SupportScreen",
-     .open = opening<SupportScreen>(100),
-     .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
-     .popInSound = true},
     // Opened over a dimmed level start, it goes on from there after 0.1 s.
     {.popup = "KQCongratsPopup",
      .open = opening<KQCongratsPopup>(1000),
@@ -272,12 +276,7 @@ void PrintTo(const Words& words, std::ostream* out) {
     *out << words.popup;
 }
 
-class PromptWords : public testing::TestWithParam<Words> {
-protected:
-    void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
-
-    playtest::Session session_;
-};
+using PromptWords = OnAnEmptyStage<Words>;
 
 TEST_P(PromptWords, StandInTheirBox) {
     const Words& words = GetParam();
