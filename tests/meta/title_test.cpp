@@ -72,6 +72,20 @@ TEST(Title, HasALogoForEveryLanguage) {
     }
 }
 
+TEST(Title, WritesStartLargeOnItsButton) {
+    playtest::Session session;
+    play("launch\n wait 1.5");
+    const auto* start = static_cast<const Label*>(playtest::findTopmost([](Node& node) {
+        const auto* label = playtest::as<Label>(node);
+        return label && label->text() == "Start";
+    }));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->style().fontSize, 78);
+    EXPECT_EQ(start->style().box, (Size{268, 78}));
+    EXPECT_EQ(start->outlineWidth(), 2);
+    EXPECT_EQ(start->position() - start->parent()->size().center(), (Vec2{0, 3}));
+}
+
 TEST(LoadingOverlay, GivesItsAdviceOnOneLineUnderTheBar) {
     playtest::Session session;
     play("launch\n set TruckSubLevels_1_1 1\n wait 1.5\n press Start");

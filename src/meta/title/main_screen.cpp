@@ -67,8 +67,8 @@ void KQMainScreen::init() {
 
 void KQMainScreen::addStartButton() {
     auto* button = createTPSprite(content(), "MainScreen_PlayBTN.png", {731, 218}, kZButtons);
-    addLabel(button, phrase("Start"), centerOf(button, {0, 5}),
-             {.font = kFontDisplay, .size = 66, .box = {220, 78}, .outline = {{0, 77, 0}, 3}});
+    addLabel(button, phrase("Start"), centerOf(button, {0, 3}),
+             {.font = kFontDisplay, .size = 78, .box = {268, 78}, .outline = {{0, 77, 0}, 2}});
     appearLater(button);
     button->setScale(1.1f);
     button->run(forever(repeat(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.1f)), 2), delay(1)));
