@@ -118,6 +118,14 @@ const Entrance kEntrances[] = {
     {.popup = "KQSetting",
      .open = opening<KQSetting>(999),
      .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
+     .picture = "Sc9Pop_Title.png",
+     .boxes = {{36, {"348 508 824 622"}}},
+     .popInSound = true},
+    // Its sign-in button comes in at 0.6 s, its middle at (587, 135).
+    {.popup = "KQSetting_SignIn",
+     .open = opening<KQSetting>(999),
+     .picture = "KQ_STP_SignInBTN.png",
+     .boxes = {{36, {}}, {54, {"376 95 798 175"}}},
      .popInSound = true},
     {.popup = "SupportScreen",
      .open = opening<SupportScreen>(100),
@@ -292,6 +300,7 @@ TEST_P(PromptWords, StandInTheirBox) {
 }
 
 const Words kWords[] = {
+    {"KQSetting_Privacy", opening<KQSetting>(999), "Privacy Policy", {{378, 41.5f}, {144, 25}}, 20},
     {"KQExitGame", opening<KQExitGame>(1000), "Sure You Wanna Quit?", {{383, 305}, {370, 110}}, 50},
     {"KQUpdateAppPopup",
      opening<KQUpdateAppPopup>(999),
