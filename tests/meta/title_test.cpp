@@ -86,6 +86,18 @@ TEST(Title, WritesStartLargeOnItsButton) {
     EXPECT_EQ(start->position() - start->parent()->size().center(), (Vec2{0, 3}));
 }
 
+TEST(Title, HangsItsVersionFromTheTopRight) {
+    playtest::Session session;
+    play("launch\n wait 1.5");
+    const auto* version = static_cast<const Label*>(playtest::findTopmost([](Node& node) {
+        const auto* label = playtest::as<Label>(node);
+        return label && label->text().starts_with("v.");
+    }));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->worldBox(), (Rect{{1035, 527}, {100, 40}}));
+    EXPECT_EQ(version->style().fontSize, 35);
+}
+
 TEST(LoadingOverlay, GivesItsAdviceOnOneLineUnderTheBar) {
     playtest::Session session;
     play("launch\n set TruckSubLevels_1_1 1\n wait 1.5\n press Start");

@@ -113,8 +113,16 @@ void KQMainScreen::addCornerButtons() {
     onTap(settings, [this] { openPopup<KQSetting>(this, 999, kPopupSettings); }, {.delay = 0.25f, .hold = 0.2f});
 
     if (CurrentVersion.empty()) return;
-    addLabel(content(), format("v.%s", CurrentVersion), settings->position() - Vec2{0, 48},
-             {.size = 18, .box = {84, 26}, .outline = {{40, 62, 128}, 2}, .z = kZButtons});
+    // The version hangs from the top right corner of its box, under the settings button.
+    constexpr Size kVersionBox{100, 40};
+    addLabel(content(), format("v.%s", CurrentVersion),
+             {1135 + WidthAdjust, 567 + HeightAdjust - kVersionBox.height / 2},
+             {.size = 35,
+              .box = kVersionBox,
+              .outline = {{40, 62, 128}, 2},
+              .bold = true,
+              .align = HAlign::Right,
+              .z = kZButtons});
 }
 
 bool KQMainScreen::interceptTap(Vec2 /*world*/) {
