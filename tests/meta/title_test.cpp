@@ -72,7 +72,7 @@ TEST(Title, HasALogoForEveryLanguage) {
     }
 }
 
-TEST(Title, WritesStartLargeOnItsButton) {
+TEST(Title, WritesOnItsButtonsAsLaidOut) {
     playtest::Session session;
     play("launch\n wait 1.5");
     const auto* start = static_cast<const Label*>(playtest::findTopmost([](Node& node) {
@@ -84,6 +84,15 @@ TEST(Title, WritesStartLargeOnItsButton) {
     EXPECT_EQ(start->style().box, (Size{268, 78}));
     EXPECT_EQ(start->outlineWidth(), 2);
     EXPECT_EQ(start->position() - start->parent()->size().center(), (Vec2{0, 3}));
+
+    const auto* saveProgress = static_cast<const Label*>(playtest::findTopmost([](Node& node) {
+        const auto* label = playtest::as<Label>(node);
+        return label && label->text() == "Save Progress";
+    }));
+    ASSERT_NE(saveProgress, nullptr);
+    EXPECT_EQ(saveProgress->style().fontSize, 50);
+    EXPECT_EQ(saveProgress->style().box, (Size{175, 50}));
+    EXPECT_EQ(saveProgress->position() - saveProgress->parent()->size().center(), (Vec2{30, 3}));
 }
 
 TEST(Title, HangsItsVersionFromTheTopRight) {

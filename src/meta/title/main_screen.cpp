@@ -95,9 +95,8 @@ void KQMainScreen::showAccount() {
     button->setPicture(isSignIn ? "MainScreen_GLoginBTNBig.png" : "MainScreen_GLoginBTN1.png");
     createTPSprite(button, isSignIn ? "CommonNewSignoutSign.png" : "STP_SignInBTNLogo.png",
                    {45, button->height() / 2 + 3});
-    auto* label =
-        addLabel(button, phrase("Save Progress"), centerOf(button, {27, 3}),
-                 {.font = kFontDisplay, .size = 32, .box = {button->width() - 95, 50}, .outline = {{140, 7, 7}, 2}});
+    auto* label = addLabel(button, phrase("Save Progress"), centerOf(button, {30, 3}),
+                           {.font = kFontDisplay, .size = 50, .box = {175, 50}, .outline = {{140, 7, 7}, 2}});
     if (isSignIn) label->setText(FirstName);
 }
 
