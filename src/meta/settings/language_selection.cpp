@@ -17,6 +17,7 @@ namespace {
 constexpr int kColumns = 4;
 constexpr Size kCell{180, 78};
 constexpr Size kView{735, 339};
+constexpr float kHighlightDelay = 0.2f;
 
 }  // namespace
 
@@ -65,12 +66,15 @@ void KQLanguageSelection::drawButton(int language) {
         ->setText(languageNames()[language]);
 }
 
+// The highlight moves a moment after the tap, and the list takes no other tap meanwhile.
 void KQLanguageSelection::select(int language) {
     if (isLocked()) return;
     ButtonSound();
     TapEffect(languageButtons_[language]);
-    drawButton(std::exchange(selectedLanguage_, language));
-    drawButton(language);
+    lockThen(kHighlightDelay, [this, language] {
+        drawButton(std::exchange(selectedLanguage_, language));
+        drawButton(language);
+    });
 }
 
 void KQLanguageSelection::confirm() {
