@@ -137,7 +137,10 @@ const Entrance kEntrances[] = {
      .dimmers = {{6, {}}, {7, {"14"}}, {12, {"85"}}, {24, {"255"}}},
      .picture = "Sc9Pop_GreenBTN.png",
      .boxes = {{30, {"568 145 568 145"}}, {36, {"457 102 679 188"}}},
-     .popInSound = true},
+     .popInSound = true,
+     // Closed, it is gone from the next frame.
+     .closingDimmers = {{1, {}}},
+     .closingBoxes = {{1, {}}}},
     // Its picture grows in from 0.3 s, at (568, 378).
     {.popup = "KQFindJob_Picture",
      .open = opening<KQFindJob>(10000),

@@ -13,4 +13,6 @@ void KQFindJob::init() {
     auto* ok = button(phrase("OK"), {568, 145}, {.size = {222, 86}, .fontSize = 50}, [this] { close(); });
     setBackButton(ok);
     enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {hint}}, {0.4f, {message}}, {0.5f, {ok}}});
+    // Its OK lets the map choose again, and the message is gone with it, without an exit.
+    leaveAtOnce();
 }
