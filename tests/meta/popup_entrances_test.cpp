@@ -293,10 +293,7 @@ TEST_P(PromptWords, StandInTheirBox) {
     const Words& words = GetParam();
     words.open(director().mainLayer());
     play("wait 1");
-    const auto* label = static_cast<const Label*>(playtest::findTopmost([&](Node& node) {
-        const auto* label = playtest::as<Label>(node);
-        return label && label->text() == words.text;
-    }));
+    const Label* label = playtest::findLabel(words.text);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->worldBox(), words.box);
     EXPECT_EQ(label->style().fontSize, words.fontSize);

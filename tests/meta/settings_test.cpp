@@ -19,11 +19,8 @@ TEST(Settings, OfferTheDownloadAgainWhenItBreaksOffOnTheTitleScreen) {
     play("until texts = \"Download All\" 2");
 }
 
-Vec2 middleOfLabel(const std::string& text) {
-    const Node* label = playtest::findTopmost([&](Node& node) {
-        const auto* label = playtest::as<Label>(node);
-        return label && label->text() == text;
-    });
+Vec2 middleOfLabel(std::string_view text) {
+    const Label* label = playtest::findLabel(text);
     return label ? label->worldBox().center() : Vec2{};
 }
 

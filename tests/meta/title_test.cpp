@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <string>
 
 #include "engine/core/format.h"
@@ -41,14 +40,6 @@ const Node* sprite(const std::string& picture) {
     });
 }
 
-// The topmost label whose text passes the test.
-const Label* topmostLabel(const std::function<bool(const std::string&)>& matches) {
-    return static_cast<const Label*>(playtest::findTopmost([&](Node& node) {
-        const auto* label = playtest::as<Label>(node);
-        return label && matches(label->text());
-    }));
-}
-
 TEST(Title, ShowsTheLogoOfTheChosenLanguage) {
     playtest::Session session;
     play("launch\n wait 1.5");
@@ -86,14 +77,14 @@ TEST(Title, HasALogoForEveryLanguage) {
 TEST(Title, WritesOnItsButtonsAsLaidOut) {
     playtest::Session session;
     play("launch\n wait 1.5");
-    const auto* start = topmostLabel([](const std::string& text) { return text == "Start"; });
+    const auto* start = playtest::findLabel("Start");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->style().fontSize, 78);
     EXPECT_EQ(start->style().box, (Size{268, 78}));
     EXPECT_EQ(start->outlineWidth(), 2);
     EXPECT_EQ(start->position() - start->parent()->size().center(), (Vec2{0, 3}));
 
-    const auto* saveProgress = topmostLabel([](const std::string& text) { return text == "Save Progress"; });
+    const auto* saveProgress = playtest::findLabel("Save Progress");
     ASSERT_NE(saveProgress, nullptr);
     EXPECT_EQ(saveProgress->style().fontSize, 50);
     EXPECT_EQ(saveProgress->style().box, (Size{175, 50}));
@@ -103,7 +94,7 @@ TEST(Title, WritesOnItsButtonsAsLaidOut) {
 TEST(Title, HangsItsVersionFromTheTopRight) {
     playtest::Session session;
     play("launch\n wait 1.5");
-    const auto* version = topmostLabel([](const std::string& text) { return text.starts_with("v."); });
+    const auto* version = playtest::findLabel([](const std::string& text) { return text.starts_with("v."); });
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->worldBox(), (Rect{{1035, 527}, {100, 40}}));
     EXPECT_EQ(version->style().fontSize, 35);
@@ -112,7 +103,7 @@ TEST(Title, HangsItsVersionFromTheTopRight) {
 TEST(LoadingOverlay, GivesItsAdviceOnOneLineUnderTheBar) {
     playtest::Session session;
     play("launch\n set TruckSubLevels_1_1 1\n wait 1.5\n press Start");
-    const auto* advice = topmostLabel([](const std::string& text) { return text.starts_with("Advice : "); });
+    const auto* advice = playtest::findLabel([](const std::string& text) { return text.starts_with("Advice : "); });
     ASSERT_NE(advice, nullptr);
     const Rect box = advice->worldBox();
     EXPECT_EQ(box.center(), (Vec2{568, 110}));
