@@ -9,6 +9,7 @@
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "state/level_state.h"
+#include "state/progress.h"
 #include "state/stored.h"
 #include "state/timers.h"
 #include "state/wallet.h"
@@ -34,6 +35,19 @@ protected:
 Vec2 placeOfLabel(std::string_view text) {
     const Label* label = playtest::findLabel(text);
     return label ? label->position() : Vec2{-1, -1};
+}
+
+TEST_F(Display, StandsItsNumbersRightOfTheirIcons) {
+    openMap();
+    const Label* coins = playtest::findLabel(format("%d", getCoin()));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->position(), (Vec2{115.5f, 42.5f}));
+    EXPECT_EQ(coins->style().box, (Size{80, 25}));
+    const Label* keys =
+        playtest::findLabel([](const std::string& text) { return text.find('/') != std::string::npos; });
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->position(), (Vec2{113.54f, 39.5f}));
+    EXPECT_EQ(keys->style().box, (Size{85, 30}));
 }
 
 TEST_F(Display, CountsDownToTheNextHeartAndCreditsIt) {
