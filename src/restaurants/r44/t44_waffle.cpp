@@ -322,5 +322,7 @@ void T44_Waffle::setupJuice() {
                 .onStart = pourJuice,
             },
         .spout = kJugSpout,
+        // The juicer's motor is switched on once and runs down by itself, whatever the run's length.
+        .soundTiming = {.playsOut = true},
     });
 }

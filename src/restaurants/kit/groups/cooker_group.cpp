@@ -173,7 +173,13 @@ void CookerGroup::cook(Station& slot) {
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
     kitchen().playAfter(spec_.startSound, spec_.startSoundAt.of(seconds));
-    kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops);
+    if (spec_.soundPlaysOut) {
+        kitchen().playAfter(spec_.sound, spec_.soundAt.of(seconds));
+    } else if (spec_.soundShare > 0) {
+        kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops);
+    } else {
+        kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops);
+    }
     const bool getsReady = spec_.secondStage == kNoLayer || slot.holds(spec_.secondStage);
     if (getsReady && !spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));
     if (slot.holds(spec_.secondStage)) putAwaySign(slot);
