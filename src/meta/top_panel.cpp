@@ -61,7 +61,8 @@ void KQUI_TopPanel::init() {
     mapOnly_->add<TeamButtons>(*this);
     miniGameButton_ = onTap(
         mapOnly_->add<MiniGameButton>(), [this] { OpenPopup(kPopupMiniGame); }, displayTap());
-    miniGameButton_->setPosition(190 - WidthAdjust, 62);
+    miniGameButton_->setPosition(190 - WidthAdjust, 54.61f);
+    miniGameButton_->setScale(0.9f);
     events_ = mapOnly_->add<AllEventListPopup>();
 
     tutorial_ = addChild(make<MapTutorial>(), MapTutorial::kZ);

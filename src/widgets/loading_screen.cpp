@@ -13,6 +13,11 @@ using namespace engine;
 namespace {
 
 constexpr float kUsualSeconds = 2.5f;
+constexpr Vec2 kBackPos{568, 350};
+// The restaurant stands on the bar, a little left of the middle.
+constexpr Vec2 kRestaurantFoot{554, 198};
+constexpr Vec2 kAdvicePos{568, 110};
+constexpr Size kAdviceBox{1100, 80};
 
 struct Next {
     int textStep = 0;
@@ -40,17 +45,17 @@ void KQLoadingScreen::init() {
     playSound("loading screen.mp3");
 
     createTPSprite(content(), "KQLoading_BG.png", kScreenCenter);
-    createTPSprite(content(), "KQLoading_Back.png", {568, 370})->run(forever(rotateBy(1, 5)));
+    createTPSprite(content(), "KQLoading_Back.png", kBackPos)->run(forever(rotateBy(1, 5)));
     const int truck = RunningTruck >= 1 && RunningTruck <= kTruckCount ? RunningTruck : 1;
-    createTPSprite(content(), format("KQLoading_Truck%d.png", truck), {568, 198})->setAnchor({0.5f, 0});
+    createTPSprite(content(), format("KQLoading_Truck%d.png", truck), kRestaurantFoot)->setAnchor({0.5f, 0});
     addProgressBar(content(), "KQLoading_ProgressBack.png", "KQLoading_ProgressFront.png", {568, 168})
         ->run(sequence(delay(0.2f), progressTo(LoadingProgressTime, 100)));
     setLoadingProgressTime(kUsualSeconds);
 
     advice_ = loadingAdvice(WhichLevel, LoadingTextStep);
     setLoadingTextStep(1);
-    adviceLabel_ = addLabel(content(), "", {568, 96},
-                            {.font = kFontDisplay, .size = 33, .box = {1060, 80}, .outline = {{84, 28, 20}, 2.5f}});
+    adviceLabel_ = addLabel(content(), "", kAdvicePos,
+                            {.font = kFontDisplay, .size = 33, .box = kAdviceBox, .outline = {kBlack, 2}});
     showAdvice();
 }
 

@@ -37,8 +37,8 @@ bool KeyBox::isHit(Vec2 world) const {
     return chest_->isVisible() && (chest_->containsWorldPoint(world) || board_->containsWorldPoint(world));
 }
 
-Vec2 KeyBox::keyholeInWorld() const {
-    return toWorld(kChestCorner + centerOf(chest_));
+Vec2 KeyBox::chestCornerInWorld() const {
+    return toWorld(kChestCorner);
 }
 
 void KeyBox::showCount(int keys) {

@@ -15,8 +15,8 @@ public:
     KeyBox(engine::Size thumb, int keysNeeded);
 
     bool isHit(engine::Vec2 world) const;
-    // Where a key flies in.
-    engine::Vec2 keyholeInWorld() const;
+    // The chest's lower left corner, from which a flying key finds its way in.
+    engine::Vec2 chestCornerInWorld() const;
 
     // The board leaves out a key that is still on its way.
     void awaitKey();

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kZFlyingKey = 100;
 constexpr float kKeyFlyLeftEdge = 100;
+// Where the key lands, from the chest's corner on the map, whatever the scale of the thumbnails.
+constexpr Vec2 kKeyLanding{90, 90};
 constexpr float kRevealStagger = 0.15f;
 constexpr float kRevealedScale = 1;
 
@@ -84,8 +86,9 @@ void LevelScreen::flyKey(const LevelThumb& from, LevelThumb& to, bool followsKey
     // The map is held until the key has settled, so that the box cannot be opened under it.
     const Action flight = sequence(
         delay(0.5f), show(), call(start),
-        jumpTo(KeyAnimTime, mapLayer_->toLocal(box->keyholeInWorld()), 25).eased(Ease::SineOut), scaleTo(0.2f, 0.3f),
-        delay(0.1f), fadeOut(0.1f), hide(), call(arrive), delay(KeyAnimTime / 2), call(settle), removeSelf());
+        jumpTo(KeyAnimTime, mapLayer_->toLocal(box->chestCornerInWorld()) + kKeyLanding, 25).eased(Ease::SineOut),
+        scaleTo(0.2f, 0.3f), delay(0.1f), fadeOut(0.1f), hide(), call(arrive), delay(KeyAnimTime / 2), call(settle),
+        removeSelf());
     mapLayer_->holdFor(flight.duration());
     key->run(flight);
 }

@@ -2,12 +2,14 @@
 
 #include "engine/core/clock.h"
 #include "engine/gfx/sprite.h"
+#include "engine/text/label.h"
 #include "events/event_registry.h"
 #include "host/database.h"
 #include "meta/top_panel.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "state/level_state.h"
+#include "state/progress.h"
 #include "state/stored.h"
 #include "state/timers.h"
 #include "state/wallet.h"
@@ -29,12 +31,36 @@ protected:
     playtest::Session session_;
 };
 
+// Where the label with that text stands in its parent.
+Vec2 placeOfLabel(std::string_view text) {
+    const Label* label = playtest::findLabel(text);
+    return label ? label->position() : Vec2{-1, -1};
+}
+
+TEST_F(Display, StandsItsNumbersRightOfTheirIcons) {
+    openMap();
+    const Label* coins = playtest::findLabel(format("%d", getCoin()));
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->position(), (Vec2{115.5f, 42.5f}));
+    EXPECT_EQ(coins->style().box, (Size{80, 25}));
+    const Label* keys =
+        playtest::findLabel([](const std::string& text) { return text.find('/') != std::string::npos; });
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->position(), (Vec2{113.54f, 39.5f}));
+    EXPECT_EQ(keys->style().box, (Size{85, 30}));
+}
+
 TEST_F(Display, CountsDownToTheNextHeartAndCreditsIt) {
     openMap();
-    play("expect texts = Full\n skip 1000");
+    play("expect texts = Full");
+    EXPECT_EQ(placeOfLabel("Full"), (Vec2{132.27f, 43.49f}));
+    play("skip 1000");
     DECHearts(kMaxHearts);
     SaveTimeCommon(kTimerHeartRefill);
-    play("skip 1700\n until texts = 01:39 2\n expect images = UITopPanelPlus.png\n skip 100\n wait 0.5");
+    play("skip 1700\n until texts = 01:39 2\n expect images = UITopPanelPlus.png");
+    // The plus takes the countdown's place, which moves 15 points left.
+    EXPECT_EQ(placeOfLabel("01:39"), (Vec2{117.27f, 43.49f}));
+    play("skip 100\n wait 0.5");
     EXPECT_EQ(getHearts(), 1);
     play("expect images != UITopPanelPlus.png");
 }

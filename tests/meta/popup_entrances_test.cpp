@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "event_restaurant/screen/purchase_popup.h"
 #include "events/event_guide.h"
 #include "events/mini_game/gift_reveal.h"
@@ -19,6 +20,10 @@
 #include "level/screens/booster_advice.h"
 #include "level/screens/congrats_popup.h"
 #include "level/screens/level_start.h"
+#include "meta/prompts/exit_game.h"
+#include "meta/prompts/find_job.h"
+#include "meta/prompts/update_app_popup.h"
+#include "meta/settings/language_selection.h"
 #include "meta/settings/settings_popup.h"
 #include "meta/world_popup.h"
 #include "online/popups/data_deletion.h"
@@ -100,12 +105,16 @@ void follow(const std::map<int, Lines>& dimmers, const char* picture, const std:
     }
 }
 
-class PopupEntrances : public testing::TestWithParam<Entrance> {
+// Each case opens its popup on an empty stage of a game that has come some way.
+template <class Case>
+class OnAnEmptyStage : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override { play("launch\n nobonus\n reach 2 5\n stage"); }
 
     playtest::Session session_;
 };
+
+using PopupEntrances = OnAnEmptyStage<Entrance>;
 
 TEST_P(PopupEntrances, FollowTheirOwnTimingFrameByFrame) {
     const Entrance& entrance = GetParam();
@@ -126,11 +135,62 @@ const Entrance kEntrances[] = {
     {.popup = "KQSetting",
      .open = opening<KQSetting>(999),
      .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
+     .picture = "Sc9Pop_Title.png",
+     .boxes = {{36, {"348 508 824 622"}}},
+     .popInSound = true},
+    // Its sign-in button comes in at 0.6 s, its middle at (587, 135).
+    {.popup = "KQSetting_SignIn",
+     .open = opening<KQSetting>(999),
+     .picture = "KQ_STP_SignInBTN.png",
+     .boxes = {{36, {}}, {54, {"376 95 798 175"}}},
      .popInSound = true},
     {.popup = "SupportScreen",
      .open = opening<SupportScreen>(100),
      .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
      .popInSound = true},
+    // The no-job message dims from 0.1 s over 0.3 s, and its OK grows in last, from 0.5 s, at (568, 145).
+    {.popup = "KQFindJob",
+     .open = opening<KQFindJob>(10000),
+     .dimmers = {{6, {}}, {7, {"14"}}, {12, {"85"}}, {24, {"255"}}},
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{30, {"568 145 568 145"}}, {36, {"457 102 679 188"}}},
+     .popInSound = true,
+     // Closed, it is gone from the next frame.
+     .closingDimmers = {{1, {}}},
+     .closingBoxes = {{1, {}}}},
+    // Its picture grows in from 0.3 s, at (568, 378).
+    {.popup = "KQFindJob_Picture",
+     .open = opening<KQFindJob>(10000),
+     .picture = "NewFJHint.png",
+     .boxes = {{18, {}}, {24, {"418 303 718 453"}}},
+     .popInSound = true},
+    // The language choice dims like it, and its close button comes in at 0.6 s, at (933, 559).
+    {.popup = "KQLanguageSelection",
+     .open = opening<KQLanguageSelection>(999),
+     .dimmers = {{6, {}}, {7, {"14"}}, {12, {"85"}}, {24, {"255"}}},
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{36, {}}, {37, {"927 553 939 565"}}, {42, {"899 525 967 593"}}},
+     .popInSound = true},
+    // Its OK grows in from 0.5 s, 210 by 88 points at (569, 102).
+    {.popup = "KQLanguageSelection_OK",
+     .open = opening<KQLanguageSelection>(999),
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{30, {"569 102 569 102"}}, {36, {"464 58 674 146"}}},
+     .popInSound = true},
+    // The questions before quitting and before an update stand whole and dimmed from their first frame, without a
+    // sound, and fade out in 0.2 s as they close.
+    {.popup = "KQExitGame",
+     .open = opening<KQExitGame>(1000),
+     .dimmers = {{1, {"255"}}},
+     .picture = "Sc9Pop_Title.png",
+     .boxes = {{1, {"300 414 836 542"}}},
+     .closingDimmers = {{1, {"234"}}, {6, {"128"}}, {12, {}}}},
+    {.popup = "KQUpdateAppPopup",
+     .open = opening<KQUpdateAppPopup>(999),
+     .dimmers = {{1, {"255"}}},
+     .picture = "Sc9Pop_Title.png",
+     .boxes = {{1, {"330 404 806 516"}}},
+     .closingDimmers = {{1, {"234"}}, {6, {"128"}}, {12, {}}}},
     // Opened over a dimmed level start, it goes on from there after 0.1 s; its first booster pops in to 84 points
     // from 0.4 s.
     {.popup = "KQCongratsPopup",
@@ -379,6 +439,49 @@ const Entrance kEntrances[] = {
      .boxes = {{41, {}}, {43, {"779 566 791 578"}}},
      .popInSound = true},
 };
+
+// Where a prompt's words stand once it has come in, and how large they are asked to be before they shrink to fit.
+struct Words {
+    const char* popup;
+    std::function<Popup*(Node* screen)> open;
+    const char* text;
+    Rect box;
+    float fontSize;
+};
+
+void PrintTo(const Words& words, std::ostream* out) {
+    *out << words.popup;
+}
+
+using PromptWords = OnAnEmptyStage<Words>;
+
+TEST_P(PromptWords, StandInTheirBox) {
+    const Words& words = GetParam();
+    words.open(director().mainLayer());
+    play("wait 1");
+    const Label* label = playtest::findLabel(words.text);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->worldBox(), words.box);
+    EXPECT_EQ(label->style().fontSize, words.fontSize);
+}
+
+const Words kWords[] = {
+    {"KQSetting_Privacy", opening<KQSetting>(999), "Privacy Policy", {{378, 41.5f}, {144, 25}}, 20},
+    {"KQExitGame", opening<KQExitGame>(1000), "Sure You Wanna Quit?", {{383, 305}, {370, 110}}, 50},
+    {"KQUpdateAppPopup",
+     opening<KQUpdateAppPopup>(999),
+     "A New Version Of The App Is Available. Please Update The App From The Store!",
+     {{380.5f, 288}, {375, 120}},
+     60},
+    {"KQFindJob",
+     opening<KQFindJob>(10000),
+     "No Job Available. Watch out For Extra Shift!",
+     {{390.5f, 193}, {355, 100}},
+     37},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, PromptWords, testing::ValuesIn(kWords),
+                         [](const auto& info) { return std::string(info.param.popup); });
 
 INSTANTIATE_TEST_SUITE_P(Each, PopupEntrances, testing::ValuesIn(kEntrances),
                          [](const auto& info) { return std::string(info.param.popup); });

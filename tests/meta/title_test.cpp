@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "engine/core/format.h"
 #include "engine/fx/rig.h"
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "meta/title/main_screen.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
@@ -69,6 +72,44 @@ TEST(Title, HasALogoForEveryLanguage) {
     for (int language = 1; language < static_cast<int>(languageNames().size()); ++language) {
         EXPECT_TRUE(findFrame(logoOf(language))) << logoOf(language);
     }
+}
+
+TEST(Title, WritesOnItsButtonsAsLaidOut) {
+    playtest::Session session;
+    play("launch\n wait 1.5");
+    const auto* start = playtest::findLabel("Start");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->style().fontSize, 78);
+    EXPECT_EQ(start->style().box, (Size{268, 78}));
+    EXPECT_EQ(start->outlineWidth(), 2);
+    EXPECT_EQ(start->position() - start->parent()->size().center(), (Vec2{0, 3}));
+
+    const auto* saveProgress = playtest::findLabel("Save Progress");
+    ASSERT_NE(saveProgress, nullptr);
+    EXPECT_EQ(saveProgress->style().fontSize, 50);
+    EXPECT_EQ(saveProgress->style().box, (Size{175, 50}));
+    EXPECT_EQ(saveProgress->position() - saveProgress->parent()->size().center(), (Vec2{30, 3}));
+}
+
+TEST(Title, HangsItsVersionFromTheTopRight) {
+    playtest::Session session;
+    play("launch\n wait 1.5");
+    const auto* version = playtest::findLabel([](const std::string& text) { return text.starts_with("v."); });
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->worldBox(), (Rect{{1035, 527}, {100, 40}}));
+    EXPECT_EQ(version->style().fontSize, 35);
+}
+
+TEST(LoadingOverlay, GivesItsAdviceOnOneLineUnderTheBar) {
+    playtest::Session session;
+    play("launch\n set TruckSubLevels_1_1 1\n wait 1.5\n press Start");
+    const auto* advice = playtest::findLabel([](const std::string& text) { return text.starts_with("Advice : "); });
+    ASSERT_NE(advice, nullptr);
+    const Rect box = advice->worldBox();
+    EXPECT_EQ(box.center(), (Vec2{568, 110}));
+    EXPECT_EQ(box.size, (Size{1100, 80}));
+    EXPECT_EQ(advice->outlineColor(), kBlack);
+    EXPECT_EQ(advice->outlineWidth(), 2);
 }
 
 }  // namespace

@@ -415,4 +415,15 @@ Node* findTopmost(const std::function<bool(Node&)>& matches) {
     return found;
 }
 
+const Label* findLabel(const std::function<bool(const std::string&)>& matches) {
+    return static_cast<const Label*>(findTopmost([&](Node& node) {
+        const auto* label = as<Label>(node);
+        return label && matches(label->text());
+    }));
+}
+
+const Label* findLabel(std::string_view text) {
+    return findLabel([text](const std::string& candidate) { return candidate == text; });
+}
+
 }  // namespace playtest

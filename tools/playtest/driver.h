@@ -12,6 +12,10 @@
 #include "engine/scene/node.h"
 #include "playtest/session.h"
 
+namespace engine {
+class Label;
+}
+
 namespace playtest {
 
 // What runs after each gesture, so that two taps never make a double tap.
@@ -109,5 +113,8 @@ template <class T>
 T* find() {
     return static_cast<T*>(findTopmost([](engine::Node& node) { return as<T>(node) != nullptr; }));
 }
+// The topmost label whose text passes the test, or says exactly that, on show or not; null when there is none.
+const engine::Label* findLabel(const std::function<bool(const std::string&)>& matches);
+const engine::Label* findLabel(std::string_view text);
 
 }  // namespace playtest

@@ -38,6 +38,8 @@ public:
     void setTextColor(Color color) { textColor_ = color; }
     // A width of 0 takes the outline off.
     void setOutline(Color color, float width);
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
     // A clear colour takes the shadow off.
     void setShadow(Color color = kBlack, Vec2 offset = {2, -2});
     void setBold(bool bold = true);

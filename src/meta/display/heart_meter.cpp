@@ -12,6 +12,10 @@ using namespace engine;
 
 namespace {
 
+// The countdown moves left to make room for the plus while no heart is left.
+constexpr engine::Vec2 kTimerAlone{132.27f, 43.49f};
+constexpr engine::Vec2 kTimerBesidePlus{117.27f, 43.49f};
+
 // Leaves only the countdown with the most time left running, and none that has run out.
 std::optional<TimerSlot> checkInfiniteHeartStatus() {
     constexpr TimerSlot kSlots[] = {kTimerLongUnlimitedHearts, kTimerDailyUnlimitedHearts, kTimerUnlimitedHearts};
@@ -70,5 +74,5 @@ void HeartMeter::refresh() {
     heartCountLabel_->setVisible(!unlimited);
     showCount(heartCountLabel_, shownHearts(), heartCountLabel_);
     heartPlus_->setVisible(getHearts() < 1);
-    heartTimerLabel_->setX(offersHearts() ? 118 : 130);
+    heartTimerLabel_->setPosition(offersHearts() ? kTimerBesidePlus : kTimerAlone);
 }

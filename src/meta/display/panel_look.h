@@ -5,8 +5,10 @@
 #include "widgets/labels.h"
 
 inline constexpr float kPanelY = 612;
-inline constexpr engine::Vec2 kPanelIconPosition{46, 42};
-inline constexpr TextLook kPanelText{.font = kFontDisplay, .size = 26, .box = {92, 32}, .color = {0, 94, 181}};
+inline constexpr engine::Vec2 kPanelIconPosition{46, 44};
+// Where a panel's number stands, right of its icon.
+inline constexpr engine::Vec2 kPanelTextPosition{115.5f, 42.5f};
+inline constexpr TextLook kPanelText{.font = kFontDisplay, .size = 25, .box = {80, 25}, .color = {0, 94, 181}};
 inline constexpr float kPanelRefreshSeconds = 0.25f;
 
 // Shows the number, and makes `pulsing` swell if it is a new one.

@@ -21,19 +21,26 @@ void WalletBar::init() {
     keyPanel_ = addTally("UITopPanelKey.png", [] { return format("%d/%d", getAllCollectedKeys(), getTotalKeys()); });
 }
 
+namespace {
+
+// The keys' panel is narrower, and its icon and count stand a little further left.
+constexpr engine::Vec2 kTallyIconPosition{41, 43};
+constexpr engine::Vec2 kTallyTextPosition{113.54f, 39.5f};
+
+}  // namespace
+
 MSSprite* WalletBar::addBalance(const char* back, const char* icon, float x, int (*balance)()) {
     auto* panel = createTPSprite(this, back, {x, kPanelY});
     createTPSprite(panel, icon, kPanelIconPosition);
-    auto* label = addLabel(panel, format("%d", balance()), centerOf(panel, {20, 0}), kPanelText);
+    auto* label = addLabel(panel, format("%d", balance()), kPanelTextPosition, kPanelText);
     panel->schedule("count", kPanelRefreshSeconds, [=] { showCount(label, balance(), panel); });
     return panel;
 }
 
 MSSprite* WalletBar::addTally(const char* icon, std::string (*text)()) {
     auto* panel = createTPSprite(this, "UITopPanelBG3.png", {935, kPanelY});
-    createTPSprite(panel, icon, kPanelIconPosition);
-    auto* label = addLabel(panel, "", centerOf(panel, {24, 0}), kPanelText);
-    label->setBox({82, 30});
+    createTPSprite(panel, icon, kTallyIconPosition);
+    auto* label = addLabel(panel, "", kTallyTextPosition, {.size = 30, .box = {85, 30}, .color = kPanelText.color});
     label->setWrap(false);
     keepText(label, text);
     return panel;

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr Size kCell{180, 78};
-constexpr Size kView{735, 346};
+constexpr Size kView{735, 339};
+constexpr float kHighlightDelay = 0.2f;
 
 }  // namespace
 
@@ -24,8 +25,8 @@ void KQLanguageSelection::init() {
     auto* back = panel({569, 298}, {785, 535});
     auto* heading = title(phrase("LANGUAGE"), {569, 551});
     auto* list = createScrollNew();
-    auto* ok = button(phrase("OK"), {569, 98}, {.size = {210, 80}}, [this] { confirm(); }, {.delay = 0.3f});
-    auto* cross = closeButton({933, 549});
+    auto* ok = button(phrase("OK"), {569, 102}, {.size = {210, 88}}, [this] { confirm(); }, {.delay = 0.3f});
+    auto* cross = closeButton({933, 559});
     enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {list}}, {0.5f, {ok}}, {0.6f, {cross}}});
 }
 
@@ -36,7 +37,7 @@ Node* KQLanguageSelection::createScrollNew() {
 
     auto* list = content()->add<ScrollView>(kView, Axis::Vertical);
     list->setAnchor({0.5f, 0.5f});
-    list->setPosition(569, 320);
+    list->setPosition(568, 329);
     list->setShowsBar(true);
     list->setContentSize({kView.width, height});
     for (int language = 0; language < count; ++language) {
@@ -65,12 +66,15 @@ void KQLanguageSelection::drawButton(int language) {
         ->setText(languageNames()[language]);
 }
 
+// The highlight moves a moment after the tap, and the list takes no other tap meanwhile.
 void KQLanguageSelection::select(int language) {
     if (isLocked()) return;
     ButtonSound();
     TapEffect(languageButtons_[language]);
-    drawButton(std::exchange(selectedLanguage_, language));
-    drawButton(language);
+    lockThen(kHighlightDelay, [this, language] {
+        drawButton(std::exchange(selectedLanguage_, language));
+        drawButton(language);
+    });
 }
 
 void KQLanguageSelection::confirm() {

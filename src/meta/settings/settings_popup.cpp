@@ -37,7 +37,7 @@ constexpr SocialPage kSocialPages[] = {
 void KQSetting::init() {
     setSignInRunning(false);
     auto* back = panel({kMiddle, 303}, {494, 572});
-    auto* heading = title(phrase("SETTINGS"), {kMiddle, 570});
+    auto* heading = title(phrase("SETTINGS"), {586, 565});
     std::vector<Step> entrance = KQCreatePopup(addTab(kSettings, phrase("Settings"), {316, 388}));
     createSocial(addTab(kSocial, phrase("Social"), {316, 199}));
     createSupport(addTab(kSupport, phrase("Support"), {858, 297}));
@@ -118,7 +118,7 @@ void KQSetting::sync() {
 }
 
 Node* KQSetting::addSignInButton(Node* page) {
-    auto* button = createTPSprite(page, "KQ_STP_SignInBTN.png", {kMiddle, 138});
+    auto* button = createTPSprite(page, "KQ_STP_SignInBTN.png", {kMiddle, 135});
     auto* icon = createTPSprite(button, "CommonNewSigninSign.png", {54, button->height() / 2 + 2});
     auto* name = addLabel(button, "", {100, icon->y()},
                           {.size = 32, .box = {300, 50}, .color = {1, 140, 84}, .align = HAlign::Left});
@@ -138,16 +138,15 @@ Node* KQSetting::addSignInButton(Node* page) {
 }
 
 std::vector<Node*> KQSetting::addFooter(Node* page) {
-    constexpr float kY = 66;
+    constexpr float kY = 54;
     const auto addLink = [this, page](const char* text, float x, Link link) {
-        auto* label = addLabel(page, text, {x, kY}, {.size = 19, .box = {156, 36}, .color = kDarkInk});
+        auto* label = addLabel(page, text, {x, kY}, {.size = 20, .box = {144, 25}, .color = kDarkInk});
         label->setUnderline();
         return onTap(label, [link] { openLink(link); });
     };
-    return {
-        addLink(phrase("Privacy Policy"), kMiddle - 134, Link::Privacy),
-        addLink(phrase("Terms of service"), kMiddle + 134, Link::Terms),
-        addLabel(page, format("v.%s", CurrentVersion), {kMiddle, kY}, {.size = 19, .box = {96, 26}, .color = kInk})};
+    return {addLink(phrase("Privacy Policy"), 450, Link::Privacy),
+            addLink(phrase("Terms of service"), 710, Link::Terms),
+            addLabel(page, format("v.%s", CurrentVersion), {578, kY}, {.size = 25, .box = {145, 25}, .color = kInk})};
 }
 
 void KQSetting::createSocial(Node* page) {

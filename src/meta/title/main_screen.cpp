@@ -26,6 +26,12 @@ namespace {
 constexpr int kZButtons = 10;
 constexpr int kZLoading = 1000;
 constexpr float kButtonsAppearSeconds = 1.2f;
+// Start lets its squash play out before the loading overlay covers the title, a little longer on the way to a map,
+// and the overlay then stands a fixed time before the next scene replaces it.
+constexpr float kFirstLevelCoverDelay = 0.2f;
+constexpr float kFirstLevelLoadingSeconds = 3;
+constexpr float kMapCoverDelay = 0.3f;
+constexpr float kMapLoadingSeconds = 4;
 
 void appearLater(Node* button) {
     button->setVisible(false);
@@ -61,12 +67,12 @@ void KQMainScreen::init() {
 
 void KQMainScreen::addStartButton() {
     auto* button = createTPSprite(content(), "MainScreen_PlayBTN.png", {731, 218}, kZButtons);
-    addLabel(button, phrase("Start"), centerOf(button, {0, 5}),
-             {.font = kFontDisplay, .size = 66, .box = {220, 78}, .outline = {{0, 77, 0}, 3}});
+    addLabel(button, phrase("Start"), centerOf(button, {0, 3}),
+             {.font = kFontDisplay, .size = 78, .box = {268, 78}, .outline = {{0, 77, 0}, 2}});
     appearLater(button);
     button->setScale(1.1f);
     button->run(forever(repeat(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.1f)), 2), delay(1)));
-    onTap(button, [this] { start(); });
+    onTap(button, [this] { start(); }, {.delay = 0});
 }
 
 void KQMainScreen::addSaveProgressButton() {
@@ -89,9 +95,8 @@ void KQMainScreen::showAccount() {
     button->setPicture(isSignIn ? "MainScreen_GLoginBTNBig.png" : "MainScreen_GLoginBTN1.png");
     createTPSprite(button, isSignIn ? "CommonNewSignoutSign.png" : "STP_SignInBTNLogo.png",
                    {45, button->height() / 2 + 3});
-    auto* label =
-        addLabel(button, phrase("Save Progress"), centerOf(button, {27, 3}),
-                 {.font = kFontDisplay, .size = 32, .box = {button->width() - 95, 50}, .outline = {{140, 7, 7}, 2}});
+    auto* label = addLabel(button, phrase("Save Progress"), centerOf(button, {30, 3}),
+                           {.font = kFontDisplay, .size = 50, .box = {175, 50}, .outline = {{140, 7, 7}, 2}});
     if (isSignIn) label->setText(FirstName);
 }
 
@@ -107,8 +112,16 @@ void KQMainScreen::addCornerButtons() {
     onTap(settings, [this] { openPopup<KQSetting>(this, 999, kPopupSettings); }, {.delay = 0.25f, .hold = 0.2f});
 
     if (CurrentVersion.empty()) return;
-    addLabel(content(), format("v.%s", CurrentVersion), settings->position() - Vec2{0, 48},
-             {.size = 18, .box = {84, 26}, .outline = {{40, 62, 128}, 2}, .z = kZButtons});
+    // The version hangs from the top right corner of its box, under the settings button.
+    constexpr Size kVersionBox{100, 40};
+    addLabel(content(), format("v.%s", CurrentVersion),
+             {1135 + WidthAdjust, 567 + HeightAdjust - kVersionBox.height / 2},
+             {.size = 35,
+              .box = kVersionBox,
+              .outline = {{40, 62, 128}, 2},
+              .bold = true,
+              .align = HAlign::Right,
+              .z = kZButtons});
 }
 
 bool KQMainScreen::interceptTap(Vec2 /*world*/) {
@@ -135,13 +148,19 @@ void KQMainScreen::start() {
         resetLevelRecord();
         CMNCfgOnLevelScreen(first);
         CMNSetLevelTarget(1, 1);
-        lockThen(3, RedirectToKitchen);
+        coverAndGo(kFirstLevelCoverDelay, kFirstLevelLoadingSeconds, RedirectToKitchen);
     } else {
         // Whoever comes back past level 1 has found the map before.
         if (getReachLevel(first) > 1) saveInt(tutorialSeenKey(kActivitySecondLevel), 2);
-        lockThen(4, RedirectToRunningWorld);
+        coverAndGo(kMapCoverDelay, kMapLoadingSeconds, RedirectToRunningWorld);
     }
-    showLoadingScreen(this, kZLoading, false);
+}
+
+void KQMainScreen::coverAndGo(float coverDelay, float loadingSeconds, Callback go) {
+    lockThen(coverDelay, [this, loadingSeconds, go = std::move(go)] {
+        showLoadingScreen(this, kZLoading, false);
+        lockThen(loadingSeconds, go);
+    });
 }
 
 void KQMainScreen::askToExit() {

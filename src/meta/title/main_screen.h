@@ -22,6 +22,8 @@ private:
     void addCornerButtons();
     void showAccount();
     void start();
+    // Covers the title with the loading overlay after a moment, and goes on once it has stood for its time.
+    void coverAndGo(float coverDelay, float loadingSeconds, Callback go);
     void askToExit();
 
     MSSprite* saveProgressButton_ = nullptr;

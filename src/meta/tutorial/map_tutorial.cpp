@@ -17,6 +17,8 @@ namespace {
 using Look = TutorialStep::Look;
 
 constexpr float kWatchSeconds = 0.1f;
+// A chosen hint waits a moment before its first step, which may be the unlock animation; its pointer follows that.
+constexpr float kFirstStepDelay = 0.1f;
 constexpr float kUnlockSeconds = 3.35f;
 // So that the second half of a double tap skips nothing.
 constexpr float kLeastReadingSeconds = 0.4f;
@@ -58,11 +60,14 @@ void MapTutorial::CheckForhint() {
     setHintIdentity(-1);
     hintOverlay_ = Walkthrough::addTo(*parent());
 
-    const bool unlocks = !script_->unlockIcon.empty();
-    if (unlocks) BoosterUnlockEffect();
-    run(after(unlocks ? kUnlockSeconds : 0.1f, [this] {
-        step_ = script_->steps.data();
-        beginStep();
+    run(after(kFirstStepDelay, [this] {
+        const auto firstStep = [this] {
+            step_ = script_->steps.data();
+            beginStep();
+        };
+        if (script_->unlockIcon.empty()) return firstStep();
+        BoosterUnlockEffect();
+        run(after(kUnlockSeconds, firstStep));
     }));
 }
 
