@@ -211,7 +211,9 @@ void scoopKiwi(Station& tub) {
 }
 
 void dressChocolatePot(Station& pot) {
-    pot.addPart("T11_ChocoSause_3_1.png", {.at = {0, -10}, .scale = 0.9f, .name = "Sauce"});
+    pot.addPart("T11_ChocoSause_2.png", {.name = "Back"});
+    pot.addPart("T11_ChocoSause_3.png", {.at = {0, -10}, .scale = 0.9f, .name = "Sauce"})
+        .addPart("T11_ChocoSause_3_1.png", {.name = "Swirl"});
     auto* bar = pot.addChild(make<Progress>("T11_ChocoSause_5.png"), 1, kChocolateBar);
     bar->setBar({0.5, 1}, {0, 1});
     bar->setPercentage(100);
@@ -239,7 +241,10 @@ void meltChocolate(Station& pot) {
     const float small = sauce.scaleX();
     anim::play({&sauce},
                sequence(together(scaleTo(kSeconds, 1), moveTo(kSeconds, {}), wobble), scaleTo(0, small), place(low)));
-    sauce.run(sequence(swirl, call([&sauce] { sauce.rest(); })));
+    Part& swirling = sauce.part("Swirl");
+    swirling.run(sequence(swirl, call([&swirling] { swirling.rest(); })));
+    // The pot's back and front rock each about their own middle, as the sauce and the bar do.
+    anim::play(pot.parts("Back"), wobble);
     anim::play(pot.parts("Front"), wobble);
     bar.run(wobble);
     pot.startEmitter(kSplash);
