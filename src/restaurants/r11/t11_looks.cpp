@@ -20,6 +20,8 @@ static_assert(clearOfFoundationTags({kSpatter, kBasketBubbles, kSplash, kChocola
 constexpr int kDecorZ = 3;
 constexpr Vec2 kChurroAt{10, 0};
 constexpr Vec2 kChocolateBarAt{70, 101};
+// How high the drink stands in the jug, as a share of its brim, before the first blend.
+constexpr float kDrinkLeftAtOpening = 0.3f;
 constexpr const char* kOil = "Oil";
 
 // Two lamps that light in turn.
@@ -81,7 +83,9 @@ void squash(Station& station) {
 void dressDrinkMachine(Station& machine) {
     machine.addPart("T11_Drink_Machine_2.png", {.name = "Motor"});
     Part& jug = machine.addPart("T11_Drink_Machine_4.png", {.name = "Jug"});
-    jug.addPart("T11_Drink_Machine_3_1.png", {.anchor = {0.5, 0.5}, .hidden = true, .name = "Liquid"});
+    // The jug always holds some of the drink: a little over the fruit when the shift opens, and full again each time it
+    // comes back from a pour.
+    jug.addPart("T11_Drink_Machine_3_1.png", {.anchor = {0.5, 0.5}, .name = "Liquid"}).setScale(1, kDrinkLeftAtOpening);
     jug.addPart("T11_Drink_Machine_5.png");
     machine.addPart("T11_Drink_Machine_6.png");
     machine.addPart("T11_Drink_Machine_7Action.png", {.anchor = {0.5, 0.22}, .hidden = true, .name = "CupFill"});
@@ -105,7 +109,8 @@ void DrinkAction(Station& machine, float seconds) {
     machine.part("Motor").run(shiver);
     jug.run(shiver);
     jug.run(sequence(delay(beat), hide()));
-    anim::fill(jug.part("Liquid"), {1, 0}, beat);
+    // The drink rises from where it stands to the brim as it blends.
+    jug.part("Liquid").run(scaleTo(beat, 1));
     decor::loopFrames(jug.part("Liquid"), "T11_Drink_Machine_3_%d.png", 1, 11, 0.05f);
 
     arm.run(sequence(delay(beat), show(), together(rotateTo(beat, -50), moveTo(beat, {37, 23})), delay(beat),
