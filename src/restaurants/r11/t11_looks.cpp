@@ -20,6 +20,8 @@ static_assert(clearOfFoundationTags({kSpatter, kBasketBubbles, kSplash, kChocola
 constexpr int kDecorZ = 3;
 constexpr Vec2 kChurroAt{10, 0};
 constexpr Vec2 kChocolateBarAt{70, 101};
+// How high the drink stands in the jug, as a share of its brim, before the first blend.
+constexpr float kDrinkLeftAtOpening = 0.3f;
 constexpr const char* kOil = "Oil";
 
 // Two lamps that light in turn.
@@ -81,7 +83,9 @@ void squash(Station& station) {
 void dressDrinkMachine(Station& machine) {
     machine.addPart("T11_Drink_Machine_2.png", {.name = "Motor"});
     Part& jug = machine.addPart("T11_Drink_Machine_4.png", {.name = "Jug"});
-    jug.addPart("T11_Drink_Machine_3_1.png", {.anchor = {0.5, 0.5}, .hidden = true, .name = "Liquid"});
+    // The jug always holds some of the drink: a little over the fruit when the shift opens, and full again each time it
+    // comes back from a pour.
+    jug.addPart("T11_Drink_Machine_3_1.png", {.anchor = {0.5, 0.5}, .name = "Liquid"}).setScale(1, kDrinkLeftAtOpening);
     jug.addPart("T11_Drink_Machine_5.png");
     machine.addPart("T11_Drink_Machine_6.png");
     machine.addPart("T11_Drink_Machine_7Action.png", {.anchor = {0.5, 0.22}, .hidden = true, .name = "CupFill"});
@@ -105,7 +109,8 @@ void DrinkAction(Station& machine, float seconds) {
     machine.part("Motor").run(shiver);
     jug.run(shiver);
     jug.run(sequence(delay(beat), hide()));
-    anim::fill(jug.part("Liquid"), {1, 0}, beat);
+    // The drink rises from where it stands to the brim as it blends.
+    jug.part("Liquid").run(scaleTo(beat, 1));
     decor::loopFrames(jug.part("Liquid"), "T11_Drink_Machine_3_%d.png", 1, 11, 0.05f);
 
     arm.run(sequence(delay(beat), show(), together(rotateTo(beat, -50), moveTo(beat, {37, 23})), delay(beat),
@@ -211,7 +216,9 @@ void scoopKiwi(Station& tub) {
 }
 
 void dressChocolatePot(Station& pot) {
-    pot.addPart("T11_ChocoSause_3_1.png", {.at = {0, -10}, .scale = 0.9f, .name = "Sauce"});
+    pot.addPart("T11_ChocoSause_2.png", {.name = "Back"});
+    pot.addPart("T11_ChocoSause_3.png", {.at = {0, -10}, .scale = 0.9f, .name = "Sauce"})
+        .addPart("T11_ChocoSause_3_1.png", {.name = "Swirl"});
     auto* bar = pot.addChild(make<Progress>("T11_ChocoSause_5.png"), 1, kChocolateBar);
     bar->setBar({0.5, 1}, {0, 1});
     bar->setPercentage(100);
@@ -239,7 +246,10 @@ void meltChocolate(Station& pot) {
     const float small = sauce.scaleX();
     anim::play({&sauce},
                sequence(together(scaleTo(kSeconds, 1), moveTo(kSeconds, {}), wobble), scaleTo(0, small), place(low)));
-    sauce.run(sequence(swirl, call([&sauce] { sauce.rest(); })));
+    Part& swirling = sauce.part("Swirl");
+    swirling.run(sequence(swirl, call([&swirling] { swirling.rest(); })));
+    // The pot's back and front rock each about their own middle, as the sauce and the bar do.
+    anim::play(pot.parts("Back"), wobble);
     anim::play(pot.parts("Front"), wobble);
     bar.run(wobble);
     pot.startEmitter(kSplash);

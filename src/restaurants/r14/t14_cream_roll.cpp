@@ -41,6 +41,8 @@ void squashOnLeaving(Station& glass) {
 KitchenStyle describeKitchen() {
     constexpr float kRing = 0.8f;
     constexpr float kSmallRing = 0.7f;
+    // A glass stands on its foot, so the ring round it rises by half the glass's height.
+    constexpr Vec2 kGlassMiddle{0, 48};
     const Tutorial rollSpiralAndPunch{kRoll,
                                       {{.tap = kRollBasket,
                                         .scale = kRing,
@@ -58,7 +60,7 @@ KitchenStyle describeKitchen() {
                                        {.wait = kPans, .scale = kRing, .ring = false},
                                        {.tap = kPans, .scale = kRing},
                                        {.tap = kSpiralPlates, .scale = kRing, .bubble = 2},
-                                       {.tap = kGlasses, .scale = kRing, .bubble = 2}}};
+                                       {.tap = kGlasses, .scale = kRing, .offset = kGlassMiddle, .bubble = 2}}};
     const Tutorial chocolateRoll{kChocolateRoll,
                                  {{.tap = kRollBasket,
                                    .scale = kRing,
@@ -101,13 +103,16 @@ void T14_CreamRoll::setupPlayArea() {
 // The machine pours by itself into every empty glass, each held up under its tap in turn, and starts again as soon as
 // one is served.
 void T14_CreamRoll::setupJuice() {
+    constexpr float kBackGlassFoot = 311;
     add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kPunchMachine,
-                .slots = {{{902, 338}, 7}, {{826, 352}, 8, 0.95f}, {{858, 292}, 5, 0.9f}},
-                .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts},
+                // Each glass stands on its foot, a tenth of the way up; the front glass is drawn over the two behind,
+                // and the back one stands low enough that its straw stays under the ledge.
+                .slots = {{{902, 305}, 5}, {{820, kBackGlassFoot}, 6}, {{845, 272}, 7}},
+                .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts, .anchor = {0.4f, 0.1f}},
                 .dishes = {{kPunch, {kPunchLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
                 .onReset = squashOnLeaving,
