@@ -294,33 +294,34 @@ void T44_Waffle::setupSides(StationGroup& plates) {
     }
 }
 
-// The jug pours by itself into every empty glass at the start and after each serve; a tap on any glass serves the
-// first full one, and a glass is never thrown away.
+// The juicer fills its tank by itself at the start and after each serve, and then every empty glass at once; a tap on
+// any glass serves the first full one, and a glass is never thrown away.
 void T44_Waffle::setupJuice() {
     addScenery("T44_JuiceTop.png", kJuiceTopAt, kWorktopZ);
-    add(JuiceCorner{
-        .glasses =
-            {
-                .firstIdentity = kGlasses,
-                .capacityOf = kJuicer,
-                .slots = {{{140, 105}, 9, kGlassScale},
-                          {{168, 185}, 8, 0.9f * kGlassScale},
-                          {{186, 262}, 7, 0.8f * kGlassScale}},
-                .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
-                .dishes = {{kCherryJuice, {kJuiceLayer}}},
-                .resetSound = "PICK 4_COMMON.mp3",
-            },
-        .jug =
-            {
-                .identity = kJug,
-                .item = kJuicer,
-                .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
-                .look = {.picture = "T44_Jug1.png", .dress = dressJug},
-                .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd, .onArrive = cherriesDropIn},
-                .sound = "MIXER RUN_TRUCK 7.mp3",
-                .onStart = pourJuice,
-            },
-        .spout = kJugSpout,
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuicer,
+        .slots = {{{140, 105}, 9, kGlassScale},
+                  {{168, 185}, 8, 0.9f * kGlassScale},
+                  {{186, 262}, 7, 0.8f * kGlassScale}},
+        .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kCherryJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kJuicer,
+        .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
+        .look = {.picture = "T44_Jug1.png", .dress = dressJuicer},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses,
+                  .layer = kJuiceLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kJuiceGrows,
+                  .onArrive = cherriesDropIn},
+        .sound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = pressJuice,
+        .onFinish = emptyTank,
     });
 }
