@@ -6,11 +6,16 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/r44/t44_cfg.h"
 #include "restaurants/r44/t44_looks.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 using namespace r44;
 
 namespace {
+
+// What lies still among the berries that hop, at the front of the bowl or in the heap behind.
+constexpr PartStyle kLiesStill{.name = kNameNotJump};
+constexpr PartStyle kLiesStillBehind{.z = 0, .name = kNameNotJump};
 
 enum Identity : int {
     kChickenBox = 4,
@@ -142,15 +147,27 @@ void T44_Waffle::setupWaffle() {
         .identity = kBerryBowl,
         .item = kBerries,
         .slot = {{515, 52}, 10},
-        // Sixteen berries lie heaped in the bowl, those at the back under the front ones, and hop one after another.
-        .look = {"T44_Berries1.png", {{"T44_Berries%d.png", 2, 8}, {"T44_Berries%d.png", 9, 17, {.z = 0}}}},
+        // Sixteen berries lie heaped in the bowl, those at the back under the front ones, and hop one after another;
+        // five leaves and bits of fruit lie still among them.
+        .look = {"T44_Berries1.png",
+                 {{"T44_Berries%d.png", 2, 4},
+                  {"T44_Berries18.png", kLiesStill},
+                  {"T44_Berries%d.png", 5, 8},
+                  {"T44_Berries19.png", kLiesStillBehind},
+                  {"T44_Berries%d.png", 9, 11, {.z = 0}},
+                  {"T44_Berries20.png", kLiesStillBehind},
+                  {"T44_Berries%d.png", 12, 14, {.z = 0}},
+                  {"T44_Berries21.png", kLiesStillBehind},
+                  {"T44_Berries%d.png", 15, 16, {.z = 0}},
+                  {"T44_Berries22.png", kLiesStillBehind},
+                  {"T44_Berries17.png", {.z = 0}}}},
         .gives = {.onto = plates,
                   .layer = kBerryLayer,
                   .needs = waffle,
                   .sound = kSoundAdd,
                   .entrance = kBerriesIn,
                   .onArrive = kBerriesLand},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.009f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.11f, .stagger = 0.009f}),
     });
 }
 
