@@ -173,7 +173,10 @@ void addGrillPit(Kitchen& kitchen) {
                                {.dim = {130, 150}, .bright = {250, 255}, .seconds = {0.2f, 0.3f}});
 }
 
+// The patties hop among what lies still on the tray: a lettuce leaf beside them, a tomato slice behind them and the
+// spatula in front.
 const PartRows kPattySourceParts{
+    {"BUE_ET1_TikkiRaw%d.png", 2, 3},
     {"BUE_ET1_TikkiRaw%d.png", 4, 6, {.name = "Food"}},
     {"BUE_ET1_TikkiRaw7.png"},
 };
