@@ -354,6 +354,9 @@ struct Cookers {
     // The kit starts the steam, and swaps it for smoke when the food is burnt; with `steamsWhileBurnt` the burnt food
     // smokes and steams at once, as a roll on a grill.
     bool steamsWhileBurnt = false;
+    // Its burnt food is in pieces that fly to the dustbin together, each from where it lies: two shrimps from a
+    // fryer. By default one piece flies, the burnt food that shows.
+    bool burntFliesInPieces = false;
     TimedHook onStart;  // The default is anim::brown.
     Hook onHalfDone;
     TimedHook onSecondStage;

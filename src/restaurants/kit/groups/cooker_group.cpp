@@ -251,13 +251,15 @@ void CookerGroup::throwAway(Station& slot) const {
         return;
     }
     const auto shown = std::ranges::find_if(burnt, [](const Part* part) { return part->isVisible(); });
-    Part& food = shown != burnt.end() ? **shown : *burnt.front();
+    const Parts flying = spec_.burntFliesInPieces ? burnt : Parts{shown != burnt.end() ? *shown : burnt.front()};
     for (int tag : {kTagRaw, kTagCooked, kTagBurnt}) anim::hide(slot.parts(tag));
     for (int layer : slot.layers()) anim::hide(slot.parts(layer));
-    food.restart();
-    food.setOpacity(255);
+    for (Part* food : flying) {
+        food->restart();
+        food->setOpacity(255);
+    }
     if (spec_.onThrow) spec_.onThrow(slot);
-    kitchen().dustbinAction(slot, food);
+    kitchen().dustbinAction(slot, {flying.begin(), flying.end()});
 }
 
 const Delivery& CookerGroup::routeFrom(const Station& slot) const {
