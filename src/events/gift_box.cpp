@@ -45,6 +45,6 @@ void GiftBox::sparkle() {
         sparkle->setPosition(568, 380);
         if (i > 1) continue;
         sparkle->setScale(0.1f);
-        sparkle->run(together(scaleTo(0.4f, 1), moveTo(0.4f, {571, 394})));
+        sparkle->run(together(scaleTo(sparkleSeconds_, 1), moveTo(sparkleSeconds_, {571, 394})));
     }
 }

@@ -17,9 +17,12 @@ public:
     MSSprite* addCard(Gift gift);
     // `opened` is called a second later, as the lid flies off.
     void GiftOpenAction(std::function<void()> opened);
+    // How long the first sparkle takes to rise out of the opened box to its full size.
+    void setSparkleSeconds(float seconds) { sparkleSeconds_ = seconds; }
 
 private:
     void sparkle();
 
     std::vector<engine::Node*> parts_;
+    float sparkleSeconds_ = 0.4f;
 };

@@ -84,3 +84,7 @@ void EarnedGifts::handOver(std::size_t index, const Node* from, Node* to) {
     unshown_[index].showAfter(kCreditDelay);
     fly(gifts_[index], from, to);
 }
+
+void EarnedGifts::showNow(std::size_t index) {
+    unshown_[index].show();
+}

@@ -61,6 +61,8 @@ public:
     const std::vector<Gift>& list() const { return gifts_; }
     // The flight of DBAddGifts for one of them.
     void handOver(std::size_t index, const engine::Node* from, engine::Node* to);
+    // The displays count one of them at once, with no flight.
+    void showNow(std::size_t index);
 
 private:
     std::vector<Gift> gifts_;

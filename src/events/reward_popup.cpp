@@ -19,8 +19,8 @@ std::vector<Vec2> cardPlaces(std::size_t cards) {
     switch (cards) {
         case 1: return {{571, 490}};
         case 2: return {{691, 460}, {451, 460}};
-        case 3: return {{751, 465}, {571, 512}, {391, 465}};
-        default: return {{851, 350}, {751, 435}, {571, 512}, {391, 435}, {291, 350}};
+        case 3: return {{751, 465}, {571, 522}, {391, 465}};
+        default: return {{851, 350}, {751, 435}, {571, 522}, {391, 435}, {291, 350}};
     }
 }
 

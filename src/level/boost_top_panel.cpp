@@ -33,6 +33,9 @@ constexpr int kZPopup = 1000;
 constexpr float kEnabledIconSize = 48;
 constexpr float kBoardUpY = 977;
 constexpr float kBoardDownY = 577;
+// Where the icons of the boosters in use stand down the right edge, in the order they were switched on.
+constexpr float kEnabledIconX = 1102;
+constexpr float kEnabledIconYs[] = {540, 486, 427};
 
 // The very first level cannot be left.
 bool mayPause() {
@@ -91,7 +94,8 @@ void BoostTopPanel::refreshLbl() {
 void BoostTopPanel::showEnabledBoosters() {
     for (int booster : ChosenBoosters) {
         if (!isBoosterEnable(booster) || enabledIcons_->child(booster)) continue;
-        const Vec2 place{1102 + WidthAdjust, 540 - 55 * enabledIcons_->childCount()};
+        const int slot = std::min(enabledIcons_->childCount(), static_cast<int>(std::size(kEnabledIconYs)) - 1);
+        const Vec2 place{kEnabledIconX + WidthAdjust, kEnabledIconYs[slot]};
         MSSprite* icon = createTPSprite(enabledIcons_, "Boost_PABack.png", place);
         AdjustScale1(createTPSprite(icon, getBoosterImage(booster), centerOf(icon)), 48);
         icon->setTag(booster);
@@ -174,7 +178,7 @@ void BoostTopPanel::createClosedBoard() {
 void BoostTopPanel::RestaurantCloseEffect() {
     if (closedBoard_->isVisible()) return;
     closedBoard_->setVisible(true);
-    closedBoard_->run(moveTo(1, {closedBoard_->x(), kBoardDownY}).eased(Ease::BounceOut));
+    closedBoard_->run(moveTo(1, {closedBoard_->x(), kBoardDownY}));
 }
 
 void BoostTopPanel::RestaurantCloseEffectReset() {

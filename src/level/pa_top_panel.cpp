@@ -23,6 +23,8 @@ using namespace engine;
 namespace {
 
 constexpr int kHurrySeconds = 9;
+// A highlight of a customer's order stands this far left of the bubble's point, level with it.
+constexpr float kBubbleHighlightLeft = 30;
 
 // For a kitchen that was entered without the level start popup.
 void chooseFurthestShift() {
@@ -139,7 +141,7 @@ Vec2 PATopPanel::getSpecialTargetPosition() {
 }
 
 Vec2 PATopPanel::customerHighlight(int slot) {
-    return getPopupPOS(slot) + Vec2{WidthAdjust - 34, 8};
+    return getPopupPOS(slot) + Vec2{WidthAdjust - kBubbleHighlightLeft, 0};
 }
 
 void PATopPanel::PauseAllActivity() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -15,7 +16,9 @@
 #include "events/signature_dish/dish_help.h"
 #include "events/signature_dish/dish_popup.h"
 #include "events/tournament/tournament_start.h"
+#include "level/screens/booster_advice.h"
 #include "level/screens/congrats_popup.h"
+#include "level/screens/level_start.h"
 #include "meta/settings/settings_popup.h"
 #include "meta/world_popup.h"
 #include "online/popups/data_deletion.h"
@@ -26,6 +29,7 @@
 #include "playtest/script.h"
 #include "shop/rewards/free_pack.h"
 #include "state/hint_gate.h"
+#include "widgets/alert.h"
 
 using namespace engine;
 using playtest::play;
@@ -114,10 +118,65 @@ const Entrance kEntrances[] = {
      .open = opening<SupportScreen>(100),
      .dimmers = {{12, {}}, {13, {"11"}}, {24, {"128"}}, {36, {"255"}}},
      .popInSound = true},
-    // Opened over a dimmed level start, it goes on from there after 0.1 s.
+    // Opened over a dimmed level start, it goes on from there after 0.1 s; its first booster pops in to 84 points
+    // from 0.4 s.
     {.popup = "KQCongratsPopup",
      .open = opening<KQCongratsPopup>(1000),
      .dimmers = {{1, {"200"}}, {6, {"200"}}, {12, {"218"}}, {24, {"255"}}},
+     .picture = "BoosterIconBig3.png",
+     .boxes = {{24, {}}, {30, {"406 208 490 292"}}, {39, {"406 208 490 292"}}},
+     .popInSound = true},
+    // An alert pops in its OK at 0.5 s and its cross at 0.6 s, dimming from 0.1 s over 0.3 s.
+    {.popup = "KQAleartMsgCommon",
+     .open = opening<KQAleartMsgCommon>(100),
+     .dimmers = {{6, {}}, {12, {"85"}}, {24, {"255"}}},
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{30, {"568 253 568 253"}}, {36, {"473 215 663 291"}}},
+     .popInSound = true},
+    {.popup = "KQAleartMsgCommonCross",
+     .open = opening<KQAleartMsgCommon>(100),
+     .dimmers = {},
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{36, {}}, {42, {"738 445 806 513"}}},
+     .popInSound = true},
+    // The booster advice pops in its action button at 0.3 s and its cross at 0.4 s.
+    {.popup = "KQBoosterAdvicePopup",
+     .open = opening<KQBoosterAdvicePopup>(1000, TapLayer::Callback{}),
+     .dimmers = {{6, {}}, {12, {"85"}}, {24, {"255"}}},
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{18, {}}, {24, {"440 152 696 250"}}},
+     .popInSound = true},
+    {.popup = "KQBoosterAdvicePopupCross",
+     .open = opening<KQBoosterAdvicePopup>(1000, TapLayer::Callback{}),
+     .dimmers = {},
+     .picture = "UI_Com_CloseNew.png",
+     .boxes = {{24, {}}, {30, {"748 470 816 538"}}},
+     .popInSound = true},
+    // The level start pops in its stars at 0.3 s, its first booster slot at 0.8 s, Upgrade at 0.9 s and Play at
+    // 1.0 s.
+    {.popup = "LevelStartPlay",
+     .open = opening<LevelStart>(1000),
+     .dimmers = {},
+     .picture = "Sc9Pop_GreenBTN.png",
+     .boxes = {{59, {}}, {60, {"672 100 672 100"}}, {66, {"572 57 772 143"}}},
+     .popInSound = true},
+    {.popup = "LevelStartStars",
+     .open = opening<LevelStart>(1000),
+     .dimmers = {},
+     .picture = "LSLvlStarBackNw.png",
+     .boxes = {{18, {}}, {24, {"404 409 500 505", "510 414 622 526", "632 409 728 505"}}},
+     .popInSound = true},
+    {.popup = "LevelStartSlots",
+     .open = opening<LevelStart>(1000),
+     .dimmers = {},
+     .picture = "NWKQ2_LSBoostIconPanel.png",
+     .boxes = {{47, {}}, {48, {"458 204 458 204"}}, {54, {"417 163 499 245"}}},
+     .popInSound = true},
+    {.popup = "LevelStartUpgrade",
+     .open = opening<LevelStart>(1000),
+     .dimmers = {},
+     .picture = "Sc9Pop_BlueBTN.png",
+     .boxes = {{53, {}}, {54, {"460 100 460 100"}}, {60, {"360 57 560 143"}}},
      .popInSound = true},
     // The dimmer comes in with the backdrop that covers it, in 0.2 s from the first frame.
     {.popup = "KQWorldPopup",
@@ -216,5 +275,21 @@ const Entrance kEntrances[] = {
 
 INSTANTIATE_TEST_SUITE_P(Each, PopupEntrances, testing::ValuesIn(kEntrances),
                          [](const auto& info) { return std::string(info.param.popup); });
+
+// The support group's title pops in a tenth of a second after its plate.
+TEST(PopupTitles, ComeInAfterTheirPlates) {
+    playtest::Session session;
+    play("launch\n nobonus\n reach 2 5\n stage");
+    openPopup<SupportScreen>(director().mainLayer(), 100);
+    const auto titleShows = [] { return std::ranges::count(playtest::texts(), "Support") > 0; };
+    for (int frame = 1; frame <= 24; ++frame) {
+        playtest::wait(kFrame);
+        if (frame < 19) continue;
+        EXPECT_THAT(playtest::boxesOf("Sc9Pop_Title.png"), testing::SizeIs(1)) << "the plate, frame " << frame;
+        EXPECT_FALSE(titleShows()) << "frame " << frame;
+    }
+    playtest::wait(kFrame);
+    EXPECT_TRUE(titleShows());
+}
 
 }  // namespace

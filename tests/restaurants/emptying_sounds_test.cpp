@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "busiest_kitchen.h"
 #include "catalog_trucks.h"
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
@@ -175,13 +176,8 @@ bool isPick(const std::string& sound) {
     return sound.starts_with("PICK ");
 }
 
-class EmptyingSounds : public testing::TestWithParam<int> {
+class EmptyingSounds : public BusiestKitchen {
 protected:
-    EmptyingSounds() {
-        playtest::launch();
-        playtest::openLastLevelFullyUpgraded(GetParam());
-    }
-
     // A plate that holds something and that a double tap throws away.
     // A plate of each group that holds something and that a double tap throws away.
     std::vector<Station*> throwablePlates() const {
@@ -206,8 +202,6 @@ protected:
         }
         return nullptr;
     }
-
-    playtest::Session session;
 };
 
 TEST_P(EmptyingSounds, AThrownPlateSoundsTheDustbinAndPicksOnlyWhereItsKitchenPicksOnEmptying) {

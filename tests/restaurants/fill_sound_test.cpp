@@ -9,6 +9,7 @@
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
 #include "restaurants/kit/kitchen.h"
+#include "station_taps.h"
 
 namespace {
 
@@ -107,25 +108,6 @@ const Filling kFillings[] = {
     {45, 18, kAdd, Plays::Once},
     {45, 20, kAdd, Plays::Once},
 };
-
-const GroupPlan& groupOf(const KitchenPlan& plan, int identity) {
-    const auto found = std::ranges::find_if(plan, [identity](const GroupPlan& group) {
-        return std::ranges::any_of(group.slots, [identity](const SlotPlan& slot) { return slot.identity == identity; });
-    });
-    if (found == plan.end()) throw playtest::Failure("there is no station " + std::to_string(identity));
-    return *found;
-}
-
-const SlotPlan& slotOf(const KitchenPlan& plan, int identity) {
-    const GroupPlan& group = groupOf(plan, identity);
-    return *std::ranges::find(group.slots, identity, &SlotPlan::identity);
-}
-
-void tapSlot(const KitchenPlan& plan, int identity) {
-    const SlotPlan& slot = slotOf(plan, identity);
-    if (!slot.tapPoint) throw playtest::Failure("no tap reaches station " + std::to_string(identity));
-    playtest::tap(*slot.tapPoint, 0.1);
-}
 
 // The groups that the giver's food goes to, each with its slots that hold something.
 struct Row {

@@ -106,8 +106,12 @@ void BPE_PAPopup::addCurtains() {
             curtain->setAnchor({left ? 0 : 1, 0.5f});
             return curtain;
         };
-        hang("Open");
-        hang("Close")->run(sequence(delay(0.2f), scaleTo(0.5f, 0, 1), removeSelf()));
+        // The stage opens as the curtains are drawn aside, and they hang open from then on.
+        constexpr float kDrawSeconds = 0.5f;
+        auto* open = hang("Open");
+        open->setVisible(false);
+        hang("Close")->run(
+            sequence(scaleTo(kDrawSeconds, 0, 1), call([open] { open->setVisible(true); }), removeSelf()));
     }
 }
 

@@ -18,6 +18,14 @@ Vec2 bagPlace(int bag) {
     return {75 + 200 * static_cast<float>(bag), 108};
 }
 
+// Each bag's counter stands a little further right of its bag than the one before, as the table's perspective asks;
+// its collect button takes its place once the bag is full.
+Vec2 counterPlace(int bag) {
+    constexpr float kCounterY = 58;
+    constexpr float kCounterShift = 5;
+    return {bagPlace(bag).x + kCounterShift * static_cast<float>(bag), kCounterY};
+}
+
 }  // namespace
 
 void DeliveryBox_MainPopup::init() {
@@ -56,10 +64,11 @@ void DeliveryBox_MainPopup::addBag(int bag) {
     Bag& view = bags_[bag - 1];
     view.figure = addBagFigure(content(), bag, bagPlace(bag), 0.8f);
 
-    const Vec2 label{bagPlace(bag).x, 62};
-    view.plate = picture("DeliveryBE_CollectBack.png", label + Vec2{10, 0}, 1);
-    createTPSprite(view.plate, DBGetGiftImage(ticketGift(bag, 0).type), {2, view.plate->height() / 2 + 2})
-        ->setScale(0.65f);
+    const Vec2 label = counterPlace(bag);
+    view.plate = picture("DeliveryBE_CollectBack.png", label, 1);
+    constexpr float kTicketScale = 0.8f;
+    createTPSprite(view.plate, DBGetGiftImage(ticketGift(bag, 0).type), {-5, view.plate->height() / 2 + 5})
+        ->setScale(kTicketScale);
     view.score = addLabel(view.plate, "", centerOf(view.plate, {14, 0}),
                           {.size = 25, .box = {92, 30}, .color = kGreenInk, .bold = true});
     view.collect = button(phrase("Collect"), label, {.size = {180, 76}}, [this, bag] { collect(bag); },

@@ -14,6 +14,9 @@ using namespace engine;
 namespace {
 
 constexpr int kDimOpacity = 250;
+constexpr float kSparkleSeconds = 0.3f;
+constexpr float kSpreadSeconds = 0.3f;
+constexpr float kShownSeconds = 4;
 
 const std::vector<Gift> kGifts[kMiniGameGifts] = {
     {{kGiftLollipop, 3}},
@@ -46,9 +49,11 @@ std::vector<Gift> drawMiniGameGift(int gift) {
 }
 
 void MiniGameGiftReveal::init() {
+    leaveAtOnce();
     dimmer()->setOpacity(kDimOpacity);
     CommonCDPanel::addTo(this);
     auto* box = content()->add<GiftBox>();
+    box->setSparkleSeconds(kSparkleSeconds);
     box->GiftOpenAction([this, box] { spreadRewards(*box); });
     lockThen(5.4f, [this] { close(); });
 }
@@ -58,8 +63,14 @@ void MiniGameGiftReveal::spreadRewards(GiftBox& box) {
     const std::vector<Vec2> places = rewardPlaces(rewards.size());
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         MSSprite* card = box.addCard(rewards[i]);
-        card->run(sequence(together(scaleTo(0.3f, 1), moveTo(0.3f, places[i])),
-                           call([this, i, card] { gifts_.handOver(i, card, this); }), delay(4), hide()));
+        card->run(sequence(together(scaleTo(kSpreadSeconds, 1), moveTo(kSpreadSeconds, places[i])),
+                           delay(kShownSeconds), hide()));
+        // The first four gifts are counted as they show; the last one's rewards fly to the wallet from the box.
+        if (gift_ < kMiniGameGifts) {
+            gifts_.showNow(i);
+        } else {
+            gifts_.handOver(i, card, this);
+        }
     }
     playSound("level completed_final.mp3");
     LevelCompleteParticle(this, 100);

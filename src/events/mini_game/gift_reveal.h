@@ -11,7 +11,7 @@ std::vector<Gift> drawMiniGameGift(int gift);
 
 class MiniGameGiftReveal : public Popup {
 public:
-    explicit MiniGameGiftReveal(int gift) : gifts_(drawMiniGameGift(gift)) {}
+    explicit MiniGameGiftReveal(int gift) : gift_(gift), gifts_(drawMiniGameGift(gift)) {}
 
 protected:
     void init() override;
@@ -19,5 +19,6 @@ protected:
 private:
     void spreadRewards(GiftBox& box);
 
+    int gift_;
     EarnedGifts gifts_;
 };

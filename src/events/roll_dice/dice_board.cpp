@@ -33,6 +33,8 @@ constexpr float kSquareSide = 56;
 constexpr int kDimmed = 150;
 constexpr int kActionSpin = 1010;
 constexpr float kThrowSeconds = 2;
+// As high as the board's buttons.
+constexpr int kDiceZ = 10;
 constexpr float kWalkStartsAt = 3;
 constexpr float kSecondsPerSquare = 0.25f;
 
@@ -171,7 +173,8 @@ void RollDicePAPopup::roll() {
 void RollDicePAPopup::DiceEffect(const DiceRoll& roll) {
     for (const bool left : {true, false}) {
         const int i = left ? 0 : 1;
-        auto* die = picture("RDE_DiceAnim1.png", {kScreenCenter.x + (left ? -1 : 1) * (IPAD_WIDTH / 2 + 100), 600}, 25);
+        auto* die =
+            picture("RDE_DiceAnim1.png", {kScreenCenter.x + (left ? -1 : 1) * (IPAD_WIDTH / 2 + 100), 600}, kDiceZ);
         die->setScale(0.6f);
         const Animation faces = Animation::numbered("RDE_DiceAnim", left ? 1 : 6, left ? 6 : 1, 0.05f);
         die->run(forever(together(rotateBy(0.5f, left ? -360 : 360), animate(faces))), kActionSpin);

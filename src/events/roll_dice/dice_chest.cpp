@@ -3,6 +3,7 @@
 #include "engine/fx/particles.h"
 #include "events/roll_dice/dice_event.h"
 #include "widgets/figures.h"
+#include "widgets/popup_effects.h"
 #include "widgets/wallet_panel.h"
 
 using namespace engine;
@@ -23,8 +24,12 @@ void RollDiceChest::init() {
     CommonCDPanel::addTo(this);
     auto* chest = content()->add<Rig>("EventChest.skel");
     chest->setPosition(kChestFoot);
-    chest->setAnimation(1, "KeyAnimation");
-    chest->addAnimation(1, "BoxOpen");
+    // The chest shows a moment before its key turns.
+    constexpr float kKeyTurns = 0.1f;
+    chest->run(sequence(delay(kKeyTurns), call([chest] {
+                            chest->setAnimation(1, "KeyAnimation");
+                            chest->addAnimation(1, "BoxOpen");
+                        })));
     lockThen(GetAnimationDuration(chest, "KeyAnimation") + GetAnimationDuration(chest, "BoxOpen") / 2,
              [this] { spreadGifts(); });
 }
@@ -46,8 +51,11 @@ void RollDiceChest::spreadGifts() {
     take->run(forever(delay(0.5f), repeat(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)), 2)));
     setBackButton(onTap(take,
                         [this, take] {
+                            constexpr float kCollectHides = 0.2f;
                             take->stopAllActions();
-                            take->run(sequence(scaleTo(0.2f, 0), hide()));
+                            take->setScale(1);
+                            TapEffect(take);
+                            take->run(sequence(delay(kCollectHides), hide()));
                             collect();
                         },
                         {.delay = 0}));

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kDimAtOpening = 200;
 
+constexpr float kGreatDelay = 0.4f;
+
 }  // namespace
 
 void KQCongratsPopup::init() {
@@ -25,11 +27,15 @@ void KQCongratsPopup::init() {
         label(phrase("Revealed Booster Ads"), {568, 436}, {.size = 34, .box = {360, 44}, .color = kInk, .bold = true});
     auto* body = label(promise, {568, 362}, {.size = 25, .box = {370, 100}, .color = kInk});
     auto* box = picture("LSCongrats_BoosterBOx.png", {568, 250});
-    auto* great = button(phrase("Great"), {568, 150}, {.size = {222, 86}, .fontSize = 45}, [this] {
-        removeChild(kTagHint);
-        openHintGate();
-        close();
-    });
+    // Great lets the offer's rope drop as the popup goes, with nothing left of it to fade.
+    leaveAtOnce();
+    auto* great = button(phrase("Great"), {568, 150}, {.size = {222, 86}, .fontSize = 45},
+                         [this] {
+                             removeChild(kTagHint);
+                             openHintGate();
+                             close();
+                         },
+                         {.delay = kGreatDelay});
     setBackButton(great);
 
     std::vector<Step> steps{{0.1f, {back, heading, name}}, {0.2f, {body}}, {0.3f, {box}}, {0.7f, {great}}};

@@ -17,6 +17,19 @@ namespace {
 
 constexpr float kRowY = 88;
 constexpr const char* kCoinStream = "coinStream";
+// The doubled coins count up by two a tick, for at most this many coins; the rest arrive as the count ends.
+constexpr int kCountedCoins = 400;
+constexpr float kCountTick = 0.01f;
+// The coin stream dries up this many coins before the count ends.
+constexpr int kStreamLead = 10;
+constexpr float kComboShowDelay = 0.1f;
+// The events' collectables stand in a row under the rewards, at these x by how many there are (at most one for each
+// event that grants one), newest first, each with its count plate beside it.
+constexpr float kCollectableRows[][4] = {{570}, {520, 630}, {480, 570, 660}, {420, 520, 620, 720}};
+constexpr float kCollectableSpacing = 100;
+constexpr float kCollectableY = 185;
+constexpr Vec2 kPlateOffset{20, -5};
+constexpr float kCollectablePopDelay = 0.2f;
 
 }  // namespace
 
@@ -49,25 +62,28 @@ void RewardBox::presentKey(MSSprite* slot) {
     rays->run(forever(rotateBy(2, 360)));
 
     key->setScale(0);
-    key->run(sequence(
-        delay(1.6f), scaleTo(0.8f, 1.6f).eased(Ease::BackOut),
-        repeat(sequence(rotateTo(0.15f, 15), rotateTo(0.15f, 0)), 3), call([rays] { rays->setVisible(false); }),
-        together(jumpTo(0.7f, placeOf(slot), 70), scaleTo(0.7f, 1)), call([slot] { TapEffect(slot); }), removeSelf()));
+    key->run(sequence(delay(1.6f), scaleTo(0.8f, 1.6f).eased(Ease::BackOut),
+                      repeat(sequence(rotateTo(0.15f, 15), rotateTo(0.15f, 0)), 3),
+                      call([rays] { rays->setVisible(false); }), jumpTo(0.7f, placeOf(slot), 70),
+                      call([slot] { TapEffect(slot); }), removeSelf()));
 }
 
 void RewardBox::addEventCollectables(const std::vector<EventCollectable>& collectables) {
-    constexpr float kSpacing = 96;
-    // The newest stands leftmost.
-    float x = 568 + kSpacing * static_cast<float>(std::ssize(collectables) - 1) / 2;
-    for (const EventCollectable& collectable : collectables) {
-        auto* icon = createTPSprite(this, collectable.picture, {x - 10, 180}, 10);
+    const auto count = std::ssize(collectables);
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        // The newest, the last granted, stands leftmost.
+        const std::ptrdiff_t place = count - 1 - i;
+        const float x = count <= std::ssize(kCollectableRows)
+                            ? kCollectableRows[count - 1][place]
+                            : kCollectableRows[3][0] + kCollectableSpacing * static_cast<float>(place);
+        const EventCollectable& collectable = collectables[i];
+        auto* icon = createTPSprite(this, collectable.picture, {x, kCollectableY}, 10);
         AdjustScale1(icon, 50);
-        auto* plate = createTPSprite(this, "TRMStartPopup_TargetIconCounter.png", {x + 18, 172}, 10);
+        auto* plate = createTPSprite(this, "TRMStartPopup_TargetIconCounter.png", icon->position() + kPlateOffset, 10);
         addLabel(plate, std::to_string(collectable.count), centerOf(plate),
                  {.size = 28, .box = {34, 32}, .color = {14, 139, 22}});
-        KQPopupJellyEffect(icon, 0.5f, icon->scale());
-        KQPopupJellyEffect(plate, 0.5f, 0.8f);
-        x -= kSpacing;
+        KQPopupJellyEffect(icon, kCollectablePopDelay, icon->scale());
+        KQPopupJellyEffect(plate, kCollectablePopDelay, 0.8f);
     }
 }
 
@@ -89,7 +105,8 @@ void RewardBox::ComboAction() {
 
     const float sag = lookFloat(50, 100);
     bonus->setScale(2.2f);
-    bonus->run(sequence(scaleTo(0.7f, 0.85f), scaleTo(0.25f, 1), delay(1.1f),
+    bonus->setVisible(false);
+    bonus->run(sequence(delay(kComboShowDelay), show(), scaleTo(0.7f, 0.85f), scaleTo(0.25f, 1), delay(1.1f),
                         bezierTo(0.6f, from, (from + to) / 2 - Vec2{sag, sag}, to), call([this] {
                             TapEffect(coins_.icon);
                             if (!doubled_) coins_.value->setText(std::to_string(LastLevelResult.earnCoin));
@@ -107,7 +124,11 @@ void RewardBox::flyDiamonds(Node* screen) const {
 
 float RewardBox::VideoCoinAction(Vec2 source) {
     const int earned = LastLevelResult.earnCoin;
-    const float seconds = 0.2f + static_cast<float>(std::clamp(earned, 0, 400)) / 200;
+    const int counted = std::clamp(earned, 0, kCountedCoins);
+    // The count shows earned + 1, + 3, ... a tick apart and turns to the doubled sum at its last tick, the one that
+    // reaches the counted coins; an odd amount ends on the tick that shows it all.
+    const int lastTick = std::max(0, (counted - 1) / 2);
+    const float seconds = kCountTick * static_cast<float>(lastTick);
     doubled_ = true;
 
     auto* sparks = box_->addChild(make<ParticleSystem>("XJ2_CompleteCoinParticle.plist"), 10);
@@ -116,8 +137,11 @@ float RewardBox::VideoCoinAction(Vec2 source) {
     coins_.icon->run(forever(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
     schedule(kCoinStream, 0.1f, [this, source] { CoinGenerate(source); });
 
-    const auto count = [this, earned](Node&, float progress) {
-        coins_.value->setText(std::to_string(earned + static_cast<int>(static_cast<float>(earned) * progress)));
+    const auto count = [this, earned, counted, lastTick](Node&, float progress) {
+        const int tick = lastTick == 0 ? 0 : std::min(lastTick, static_cast<int>(progress * lastTick));
+        const int shown = 1 + 2 * tick;
+        if (shown >= counted - kStreamLead) unschedule(kCoinStream);
+        coins_.value->setText(std::to_string(tick == lastTick ? 2 * earned : earned + shown));
     };
     run(sequence(together(tween(seconds, count), SoundAction("DOUBLE COIN ADD LOOP.mp3", seconds, true)),
                  call([this, sparks] {

@@ -21,6 +21,7 @@ constexpr const char* kStartKey = "AdPlay_Video_StartTimeSeconds";
 constexpr const char* kDayKey = "AdPlayDayChange";
 constexpr const char* kDueKey = "IsActiveAdPlay";
 constexpr int kFirstTruckWithOffer = 3;
+constexpr float kRopeX = 885;
 
 int timeOfDay() {
     const DateTime time = localTime();
@@ -77,7 +78,7 @@ int VideoOffer::shownBooster() const {
 
 void VideoOffer::drop() {
     // It hangs from the top of the screen, however high that is.
-    const Vec2 hook{925, 700 + HeightAdjust};
+    const Vec2 hook{kRopeX, 700 + HeightAdjust};
     setVisible(true);
     setPosition(hook + Vec2{0, 600});
     run(moveTo(1, hook).eased(Ease::BackOut));

@@ -6,7 +6,7 @@ using namespace engine;
 
 void SupportScreen::init() {
     auto* back = panel({568, 340}, {472, 391});
-    auto* ribbon = title(phrase("Support"), {567, 522});
+    const TitleBar ribbon = addTitleBar(content(), phrase("Support"), {567, 522});
     auto* page = panel({568, 380}, {410, 176}, "Sc9Pop_BG4.png");
     addLabel(page,
              phrase("Hey! Now You Can Communicate With Us Directly By Joining Our Chat Group. Where You Can Give Your "
@@ -18,6 +18,12 @@ void SupportScreen::init() {
         close();
     });
     auto* cross = closeButton({787, 520});
-    enter({{0.1f, {back}}, {0.3f, {ribbon}}, {0.5f, {page}}, {0.6f, {address}}, {0.7f, {join}}, {0.8f, {cross}}},
+    enter({{0.1f, {back}},
+           {0.3f, {ribbon.bar}},
+           {0.4f, {ribbon.label}},
+           {0.5f, {page}},
+           {0.6f, {address}},
+           {0.7f, {join}},
+           {0.8f, {cross}}},
           {.dim = {.wait = 0.2f, .fade = 0.4f}});
 }

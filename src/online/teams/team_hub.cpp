@@ -1,6 +1,7 @@
 #include "online/teams/team_hub.h"
 
 #include "online/avatars.h"
+#include "online/popups/waiting.h"
 #include "online/teams/chat_view.h"
 #include "online/teams/create_team_view.h"
 #include "online/teams/list_views.h"
@@ -12,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr Color kTabInk{78, 17, 37};
+// How long the hub opens behind its waiting overlay before a view is chosen.
+constexpr float kViewsWait = 0.4f;
 
 }  // namespace
 
@@ -34,9 +37,15 @@ void FB_TeamPopup::init() {
 
     setMAPValueChange(false);
     ShotMAP();
-    EnableMainTAB(ownTeam() ? kChat : kCreateTeam);
+    for (const Page& page : pages_) page.view->setVisible(false);
     zoomIn();
-    scheduleUpdate();
+    FB_Loading::addTo(this, kTagWaitingForData);
+    run(after(kViewsWait, [this] {
+        ShotMAP();
+        EnableMainTAB(ownTeam() ? kChat : kCreateTeam);
+        scheduleUpdate();
+        removeChild(kTagWaitingForData);
+    }));
 }
 
 template <class View>

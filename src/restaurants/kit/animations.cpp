@@ -274,6 +274,10 @@ void scorchHalf(Station& cooker, float seconds) {
     scorchFrom(cooker, seconds, 0.5f);
 }
 
+void stillRaw(Station& cooker) {
+    for (Part* raw : cooker.parts(kTagRaw)) raw->stopAllActions();
+}
+
 Parts named(const Parts& parts, std::string_view name) {
     Parts found = parts;
     std::erase_if(found, [&](const Part* part) { return part->name() != name; });

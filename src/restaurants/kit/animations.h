@@ -73,6 +73,9 @@ void ovenGlow(engine::Node& light);
 void scorch(Station& cooker, float seconds);
 // The same, with the cooked picture fading over the second half of the time, under the burnt one as it comes.
 void scorchHalf(Station& cooker, float seconds);
+// As burnt food is thrown from a cooker whose raw pieces carry their browned and burnt looks as they jostle: the
+// jostle ends, so that the throw alone moves the looks.
+void stillRaw(Station& cooker);
 // The same, with the cooked picture holding until `cookedFrom` of the time and fading over the rest; at 1 it stays
 // full under the burnt one to the end.
 void scorchFrom(Station& cooker, float seconds, float cookedFrom);

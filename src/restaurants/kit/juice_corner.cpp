@@ -164,7 +164,8 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
     if (spout.staysPut) return fillUnderTap(machine, spout, layer, order, wait, seconds);
     const Pourer jug = pourerOf(machine, spout);
     const float swing = swingSeconds(spout, seconds, order.size());
-    const float hold = (seconds - swing * static_cast<float>(order.size() + 1)) / static_cast<float>(order.size());
+    const float home = spout.swingHome > 0 ? std::min(spout.swingHome, swing) : swing;
+    const float hold = (seconds - swing * static_cast<float>(order.size()) - home) / static_cast<float>(order.size());
 
     // Over the glass it fills, which it must not hide behind, and behind every other glass of the row, full or still to
     // fill, which its body would otherwise hide as it leans in.
@@ -194,7 +195,7 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
         start += swing + hold;
     }
     moves.push_back(standInFront(nullptr));
-    moves.push_back(together(moveTo(swing, jug.home), rotateTo(swing, 0)));
+    moves.push_back(together(moveTo(home, jug.home), rotateTo(home, 0)));
     moves.push_back(call([row] {
         for (Station* glass : row) glass->setZ(glass->slot().z);
     }));
@@ -249,11 +250,15 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     const bool soundsEachStart = jug.timerPerSlot && jug.soundFor == SoundFor::Start;
     const char* sound = soundsEachStart ? nullptr : std::exchange(jug.sound, nullptr);
     const PourSoundTiming timing = corner.soundTiming;
-    jug.onStart = [own = jug.onStart, sound = timing.withStream ? nullptr : sound, wait = timing.wait,
-                   shorter = timing.shorter](Station& station, float seconds) {
+    jug.onStart = [own = jug.onStart, sound = timing.withStream ? nullptr : sound, timing](Station& station,
+                                                                                           float seconds) {
         Kitchen& kitchen = station.kitchen();
-        if (sound)
-            kitchen.run(after(wait, [&kitchen, sound, length = seconds - shorter] { kitchen.playFor(sound, length); }));
+        if (sound && timing.playsOut) {
+            kitchen.playAfter(sound, timing.wait);
+        } else if (sound) {
+            kitchen.run(after(
+                timing.wait, [&kitchen, sound, length = seconds - timing.shorter] { kitchen.playFor(sound, length); }));
+        }
         if (own) own(station, seconds);
     };
     if (jug.timerPerSlot) {
@@ -266,13 +271,15 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         };
     } else {
         jug.onFilling = [spout, layer, share = corner.pourAfter, after = corner.pourAfterSeconds,
-                         sound = timing.withStream ? sound : nullptr](
+                         sound = timing.withStream ? sound : nullptr, soundShare = timing.streamShare](
                             Station& station, const std::vector<Station*>& filling, float seconds) {
             const float pouring = seconds * (1 - share);
             const float shaken = pourWait(pouring, after);
             const auto streamAt =
                 pourInTurn(station, spout, layer, filling, seconds * share + shaken, pouring - shaken);
-            if (sound && streamAt) station.kitchen().playFor(sound, seconds - *streamAt, *streamAt);
+            if (!sound || !streamAt) return;
+            const float length = soundShare > 0 ? seconds * soundShare : seconds - *streamAt;
+            station.kitchen().playFor(sound, length, *streamAt);
         };
     }
     jug.onFinish = [own = jug.onFinish, part = spout.part, row = &glasses](Station& station) {

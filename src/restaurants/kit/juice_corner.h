@@ -41,6 +41,9 @@ struct Spout {
     float swing = 0.2f;
     // Above 0: in place of `swing`, a move takes this share of the pour, so that it slows with a longer pour.
     float swingShare = 0;
+    // Above 0: the swing home from the last glass takes this many seconds, and never more than the other moves; the
+    // pours take what it leaves. At 0 it takes as long as they do.
+    float swingHome = 0;
     // Along a row, the glass farthest from the jug's home fills first. A jug that leans in from the side trails its
     // body towards home, so then it hangs only over glasses that are still to fill, never over a full one.
     bool farEndFirst = false;
@@ -55,8 +58,14 @@ struct PourSoundTiming {
     // SoundFor::Start.
     float wait = 0;
     float shorter = 0;
+    // It plays once from `wait` to the end of its file, nothing cutting it with the run: a juicer's motor that runs
+    // down by itself. Not with `withStream`.
+    bool playsOut = false;
     // In place of those: it starts as the stream first shows over a glass, and lasts until the run ends.
     bool withStream = false;
+    // Above 0, with `withStream`: it lasts this share of the run from the stream's first showing instead, even past
+    // the run's end, as a tea jug whose pour sounds on while it swings home.
+    float streamShare = 0;
 };
 
 // 0.2 s after the run starts, as the jug comes over its first glass at its usual swing, until the run ends; or until

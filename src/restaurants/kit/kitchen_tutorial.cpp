@@ -9,6 +9,7 @@
 #include "state/hint_gate.h"
 #include "state/progress.h"
 #include "state/stored.h"
+#include "widgets/screen.h"
 
 using namespace engine;
 
@@ -154,7 +155,8 @@ void KitchenTutorial::show(const HintStep& step, Station& target) {
               .ringAsksForTap = step.tap != kNoStation && step.ring,
               .follows = &target};
     if (step.bubble != kNoSeat) {
-        hint.secondPosition = PATopPanel::customerHighlight(step.bubble);
+        hint.secondPosition = step.onTheBubble ? PATopPanel::getPopupPOS(step.bubble) + Vec2{WidthAdjust, 0}
+                                               : PATopPanel::customerHighlight(step.bubble);
         hint.secondScale = kBubbleHighlight;
     }
     overlay_->ShowHint(hint);

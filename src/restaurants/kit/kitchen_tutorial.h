@@ -34,6 +34,8 @@ struct HintStep {
     int seat = kNoSeat;
     // The order bubble of this place is highlighted too.
     int bubble = kNoSeat;
+    // That highlight stands on the bubble itself, where it stands a little to its left and above it.
+    bool onTheBubble = false;
     // What the chef says.
     const char* text = nullptr;
     // For a last step: the level starts now, and the hand stays until the player has done anything.

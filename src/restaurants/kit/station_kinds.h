@@ -344,8 +344,14 @@ struct Cookers {
     // In place of `gives`: it serves these itself, and can be thrown away whole.
     Dishes dishes;
 
-    const char* sound = nullptr;       // While it cooks.
-    SoundMoment soundAt;               // From then until the food is ready.
+    const char* sound = nullptr;  // While it cooks.
+    SoundMoment soundAt;          // From then until the food is ready.
+    // Above 0: it sounds this share of the cook time from then, in place of until the food is ready, and so past the
+    // moment it is ready where it starts late: a boil that is heard for a whole cook time from the lid going on.
+    float soundShare = 0;
+    // It plays once from then to the end of its file, nothing cutting it as the food is ready: a toaster's hum that
+    // runs down by itself.
+    bool soundPlaysOut = false;
     bool soundLoops = false;           // Over and over until then, as a toaster's hum, where it is shorter.
     const char* startSound = nullptr;  // Once, as each cooking starts: an oven door that shuts.
     SoundMoment startSoundAt;
@@ -354,9 +360,9 @@ struct Cookers {
     // The kit starts the steam, and swaps it for smoke when the food is burnt; with `steamsWhileBurnt` the burnt food
     // smokes and steams at once, as a roll on a grill.
     bool steamsWhileBurnt = false;
-    // Its burnt food is in pieces that fly to the dustbin together, each from where it lies: two shrimps from a
-    // fryer. By default one piece flies, the burnt food that shows.
-    bool burntFliesInPieces = false;
+    // Burnt food in several pieces, as a waffle baked in two halves, flies off piece by piece, each on its own arc
+    // from where it lay; by default what burnt flies as one piece.
+    bool burntFliesApart = false;
     TimedHook onStart;  // The default is anim::brown.
     Hook onHalfDone;
     TimedHook onSecondStage;

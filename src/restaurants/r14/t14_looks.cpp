@@ -33,6 +33,26 @@ constexpr float kDepthsBelow = 45;
 constexpr float kDepthsStretch = 2;
 constexpr int kVegetables = 13;
 constexpr float kDrumsScale = 0.9f;
+// The ladle leans against the pot's rim at rest; it tips further by kLadleTip as it pours. What it scoops sits in its
+// bowl, and the stream hangs from the bowl's lip.
+constexpr const char* kLadle = "Ladle";
+constexpr const char* kScoop = "Scoop";
+constexpr const char* kPour = "Pour";
+constexpr float kLadleLean = 10;
+constexpr float kLadleTip = 35;
+constexpr Vec2 kLadleBowl{16, 14};
+constexpr Vec2 kLadleLip{26, 12};
+constexpr Vec2 kLadleScooped{0, 10};
+constexpr Vec2 kLadleRaised{0, 55};
+constexpr Vec2 kLadleTipped{15, 70};
+// Shares of the soup's time: each small step in or out of the soup, the lift, the tip while it pours, and the way back.
+constexpr float kLadleStep = 0.01f;
+constexpr float kLadleLift = 0.07f;
+constexpr float kLadleTipTime = 0.5f;
+constexpr float kLadleBack = 0.1f;
+// Its soup runs out over most of the tip, after a short while full.
+constexpr float kScoopHold = 0.1f;
+constexpr float kScoopEmpty = 0.4f;
 
 // Flames lean and stretch in the draught.
 void flicker(Node& flame) {
@@ -76,6 +96,12 @@ Part& inClip(const Station& bowl, int tag, int index) {
         return found;
     }();
     return *pieces.at(index);
+}
+
+// The ladle and what it holds, back as they were placed.
+void rest(Part& ladle) {
+    ladle.rest();
+    anim::rest(ladle.parts());
 }
 
 }  // namespace
@@ -139,7 +165,7 @@ void garnish(Station& glass) {
 
 const PartRows kPanParts{
     {"T14_Spiral_InPan_Raw%d.png", 1, 3, {.tag = kTagRaw, .z = 2}},
-    {"T14_Spiral_InPan_Ready.png", {.tag = kTagCooked, .z = 2}},
+    {"T14_Spiral_InPan_Ready%d.png", 1, 3, {.tag = kTagCooked, .z = 2}},
     {"T14_Spiral_InPan_Burnt.png", {.tag = kTagBurnt, .z = 2}},
 };
 
@@ -348,23 +374,40 @@ void dressSoupPot(Station& pot) {
     addBubbles(pot);
     pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = {62, 80}});
     pot.addPart("T14_Soup_Pot2.png", {.z = 2});
-    pot.addPart("T14_Soup_Ladle.png",
-                {.at = {96, 70}, .anchor = {0.3, 0.15}, .byAnchor = true, .z = 3, .rotation = 10, .name = "Ladle"});
+    Part& ladle = pot.addPart(
+        "T14_Soup_Ladle.png",
+        {.at = {96, 70}, .anchor = {0.3, 0.15}, .byAnchor = true, .z = 3, .rotation = kLadleLean, .name = kLadle});
+    ladle.addPart("T14_Soup_LadleSoup.png",
+                  {.at = kLadleBowl, .byAnchor = true, .z = 2, .hidden = true, .name = kScoop});
+    ladle.addPart("T14_Soup_LadlePour.png", anim::hangingStream(kLadleLip, kLadleLean, kPour));
 }
 
-// The ladle dips, scoops and tips back over the rim, once for the run.
+// The ladle scoops as the pot starts: it lifts out of the soup full, tips over the pot as it rises, pouring its soup
+// back in a stream that falls straight while it leans, and settles back into the soup empty.
 void ladleSoup(Station& pot, float seconds) {
     pot.startEmitter(kBoiling);
-    Part& ladle = pot.part("Ladle");
-    ladle.rest();
-    ladle.run(sequence(moveBy(0.08f * seconds, {0, -12}),
-                       together(rotateTo(0.5f * seconds, 35), moveBy(0.5f * seconds, {-10, 22})),
-                       together(rotateTo(0.1f * seconds, 10), moveBy(0.1f * seconds, {10, -10}))));
+    Part& ladle = pot.part(kLadle);
+    rest(ladle);
+    const Vec2 home = ladle.position();
+    Part& scoop = ladle.part(kScoop);
+    Part& pour = ladle.part(kPour);
+    const auto pourBack = [&scoop, &pour, seconds] {
+        pour.setVisible(true);
+        pour.run(sequence(rotateTo(kLadleTipTime * seconds, -(kLadleLean + kLadleTip)), hide()));
+        scoop.run(sequence(delay(kScoopHold * seconds), scaleTo(kScoopEmpty * seconds, 0)));
+    };
+    ladle.run(sequence(
+        moveTo(kLadleStep * seconds, home + kLadleScooped), call([&scoop] { scoop.restart(); }),
+        moveTo(kLadleLift * seconds, home + kLadleRaised), call(pourBack),
+        together(rotateTo(kLadleTipTime * seconds, kLadleLean + kLadleTip),
+                 moveTo(kLadleTipTime * seconds, home + kLadleTipped)),
+        together(rotateTo(kLadleBack * seconds, kLadleLean), moveTo(kLadleBack * seconds, home + kLadleScooped)),
+        call([&scoop] { scoop.setVisible(false); }), moveTo(kLadleStep * seconds, home)));
 }
 
 void restSoup(Station& pot) {
     pot.stopEmitter(kBoiling);
-    pot.part("Ladle").rest();
+    rest(pot.part(kLadle));
     anim::standStill(pot);
 }
 

@@ -22,6 +22,7 @@ static_assert(clearOfFoundationTags({kSimmering}));
 constexpr int kGrillZ = 5;
 constexpr Vec2 kGrillAt{430, 236};
 constexpr const char* kLid = "Lid";
+constexpr const char* kOpenLid = "OpenLid";
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kRawKetchup = "RawKetchup";
 constexpr const char* kCookedKetchup = "CookedKetchup";
@@ -186,10 +187,15 @@ const PartRows kMouldParts{
 
 constexpr float kBakingSteam = 0.95f;
 constexpr float kBakedSteam = 0.7f;
+// The lid stands open while the mould waits; it swings shut a moment after the batter goes in and opens a moment after
+// the fish is done.
+constexpr float kLidSwing = 0.15f;
+constexpr float kLidLift = 0.1f;
 
 void dressMould(Station& mould) {
     mould.addSteamAndSmoke({66, 48}, kBakingSteam);
     mould.addPart("T15_Taiyaki_Maker5.png", {.z = 6, .hidden = true, .name = kLid});
+    mould.addPart("T15_Taiyaki_Maker6.png", {.z = 7, .name = kOpenLid});
 }
 
 // The batter pops in, the lid comes down on it after 0.15 s, and the mould gives a squash and then rocks on its stand
@@ -204,7 +210,8 @@ void bakeTaiyaki(Station& mould, float seconds) {
         cooked->run(together(scaleTo(0.1f, 1), fadeIn(seconds)));
     }
     for (Part* raw : mould.parts(kTagRaw)) raw->setScale(0);
-    mould.part(kLid).run(sequence(delay(0.15f), show()));
+    mould.part(kLid).run(sequence(delay(kLidSwing), show()));
+    mould.part(kOpenLid).run(sequence(delay(kLidSwing), hide()));
     anim::standStill(mould);
     TapEffect(&mould);
     if (seconds <= 1) return;
@@ -228,11 +235,13 @@ void scorchOnion(Station& slot, float seconds) {
 // The lid lifts off the baked fish, which steams on more gently until it is taken or burns.
 void liftMouldLid(Station& mould) {
     mould.child<ParticleSystem>(kTagSteam)->setScale(kBakedSteam);
-    mould.part(kLid).run(sequence(delay(0.1f), hide()));
+    mould.part(kLid).run(sequence(delay(kLidLift), hide()));
+    mould.part(kOpenLid).run(sequence(delay(kLidLift), show()));
 }
 
 void openMould(Station& mould) {
-    mould.part(kLid).setVisible(false);
+    mould.part(kLid).rest();
+    mould.part(kOpenLid).rest();
     anim::standStill(mould);
 }
 

@@ -212,6 +212,7 @@ void T16_Confit::setUpBread() {
         .look = {"T16_BreadToaster0.png", kToasterParts, dressToaster},
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .onArrive = flipOnto(kToastLayer)},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .soundAt = {.share = kToasterHumsFrom},
         .soundLoops = true,
         .onStart = toast,
         .onReady = popUp,

@@ -187,7 +187,7 @@ void toast(Station& toaster, float seconds) {
     const float s = toaster.slot().scale;
     toaster.setScale(s);
     // It starts to hum a tenth of the way in, a little after the squash is over.
-    toaster.run(sequence(squash(toaster, step, down, across), delay(0.1f * seconds - 3 * step),
+    toaster.run(sequence(squash(toaster, step, down, across), delay(kToasterHumsFrom * seconds - 3 * step),
                          forever(scaleTo(0.1f, s, s + 0.03f), scaleTo(0.1f, s))));
     lever.run(sequence(delay(0.9f * seconds), call([&toaster, &lever, up, step, s, down, across] {
                            toaster.stopActionsBut(kLifeAction);

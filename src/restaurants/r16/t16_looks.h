@@ -60,6 +60,8 @@ extern const PartRows kRaspberryBowlParts;
 
 // Slices
 void dressToaster(Station& toaster);
+// The toaster starts to hum, and to sound, a tenth of the way through its time.
+inline constexpr float kToasterHumsFrom = 0.1f;
 // The lever goes down, and the toast browns and pops up when it is ready.
 void toast(Station& toaster, float seconds);
 void popUp(Station& toaster);

@@ -76,7 +76,7 @@ KitchenStyle describeKitchen() {
                              .bubble = 2,
                              .text = phrase("Customer wants Cookies. Let's get cooking!")},
                             {.wait = kCookieOvenStation, .scale = kRing, .ring = false},
-                            {.tap = kCookieBowls, .scale = kRing, .bubble = 2}}};
+                            {.tap = kCookieBowls, .scale = kRing, .bubble = 2, .onTheBubble = true}}};
     return {
         .truck = r17::kTruck,
         .tapOrder = {kGlasses, kSausageStore, kRedSauceBottle, kYellowSauceBottle, kSausagePlates, kPan, kDough,

@@ -32,6 +32,10 @@ enum Identity : int {
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 
+// The tea pours to the sound for this share of the jug's run from the moment its stream shows, a while past the run's
+// end.
+constexpr float kPourSoundShare = 0.45f;
+
 // A tray or bowl that gives squashes narrow and tall, then wide and flat, 0.15 s each, as its food hops for 0.2 s, the
 // parts one after another: a raw tray by a fifth of its size, a topping's by three tenths.
 Hook squashAndHop(float by, const anim::Hop& hop) {
@@ -190,7 +194,7 @@ void T18_Kofta::setupKebab() {
                                  .layer = kKebabLayer,
                                  .sound = kSoundAdd,
                                  .entrance = kKebabIn,
-                                 .onArrive = squashPlate(0.2f, 0.7f, 1.3f)},
+                                 .onArrive = squashAndShade(0.2f, 0.7f, 1.3f, kKebabShade)},
                                 fryKebab));
     add(Source{
         .identity = kKebabSource,
@@ -217,7 +221,7 @@ void T18_Kofta::setupKebab() {
                   .needs = gravy,
                   .sound = kSoundAdd,
                   .entrance = kLemonIn,
-                  .onArrive = squashPlate(0.1f, 0.8f, 1.2f)},
+                  .onArrive = squashAndShade(0.1f, 0.8f, 1.2f, kLemonShade)},
         .onGive = kStaggeredHop,
     });
 }
@@ -321,7 +325,7 @@ void T18_Kofta::setupTea() {
             },
         .spout = kJugSpout,
         .pourAfterSeconds = kJugRocks,
-        .soundTiming = {.withStream = true},
+        .soundTiming = {.withStream = true, .streamShare = kPourSoundShare},
     });
     holdBackGlasses(glasses);
 }

@@ -199,6 +199,18 @@ Hook squashPlate(float step, float a, float b) {
     return [=](Station& plate) { anim::squash(plate, {{a, b}, {b, a}}, step); };
 }
 
+Hook squashAndShade(float step, float a, float b, const Shade& shade) {
+    return [squash = squashPlate(step, a, b), shade](Station& plate) {
+        // The shadow lies under its food, so it comes first among the layer's parts: the food sets off again as it
+        // would without it.
+        Parts food = plate.parts(shade.layer);
+        std::erase_if(food, [&shade](const Part* part) { return part->name() == shade.name; });
+        anim::enter(food, anim::forSlot(shade.entrance, plate));
+        anim::enter(plate.parts(shade.name), {.wait = shade.after});
+        squash(plate);
+    };
+}
+
 void ladleGravy(Station& plate) {
     for (Part* gravy : plate.parts(kGravyLayer)) {
         gravy->restart();
@@ -254,9 +266,11 @@ const PartRows kKoftaPlateParts{
 };
 const PartRows kKebabPlateParts{
     {"T18_KebabSkewer%d.png", 1, 5, {.tag = kKebabLayer}},
+    {"T18_KebabShadow.png", {.tag = kKebabLayer, .z = 0, .name = kKebabShade.name}},
     {"T18_KebabPlate3.png", {.tag = kGravyLayer}},
     {"T18_KebabPlate4.png", {.tag = kLemonLayer}},
     {"T18_KebabPlate%d.png", 6, 8, {.tag = kLemonLayer}},
+    {"T18_LemonShadow.png", {.tag = kLemonLayer, .z = 0, .name = kLemonShade.name}},
 };
 const PartRows kMacaronPlateParts{
     {"T18_MacaronPlate2.png", {.tag = kPinkLayer}},

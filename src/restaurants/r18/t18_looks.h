@@ -32,6 +32,18 @@ inline constexpr Entrance kLemonIn{.scale = {0, 0}, .seconds = 0.2f, .stagger = 
 
 // A plate that takes food squashes to (a, b) of its size, to (b, a) and back, `step` seconds each.
 Hook squashPlate(float step, float a, float b);
+// The skewers and the lemon slices cast a shadow of their own on the kebab plate, a part of their layer by that name,
+// which shows where it lies `after` seconds after its food sets off.
+struct Shade {
+    int layer;
+    Entrance entrance;
+    const char* name;
+    float after;
+};
+inline constexpr Shade kKebabShade{kKebabLayer, kKebabIn, "KebabShadow", 0.1f};
+inline constexpr Shade kLemonShade{kLemonLayer, kLemonIn, "LemonShadow", 0.15f};
+// The plate squashes as squashPlate has it, and the food's shadow shows.
+Hook squashAndShade(float step, float a, float b, const Shade& shade);
 void rollOnKoftas(Station& plate);
 // The gravy is ladled on: it grows in 0.08 s as it jumps 30 points in 0.2 s, rocking -20 and 20 degrees; cream swells
 // to 1.5 of its size and back, 0.1 s each. The plate squashes as the toppings' plates do.

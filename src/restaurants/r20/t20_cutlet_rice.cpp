@@ -233,7 +233,8 @@ void T20_CutletRice::setupRiceCutlet() {
                   .entrance = kDropOn,
                   .onArrive = squashBy(0.8f, 1.2f)},
         .sound = "RICE BOIL_TRUCK 6.mp3",
-        .soundAt = {.share = 0.05f},  // Once the lid is on.
+        .soundAt = {.share = 0.05f},  // Once the lid is on, for a whole cook time.
+        .soundShare = 1,
         .onStart = boilRice,
         .onReady = drainBoiler,
         .onBurning = anim::scorchHalf,

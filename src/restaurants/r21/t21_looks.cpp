@@ -54,6 +54,7 @@ void addStove(Kitchen& kitchen) {
 // glasses on the counter get theirs when it is done.
 void dressJuicer(Station& juicer) {
     constexpr Vec2 kSpout{62, 15};
+    constexpr Vec2 kStreamSize{6, 34};
     juicer.addPart("T21_Tank1.png", {.z = 0, .name = kTank});
     decor::simmer(juicer, "T21_TankJuice%d.png", 15, 0.05f);
     // The half mango turns about its own middle, at the top of the tank.
@@ -62,17 +63,32 @@ void dressJuicer(Station& juicer) {
                    {.at = kFruit, .anchor = {0.5, kFruit.y / 150}, .byAnchor = true, .name = "Fruit"});
     juicer.addPart("T21_Juicer3.png");
     juicer.addPart("T21_Juicer4.png", {.hidden = true, .name = kJuice, .fills = true});
-    juicer.addPart("T21_JuiceStream1.png", {.at = kSpout, .hidden = true, .name = kStream});
+    // The stream hangs from the spout by its top, so that it grows down from it and shortens up towards it.
+    juicer.addPart("T21_JuiceStream1.png",
+                   {.at = kSpout + kStreamSize, .anchor = {1, 1}, .byAnchor = true, .hidden = true, .name = kStream});
 }
 
 // The press turns and the stream runs while the glass on the tray fills, rippling in six frames a twentieth of a second
 // each. Waves run across the juice in the tank, eleven frames a twentieth of a second each from the first, and stop
 // where they stand when the pour ends.
+// The stream grows down from the spout in the first twentieth of the pour and runs whole for two fifths of it; then, as
+// the juice rises to meet it, it thins and shortens over the rest of the pour and is gone at its end. All the while it
+// drifts a few points back along the spout.
+constexpr float kStreamGrows = 0.05f;
+constexpr float kStreamWhole = 0.4f;
+constexpr Vec2 kStreamLast{0.8f, 0.4f};
+constexpr Vec2 kStreamDrift{-3, 0};
+
 void pressJuice(Station& juicer, float seconds) {
     juicer.part("Fruit").run(forever(rotateBy(0.4f, 360)));
     decor::loopFramesAnew(juicer.part(kTank), "T21_Tank%d.png", 1, 11, 0.05f);
     Part& stream = juicer.part(kStream);
-    stream.run(anim::showFor(0, seconds));
+    stream.restart();
+    stream.setScale(1, 0);
+    const float thins = seconds * (1 - kStreamGrows - kStreamWhole);
+    stream.run(sequence(scaleTo(seconds * kStreamGrows, 1), delay(seconds * kStreamWhole),
+                        scaleTo(thins, kStreamLast.x, kStreamLast.y), engine::hide()));
+    stream.run(moveBy(seconds, kStreamDrift));
     decor::loopFrames(stream, "T21_JuiceStream%d.png", 1, 6, 0.05f);
 }
 

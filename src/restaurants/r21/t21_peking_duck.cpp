@@ -121,9 +121,10 @@ void T21_PekingDuck::setupRice() {
         .hintTime = kHintHalfTime,
         .gives =
             {.onto = plates, .layer = kRiceLayer, .sound = kSoundAdd, .entrance = kScoopIn, .onArrive = squashPlate},
-        // The water comes to the boil a twentieth into the cooking.
+        // The water comes to the boil a twentieth into the cooking, and is heard for a whole cook time from then.
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .soundAt = {.share = 0.05f},
+        .soundShare = 1,
         .onStart = boilRice,
         .onBurning = anim::scorchHalf,
         .onReset = restBoiler,

@@ -37,6 +37,16 @@ constexpr float kSpongeRise = 22;
 // The most portions that a batch of the beater holds, one picture for each count.
 constexpr int kMostPortions = 3;
 
+// A pan's steam and smoke are their full size over the bread.
+constexpr float kPanSteamScale = 1;
+
+// The beater hums while it mixes: it swells to this share of its size and back, each way in this time.
+constexpr float kBeaterHum = 1.03f;
+constexpr float kBeaterHumSeconds = 0.05f;
+// It starts once the squash of the tap that started it is over.
+constexpr float kTapSquashSeconds = 0.3f;
+constexpr int kHumAction = 1231;
+
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
@@ -112,7 +122,7 @@ void dressPan(Station& pan) {
     Part& oil = decor::simmer(pan, "T23_BreadPanOil%d.png", 11, 0.08f);
     decor::addParticles(decor::window(oil, "T23_BreadPanOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
     pan.addEmitter("CMNBubbleMax.plist", {.tag = kFryingBubbles, .at = pan.center() + Vec2{0, 5}, .z = 2});
-    pan.addSteamAndSmoke({72, 44}, 0.7f);
+    pan.addSteamAndSmoke({72, 44}, kPanSteamScale);
 }
 
 // Every 0.2 s the bread moves up to 2 points this way or that from where it lay when it started.
@@ -274,10 +284,14 @@ void dressBeater(Station& beater) {
     beater.addParts("T23_Beater4_%d.png", 1, kMostPortions, {.z = 3, .hidden = true, .name = kPortions});
 }
 
-// The batter comes up 5 points from half its height and spreads to 1.15 of its width and seven tenths of its height
-// over four fifths of the time; the whisk beats 5 points to one side and the other, 0.2 s each way, its wires spinning
-// in four frames a twentieth of a second each.
+// The beater hums. The batter comes up 5 points from half its height and spreads to 1.15 of its width and seven tenths
+// of its height over four fifths of the time; the whisk beats 5 points to one side and the other, 0.2 s each way, its
+// wires spinning in four frames a twentieth of a second each.
 void mix(Station& beater, float seconds, int batch) {
+    const float own = beater.slot().scale;
+    beater.run(sequence(delay(kTapSquashSeconds),
+                        forever(scaleTo(kBeaterHumSeconds, own * kBeaterHum), scaleTo(kBeaterHumSeconds, own))),
+               kHumAction);
     for (Part* batter : beater.parts(kBatter)) {
         batter->restart();
         const Vec2 home = batter->position();
@@ -340,6 +354,11 @@ void restBeater(Station& beater) {
 
 // A cup of cream for each portion left.
 void showPortions(Station& beater, int portions) {
+    // The batch is done: the hum stops, and the beater stands at its size.
+    if (beater.isActing(kHumAction)) {
+        beater.stopAction(kHumAction);
+        beater.setScale(beater.slot().scale);
+    }
     restBeater(beater);
     anim::rest(beater.parts(kRound));
     anim::rest(beater.parts(kSplash));

@@ -254,6 +254,7 @@ void T26_Steak::setupTacos() {
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = fryTacos,
         .onBurning = anim::scorchHalf,
+        .onThrow = anim::stillRaw,
     });
     add(Source{
         .identity = kRawTacos,

@@ -140,6 +140,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
         .look = {"T27_WaffleIron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWaffleIn},
+        .burntFliesApart = true,
         .onStart = bakeWaffle,
         .onReady = openIron,
         .onBurning = anim::scorchHalf,
@@ -205,7 +206,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
         .sound = "IMPACK FRY_TRUCK 2.mp3",
         .onStart = grillSausage,
         .onBurning = anim::scorchHalf,
-        .onThrow = stillSausage,
+        .onThrow = anim::stillRaw,
     });
     add(Source{
         .identity = kSausageBox,

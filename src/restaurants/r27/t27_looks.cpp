@@ -209,9 +209,9 @@ void scoopIceCream(Station& tub) {
 }
 
 const PartRows kIronParts{
-    {"T27_WaffleIron2.png", {.tag = kTagRaw}},
-    {"T27_WaffleIron3.png", {.tag = kTagCooked}},
-    {"T27_WaffleIron4.png", {.tag = kTagBurnt}},
+    {"T27_WaffleIron2.png", {.tag = kTagRaw}},    {"T27_WaffleIron3.png", {.tag = kTagCooked}},
+    {"T27_WaffleIron4.png", {.tag = kTagBurnt}},  {"T27_WaffleIron7.png", {.tag = kTagRaw}},
+    {"T27_WaffleIron8.png", {.tag = kTagCooked}}, {"T27_WaffleIron9.png", {.tag = kTagBurnt}},
 };
 
 // The open lid stands up behind the plate; the closed one covers the batter while it bakes.
@@ -226,7 +226,14 @@ void dressIron(Station& iron) {
 void bakeWaffle(Station& iron, float seconds) {
     constexpr float kSwell = 0.1f;
     anim::brownOver(iron, seconds, {.rawFrom = 1, .rawFor = 0, .cookedFrom = kLidShare, .cookedFor = 1 - kLidShare});
-    anim::popIn(iron.parts(kTagRaw), seconds * kSwell);
+    // The batter goes in half by half: the first half swells at once, the second after a fifth of the time.
+    constexpr float kSecondHalfLate = 0.2f;
+    const Parts halves = iron.parts(kTagRaw);
+    anim::popIn({halves.front()}, seconds * kSwell);
+    for (Part* late : std::span(halves).subspan(1)) {
+        late->setScale(0);
+        late->run(sequence(delay(seconds * kSecondHalfLate), scaleTo(seconds * kSwell, late->style().scale)));
+    }
     const float closing = seconds * kLidShare;
     // The lid shuts, the steam starts again from the shut iron, and the iron runs until the waffle is done.
     iron.part(kOpenLid).run(sequence(delay(closing), hide(), call([&iron, rest = seconds - closing] {
@@ -273,7 +280,10 @@ void dressGriller(Station& griller) {
     bubbleFat(oil);
     // Small bubbles rise in it, inside the well.
     decor::addParticles(decor::window(oil, "T27_GrillerOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {});
-    griller.addSteamAndSmoke({38, 30}, 0.65f);
+    // Its steam and smoke rise in a narrow column: drawn at 0.65 of their width and 0.9 of their height.
+    constexpr Vec2 kSteamScale{0.65f, 0.9f};
+    griller.addSteamAndSmoke({38, 30}, kSteamScale.x);
+    for (int tag : {kTagSteam, kTagSmoke}) griller.emitter(tag)->setScaleY(kSteamScale.y);
 }
 
 // The raw sausage drops onto the griller from 50 points above in a tenth of a second and sizzles there from the moment
@@ -295,12 +305,6 @@ void grillSausage(Station& griller, float seconds) {
                               decor::bob(sausage, 0, 0.25f, {1, 1}, 1, 0.3f, {.whole = true, .along = looks});
                           })));
     }
-}
-
-// The sizzle rides on the raw sausage and takes its looks along; it ends as the burnt one is thrown, so that the
-// throw alone moves it.
-void stillSausage(Station& griller) {
-    for (Part* raw : griller.parts(kTagRaw)) raw->stopAllActions();
 }
 
 const PartRows kHotDogPlateParts{

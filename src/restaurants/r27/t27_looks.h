@@ -81,7 +81,6 @@ extern const PartRows kWafflePlateParts;
 extern const PartRows kGrillerParts;
 void dressGriller(Station& griller);
 void grillSausage(Station& griller, float seconds);
-void stillSausage(Station& griller);
 extern const PartRows kHotDogPlateParts;
 
 // Jellies

@@ -197,7 +197,8 @@ const std::array<MixLine, 4>& mixLines() {
          .piecePictures = {"T31_SauceStorage2.png", "T31_SauceStorage3.png", "T31_SauceStorage4.png"},
          .restPicture = kRestJar,
          .sound = "SOUP BOIL_TRUCK 13.mp3",
-         .soundAt = {.share = 0.05f},  // Once the strawberries are in the pan.
+         .soundAt = {.share = 0.05f},  // Once the strawberries are in the pan, for a whole cook time.
+         .soundShare = 1,
          .onStart = simmerSauce,
          .entrance = kSauceIn,
          .hopStagger = 0.008f},
@@ -401,6 +402,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
                   .onArrive = anim::arriveOnHolder(rocks ? kRockingPieceIn : kPieceIn)},
         .sound = line.sound,
         .soundAt = line.soundAt,
+        .soundShare = line.soundShare,
         .onStart = line.onStart,
         .onBurning = scorchStill,
     });

@@ -37,6 +37,7 @@ struct MixLine {
 
     const char* sound;
     SoundMoment soundAt;
+    float soundShare;  // Of the cook time from soundAt, in place of until the food is ready, where above 0.
     TimedHook onStart;
     Entrance entrance;
     // What the mix plate does as the food lands, where the food's pieces come each in their own way.

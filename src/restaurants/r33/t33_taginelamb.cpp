@@ -167,8 +167,10 @@ void T33_Taginelamb::setupTagine() {
         .look = {"T33_Tagine1.png", kTagineParts, dressTagine},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kLambLayer, .sound = kSoundAdd, .entrance = kLambIn},
+        // The lamb simmers to the sound for a whole cook time from the moment it is in.
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .soundAt = {.share = 0.05f},
+        .soundShare = 1,
         .onStart = simmerLamb,
         .onBurning = anim::scorchHalf,
         .onReset = restLid,

@@ -368,11 +368,14 @@ const PartRows kMeatEggPlateParts{
     {"T39_MeatEggPlate2.png", {.tag = kMeatEggLayer}},
 };
 
+// The fries lie in the basket in four heaps, each of which shakes by itself.
+constexpr int kFriesHeaps = 4;
+
 const PartRows kFryerParts{
     {"T39_FryerOil1.png", {.name = kBubbles}},
-    {"T39_Fryer2.png", {.tag = kTagRaw}},
-    {"T39_Fryer3.png", {.tag = kTagCooked}},
-    {"T39_Fryer4.png", {.tag = kTagBurnt}},
+    {"T39_FryerFriesRaw%d.png", 1, kFriesHeaps, {.tag = kTagRaw}},
+    {"T39_FryerFriesGolden%d.png", 1, kFriesHeaps, {.tag = kTagCooked}},
+    {"T39_FryerFriesBurnt%d.png", 1, kFriesHeaps, {.tag = kTagBurnt}},
 };
 
 // The oil shimmers from the start, whatever the fryer does, and a few small bubbles rise in it all the while, over the

@@ -25,9 +25,10 @@ constexpr Entrance kGlassToppingIn{.from = {0, 50}, .seconds = 0.15f, .wait = 0.
 
 constexpr const char* kSoup = "Soup";
 constexpr const char* kLadle = "Ladle";
-// The ladle leans this far on the rim, and this far in the pot.
+// The ladle stands upright in the pot, and waits beside it this far up and to the right, leaning this far.
+constexpr Vec2 kLadleIn{92, 126};
+constexpr Vec2 kLadleOutBy{60, 35};
 constexpr float kLadleOut = 50;
-constexpr float kLadleIn = 20;
 constexpr const char* kBubbles = "Bubbles";
 constexpr const char* kSurface = "Surface";
 constexpr const char* kPouring = "Pouring";
@@ -115,7 +116,7 @@ void dressPot(Station& pot) {
     decor::loopFrames(bubbles, "T40_SoupBubbles%d.png", 1, 3, 0.1f);
     pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 100}, .z = 5, .scale = kPotSteamScale});
     pot.addPart("T40_SoupPot8.png", {.z = 6});
-    pot.addPart("T40_SoupPot9.png", {.at = {100, 96},
+    pot.addPart("T40_SoupPot9.png", {.at = kLadleIn + kLadleOutBy,
                                      .anchor = {0.45, 0.75},
                                      .byAnchor = true,
                                      .z = 7,
@@ -152,16 +153,19 @@ void pourStock(Station& pot, float seconds) {
     anim::rise(pot.parts(kStockLayer), seconds - runs, runs);
 }
 
-// The ladle goes into the pot in a twentieth of the time and the pot throbs by 3 % and back, 0.1 s each way, until the
-// soup is ready; the ladle comes out again in the last twentieth.
+// The ladle slides down into the pot, straightening up, in a twentieth of the time and the pot throbs by 3 % and back,
+// 0.1 s each way, until the soup is ready; the ladle comes out again the same way in the last twentieth.
 void simmer(Station& pot, float seconds) {
     pot.part(kBubbles).setVisible(true);
     Part& ladle = pot.part(kLadle);
     const float swing = seconds * 0.05f;
     const float own = pot.slot().scale;
-    ladle.run(sequence(show(), rotateTo(swing, kLadleIn),
+    const Vec2 out = kLadleIn + kLadleOutBy;
+    ladle.setPosition(out);
+    ladle.setRotation(kLadleOut);
+    ladle.run(sequence(show(), together(moveTo(swing, kLadleIn), rotateTo(swing, 0)),
                        call([&pot, own] { pot.run(forever(scaleTo(0.1f, 1.03f * own), scaleTo(0.1f, own))); }),
-                       delay(seconds * 0.9f), rotateTo(swing, kLadleOut), hide()));
+                       delay(seconds * 0.9f), together(moveTo(swing, out), rotateTo(swing, kLadleOut)), hide()));
 }
 
 // The four ingredients have become soup.
@@ -263,10 +267,11 @@ void fryInOil(Station& pan, float seconds) {
     oil.run(sequence(scaleTo(0, 1), scaleTo(seconds * 0.95f, 0.6f), scaleTo(seconds * 0.05f, 0)));
 }
 
+// The two eggplant halves on a grate, raw, grilled and burnt.
 const PartRows kGrillParts{
-    {"T40_Grill2.png", {.tag = kTagRaw}},
-    {"T40_Grill3.png", {.tag = kTagCooked}},
-    {"T40_Grill4.png", {.tag = kTagBurnt}},
+    {"T40_Grill%d.png", 2, 3, {.tag = kTagRaw}},
+    {"T40_Grill%d.png", 4, 5, {.tag = kTagCooked}},
+    {"T40_Grill%d.png", 6, 7, {.tag = kTagBurnt}},
 };
 
 void dressGrill(Station& grill) {

@@ -8,8 +8,13 @@ namespace r40 {
 
 // Where the jug pours from, as its picture has it.
 // It leans in from the right end of the row and fills the far glass first, behind the glasses still to fill.
-inline constexpr Spout kJugSpout{
-    .at = {3, 92}, .tip = -90, .stream = "T40_JuiceStream.png", .clearance = 15, .farEndFirst = true};
+// The jug swings home from its last glass in half the time it takes to come over one.
+inline constexpr Spout kJugSpout{.at = {3, 92},
+                                 .tip = -90,
+                                 .stream = "T40_JuiceStream.png",
+                                 .clearance = 15,
+                                 .swingHome = 0.1f,
+                                 .farEndFirst = true};
 
 enum Layer : int {
     kJuiceLayer = 1010,

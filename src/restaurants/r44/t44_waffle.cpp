@@ -337,7 +337,8 @@ void T44_Waffle::setupJuice() {
                   .sound = kSoundAdd,
                   .entrance = kJuiceGrows,
                   .onArrive = cherriesDropIn},
-        .sound = "MIXER RUN_TRUCK 7.mp3",
+        // The juicer's motor is switched on once and runs down by itself, whatever the run's length.
+        .startSound = "MIXER RUN_TRUCK 7.mp3",
         .onStart = pressJuice,
         .onFinish = emptyTank,
     });

@@ -214,7 +214,7 @@ void T45_Shrimp::setupShrimp() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kShrimpLayer, .sound = kSoundAdd, .entrance = kShrimpIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .burntFliesInPieces = true,
+        .burntFliesApart = true,
         .onStart = fryShrimp,
         // Left in the oil, the shrimp darken over the second half of their burning time.
         .onBurning = anim::scorchHalf,
@@ -541,7 +541,9 @@ void T45_Shrimp::setupSandwich() {
         .look = {"T45_Toaster1.png", kToasterParts, dressToaster},
         .startsBy = StartsBy::Tap,
         .gives = {.onto = oven},
+        // Its hum is switched on once and runs down by itself, whatever the toasting's length.
         .sound = "TOASTER RUN_TRUCK 10.mp3",
+        .soundPlaysOut = true,
         .onStart = toast,
         // Left in it, the toast darkens over the second half of its burning time.
         .onBurning = anim::scorchHalf,

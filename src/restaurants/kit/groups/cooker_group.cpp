@@ -173,7 +173,13 @@ void CookerGroup::cook(Station& slot) {
     slot.setIsBusy(true);
     slot.startEmitter(kTagSteam);
     kitchen().playAfter(spec_.startSound, spec_.startSoundAt.of(seconds));
-    kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops);
+    if (spec_.soundPlaysOut) {
+        kitchen().playAfter(spec_.sound, spec_.soundAt.of(seconds));
+    } else if (spec_.soundShare > 0) {
+        kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops);
+    } else {
+        kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops);
+    }
     const bool getsReady = spec_.secondStage == kNoLayer || slot.holds(spec_.secondStage);
     if (getsReady && !spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));
     if (slot.holds(spec_.secondStage)) putAwaySign(slot);
@@ -242,8 +248,8 @@ void CookerGroup::burn(Station& slot) const {
     if (spec_.onBurnt) spec_.onBurnt(slot);
 }
 
-// The burnt food flies, as one piece, and the pan stays. A cooker that is its own dish flies whole. Where a pan can
-// hold one of several foods, what flies is the burnt food that shows.
+// The burnt food flies, as one piece unless it flies apart, and the pan stays. A cooker that is its own dish flies
+// whole. Where a pan can hold one of several foods, what flies is the burnt food that shows.
 void CookerGroup::throwAway(Station& slot) const {
     const Parts burnt = slot.parts(kTagBurnt);
     if (servesItself() || burnt.empty()) {
@@ -251,15 +257,16 @@ void CookerGroup::throwAway(Station& slot) const {
         return;
     }
     const auto shown = std::ranges::find_if(burnt, [](const Part* part) { return part->isVisible(); });
-    const Parts flying = spec_.burntFliesInPieces ? burnt : Parts{shown != burnt.end() ? *shown : burnt.front()};
+    Part& food = shown != burnt.end() ? **shown : *burnt.front();
     for (int tag : {kTagRaw, kTagCooked, kTagBurnt}) anim::hide(slot.parts(tag));
     for (int layer : slot.layers()) anim::hide(slot.parts(layer));
-    for (Part* food : flying) {
-        food->restart();
-        food->setOpacity(255);
+    const Parts flying = spec_.burntFliesApart ? burnt : Parts{&food};
+    for (Part* piece : flying) {
+        piece->restart();
+        piece->setOpacity(255);
     }
     if (spec_.onThrow) spec_.onThrow(slot);
-    kitchen().dustbinAction(slot, {flying.begin(), flying.end()});
+    kitchen().dustbinAction(slot, std::vector<engine::Node*>(flying.begin(), flying.end()));
 }
 
 const Delivery& CookerGroup::routeFrom(const Station& slot) const {
