@@ -173,7 +173,10 @@ void addGrillPit(Kitchen& kitchen) {
                                {.dim = {130, 150}, .bright = {250, 255}, .seconds = {0.2f, 0.3f}});
 }
 
+// The patties hop among what lies still on the tray: a lettuce leaf beside them, a tomato slice behind them and the
+// spatula in front.
 const PartRows kPattySourceParts{
+    {"BUE_ET1_TikkiRaw%d.png", 2, 3},
     {"BUE_ET1_TikkiRaw%d.png", 4, 6, {.name = "Food"}},
     {"BUE_ET1_TikkiRaw7.png"},
 };
@@ -369,11 +372,17 @@ struct Mould {
     int picture;  // Its back; the next one is its front.
     Vec2 stickPivot;
     Vec2 pourFrom;
+    int under = 0;    // The ice that holds it, behind it, if any.
+    int frosted = 0;  // Its frosted rim, over its front, if any.
 
     int z() const { return picture + 1; }
 };
-constexpr Mould kMoulds[] = {
-    {2, {0.499, 0.844}, {138, 162}}, {6, {0.73, 0.624}, {182, 127}}, {11, {0.243, 0.698}, {83, 137}}};
+constexpr Mould kMoulds[] = {{2, {0.499, 0.844}, {138, 162}, 0, 4},
+                             {6, {0.73, 0.624}, {182, 127}, 5, 0},
+                             {11, {0.243, 0.698}, {83, 137}, 10, 0}};
+// The tub's own cubes and glints, which stand with every mould: two between the second mould and the third, and two
+// over all of them.
+constexpr int kTubPieces[] = {8, 9, 13, 14};
 
 Action showPicture(const char* picture) {
     return callWith([picture](Node& sprite) { static_cast<Sprite&>(sprite).setPicture(picture); });
@@ -383,17 +392,21 @@ Action showPicture(const char* picture) {
 
 void dressMoulds(Station& maker) {
     constexpr const char* kParts = "BUE_ET1_CandyMaker%d.png";
+    const auto addPiece = [&maker, kParts](int picture) { maker.addPart(format(kParts, picture), {.z = picture + 1}); };
     for (int index = 0; index < maker.kitchen().capacity(kCandyMaker); ++index) {
         const Mould& mould = kMoulds[index];
         const std::string candy = format("BUE_ET1_CandyIMG%d.png", index + 1);
+        if (mould.under) addPiece(mould.under);
         maker.addPart(format(kParts, mould.picture), {.z = mould.z()});
         addToWindow(addWindow(maker, "Candy", candy, {106, 72}, mould.z()), candy, {0, -40}, true);
         maker.addPart(format("BUE_ET1_CandyStick%d.png", index + 1),
                       {.anchor = mould.stickPivot, .z = mould.z(), .hidden = true, .name = "Stick"});
         maker.addPart(format(kParts, mould.picture + 1), {.z = mould.z() + 1});
+        if (mould.frosted) addPiece(mould.frosted);
     }
+    for (const int piece : kTubPieces) addPiece(piece);
     maker.addEmitter("BUE_T1_CandySmoke.plist", {.at = {128, 69}, .z = 14, .running = true});
-    maker.addPart(format(kParts, 15), {.z = 16});
+    addPiece(15);
     maker.addPart("BUE_ET1_MangoJug.png",
                   {.at = {239, 154}, .byAnchor = true, .z = 100, .rotation = 60, .hidden = true, .name = "Jug"});
 }

@@ -1,6 +1,7 @@
 #include "restaurants/kit/animations.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/random.h"
@@ -9,6 +10,7 @@
 #include "restaurants/kit/fill.h"
 #include "widgets/kitchen_utils.h"
 #include "widgets/popup_effects.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 
@@ -450,6 +452,15 @@ Hook garnishOnceFull(Hook landed, int tag, float height, float seconds, float st
 
 Hook hopParts(const Hop& style) {
     return [style](Station& station) { hop(station.parts(), style); };
+}
+
+Hook hopAllButStill(const Hop& style) {
+    return [style](Station& station) {
+        Parts hopping;
+        std::ranges::copy_if(station.parts(), std::back_inserter(hopping),
+                             [](const Part* part) { return part->name() != kNameNotJump; });
+        hop(hopping, style);
+    };
 }
 
 Hook pulseAndHop(float stagger, std::size_t from) {

@@ -215,6 +215,8 @@ Hook landingPop(float secondsEach, std::vector<engine::Vec2> scales = {{0.8f, 1.
 void hop(const Parts& parts, const Hop& hop = {});
 // For onGive: all parts of the station hop.
 Hook hopParts(const Hop& hop = {});
+// The same, but for the parts named kNameNotJump, which lie still among them; the wait grows only by those that hop.
+Hook hopAllButStill(const Hop& hop = {});
 // A storage that has given something pulses, and its contents hop, `stagger` seconds apart: those from the part
 // numbered `from` on, as the pieces below them lie too deep in it to move.
 Hook pulseAndHop(float stagger, std::size_t from = 0);

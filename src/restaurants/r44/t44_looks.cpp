@@ -450,32 +450,72 @@ void bowlFills(Station& bowl) {
         callWith([](Node& self) { static_cast<Sprite&>(self).setFrame(getSpriteFrame("T44_SauceBowl.png")); })));
 }
 
-// The juice rises in the glass while the jug pours; two cherries, an ice cube and a mint leaf come after.
+// The juice grows in the glass once the juicer's tank is full; two cherries, an ice cube and a mint leaf come after.
 const PartRows kGlassParts{
-    {"T44_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T44_Glass2.png", {.tag = kJuiceLayer}},
     {"T44_Glass%d.png", 3, 6, {.tag = kCherryLayer}},
 };
 
-// From the moment the jug sets off, the juice in it swirls in fifteen frames and its stream runs in eleven, a twentieth
-// of a second each; the swirl shows from a fifth of the run, and both are gone once the jug is home.
+// The juicer presses the cherries into its tank. Its stream runs from the press's spout at once, reaches its length
+// over a fifth of the run and thins to half of it over the last four tenths. From a fifth of the run the juice rises
+// into the tank from 40 points down, squat at seven tenths of its height as it sets off and swirling, in fifteen
+// frames a twentieth of a second each, while the stream runs in eleven. Once the tank is full it fills every empty
+// glass, and stands empty again.
 constexpr const char* kJugJuice = "JugJuice";
+constexpr const char* kStream = "Stream";
+constexpr const char* kTank = "Tank";
 constexpr int kJugJuiceFrames = 15;
 constexpr int kStreamFrames = 11;
-constexpr float kSwirlShowsFrom = 0.2f;
+constexpr Vec2 kPressSpout{45, 68};
+constexpr Vec2 kJuiceBelow{0, -40};
+constexpr float kJuiceSquat = 0.7f;
+constexpr float kRisesFrom = 0.2f;
+constexpr float kThinsFrom = 0.6f;
+constexpr float kThinStream = 0.5f;
 
-void dressJug(Station& jug) {
-    jug.addPart("T44_JugJuice1.png", {.hidden = true, .name = kJugJuice});
+Parts tankJuice(const Station& juicer) {
+    Parts juice;
+    for (const Node* tank : juicer.children()) {
+        if (tank->name() != kTank) continue;
+        for (Node* child : tank->children()) {
+            if (auto* part = dynamic_cast<Part*>(child)) juice.push_back(part);
+        }
+    }
+    return juice;
 }
 
-void pourJuice(Station& jug, float seconds) {
-    Part& juice = jug.part(kJugJuice);
-    juice.rest();
-    juice.setPicture("T44_JugJuice1.png");
-    juice.run(sequence(delay(seconds * kSwirlShowsFrom), engine::show()));
-    decor::loopFrames(juice, "T44_JugJuice%d.png", 1, kJugJuiceFrames, kFrameSeconds);
-    Part& stream = jug.part(kStreamPart);
-    stream.setPicture(kJugSpout.stream);
+void dressJuicer(Station& juicer) {
+    Clip& tank = decor::window(juicer, "T44_JugTank.png", juicer.size().center(), 1);
+    tank.setName(kTank);
+    tank.add<Part>("T44_JugJuice1.png",
+                   PartStyle{.at = kJuiceBelow, .byAnchor = true, .hidden = true, .name = kJugJuice});
+    PartStyle stream = anim::hangingStream(kPressSpout, 0, kStream);
+    stream.z = 2;
+    juicer.addPart("T44_JuiceStream1.png", stream);
+    juicer.addPart("T44_Jug2.png", {.z = 3});
+}
+
+void pressJuice(Station& juicer, float seconds) {
+    Part& stream = juicer.part(kStream);
+    stream.rest();
+    stream.setScale(1, 0);
+    stream.setVisible(true);
+    stream.run(together(scaleTo(kRisesFrom * seconds, 1, 1),
+                        sequence(delay(kThinsFrom * seconds), scaleTo((1 - kThinsFrom) * seconds, 1, kThinStream))));
     decor::loopFrames(stream, "T44_JuiceStream%d.png", 1, kStreamFrames, kFrameSeconds);
+    const float rising = (1 - kRisesFrom) * seconds;
+    for (Part* juice : tankJuice(juicer)) {
+        juice->rest();
+        juice->setScale(1, kJuiceSquat);
+        juice->run(
+            sequence(delay(kRisesFrom * seconds), engine::show(), together(moveTo(rising, {}), scaleTo(rising, 1))));
+        decor::loopFrames(*juice, "T44_JugJuice%d.png", 1, kJugJuiceFrames, kFrameSeconds);
+    }
+}
+
+void emptyTank(Station& juicer) {
+    anim::rest(tankJuice(juicer));
+    anim::restMachine(juicer);
 }
 
 void cherriesDropIn(Station& glass) {

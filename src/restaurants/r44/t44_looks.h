@@ -5,12 +5,9 @@
 #include <array>
 
 #include "restaurants/kit/animations.h"
-#include "restaurants/kit/juice_corner.h"
+#include "restaurants/kit/station_kinds.h"
 
 namespace r44 {
-
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {83, 91}, .tip = 90, .stream = "T44_JuiceStream1.png"};
 
 enum Layer : int {
     kWaffleLayer = 1010,
@@ -28,7 +25,7 @@ static_assert(clearOfFoundationTags({kWaffleLayer, kChocolateLayer, kBerryLayer,
 
 inline constexpr int kWorktopZ = 1;
 // Stations stand as large as their neighbours allow: the rows are about 85 points apart and the columns 140 to 180,
-// so the irons, pans and plates fill nearly that, and the glasses grow into the room beside the jug.
+// so the irons, pans and plates fill nearly that, and the glasses grow into the room beside the juicer.
 inline constexpr float kIronScale = 1.05f;
 inline constexpr float kPanScale = 1.05f;
 inline constexpr float kPlateScale = 1.08f;
@@ -113,12 +110,15 @@ void stirSauce(Station& pot, float seconds);
 void restLadle(Station& pot);
 inline constexpr std::array<engine::Vec2, 3> kBowlsOnStand{{{30, 52}, {72, 52}, {51, 30}}};
 
-// Juice: the jug pours cherry juice into every empty glass, and once the last is full its four garnishes drop into each
-// from 30 points in 0.15 s, 0.1 s apart, as the glass bounces.
+// Juice: the juicer presses cherry juice into its tank and then fills every empty glass at once; the juice grows in
+// each, and its four garnishes drop into it from 30 points in 0.15 s, 0.1 s apart, as the glass bounces.
 extern const PartRows kGlassParts;
-// The juice swirls in the jug and its stream runs while it pours.
-void dressJug(Station& jug);
-void pourJuice(Station& jug, float seconds);
+// The juice rises and swirls in the tank, and the press's stream runs, while the juicer presses.
+void dressJuicer(Station& juicer);
+void pressJuice(Station& juicer, float seconds);
+void emptyTank(Station& juicer);
+// Once the tank is full, the juice grows in every glass that it fills.
+inline constexpr Entrance kJuiceGrows{.scale = {0, 0}, .seconds = 0.35f};
 inline constexpr Entrance kCherriesIn{.from = {0, 30}, .seconds = 0.15f, .stagger = 0.1f};
 void cherriesDropIn(Station& glass);
 

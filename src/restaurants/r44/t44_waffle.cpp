@@ -6,11 +6,16 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/r44/t44_cfg.h"
 #include "restaurants/r44/t44_looks.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 using namespace r44;
 
 namespace {
+
+// What lies still among the berries that hop, at the front of the bowl or in the heap behind.
+constexpr PartStyle kLiesStill{.name = kNameNotJump};
+constexpr PartStyle kLiesStillBehind{.z = 0, .name = kNameNotJump};
 
 enum Identity : int {
     kChickenBox = 4,
@@ -142,15 +147,27 @@ void T44_Waffle::setupWaffle() {
         .identity = kBerryBowl,
         .item = kBerries,
         .slot = {{515, 52}, 10},
-        // Sixteen berries lie heaped in the bowl, those at the back under the front ones, and hop one after another.
-        .look = {"T44_Berries1.png", {{"T44_Berries%d.png", 2, 8}, {"T44_Berries%d.png", 9, 17, {.z = 0}}}},
+        // Sixteen berries lie heaped in the bowl, those at the back under the front ones, and hop one after another;
+        // five leaves and bits of fruit lie still among them.
+        .look = {"T44_Berries1.png",
+                 {{"T44_Berries%d.png", 2, 4},
+                  {"T44_Berries18.png", kLiesStill},
+                  {"T44_Berries%d.png", 5, 8},
+                  {"T44_Berries19.png", kLiesStillBehind},
+                  {"T44_Berries%d.png", 9, 11, {.z = 0}},
+                  {"T44_Berries20.png", kLiesStillBehind},
+                  {"T44_Berries%d.png", 12, 14, {.z = 0}},
+                  {"T44_Berries21.png", kLiesStillBehind},
+                  {"T44_Berries%d.png", 15, 16, {.z = 0}},
+                  {"T44_Berries22.png", kLiesStillBehind},
+                  {"T44_Berries17.png", {.z = 0}}}},
         .gives = {.onto = plates,
                   .layer = kBerryLayer,
                   .needs = waffle,
                   .sound = kSoundAdd,
                   .entrance = kBerriesIn,
                   .onArrive = kBerriesLand},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.009f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.11f, .stagger = 0.009f}),
     });
 }
 
@@ -294,35 +311,35 @@ void T44_Waffle::setupSides(StationGroup& plates) {
     }
 }
 
-// The jug pours by itself into every empty glass at the start and after each serve; a tap on any glass serves the
-// first full one, and a glass is never thrown away.
+// The juicer fills its tank by itself at the start and after each serve, and then every empty glass at once; a tap on
+// any glass serves the first full one, and a glass is never thrown away.
 void T44_Waffle::setupJuice() {
     addScenery("T44_JuiceTop.png", kJuiceTopAt, kWorktopZ);
-    add(JuiceCorner{
-        .glasses =
-            {
-                .firstIdentity = kGlasses,
-                .capacityOf = kJuicer,
-                .slots = {{{140, 105}, 9, kGlassScale},
-                          {{168, 185}, 8, 0.9f * kGlassScale},
-                          {{186, 262}, 7, 0.8f * kGlassScale}},
-                .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
-                .dishes = {{kCherryJuice, {kJuiceLayer}}},
-                .resetSound = "PICK 4_COMMON.mp3",
-            },
-        .jug =
-            {
-                .identity = kJug,
-                .item = kJuicer,
-                .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
-                .look = {.picture = "T44_Jug1.png", .dress = dressJug},
-                .startsBy = StartsBy::Itself,
-                .gives = {.layer = kJuiceLayer, .sound = kSoundAdd, .onArrive = cherriesDropIn},
-                .sound = "MIXER RUN_TRUCK 7.mp3",
-                .onStart = pourJuice,
-            },
-        .spout = kJugSpout,
+    auto& glasses = add(Containers{
+        .firstIdentity = kGlasses,
+        .capacityOf = kJuicer,
+        .slots = {{{140, 105}, 9, kGlassScale},
+                  {{168, 185}, 8, 0.9f * kGlassScale},
+                  {{186, 262}, 7, 0.8f * kGlassScale}},
+        .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
+        .dishes = {{kCherryJuice, {kJuiceLayer}}},
+        .servesFirstReady = true,
+        .resetSound = "PICK 4_COMMON.mp3",
+    });
+    add(Machine{
+        .identity = kJug,
+        .item = kJuicer,
+        .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
+        .look = {.picture = "T44_Jug1.png", .dress = dressJuicer},
+        .startsBy = StartsBy::Itself,
+        .gives = {.onto = glasses,
+                  .layer = kJuiceLayer,
+                  .sound = kSoundAdd,
+                  .entrance = kJuiceGrows,
+                  .onArrive = cherriesDropIn},
         // The juicer's motor is switched on once and runs down by itself, whatever the run's length.
-        .soundTiming = {.playsOut = true},
+        .startSound = "MIXER RUN_TRUCK 7.mp3",
+        .onStart = pressJuice,
+        .onFinish = emptyTank,
     });
 }

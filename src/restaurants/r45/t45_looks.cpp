@@ -108,11 +108,15 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(barrel, false, kNetBarrelMiddle - barrel.size().height / 2);
 }
 
-// A basket of shrimp, raw, golden or burnt; the burnt basket is one piece, so that it flies into the dustbin whole.
+// Two shrimps in the basket, each raw, golden or burnt: the one behind, then the one in front. Burnt, both fly into
+// the dustbin.
 const PartRows kFryerParts{
     {"T45_Fryer2.png", {.name = kOil, .idles = true}},
+    {"T45_Fryer6.png", {.tag = kTagRaw}},
     {"T45_Fryer3.png", {.tag = kTagRaw}},
+    {"T45_Fryer7.png", {.tag = kTagCooked}},
     {"T45_Fryer4.png", {.tag = kTagCooked}},
+    {"T45_Fryer8.png", {.tag = kTagBurnt}},
     {"T45_Fryer5.png", {.tag = kTagBurnt}},
     {"T45_FryerSplash.png", {.z = 2, .hidden = true, .name = kSplash}},
 };
@@ -179,8 +183,8 @@ namespace {
 
 // The shrimp slide into the oil from above and to the right, turned and a little large, and shrink onto their place in
 // a twentieth of the time; they puff up to their size over the whole frying, turn golden from that twentieth, and keep
-// their raw look until nine tenths. Meanwhile they jiggle every 0.3 s, in 0.2 s, to a whole point up to one from their
-// place.
+// their raw look until nine tenths. Meanwhile each jiggles every 0.3 s, in 0.2 s, to a whole point up to one from its
+// place, its raw, golden and burnt looks together.
 constexpr Vec2 kShrimpFrom{17, 51};
 constexpr float kShrimpTurn = -50;
 constexpr float kShrimpLarge = 1.1f;
@@ -190,12 +194,15 @@ constexpr anim::Browning kShrimpBrowning{.rawFrom = 0.9f, .rawFor = 0, .cookedFr
 constexpr float kJiggleEvery = 0.3f;
 constexpr float kJiggleMove = 0.2f;
 
-void jiggle(Node& shrimp, Vec2 home) {
-    shrimp.run(forever(callWith([home](Node& self) {
-                           self.run(moveTo(kJiggleMove, home + Vec2{static_cast<float>(lookInt(-1, 1)),
-                                                                    static_cast<float>(lookInt(-1, 1))}));
-                       }),
-                       delay(kJiggleEvery)));
+// The looks of one shrimp, which it runs the jiggle on from where they stand.
+void jiggle(const Parts& looks) {
+    const Vec2 home = looks.front()->position();
+    looks.front()->run(
+        forever(call([looks, home] {
+                    const Vec2 to = home + Vec2{static_cast<float>(lookInt(-1, 1)), static_cast<float>(lookInt(-1, 1))};
+                    for (Part* look : looks) look->run(moveTo(kJiggleMove, to));
+                }),
+                delay(kJiggleEvery)));
 }
 
 }  // namespace
@@ -217,8 +224,15 @@ void fryShrimp(Station& fryer, float seconds) {
             shrimp->setRotation(kShrimpTurn);
             shrimp->setScale(own * kShrimpLarge);
             shrimp->run(sequence(together(moveTo(in, home), rotateTo(in, 0), scaleTo(in, own * kShrimpSmall)),
-                                 callWith([home](Node& self) { jiggle(self, home); }), scaleTo(seconds, own)));
+                                 scaleTo(seconds, own)));
         }
+    }
+    const Parts raw = fryer.parts(kTagRaw);
+    const Parts cooked = fryer.parts(kTagCooked);
+    const Parts burnt = fryer.parts(kTagBurnt);
+    for (std::size_t piece = 0; piece < raw.size(); ++piece) {
+        const Parts looks{raw[piece], cooked.at(piece), burnt.at(piece)};
+        raw[piece]->run(sequence(delay(in), call([looks] { jiggle(looks); })));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/r45/t45_cfg.h"
 #include "restaurants/r45/t45_looks.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 using namespace r45;
@@ -44,6 +45,8 @@ enum Identity : int {
 };
 
 constexpr int kFirstPlace = 0;
+// What lies still in a basket, bowl or tray among what hops: a spoon in the dip, a pod among the peas.
+constexpr PartStyle kLiesStill{.name = kNameNotJump};
 constexpr int kSecondPlace = 1;
 constexpr float kRing = 0.8f;
 // Every bar shows at three quarters of its size, and at its whole size while the food burns.
@@ -211,6 +214,7 @@ void T45_Shrimp::setupShrimp() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kShrimpLayer, .sound = kSoundAdd, .entrance = kShrimpIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
+        .burntFliesApart = true,
         .onStart = fryShrimp,
         // Left in the oil, the shrimp darken over the second half of their burning time.
         .onBurning = anim::scorchHalf,
@@ -247,35 +251,41 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
         .identity = kAvocadoBowl,
         .item = kAvocadoDip,
         .slot = {{419, 204}, 10},
-        .look = {"T45_Avocado1.png", {{"T45_Avocado%d.png", 2, 5}}},
+        .look = {"T45_Avocado1.png",
+                 {{"T45_Avocado%d.png", 2, 3}, {"T45_Avocado6.png", kLiesStill}, {"T45_Avocado%d.png", 4, 5}}},
         .gives = {.onto = plates,
                   .layer = kAvocadoLayer,
                   .needs = shrimp,
                   .excludes = {kKetchupLayer},
                   .sound = kSoundCream,
                   .entrance = kSauceIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.11f, .stagger = 0.02f}),
     });
     add(Topping{
         .identity = kOnionBasket,
         .item = kOnionRing,
         .slot = {{419, 122}, 10},
-        .look = {"T45_Onion1.png", {{"T45_Onion%d.png", 2, 6}}},
+        .look = {"T45_Onion1.png",
+                 {{"T45_Onion7.png", kLiesStill}, {"T45_Onion%d.png", 2, 6}, {"T45_Onion%d.png", 8, 9, kLiesStill}}},
         .gives = {.onto = plates, .layer = kOnionLayer, .needs = shrimp, .sound = kSoundAdd, .entrance = kFallIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
     });
     add(Topping{
         .identity = kPeasBowl,
         .item = kPeas,
         .slot = {{419, 48}, 10},
-        .look = {"T45_Peas1.png", {{"T45_Peas%d.png", 2, 10}}},
+        .look = {"T45_Peas1.png",
+                 {{"T45_Peas%d.png", 2, 9},
+                  {"T45_Peas11.png", kLiesStill},
+                  {"T45_Peas10.png"},
+                  {"T45_Peas12.png", kLiesStill}}},
         .gives = {.onto = plates,
                   .layer = kPeasLayer,
                   .needs = {kShrimpLayer, kOnionLayer},
                   .needsAnyOf = {kKetchupLayer, kAvocadoLayer},
                   .sound = kSoundAdd,
                   .entrance = kPeasIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
     });
 }
 
@@ -332,14 +342,20 @@ void T45_Shrimp::setupBaked() {
         .item = kPotato,
         .slot = {{68, 168}, 10},
         .look = {"T45_Potato1.png",
-                 {{"T45_Potato%d.png", 2, 10}, {"T45_Potato%d.png", 11, 12, {.z = 0}}, {"T45_Potato%d.png", 13, 14}}},
+                 {{"T45_Potato15.png", kLiesStill},
+                  {"T45_Potato%d.png", 2, 10},
+                  {"T45_Potato16.png", kLiesStill},
+                  {"T45_Potato%d.png", 11, 12, {.z = 0}},
+                  {"T45_Potato13.png"},
+                  {"T45_Potato17.png", kLiesStill},
+                  {"T45_Potato14.png"}}},
         .gives = {.onto = plate,
                   .layer = kPotatoLayer,
                   .needsAnyOf = anyBase,
                   .sound = kSoundAdd,
                   .entrance = kPotatoesIn,
                   .onArrive = spreadPotatoes},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
     add(Topping{
         .identity = kDipBowl,
@@ -355,10 +371,14 @@ void T45_Shrimp::setupBaked() {
         .identity = kAsparagusTray,
         .item = kAsparagus,
         .slot = {{326, 168}, 10},
-        .look = {"T45_Asparagus1.png", {{"T45_Asparagus8.png", {.z = -1}}, {"T45_Asparagus%d.png", 2, 7}}},
+        .look = {"T45_Asparagus1.png",
+                 {{"T45_Asparagus8.png", {.z = -1}},
+                  {"T45_Asparagus2.png"},
+                  {"T45_Asparagus9.png", kLiesStill},
+                  {"T45_Asparagus%d.png", 3, 7}}},
         .gives =
             {.onto = plate, .layer = kAsparagusLayer, .needsAnyOf = anyBase, .sound = kSoundAdd, .entrance = kSideIn},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
     });
 }
 

@@ -259,7 +259,7 @@ void T46_Beavertails::setupGreenCake() {
                   .sound = kSoundAdd,
                   .entrance = kFruitIn,
                   .onArrive = crownCake},
-        .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.004f}),
+        .onGive = anim::hopAllButStill({.height = 35, .seconds = 0.18f, .stagger = 0.004f}),
     });
 }
 

@@ -13,6 +13,7 @@
 #include "state/sound.h"
 #include "widgets/kitchen_utils.h"
 #include "widgets/screen.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 
@@ -589,8 +590,11 @@ const PartRows kBreadParts{
     {"T46_Bread%d.png", 2, 4},
 };
 
+// Four strawberries lie still among those that hop: one at the back, two at the sides and one on the front rim.
 const PartRows kFruitBowlParts{
-    {"T46_Fruit%d.png", 2, 27},
+    {"T46_Fruit28.png", {.name = kNameNotJump}},         {"T46_Fruit%d.png", 2, 11},
+    {"T46_Fruit%d.png", 29, 30, {.name = kNameNotJump}}, {"T46_Fruit%d.png", 12, 27},
+    {"T46_Fruit31.png", {.name = kNameNotJump}},
 };
 
 // The cream comes up into the machine's bowl while the whisk turns, and shows what is left of a run, shrinking about
