@@ -466,9 +466,12 @@ TEST_P(EveryRestaurant, ATapOnTheCentreOfAStationHitsIt) {
     for (const GroupPlan& group : kitchen.describe()) {
         if (!needsTaps(group)) continue;
         for (const SlotPlan& slot : group.slots) {
-            const Vec2 centre = kitchen.station(slot.identity)->worldCenter();
-            const Station* hit = kitchen.stationAt(centre);
-            EXPECT_EQ(hit ? hit->getIdentity() : kNoStation, slot.identity);
+            Station& own = *kitchen.station(slot.identity);
+            const Vec2 centre = own.worldCenter();
+            // A tap acts on what its group aims it at: a tap on any of some glasses serves the first one filled, so
+            // a glass whose centre lies under the one before it is still served as its own tap would serve it.
+            Station* hit = kitchen.stationAt(centre);
+            EXPECT_EQ(hit ? hit->group().aim(*hit) : nullptr, own.group().aim(own)) << slot.identity;
             EXPECT_TRUE((Rect{{}, kDesignSize}.contains(centre))) << slot.identity;
         }
     }

@@ -226,7 +226,7 @@ const std::map<int, std::vector<Said>>& lessonsSaid() {
           {4, "Customer wants a Potato Spiral. Let's get cooking!", {}, 2},
           {7, {}},
           {10, {}},
-          {30, {}},
+          {30, {}, {0, 48}},
           {13, "Customer wants a Sweet Powai With Choco. Let's get cooking!", {}, 0},
           {19, {}},
           {18, {}},
