@@ -18,6 +18,9 @@ constexpr const char* kLamp = "Lamp";
 constexpr float kLampSeconds = 0.1f;
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
+// The halwa's steam and smoke rise over the pan, and its spoon stands in front of them.
+constexpr int kHalwaSteamZ = 5;
+constexpr int kSpoonZ = kHalwaSteamZ + 1;
 constexpr const char* kSimmering = "Simmering";
 constexpr const char* kWater = "Water";
 constexpr const char* kLumps = "Lumps";
@@ -105,14 +108,14 @@ const PartRows kCakePlateParts{
 const PartRows kHalwaPanParts{
     {"T32_HalwaPan4.png", {.tag = kTagRaw, .hidden = true}},
     {"T32_HalwaPan%d.png", 5, 7, {.tag = kTagRaw, .hidden = true, .name = kLumps}},
-    {"T32_HalwaPan3.png", {.z = 2, .name = kSpoon}},
+    {"T32_HalwaPan3.png", {.z = kSpoonZ, .name = kSpoon}},
 };
 
 // The thickening halwa turns in its frames whenever it shows.
 void dressHalwaPan(Station& pan) {
     Part& halwa = pan.addPart("T32_HalwaStir1.png", {.hidden = true, .name = kStirring, .idles = true});
     decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kHalwaFrames, kHalwaFrameSeconds);
-    pan.addSteamAndSmoke({66, 60}, 0.85f);
+    pan.addSteamAndSmoke({66, 60}, 0.85f, kHalwaSteamZ);
 }
 
 // The flour and the jaggery go in at a third of their size and swell to it in a tenth of a second, the lumps then
