@@ -210,6 +210,9 @@ const PartRows kBoilerParts{
     {"T32_Boiler4.png", {.tag = kTagBurnt}},
 };
 
+// The boiler steams and smokes from this far above its middle.
+constexpr float kBoilerSteamAbove = 15;
+
 // The eggs and vegetables go in with the water, which bubbles while it boils away into the curry, and the curry
 // simmers; an empty boiler holds none. The front of the pot stands over the food.
 void dressBoiler(Station& boiler) {
@@ -218,7 +221,7 @@ void dressBoiler(Station& boiler) {
     boiler.addPart("T32_CurryBubbles1.png",
                    {.tag = kTagCooked, .z = 2, .hidden = true, .name = kSimmering, .idles = true});
     boiler.addPart("T32_Boiler5.png", {.z = 3});
-    boiler.addSteamAndSmoke({58, 66}, 0.75f);
+    boiler.addSteamAndSmoke(boiler.center() + Vec2{0, kBoilerSteamAbove}, 0.75f);
 }
 
 void boilCurry(Station& boiler, float seconds) {
