@@ -23,9 +23,6 @@ constexpr const char* kStrawberry = "Strawberry";
 // Where the ladle stands while it is out of the sauce, and how far it is turned there.
 constexpr Vec2 kLadleOff{35, 50};
 constexpr float kLadleTurn = 60;
-// The strawberry pan's steam and smoke stand over its rim, and its ladle over them.
-constexpr int kPanSteamZ = 5;
-constexpr int kLadleZ = kPanSteamZ + 1;
 // The oil, the sauce and the strawberry juice turn a frame each 0.05 s, the mousse in the mixer one each 0.03 s.
 constexpr float kFrameSeconds = 0.05f;
 constexpr float kSwirlFrameSeconds = 0.03f;
@@ -298,7 +295,7 @@ void fryNest(Station& pan, float seconds) {
 }
 
 // The sauce bubbles as it thickens: its surface is a loop of frames. Three strawberries float in the juice, stew in
-// the sauce and burn in it. The steam and smoke rise over the rim, and the ladle stirs in front of them.
+// the sauce and burn in it.
 const PartRows kStrawberryPanParts{
     {"T31_StrJuice1.png", {.tag = kTagRaw, .name = kJuice}},
     {"T31_StrPan%d.png", 7, 9, {.tag = kTagRaw, .name = kStrawberry}},
@@ -307,14 +304,14 @@ const PartRows kStrawberryPanParts{
     {"T31_StrPan4.png", {.tag = kTagBurnt}},
     {"T31_StrPan%d.png", 13, 15, {.tag = kTagBurnt}},
     {"T31_StrPan5.png", {.z = 3}},
-    {"T31_StrPan6.png", {.z = kLadleZ, .hidden = true, .name = kLadle}},
+    {"T31_StrPan6.png", {.z = 4, .hidden = true, .name = kLadle}},
 };
 
 void dressStrawberryPan(Station& pan) {
     for (Part* part : anim::named(pan.parts(kTagCooked), kJuice)) {
         decor::loopFrames(*part, "T31_StrSauce%d.png", 1, 16, kFrameSeconds);
     }
-    pan.addSteamAndSmoke({50, 40}, 0.9f, kPanSteamZ);
+    pan.addSteamAndSmoke({50, 40}, 0.9f);
 }
 
 namespace {
