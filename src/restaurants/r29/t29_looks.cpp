@@ -123,8 +123,11 @@ const PartRows kToasterParts{
     {"KQ2T29_Bread_Toaster3.png", {.name = kLever}},
 };
 
+// The toast steams out of the toaster's body, right of its middle, at full size.
+constexpr Vec2 kToasterSteamAt{90, 55};
+
 void dressToaster(Station& toaster) {
-    toaster.addSteamAndSmoke({0, 40}, 0.7f);
+    toaster.addSteamAndSmoke(kToasterSteamAt);
 }
 
 // The bread drops into the slot as the lever goes down and holds it, and it toasts there over the whole time, the raw

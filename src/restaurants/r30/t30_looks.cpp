@@ -254,9 +254,13 @@ const PartRows kStovePotParts{
     {"KQ2T30_AMK_GrillerFood4.png", {.z = 2}},
 };
 
+// The amok steams and smokes from the mouth of its pot, smaller than the fish and the oven do.
+constexpr Vec2 kPotSteamAt{43, 46};
+constexpr float kPotSteamScale = 0.6f;
+
 void dressStovePot(Station& pot) {
     decor::loopFrames(*pot.parts(kTagCooked).front(), "KQ2T30_AMK_Simmer%d.png", 1, kLoopFrames, 0.1f);
-    pot.addSteamAndSmoke({43, 46}, 0.7f);
+    pot.addSteamAndSmoke(kPotSteamAt, kPotSteamScale);
 }
 
 // The raw amok slides into the pot turning flat and bubbles there, its look going from four tenths of the time to

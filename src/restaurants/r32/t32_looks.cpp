@@ -18,6 +18,9 @@ constexpr const char* kLamp = "Lamp";
 constexpr float kLampSeconds = 0.1f;
 constexpr const char* kStirring = "Stirring";
 constexpr const char* kSpoon = "Spoon";
+// The halwa's steam and smoke rise over the pan, and its spoon stands in front of them.
+constexpr int kHalwaSteamZ = 5;
+constexpr int kSpoonZ = kHalwaSteamZ + 1;
 constexpr const char* kSimmering = "Simmering";
 constexpr const char* kWater = "Water";
 constexpr const char* kLumps = "Lumps";
@@ -105,14 +108,14 @@ const PartRows kCakePlateParts{
 const PartRows kHalwaPanParts{
     {"T32_HalwaPan4.png", {.tag = kTagRaw, .hidden = true}},
     {"T32_HalwaPan%d.png", 5, 7, {.tag = kTagRaw, .hidden = true, .name = kLumps}},
-    {"T32_HalwaPan3.png", {.z = 2, .name = kSpoon}},
+    {"T32_HalwaPan3.png", {.z = kSpoonZ, .name = kSpoon}},
 };
 
 // The thickening halwa turns in its frames whenever it shows.
 void dressHalwaPan(Station& pan) {
     Part& halwa = pan.addPart("T32_HalwaStir1.png", {.hidden = true, .name = kStirring, .idles = true});
     decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kHalwaFrames, kHalwaFrameSeconds);
-    pan.addSteamAndSmoke({66, 60}, 0.85f);
+    pan.addSteamAndSmoke({66, 60}, 0.85f, kHalwaSteamZ);
 }
 
 // The flour and the jaggery go in at a third of their size and swell to it in a tenth of a second, the lumps then
@@ -207,6 +210,9 @@ const PartRows kBoilerParts{
     {"T32_Boiler4.png", {.tag = kTagBurnt}},
 };
 
+// The boiler steams and smokes from this far above its middle.
+constexpr float kBoilerSteamAbove = 15;
+
 // The eggs and vegetables go in with the water, which bubbles while it boils away into the curry, and the curry
 // simmers; an empty boiler holds none. The front of the pot stands over the food.
 void dressBoiler(Station& boiler) {
@@ -215,7 +221,7 @@ void dressBoiler(Station& boiler) {
     boiler.addPart("T32_CurryBubbles1.png",
                    {.tag = kTagCooked, .z = 2, .hidden = true, .name = kSimmering, .idles = true});
     boiler.addPart("T32_Boiler5.png", {.z = 3});
-    boiler.addSteamAndSmoke({58, 66}, 0.75f);
+    boiler.addSteamAndSmoke(boiler.center() + Vec2{0, kBoilerSteamAbove}, 0.75f);
 }
 
 void boilCurry(Station& boiler, float seconds) {
