@@ -29,7 +29,11 @@
 #include "online/popups/data_deletion.h"
 #include "online/popups/download_popups.h"
 #include "online/popups/support_screen.h"
+#include "online/teams/badge_selection.h"
+#include "online/teams/find_team.h"
 #include "online/teams/mail_box.h"
+#include "online/teams/team_confirmations.h"
+#include "online/teams/team_info.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "shop/daily/daily_task_popup.h"
@@ -130,7 +134,28 @@ TEST_P(PopupEntrances, FollowTheirOwnTimingFrameByFrame) {
 // A dimmer at opacity 0 is not on show.
 const std::map<int, Lines> kShopDim = {{6, {}}, {7, {"14"}}, {15, {"128"}}, {24, {"255"}}};
 
+// The team screens' dialogs: the sound, the dim from 0.05 s over 0.2 s, the panel grown to its size by 0.3 s; closed,
+// the dim goes over 0.3 s and the panel with it, and the dialog is gone at 0.4 s.
+Entrance teamDialog(const char* popup, std::function<Popup*(Node*)> open, const char* restingTitle) {
+    return {.popup = popup,
+            .open = std::move(open),
+            .dimmers = {{3, {}}, {4, {"21"}}, {15, {"255"}}},
+            .picture = "Sc9Pop_Title.png",
+            .boxes = {{18, {restingTitle}}},
+            .popInSound = true,
+            .closingDimmers = {{1, {"241"}}, {17, {"14"}}, {18, {}}},
+            .closingBoxes = {{18, {}}}};
+}
+
+const TeamDetail kTeam = {{"TeamID", "t1"}, {"TeamName", "Woks"}, {"TeamType", "Public"}, {"Member", "1"}};
+
 const Entrance kEntrances[] = {
+    teamDialog("FB_BadgeSelection", opening<FB_BadgeSelection>(100, 3, [](int) {}), "268 503 868 613"),
+    teamDialog("FB_MTInfo", opening<FB_MTInfo>(100, kTeam), "268 467 868 577"),
+    teamDialog("FB_OTInfo", opening<FB_OTInfo>(100, kTeam), "268 495 868 605"),
+    teamDialog("FB_LTCnfrm", opening<FB_LTCnfrm>(100), "322 416 814 526"),
+    teamDialog("FB_ChangeTeam", opening<FB_ChangeTeam>(100, kTeam, kTeam), "322 436 814 546"),
+    teamDialog("FB_FindTeam", opening<FB_FindTeam>(100), "268 480 868 590"),
     // The settings and the support group wait 0.2 s, then dim over 0.4 s.
     {.popup = "KQSetting",
      .open = opening<KQSetting>(999),

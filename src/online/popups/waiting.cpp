@@ -56,11 +56,17 @@ void awaitServerEdit(Node* screen, ServerEdit edit) {
         store().remove(edit.operation);
         // An edit whose commit was never sent leaves no note.
         paid_edits::dropUnsent(ticket.mark);
-        overlay->removeFromParent();
         if (!confirmed) {
+            overlay->removeFromParent();
             *givenUp = true;
             return reportFailure(edit);
         }
-        if (edit.onDone) edit.onDone();
+        const auto done = [overlay, onDone = edit.onDone] {
+            overlay->removeFromParent();
+            if (onDone) onDone();
+        };
+        if (edit.settle <= 0) return done();
+        overlay->unschedule("answer");
+        overlay->lockThen(edit.settle, done);
     });
 }

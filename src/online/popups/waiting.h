@@ -28,6 +28,8 @@ struct ServerEdit {
     // What the player is shown of its takings; the wallet already holds them.
     std::function<void()> onDone;
     std::function<void()> onFail;
+    // How long the overlay stays once the write is confirmed, before `onDone`: the screen's own pause.
+    float settle = 0;
     // Taken or given with the stored write, whatever becomes of the screen and the game.
     Takings takings;
 };

@@ -193,7 +193,9 @@ void ChatView::sendHeart(const HeartGift& gift, Node* button) {
     if (getHearts() < 1) return showTeamMSG(&hub, phrase("You don't have enough heart to send."));
     post(gift.text(),
          [this, button = Handle<>(button)] {
-             // The edit's takings paid the coins as it was stored; here they only fly.
+             // The edit's takings paid the coins as it was stored; here they only fly, and the displays count them
+             // as the icons land.
+             Unshown(Unshown::kCoins, kCoinsForHelp).showAfter(kCreditDelay);
              CoinAddEffect(button ? button.get() : list_, &hub, kCreditedBefore);
              showTeamMSG(&hub, phrase("Congratulation! you got 500 coins for help."));
          },

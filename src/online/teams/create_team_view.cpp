@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kPriceInDiamonds = 5;
 constexpr size_t kShortestName = 3;
+// A tap on Create keeps the hub from taking taps this long, so that a second one cannot found a second team.
+constexpr float kCreateLockSeconds = 1;
 
 void addFormCaption(Node* form, std::string_view text, float y) {
     addLabel(form, text, {591, y},
@@ -89,6 +91,7 @@ void CreateTeamView::leave() {
 }
 
 void CreateTeamView::createTeam() {
+    hub.lockFor(kCreateLockSeconds);
     if (!demoClass::requireConnection()) return;
     if (typedText(name_).size() < kShortestName) {
         return showTeamMSG(&hub, phrase("Team name must be at-least 3 characters!"));

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "online/account.h"
+#include "online/teams/team_hub.h"
 #include "online/teams/team_info.h"
 #include "widgets/text_field.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr size_t kShortestSearch = 3;
 constexpr int kLongestSearch = 20;
+// After a join from a result, the popup stays this long before the hub shows the new team.
+constexpr float kJoinEndSeconds = 0.2f;
 
 std::string lowered(std::string text) {
     for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -56,4 +59,8 @@ void FB_FindTeam::addResult(const TeamDetail& team) {
     addStat(row, phrase("Members"), memberCountText(team), {385, 32});
     // The whole row is the button.
     addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"));
+}
+
+void FB_FindTeam::JoinTeamCallBack() {
+    lockThen(kJoinEndSeconds, [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); });
 }

@@ -5,6 +5,10 @@
 #include "online/teams/team_list.h"
 
 class FB_FindTeam : public TeamDialog {
+public:
+    // A result's About popup has joined its team: this popup stays a moment, then the hub shows the new team.
+    void JoinTeamCallBack();
+
 protected:
     void init() override;
     void onEnter() override { searchBox_->focus(); }

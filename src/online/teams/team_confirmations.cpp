@@ -4,6 +4,7 @@
 #include "online/data_save.h"
 #include "online/popups/waiting.h"
 #include "online/teams/team_hub.h"
+#include "online/teams/team_info.h"
 
 using namespace engine;
 
@@ -31,7 +32,11 @@ void FB_ChangeTeam::change() {
                            [this](const EditTicket& ticket) {
                                DataSave::LBJoinTeam(fieldText(newTeam_, team_field::kId), UserID, ticket);
                            },
-                           [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); }});
+                           [this] {
+                               // The About popup that asked ends the join; this one goes with its overlay at once.
+                               ancestor<FB_OTInfo>()->teamJoinCallBack();
+                               removeFromParent();
+                           }});
 }
 
 void FB_LTCnfrm::init() {
@@ -44,7 +49,11 @@ void FB_LTCnfrm::init() {
 }
 
 void FB_LTCnfrm::leave() {
-    const auto left = [this] { ancestor<FB_TeamPopup>()->MemberLeaveTeam(); };
+    const auto left = [this] {
+        // The About popup that asked ends the leave; this one goes with its overlay at once.
+        ancestor<FB_MTInfo>()->removeMemberFromTeam();
+        removeFromParent();
+    };
     if (!ownTeam()) return left();
     const std::string teamId = fieldText(*ownTeam(), team_field::kId);
     awaitServerEdit(

@@ -32,12 +32,13 @@ void TeamDialog::frame(std::string_view heading, float bottom, Size size) {
 void showTeamMSG(Node* screen, std::string_view text) {
     constexpr int kTagNotice = 1515151515;
     constexpr int kNoticeZ = 20000;
+    constexpr float kNoticeSeconds = 2;
     screen->removeChild(kTagNotice);
     auto* box = createTPSprite(screen, "FB_T_InfoBOX.png", kScreenCenter, kNoticeZ);
     box->setTag(kTagNotice);
     addLabel(box, text, centerOf(box), {.size = 36, .box = {box->width() - 70, 72}, .color = {76, 18, 38}});
-    box->setScaleY(0);
-    box->run(sequence(scaleTo(0.12f, 1).eased(Ease::BackOut), delay(2), removeSelf()));
+    // It stands whole from its first frame and goes as its time is up, with no motion either way.
+    box->run(sequence(delay(kNoticeSeconds), removeSelf()));
 }
 
 Label* addPlayerText(Node* parent, const std::string& text, Vec2 position, TextLook look) {

@@ -1,5 +1,7 @@
 #include "online/teams/team_hub.h"
 
+#include <utility>
+
 #include "online/avatars.h"
 #include "online/popups/waiting.h"
 #include "online/teams/chat_view.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr Color kTabInk{78, 17, 37};
 // How long the hub opens behind its waiting overlay before a view is chosen.
 constexpr float kViewsWait = 0.4f;
+// How long a stale tab's list is rebuilt behind the waiting overlay on a visit.
+constexpr float kStaleTabWait = 0.1f;
 
 }  // namespace
 
@@ -34,6 +38,8 @@ void FB_TeamPopup::init() {
     addPage<CreateTeamView>(kCreateTeam, phrase("Create Team"), 0);
     addPage<EligibleTeamsView>(kTeams, phrase("Teams"), 1);
     closeButton({1006, 598});
+    // The players' and the open teams' lists are built on their first visit.
+    pages_[kTopPlayers].stale = pages_[kTeams].stale = true;
 
     setMAPValueChange(false);
     ShotMAP();
@@ -57,8 +63,19 @@ void FB_TeamPopup::addPage(Tab tab, std::string_view caption, int place) {
     page.caption = addLabel(page.thumb, caption, {88, page.thumb->height() / 2},
                             {.size = 29, .box = {152, 36}, .bold = true, .align = HAlign::Left});
     page.view = content()->add<View>(*this);
-    onTap(page.thumb, [this, tab] { EnableMainTAB(tab); },
-          {.squash = false, .when = [this, tab] { return tab != selectedTab_; }});
+    onTap(page.thumb, [this, tab] { visitTab(tab); }, {.when = [this, tab] { return tab != selectedTab_; }});
+}
+
+void FB_TeamPopup::visitTab(Tab tab) {
+    // The chat follows its messages as they come, and the form has no list.
+    const bool rebuild = std::exchange(pages_[tab].stale, false) && tab != kChat && tab != kCreateTeam;
+    EnableMainTAB(tab);
+    if (!rebuild) return;
+    FB_Loading::addTo(this, kTagWaitingForData);
+    lockThen(kStaleTabWait, [this, tab] {
+        if (selectedTab_ == tab) pages_[tab].view->refresh();
+        removeChild(kTagWaitingForData);
+    });
 }
 
 void FB_TeamPopup::EnableMainTAB(Tab tab) {
@@ -83,10 +100,12 @@ void FB_TeamPopup::ShotMAP() {
 
 void FB_TeamPopup::update(float /*seconds*/) {
     if (isUserMAPUpdating || !takeMAPValueChange()) return;
+    for (Page& page : pages_) page.stale = true;
     ShotMAP();
     // Others change the membership too: a leader removes the player, or grants a request.
     const bool tabIsGone = !pages_[selectedTab_].thumb->isVisible();
     EnableMainTAB(tabIsGone ? (ownTeam() ? kMyTeam : kTeams) : selectedTab_);
+    pages_[selectedTab_].stale = false;
 }
 
 bool FB_TeamPopup::interceptTap(Vec2 world) {
@@ -106,6 +125,8 @@ void FB_TeamPopup::closeDialogsAndShow(Tab tab) {
     for (Node* node : children()) {
         if (dynamic_cast<TeamDialog*>(node)) node->removeFromParent();
     }
+    for (Page& page : pages_) page.stale = true;
     ShotMAP();
     EnableMainTAB(tab);
+    pages_[tab].stale = false;
 }

@@ -28,6 +28,9 @@ private:
         MSSprite* thumb = nullptr;
         engine::Label* caption = nullptr;
         TeamView* view = nullptr;
+        // Its list predates a change of the records, or was never built: the next visit rebuilds it behind the
+        // waiting overlay.
+        bool stale = false;
     };
 
     template <class View>
@@ -35,6 +38,7 @@ private:
     // Shows the player's team, and the tabs that go with having one or none.
     void ShotMAP();
     void closeDialogsAndShow(Tab tab);
+    void visitTab(Tab tab);
 
     std::array<Page, kTabCount> pages_;
     Tab selectedTab_ = kChat;

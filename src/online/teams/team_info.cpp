@@ -4,6 +4,7 @@
 #include "online/data_save.h"
 #include "online/demo_class.h"
 #include "online/popups/waiting.h"
+#include "online/teams/find_team.h"
 #include "online/teams/team_confirmations.h"
 #include "online/teams/team_hub.h"
 #include "online/teams/team_list.h"
@@ -14,6 +15,14 @@ using namespace engine;
 namespace {
 
 constexpr size_t kShownIdLength = 6;
+// Once the host has confirmed a join, the popup waits this long under its overlay, then this long again before its
+// opener shows the new team.
+constexpr float kJoinSettleSeconds = 0.1f;
+constexpr float kJoinEndSeconds = 0.2f;
+// After leaving, the About popup stays this long before the hub shows the teams.
+constexpr float kLeaveEndSeconds = 0.2f;
+// A refused join keeps the popup from taking taps while its notice shows.
+constexpr float kRefusedJoinLockSeconds = 2;
 
 struct Fact {
     const char* caption;
@@ -64,6 +73,10 @@ void FB_MTInfo::init() {
     zoomIn();
 }
 
+void FB_MTInfo::removeMemberFromTeam() {
+    lockThen(kLeaveEndSeconds, [this] { ancestor<FB_TeamPopup>()->MemberLeaveTeam(); });
+}
+
 void FB_OTInfo::init() {
     frame(phrase("About"), 20, {630, 535});
     addHeading(content(), team_, 470, 0.45f);
@@ -95,16 +108,22 @@ void FB_OTInfo::join() {
     const TeamDetail* team = findTeam(teamId);
     if (!team) return showTeamMSG(this, phrase("Sync Your Data Properly Or Open Leaderboard again"));
     if (fieldNumber(*team, team_field::kRequiredLevel) > getReachLevelGlobal()) {
-        return showTeamMSG(this, phrase("Your level is not high enough!"));
+        showTeamMSG(this, phrase("Your level is not high enough!"));
+        return lockFor(kRefusedJoinLockSeconds);
     }
-    if (!IsFBTeamAvailable(teamId)) return showTeamMSG(this, phrase("This Team is Full!"));
+    if (!IsFBTeamAvailable(teamId)) {
+        showTeamMSG(this, phrase("This Team is Full!"));
+        return lockFor(kRefusedJoinLockSeconds);
+    }
 
     if (ownTeam()) {
         openTeamDialog<FB_ChangeTeam>(this, *ownTeam(), *team);
     } else if (isPublicTeam(*team)) {
-        awaitServerEdit(
-            this, {"JoinTeam", [teamId](const EditTicket& ticket) { DataSave::LBJoinTeam(teamId, UserID, ticket); },
-                   [this] { ancestor<FB_TeamPopup>()->MemberJoinTeam(); }});
+        awaitServerEdit(this,
+                        {.operation = "JoinTeam",
+                         .send = [teamId](const EditTicket& ticket) { DataSave::LBJoinTeam(teamId, UserID, ticket); },
+                         .onDone = [this] { endJoin(); },
+                         .settle = kJoinSettleSeconds + kJoinEndSeconds});
     } else {
         std::vector<std::string> requests = joinRequests(*team);
         if (std::ssize(requests) >= kMostJoinRequests) {
@@ -116,4 +135,15 @@ void FB_OTInfo::join() {
         };
         awaitServerEdit(this, {"UpdateTeam", ask, [this] { showJoinButton(); }});
     }
+}
+
+void FB_OTInfo::teamJoinCallBack() {
+    lockThen(kJoinEndSeconds, [this] { endJoin(); });
+}
+
+void FB_OTInfo::endJoin() {
+    auto* finder = dynamic_cast<FB_FindTeam*>(parent());
+    if (!finder) return ancestor<FB_TeamPopup>()->MemberJoinTeam();
+    finder->JoinTeamCallBack();
+    removeFromParent();
 }

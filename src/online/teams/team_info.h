@@ -7,6 +7,9 @@ class FB_MTInfo : public TeamDialog {
 public:
     explicit FB_MTInfo(TeamDetail team) : team_(std::move(team)) {}
 
+    // The player has left this team: the popup stays a moment, then the hub shows the teams to join.
+    void removeMemberFromTeam();
+
 protected:
     void init() override;
 
@@ -18,12 +21,16 @@ class FB_OTInfo : public TeamDialog {
 public:
     explicit FB_OTInfo(TeamDetail team) : team_(std::move(team)) {}
 
+    // The player has joined this team: the popup stays a moment, then its opener shows the new team.
+    void teamJoinCallBack();
+
 protected:
     void init() override;
 
 private:
     void showJoinButton();
     void join();
+    void endJoin();
 
     TeamDetail team_;  // As it was when the popup opened; joining goes by the live record.
     engine::Handle<> joinButton_;
