@@ -94,7 +94,7 @@ void standStill(Station& station) {
     station.stopActionsBut(kLifeAction);
     station.setPosition(station.slot().at);
     station.setScale(station.slot().scale);
-    station.setRotation(0);
+    station.setRotation(station.slot().turn);
 }
 
 void restMachine(Station& machine) {
