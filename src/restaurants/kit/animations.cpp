@@ -234,6 +234,7 @@ void dropIn(Station& pan, const DropIn& dropIn) {
     float wait = 0;
     for (int tag : {kTagRaw, kTagCooked}) {
         if (tag == kTagCooked && dropIn.rawOnly) break;
+        if (tag == kTagCooked && dropIn.cookedWithLastRaw) wait = std::max(0.f, wait - dropIn.stagger);
         for (Part* piece : pan.parts(tag)) {
             const Vec2 home = piece->position();
             piece->setScale(0);

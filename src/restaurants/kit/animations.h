@@ -123,6 +123,8 @@ struct DropIn {
     bool whole = false;
     // Only the raw pieces drop and tremble; the cooked ones stand still at their places as they brown over them.
     bool rawOnly = false;
+    // The cooked ones drop together with the last raw one, where they drop one `stagger` after it.
+    bool cookedWithLastRaw = false;
 };
 void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.

@@ -256,7 +256,7 @@ void fry(Station& fryer, float seconds) {
     constexpr float kFoamWait = 0.1f;
     constexpr float kFoamShare = 0.95f;
     anim::brownOver(fryer, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
-    anim::dropIn(fryer, {.off = {0, 30}, .every = 0.5f});
+    anim::dropIn(fryer, {.off = {0, 30}, .every = 0.5f, .cookedWithLastRaw = true});
     Part& foam = fryer.part(kFoam);
     foam.restart();
     decor::loopFrames(foam, "T34_FryerFoam%d.png", 1, kSimmerFrames, 0.07f);
