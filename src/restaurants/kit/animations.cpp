@@ -488,11 +488,11 @@ Hook springUp(float stagger) {
     };
 }
 
-void popFromNothing(engine::Node& piece, float wait, float height, float own) {
+void popFromNothing(engine::Node& piece, float wait, float height, float own, bool hopsAtOnce) {
     piece.setScale(0);
     piece.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
                        scaleTo(0.1f, own)));
-    piece.run(sequence(delay(wait), jumpBy(0.2f, {}, height)));
+    piece.run(sequence(delay(hopsAtOnce ? 0 : wait), jumpBy(0.2f, {}, height)));
 }
 
 Hook popUp(const PopUp& popUp) {
@@ -500,7 +500,7 @@ Hook popUp(const PopUp& popUp) {
         const float own = portion.slot().scale;
         const float wait = popUp.stagger * static_cast<float>(portion.getIndex());
         standStill(portion);
-        popFromNothing(portion, wait, popUp.height, own);
+        popFromNothing(portion, wait, popUp.height, own, popUp.hopsAtOnce);
         auto* holder = dynamic_cast<Station*>(portion.parent());
         if (holder && !holder->isActing() && popUp.holderSeconds > 0) {
             squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);
