@@ -96,7 +96,7 @@ void standStill(Station& station) {
     station.stopActionsBut(kLifeAction);
     station.setPosition(station.slot().at);
     station.setScale(station.slot().scale);
-    station.setRotation(0);
+    station.setRotation(station.slot().turn);
 }
 
 void restMachine(Station& machine) {
@@ -236,6 +236,7 @@ void dropIn(Station& pan, const DropIn& dropIn) {
     float wait = 0;
     for (int tag : {kTagRaw, kTagCooked}) {
         if (tag == kTagCooked && dropIn.rawOnly) break;
+        if (tag == kTagCooked && dropIn.cookedWithLastRaw) wait = std::max(0.f, wait - dropIn.stagger);
         for (Part* piece : pan.parts(tag)) {
             const Vec2 home = piece->position();
             piece->setScale(0);
@@ -498,11 +499,11 @@ Hook springUp(float stagger) {
     };
 }
 
-void popFromNothing(engine::Node& piece, float wait, float height, float own) {
+void popFromNothing(engine::Node& piece, float wait, float height, float own, bool hopsAtOnce) {
     piece.setScale(0);
     piece.run(sequence(delay(wait), scaleTo(0.1f, 0.8f * own, 1.2f * own), scaleTo(0.1f, 1.2f * own, 0.8f * own),
                        scaleTo(0.1f, own)));
-    piece.run(sequence(delay(wait), jumpBy(0.2f, {}, height)));
+    piece.run(sequence(delay(hopsAtOnce ? 0 : wait), jumpBy(0.2f, {}, height)));
 }
 
 Hook popUp(const PopUp& popUp) {
@@ -510,7 +511,7 @@ Hook popUp(const PopUp& popUp) {
         const float own = portion.slot().scale;
         const float wait = popUp.stagger * static_cast<float>(portion.getIndex());
         standStill(portion);
-        popFromNothing(portion, wait, popUp.height, own);
+        popFromNothing(portion, wait, popUp.height, own, popUp.hopsAtOnce);
         auto* holder = dynamic_cast<Station*>(portion.parent());
         if (holder && !holder->isActing() && popUp.holderSeconds > 0) {
             squash(*holder, {{0.8f, 1.2f}, {1.2f, 0.8f}}, popUp.holderSeconds);

@@ -123,6 +123,8 @@ struct DropIn {
     bool whole = false;
     // Only the raw pieces drop and tremble; the cooked ones stand still at their places as they brown over them.
     bool rawOnly = false;
+    // The cooked ones drop together with the last raw one, where they drop one `stagger` after it.
+    bool cookedWithLastRaw = false;
 };
 void dropIn(Station& pan, const DropIn& dropIn);
 // Up, over and down again, as a pancake; `turned` is called at the top.
@@ -241,10 +243,13 @@ struct PopUp {
     float height = 20;
     // None, with 0: the tray stays still.
     float holderSeconds = 0.15f;
+    // Every portion of the row hops as it is given; only its squash waits for its turn.
+    bool hopsAtOnce = false;
 };
 Hook popUp(const PopUp& popUp = {});
-// The pop of one piece, from nothing to `own`, after `wait`: for a portion drawn as several pieces.
-void popFromNothing(engine::Node& piece, float wait, float height, float own = 1);
+// The pop of one piece, from nothing to `own`, after `wait`: for a portion drawn as several pieces. With `hopsAtOnce`
+// only the squash waits, and the hop starts now.
+void popFromNothing(engine::Node& piece, float wait, float height, float own = 1, bool hopsAtOnce = false);
 // For onArrive: the parts of that layer turn to -25 degrees, to 20 and back, 0.1 s each, as they land, a wedge that
 // wobbles on the rim; the slot bounces as usual, or does `landing` in its place.
 Hook twistIn(int layer, Hook landing = {});

@@ -97,6 +97,7 @@ Station::Station(StationGroup& group, std::string_view picture, const Slot& slot
     : PartHolder(picture), group_(group), slot_(slot) {
     setPosition(slot.at);
     setScale(slot.scale);
+    setRotation(slot.turn);
     setZ(slot.z);
 }
 
@@ -161,7 +162,7 @@ void Station::clear() {
     stopActionsBut(kLifeAction);
     setPosition(slot_.at);
     setScale(slot_.scale);
-    setRotation(0);
+    setRotation(slot_.turn);
     // This also ends a presentation, whose own last step would have made it tappable again.
     if (!locked_) setOpacity(kOpacityUsable);
     resetAll(false, false, false, 0, kNoRecipe);

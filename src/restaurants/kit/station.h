@@ -62,6 +62,8 @@ struct Slot {
     // How far above it what lands on it may drop, hop or rise from, where the ledge stands close behind it: a plate of
     // the back row. Without it, as far as its entrance says.
     std::optional<float> headroom;
+    // How far it stands turned, in degrees, at rest: a fryer set askew in its row.
+    float turn = 0;
 };
 
 struct PartStyle {

@@ -31,8 +31,8 @@ constexpr Vec2 kDoughFlight{0, 80};
 // The wobble of the dough and the kuboos in the oil, which the toss stops.
 constexpr int kWobbleAction = 112;
 // Where the tagine's lid rests while it is off, and how far it is turned there.
-constexpr Vec2 kLidOff{24, 44};
-constexpr float kLidTurn = 30;
+constexpr Vec2 kLidOff{35, 50};
+constexpr float kLidTurn = 60;
 // The mist rolls out along the foot of the chiller's door.
 constexpr Vec2 kMistAt{75, 36};
 // The snowflakes that fall behind the chiller's glass while it sets the pastry.

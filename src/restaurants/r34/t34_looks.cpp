@@ -32,6 +32,14 @@ constexpr int kGlassZ = 3;
 constexpr int kFoamZ = 2;
 // The milk pours for this share of the khir's time.
 constexpr float kPourShare = 0.4f;
+// The stream runs from the jug's spout, which stands here on the jug's canvas: it springs out in 0.05 s, narrows and
+// leans a little as the jug tips, and dries up in 0.05 s as the pour ends.
+constexpr const char* kMilkStream = "MilkStream";
+constexpr Vec2 kJugCanvas{110, 82};
+constexpr Vec2 kMilkSpout{79, 59};
+constexpr float kStreamStarts = 0.05f;
+constexpr float kStreamNarrows = 0.9f;
+constexpr float kStreamLean = -5;
 
 // The loops of simmering liquid and foam; the fryer's oil moves in eleven frames and the tea pot's steam in sixteen, a
 // twentieth of a second each.
@@ -165,7 +173,12 @@ void jitterGarnish(Node& garnish) {
 void dressKhirPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T34_KhirMilk%d.png", 1, kSimmerFrames, 0.08f);
     bubbleKhir(pan.part(kTagCooked));
-    pan.addPart("T34_MilkJug.png", {.z = 2, .hidden = true, .name = kMilkJug});
+    Part& jug = pan.addPart("T34_MilkJug.png", {.z = 2, .hidden = true, .name = kMilkJug});
+    jug.addPart("T34_MilkStream.png", {.at = kMilkSpout,
+                                       .anchor = {kMilkSpout.x / kJugCanvas.x, kMilkSpout.y / kJugCanvas.y},
+                                       .byAnchor = true,
+                                       .z = -1,
+                                       .name = kMilkStream});
     pan.addSteamAndSmoke(pan.center(), 0.9f);
 }
 
@@ -198,6 +211,13 @@ void cookKhir(Station& pan, float seconds) {
     const Vec2 home = jug.position();
     jug.run(sequence(together(moveBy(seconds * kPourShare, {0, 20}), rotateBy(seconds * kPourShare, 10)),
                      together(moveTo(seconds * 0.1f, home), rotateTo(seconds * 0.1f, -30)), hide()));
+    Part& stream = jug.part(kMilkStream);
+    stream.restart();
+    stream.setScale(0);
+    stream.run(
+        sequence(scaleTo(kStreamStarts, 1),
+                 together(scaleTo(seconds * kPourShare, kStreamNarrows), rotateTo(seconds * kPourShare, kStreamLean)),
+                 scaleTo(kStreamStarts, 0), hide()));
 }
 
 // Left to burn, the khir stops bubbling as it stands, and the garnish goes back to its landing point and jitters
@@ -256,7 +276,7 @@ void fry(Station& fryer, float seconds) {
     constexpr float kFoamWait = 0.1f;
     constexpr float kFoamShare = 0.95f;
     anim::brownOver(fryer, seconds, {.rawFrom = 0.7f, .rawFor = 0.3f});
-    anim::dropIn(fryer, {.off = {0, 30}, .every = 0.5f});
+    anim::dropIn(fryer, {.off = {0, 30}, .every = 0.5f, .cookedWithLastRaw = true});
     Part& foam = fryer.part(kFoam);
     foam.restart();
     decor::loopFrames(foam, "T34_FryerFoam%d.png", 1, kSimmerFrames, 0.07f);

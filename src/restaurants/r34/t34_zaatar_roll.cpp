@@ -41,6 +41,8 @@ constexpr Vec2 kRollsInBasket{45, 30};
 
 // A lesson rings the khir pan at the khir in it.
 constexpr Vec2 kKhirPanHint{-10, 40};
+// The back fryers stand a little askew in the row, the middle one turned one way and the last the other.
+constexpr float kFryerAskew = 2;
 
 KitchenStyle describeKitchen() {
     return {
@@ -312,8 +314,8 @@ void T34_ZaatarRoll::setupPakora() {
         .firstIdentity = kFryers,
         .item = kPakoraFryer,
         .slots = {{.at = {1026, 174}, .z = 5, .bar = Vec2{1080, 160}},
-                  {.at = {981, 247}, .z = 4, .scale = 0.9f, .bar = Vec2{1034, 250}},
-                  {.at = {948, 314}, .z = 3, .scale = 0.8f, .bar = Vec2{997, 323}}},
+                  {.at = {981, 247}, .z = 4, .scale = 0.9f, .bar = Vec2{1034, 250}, .turn = -kFryerAskew},
+                  {.at = {948, 314}, .z = 3, .scale = 0.8f, .bar = Vec2{997, 323}, .turn = kFryerAskew}},
         .look = {"T34_Fryer1.png", kFryerParts, dressFryer},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kPakoraLayer, .sound = kSoundAdd, .entrance = kPiecesIn},

@@ -262,9 +262,10 @@ void boilRice(Station& cooker, float seconds) {
     anim::steamFrom(cooker, closing);
 }
 
-// A bowl that is being shown off as new keeps its show, which ends with the bowl at its size.
+// A bowl that is being shown off as new keeps its show, which ends with the bowl at its size. Every bowl the rice
+// fills hops at once; they squash up from nothing in turn.
 void fillBowl(Station& bowl) {
-    static const Hook popUp = anim::popUp();
+    static const Hook popUp = anim::popUp({.hopsAtOnce = true});
     if (!bowl.isActing()) popUp(bowl);
 }
 

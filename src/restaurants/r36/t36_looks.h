@@ -28,14 +28,14 @@ static_assert(clearOfFoundationTags({kDrinkLayer, kNachosLayer, kOliveLayer, kCh
                                      kSauceLayer, kKiwiLayer, kRoseLayer, kChocoLayer, kCreamLayer, kStrawberryLayer,
                                      kBlueberryLayer}));
 
-// The chips hop onto the plate 25 high in 0.2 s, full size in 0.08 s, a handful at a time (higher, the back plate's
-// would reach the ledge where the customers stand); the cheese slides over them half after half, the tomato sauce and
-// the olives hop on, olive after olive, and the strawberry sauce grows in place; the kiwi drops on from 0.1 s, slice
-// by slice, and the berries grow in place one after another; a moon fill and the rose hop on full size in 0.08 s and
-// wobble as they land (wobbleIn), the chocolate swells into its bowl, the bowls 0.1 s apart, and the cream swings on.
-// A plate or bowl that takes food or a topping squashes tall first, then wide, and back, 0.1 s a step.
+// The chips hop onto the plate 40 high in 0.2 s, full size in 0.08 s, a handful at a time (on the back plate no higher
+// than its headroom, below the ledge where the customers stand); the cheese slides over them half after half, the
+// tomato sauce and the olives hop on, olive after olive, and the strawberry sauce grows in place; the kiwi drops on
+// from 0.1 s, slice by slice, and the berries grow in place one after another; a moon fill and the rose hop on full
+// size in 0.08 s and wobble as they land (wobbleIn), the chocolate swells into its bowl, the bowls 0.1 s apart, and the
+// cream swings on. A plate or bowl that takes food or a topping squashes tall first, then wide, and back, 0.1 s a step.
 inline const Hook kPlateSquash = anim::landingSquash(0.1f, false);
-inline constexpr Entrance kChipsIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 25, .stagger = 0.03f, .growFor = 0.08f};
+inline constexpr Entrance kChipsIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 40, .stagger = 0.03f, .growFor = 0.08f};
 inline constexpr Entrance kCheeseIn{.from = {0, 50}, .rotation = -30, .seconds = 0.15f, .stagger = 0.05f};
 inline constexpr Entrance kTomatoIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 30, .growFor = 0.1f};
 inline constexpr Entrance kSauceIn{.scale = {0, 0}, .seconds = 0.1f};

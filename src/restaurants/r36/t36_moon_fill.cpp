@@ -40,6 +40,8 @@ constexpr float kRing = 0.8f;
 // The pieces of a raw food or a topping hop one after another after each helping; a bottle has none.
 const Hook kHop = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f});
 constexpr int kWorktopZ = 1;
+// The ledge stands close behind the back nacho plate: chips hop onto it only this high.
+constexpr float kBackNachoHeadroom = 25;
 // The fruit, olive and rose bowls stand larger than drawn, as far as the plates beside them leave room.
 constexpr float kBowlScale = 1.1f;
 
@@ -143,7 +145,9 @@ void T36_MoonFill::setupNachos() {
     auto& plates = add(Containers{
         .firstIdentity = kNachoPlates,
         .capacityOf = kFryPan,
-        .slots = {{{395, 185}, 11}, {{405, 270}, 10, 0.95f}, {{412, 345}, 9, 0.88f}},
+        .slots = {{{395, 185}, 11},
+                  {{405, 270}, 10, 0.95f},
+                  {.at = {412, 345}, .z = 9, .scale = 0.88f, .headroom = kBackNachoHeadroom}},
         .look = {.picture = "T36_NachoPlate1.png", .parts = kNachoPlateParts},
         .dishes = {{kNachos, nachos},
                    {kNachosCheese, {kNachosLayer, kCheeseLayer}},

@@ -75,7 +75,8 @@ void printPose(const Words& words) {
     constexpr float kNear = 0.01f;
     // Finer for the size, so that a tremble of a hundredth shows.
     constexpr float kNearSize = 0.001f;
-    const bool placed = station.position().distanceTo(slot.at) < kNear && std::abs(station.rotation()) < kNear;
+    const bool placed =
+        station.position().distanceTo(slot.at) < kNear && std::abs(station.rotation() - slot.turn) < kNear;
     const bool sized =
         std::abs(station.scaleX() - slot.scale) < kNearSize && std::abs(station.scaleY() - slot.scale) < kNearSize;
     if (placed && sized) return print("home");
