@@ -78,6 +78,8 @@ TEST_F(Host, AFullDiskIsToldAsSuchAndLeavesNothingHalfInstalled) {
 TEST_F(Host, ACancelledDownloadInstallsNothingMore) {
     writeArchive(archive, {"kitchen.png"});
     downloadThird();
+    // The progress shows its Cancel once it stands at its full size.
+    runSeconds(0.2);
     playtest::press("Cancel");
     runSeconds(2);
     EXPECT_FALSE(isTruckDownloaded(3));

@@ -298,6 +298,19 @@ std::vector<std::string> sizesOf(std::string_view picture, int digits) {
     return lines;
 }
 
+std::vector<std::string> labelsOf(std::string_view text, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        if (!as<Label>(*node) || textOf(*node) != text) continue;
+        const Vec2 at = node->position();
+        lines.push_back(format(number + " " + number + " z=%d " + number + " " + number + " opacity=%d", at.x, at.y,
+                               node->z(), node->width() * std::abs(node->scaleX()),
+                               node->height() * std::abs(node->scaleY()), node->opacity()));
+    }
+    return lines;
+}
+
 namespace {
 
 // Where a node stands in its parent, its z, scale and turn, as `emitters` and `figures` print them.

@@ -72,6 +72,9 @@ std::vector<std::string> images();
 std::vector<std::string> placesOf(std::string_view picture, int digits = 0);
 // How wide and high each of them stands in its parent, "W H", to whole points or to that many digits.
 std::vector<std::string> sizesOf(std::string_view picture, int digits = 0);
+// Each visible label that says that text (line breaks read as blanks), "X Y z=Z W H opacity=O": where it stands in
+// its parent, how wide and high it stands there and how opaque it is drawn, to that many digits after the point.
+std::vector<std::string> labelsOf(std::string_view text, int digits);
 // How opaque each of them is drawn, from 1 to 255.
 std::vector<std::string> opacitiesOf(std::string_view picture);
 // How far each of them is turned, in degrees, whole or to that many digits: a wobble of a degree shows only so.

@@ -69,7 +69,9 @@ void DeliveryBox_MainPopup::addBag(int bag) {
     constexpr float kTicketScale = 0.8f;
     createTPSprite(view.plate, DBGetGiftImage(ticketGift(bag, 0).type), {-5, view.plate->height() / 2 + 5})
         ->setScale(kTicketScale);
-    view.score = addLabel(view.plate, "", centerOf(view.plate, {14, 0}),
+    // The score stands a little right of the plate's middle, clear of the ticket on its left end.
+    constexpr float kScoreRight = 10;
+    view.score = addLabel(view.plate, "", centerOf(view.plate, {kScoreRight, 0}),
                           {.size = 25, .box = {92, 30}, .color = kGreenInk, .bold = true});
     view.collect = button(phrase("Collect"), label, {.size = {180, 76}}, [this, bag] { collect(bag); },
                           {.delay = 0, .identity = kHintDeliveryCollect});

@@ -24,6 +24,8 @@ void SignatureDish_Popup::init() {
     panel({568, 310}, {848, 535});
     title(phrase("Signature Dish"), {568, 576});
     auto* cross = closeButton({975, 563}, {}, {.identity = kHintNever});
+    // The cross takes it away 0.2 s after the tap, with no exit.
+    leaveAtOnce();
     const auto openInfo = [this] {
         reportHintTap(this, kHintSignatureInfo);
         openPopup<SignatureDish_InfoPopup>(this, kZHelp);

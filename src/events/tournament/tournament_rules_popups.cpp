@@ -41,7 +41,9 @@ void RulesPopup::build(const char* heading, const char* pictures, std::span<cons
                   .align = HAlign::Left});
         y -= pitch;
     }
-    setBackButton(button(phrase("Ok"), {568, 81}, {.size = {237, 80}, .fontSize = 50}, [this] { close(); }));
+    // Ok shrinks the rules away on the tap itself, as it squashes.
+    setBackButton(
+        button(phrase("Ok"), {568, 81}, {.size = {237, 80}, .fontSize = 50}, [this] { close(); }, {.delay = 0}));
     zoomIn();
 }
 

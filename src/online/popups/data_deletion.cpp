@@ -18,12 +18,18 @@ void DeleteCnfrm::init() {
     label(phrase("Are you sure you want to delete all your saved Data?"), {568, 315},
           {.font = kFontDisplay, .size = 28, .box = {405, 70}, .color = kInk});
 
-    button(phrase("Yes"), {465, 226}, {.color = ButtonColor::Red, .fontSize = 32}, [this] {
-        openPopup<DataDelete>(parent(), 100000);
-        removeFromParent();
-    });
-    button(phrase("No"), {671, 226}, {.fontSize = 32}, [this] { close(); });
-    closeButton({790, 520});
+    // Each answer acts on the tap itself.
+    const Tap atOnce{.delay = 0};
+    button(
+        phrase("Yes"), {465, 226}, {.color = ButtonColor::Red, .fontSize = 32},
+        [this] {
+            openPopup<DataDelete>(parent(), 100000);
+            removeFromParent();
+        },
+        atOnce);
+    button(
+        phrase("No"), {671, 226}, {.fontSize = 32}, [this] { close(); }, atOnce);
+    closeButton({790, 520}, {}, atOnce);
     showAtOnce();
 }
 

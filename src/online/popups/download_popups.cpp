@@ -52,16 +52,24 @@ void DownloadAsk::downloadAll() {
 }
 
 void DownloadConfirmation_Popup::init() {
+    // The answer is taken a little after the tap, No later than Yes, and the popup stays locked for half a second.
+    constexpr float kLockSeconds = 0.5f;
+    constexpr float kYesSeconds = 0.3f;
+    constexpr float kNoSeconds = 0.4f;
+    leaveAtOnce();
     panel({567, 356}, {472, 361});
     title(phrase("DOWNLOAD"), {567, 522});
     label(sizeText(phrase("Download Size"), getPackSize(truck_)), {567, 426}, {.box = {356, 46}, .color = kInk});
     label(phrase("Are You Sure You Want To Download?"), {567, 345}, {.size = 35, .box = {362, 88}, .color = kInk});
-    setBackButton(button(phrase("No"), {466, 246}, {.color = ButtonColor::Blue}, [this] { close(); }));
-    button(phrase("Yes"), {670, 246}, {}, [this] {
-        demoClass::DownloadFileFromURL(getDownloadFileName(truck_));
-        openPopup<DownloadPopup>(parent(), kDownloadZ, kTagDownload);
-        removeFromParent();
-    });
+    setBackButton(button(phrase("No"), {466, 246}, {.color = ButtonColor::Blue}, [this] { close(); },
+                         {.delay = kNoSeconds, .hold = kLockSeconds - kNoSeconds}));
+    button(phrase("Yes"), {670, 246}, {},
+           [this] {
+               demoClass::DownloadFileFromURL(getDownloadFileName(truck_));
+               openPopup<DownloadPopup>(parent(), kDownloadZ, kTagDownload);
+               removeFromParent();
+           },
+           {.delay = kYesSeconds, .hold = kLockSeconds - kYesSeconds});
 }
 
 void DownloadPopup::init() {
@@ -75,12 +83,18 @@ void DownloadPopup::init() {
     const float firstDot = wait->x() + wait->textSize().width / 2 + 8;
     for (int i = 0; i < 3; ++i) {
         auto* dot = label(".", {firstDot + 10 * i, 290}, {.size = 36, .color = kInk});
+        dot->setVisible(false);
         const float appears = 0.5f + 0.4f * i;
         dot->run(forever(hide(), delay(appears), show(), delay(2 - appears)));
     }
     setBackButton(button(phrase("Cancel"), {567, 220}, {.color = ButtonColor::Red, .size = {180, 66}, .fontSize = 30},
                          demoClass::cancelDownload, {.delay = 0}));
     scheduleUpdate();
+
+    // It has no entrance: it stands at its full size 0.3 s after it opens.
+    constexpr float kShowsAfter = 0.3f;
+    setScale(0);
+    run(after(kShowsAfter, [this] { setScale(1); }));
 }
 
 void DownloadPopup::update(float /*seconds*/) {

@@ -14,6 +14,9 @@ namespace {
 constexpr int kSyncZ = 100000;
 constexpr float kOfflineSeconds = 5;
 constexpr float kTimeOutSeconds = 30;
+// How long the overlay stays with its result: a failed read of the documents goes sooner than the other endings.
+constexpr float kShowsResultSeconds = 2.5f;
+constexpr float kShowsFailedReadSeconds = 1;
 
 bool isOnMap() {
     bool found = false;
@@ -37,6 +40,8 @@ void SyncProgress::addTo(Node* screen) {
 
 void SyncProgress::init() {
     message_ = addCloudPlate(content(), phrase("Sync In Progress..."));
+    // Its result stands until the overlay goes, all at once.
+    leaveAtOnce();
     begin(Phase::Waiting);
     scheduleUpdate();
 }
@@ -73,6 +78,7 @@ void SyncProgress::finish(bool succeeded) {
         run(sequence(after(1, [this] { showLoadingScreen(this, 1000, false); }),
                      after(4, [] { RedirectToWorld(RunningTruck); })));
     } else {
-        run(after(2.5f, [this] { close(); }));
+        const bool failedRead = !succeeded && phase_ == Phase::Reading;
+        run(after(failedRead ? kShowsFailedReadSeconds : kShowsResultSeconds, [this] { close(); }));
     }
 }

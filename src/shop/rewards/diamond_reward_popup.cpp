@@ -30,12 +30,16 @@ void KQDiamondRewardPopup::KQPopupEnter(bool diamonds, int amount) {
     const int item = diamonds ? kItemDiamonds : kItemCoins;
     paid_ = creditItem(item, paid);
 
+    // The reward leaves for the wallet a little after the tap, and the popup closes once it has nearly landed.
+    constexpr float kClaimSeconds = 0.4f;
+    constexpr float kLeavesSeconds = 0.9f;
     const auto claimAndLeave = [this, icon, item] {
         flyItem(icon, this, item);
         paid_.showAfter(kCreditDelay);
-        lockThen(0.9f, [this] { close(); });
+        lockThen(kLeavesSeconds, [this] { close(); });
     };
-    auto* claim = button(phrase("Claim"), {468, 233}, {.size = {192, 73}, .fontSize = 36}, claimAndLeave, {.delay = 0});
+    auto* claim = button(phrase("Claim"), {468, 233}, {.size = {192, 73}, .fontSize = 36}, claimAndLeave,
+                         {.delay = kClaimSeconds});
     setBackButton(claim);
     auto* watch = addVideoButton(content(), format("%s & %s", MultiLanguage("Claim"), MultiLanguage("Watch")),
                                  {668, 233}, {.color = ButtonColor::Blue, .size = {192, 73}, .fontSize = 24}, kVideo);

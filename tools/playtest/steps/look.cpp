@@ -60,10 +60,10 @@ void printLoops(const Words&) {
     for (const auto& sound : audio::playing()) print(sound.file + (sound.paused ? " paused" : ""));
 }
 
-// To whole points, or to the number of digits after the point that the step's second word asks for.
-int digitsAsked(const Words& words, std::string_view step) {
+// To whole points, or to the number of digits after the point that the step's word at `at` asks for.
+int digitsAsked(const Words& words, std::string_view step, int at = 1) {
     constexpr int kMostDigits = 4;
-    const int digits = words.has(1) ? words.integer(1) : 0;
+    const int digits = words.has(at) ? words.integer(at) : 0;
     if (digits < 0 || digits > kMostDigits) {
         throw BadUsage(format("%s prints 0 to %d digits", std::string(step), kMostDigits));
     }
@@ -88,6 +88,10 @@ const Steps kSteps{
      "prints how wide and high each visible sprite with that picture stands in its parent; to whole points, or to "
      "that many digits after the point",
      [](const Words& w) { print(sizesOf(w[0], digitsAsked(w, "sizes"))); }},
+    {"labels", "DIGITS TEXT...",
+     "prints where each visible label with that text stands in its parent and its z, how wide and high it stands "
+     "there and how opaque it is, from 1 to 255; to that many digits after the point",
+     [](const Words& w) { print(labelsOf(w.from(1).joined(), digitsAsked(w, "labels", 0))); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME [DIGITS]",
