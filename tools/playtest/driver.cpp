@@ -289,9 +289,6 @@ std::vector<std::string> sizesOf(std::string_view picture, int digits) {
     return lines;
 }
 
-namespace {
-
-// Where a node stands in its parent, its z, scale and turn, as `emitters` and `figures` print them.
 std::string standing(const Node& node, int digits) {
     const std::string number = "%." + std::to_string(digits) + "f";
     const std::string fine = "%." + std::to_string(std::max(digits, 2)) + "f";
@@ -301,6 +298,8 @@ std::string standing(const Node& node, int digits) {
     line += format(" turn=" + number, node.rotation());
     return line;
 }
+
+namespace {
 
 template <typename Kind>
 std::vector<const Kind*> shownFrom(std::string_view file) {
