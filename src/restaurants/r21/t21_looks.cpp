@@ -24,6 +24,7 @@ constexpr const char* kLid = "Lid";
 constexpr const char* kStream = "Stream";
 constexpr const char* kJuice = "Juice";
 constexpr const char* kTank = "Tank";
+constexpr const char* kBurner = "Burner";
 constexpr const char* kGarnish = "Garnish";
 
 // The parts of the food that the pan holds.
@@ -163,6 +164,7 @@ const PartRows kBoilerParts{
     {"T21_RiceBoiler3.png", {.tag = kTagCooked}},
     {"T21_RiceBoiler4.png", {.tag = kTagBurnt}},
     {"T21_RiceBoiler5.png", {.z = 2}},
+    {"T21_RiceBoiler6.png", {.z = 2, .hidden = true, .name = kBurner}},
 };
 
 void dressBoiler(Station& boiler) {
@@ -196,6 +198,8 @@ void boilRice(Station& boiler, float seconds) {
     }
     for (Part* cooked : boiler.parts(kTagCooked)) settleRice(*cooked);
     anim::steamFrom(boiler, 0.05f * seconds);
+    // The burner is lit from the tap until the boiler is emptied, burnt rice and all.
+    boiler.part(kBurner).restart();
     Part& lid = boiler.part(kLid);
     lid.restart();
     const Vec2 home = lid.position();
@@ -223,6 +227,7 @@ void boilRice(Station& boiler, float seconds) {
 
 void restBoiler(Station& boiler) {
     boiler.part(kLid).rest();
+    boiler.part(kBurner).rest();
     anim::standStill(boiler);
 }
 
