@@ -262,6 +262,7 @@ void swirlSauce(Station& bowl) {
 
 void dressPan(Station& pan) {
     decor::simmer(pan, "T21_FryPanOil%d.png", 11, 0.08f, 1);
+    pan.addParts("T21_BunOil%d.png", 1, 2, {.tag = kBunOil, .hidden = true});
     for (const char* food : {kDuck, kBun}) {
         // The two raw buns are pieces of their own, as they go in one after the other.
         if (food == kDuck) {
@@ -295,6 +296,12 @@ void fry(Station& pan, float seconds) {
         oil.run(sequence(delay(0.1f), show(), forever(decor::frames("T21_DuckOil%d.png", 1, 11, 0.1f))));
     } else {
         pan.kitchen().playFor("PAN SOFT FRY_TRUCK 4.mp3", seconds * 0.99f, kBunSettles);
+        // A tenth of a second in, the oil spreads under the buns, full, until the pan is emptied.
+        for (Part* oil : pan.parts(kBunOil)) {
+            oil->rest();
+            oil->setOpacity(255);
+            oil->run(sequence(delay(kBunSettles), show()));
+        }
     }
     // The raw food drops in from 50 points above, a duck turned 50 degrees and the buns a tenth of a second apart, and
     // jitters where it landed.
@@ -339,6 +346,7 @@ void stopSteaming(Station& pan) {
 
 void restPan(Station& pan) {
     pan.part(kDuckOil).rest();
+    anim::rest(pan.parts(kBunOil));
 }
 
 // The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.
