@@ -37,11 +37,12 @@ void addRoom(Kitchen& kitchen) {
 }
 
 // Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top, in
-// three pieces.
+// three pieces, and sunk in the soup in three more, each jiggling on its own.
 const PartRows kPotParts{
     {"T42_Pot2.png", {.tag = kTagRaw, .name = kBeans, .idles = true}},
     {"T42_Pot4.png", {.tag = kTagCooked, .name = kSoup, .idles = true}},
     {"T42_Pot6.png", {.tag = kSunkSausageLayer}},
+    {"T42_Pot%d.png", 9, 10, {.tag = kSunkSausageLayer}},
     {"T42_Pot5.png", {.tag = kTagBurnt}},
     {"T42_Pot3.png", {.tag = kSausageLayer}},
     {"T42_Pot%d.png", 7, 8, {.tag = kSausageLayer}},
