@@ -311,9 +311,6 @@ std::vector<std::string> labelsOf(std::string_view text, int digits) {
     return lines;
 }
 
-namespace {
-
-// Where a node stands in its parent, its z, scale and turn, as `emitters` and `figures` print them.
 std::string standing(const Node& node, int digits) {
     const std::string number = "%." + std::to_string(digits) + "f";
     const std::string fine = "%." + std::to_string(std::max(digits, 2)) + "f";
@@ -323,6 +320,8 @@ std::string standing(const Node& node, int digits) {
     line += format(" turn=" + number, node.rotation());
     return line;
 }
+
+namespace {
 
 template <typename Kind>
 std::vector<const Kind*> shownFrom(std::string_view file) {

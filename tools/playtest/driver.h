@@ -82,6 +82,9 @@ std::vector<std::string> turnsOf(std::string_view picture, int digits = 0);
 // Where on the screen each of them is drawn: left, bottom, right, top, to whole points or to that many digits after
 // the point.
 std::vector<std::string> boxesOf(std::string_view picture, int digits = 0);
+// Where a node stands in its parent, its z, scale and turn: "X Y z=Z scale=S turn=T", to whole points or to that many
+// digits after the point (the scale to two at least), as `emitters`, `figures` and `piece` print them.
+std::string standing(const engine::Node& node, int digits);
 // Each shown emitter made from that particle file, in drawing order: "X Y z=Z scale=S turn=T emitting|stopped", placed
 // in its parent, to whole points or to that many digits (the scale to two at least). An emitter has no box, so it is
 // listed wherever it stands.

@@ -54,6 +54,15 @@ double Words::number(int index) const {
     return parse<double>((*this)[index], "a number");
 }
 
+int Words::digits(int index, std::string_view step) const {
+    constexpr int kMostDigits = 4;
+    const int asked = has(index) ? integer(index) : 0;
+    if (asked < 0 || asked > kMostDigits) {
+        throw BadUsage(engine::format("%s prints 0 to %d digits", std::string(step), kMostDigits));
+    }
+    return asked;
+}
+
 Words Words::slice(int first, int end) const {
     end = std::min(end, size());
     return Words({words_.begin() + std::min(first, end), words_.begin() + end});

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -27,6 +28,9 @@ public:
     int integer(int index) const;
     double number(int index) const;
     engine::Vec2 point(int index) const { return {number(index), number(index + 1)}; }
+    // How many digits after the point a step that prints numbers is asked for, by its word at `index`: none when it
+    // is absent, to whole points.
+    int digits(int index, std::string_view step) const;
 
     // From `first` up to, but not including, `end`.
     Words slice(int first, int end) const;

@@ -1,6 +1,7 @@
 #include "restaurants/kit/juice_corner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -91,14 +92,43 @@ float streamScale(const Pourer& jug, const Spout& spout, const Mouth& mouth, flo
     return length / (jug.stream().height() * jug.scale);
 }
 
-// Shows the stream for `seconds` after `wait`, shortening as the liquid under it rises from empty to full.
-Action runStream(const Pourer& jug, const Spout& spout, const Mouth& mouth, float wait, float seconds) {
+// How far a rocking jug stands from where it came to pour, from 0 to 1 and back in each `seconds`.
+float rockShare(const Spout::Rock& rock, float elapsed) {
+    const float within = std::fmod(elapsed, 2 * rock.seconds) / rock.seconds;
+    return within <= 1 ? within : 2 - within;
+}
+
+// Shows the stream for `seconds` after `wait`, shortening as the liquid under it rises from empty to full. From a jug
+// that rocks it hangs straight down from where the spout stands now, down to the liquid.
+Action runStream(const Pourer& jug, const Spout& spout, const Mouth& mouth, float wait, float seconds, bool rocks) {
     const float empty = streamScale(jug, spout, mouth, 0);
     const float full = streamScale(jug, spout, mouth, 1);
     Part& stream = jug.stream();
-    const Action shorten =
-        tween(seconds, [=](Node& node, float done) { node.setScale(1, empty + (full - empty) * done); });
+    PartHolder* pourer = &jug.node;
+    const float atSpot = placed(*pourer, pouringSpot(jug, spout, mouth), spout.tip, jug.scale).apply(spout.at).y;
+    const float perPoint = 1 / (stream.height() * jug.scale);
+    const Action shorten = tween(seconds, [=](Node& node, float done) {
+        float lengthened = 0;
+        if (rocks) {
+            const float spoutNow = placed(*pourer, pourer->position(), pourer->rotation(), jug.scale).apply(spout.at).y;
+            lengthened = (spoutNow - atSpot) * perPoint;
+            node.setRotation(-pourer->rotation());
+        }
+        node.setScale(1, empty + (full - empty) * done + lengthened);
+    });
     return sequence(delay(wait), call([&stream, empty] { stream.setScale(1, empty); }), engine::show(), shorten);
+}
+
+// Holds the jug where it came to pour for `seconds`, rocking there if its spout says so.
+Action holdOver(const Spout& spout, Vec2 spot, float seconds, bool rocks) {
+    if (!rocks) return delay(seconds);
+    const Spout::Rock rock = spout.rock;
+    const float back = spout.tip < 0 ? rock.turn : -rock.turn;
+    return tween(seconds, [=](Node& node, float done) {
+        const float share = rockShare(rock, done * seconds);
+        node.setPosition(spot + Vec2{0, rock.lift * share});
+        node.setRotation(spout.tip + back * share);
+    });
 }
 
 float swingSeconds(const Spout& spout, float seconds, std::size_t glasses) {
@@ -145,7 +175,7 @@ float fillUnderTap(Station& machine, const Spout& spout, int layer, const std::v
         for (const Station* other : glass->group().stations()) front = std::max(front, other->slot().z + 1);
         glass->run(sequence(delay(start), call([glass, front] { glass->setZ(front); }), moveTo(swing, under),
                             delay(hold), moveTo(swing, home), call([glass, z] { glass->setZ(z); })));
-        streams.push_back(runStream(tap, spout, mouth, swing, hold));
+        streams.push_back(runStream(tap, spout, mouth, swing, hold, false));
         streams.push_back(engine::hide());
         streams.push_back(delay(swing));
         anim::rise(glass->parts(layer), hold, start + swing);
@@ -183,11 +213,13 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
     float start = wait;
     for (Station* glass : order) {
         const Mouth mouth = mouthOf(*glass, layer, jug.node);
+        const Vec2 spot = pouringSpot(jug, spout, mouth);
+        const bool rocks = spout.rock.seconds > 0 && glass != order.front();
         moves.push_back(standInFront(nullptr));
-        moves.push_back(together(moveTo(swing, pouringSpot(jug, spout, mouth)), rotateTo(swing, spout.tip)));
+        moves.push_back(together(moveTo(swing, spot), rotateTo(swing, spout.tip)));
         moves.push_back(standInFront(glass));
-        moves.push_back(delay(hold));
-        streams.push_back(runStream(jug, spout, mouth, swing, hold));
+        moves.push_back(holdOver(spout, spot, hold, rocks));
+        streams.push_back(runStream(jug, spout, mouth, swing, hold, rocks));
         streams.push_back(engine::hide());
         // A glass that is not drawn while empty is set out as the jug comes, and waits there until it is filled.
         if (!glass->isVisible()) glass->run(sequence(delay(start), engine::show(), forever(delay(seconds))));

@@ -47,6 +47,14 @@ struct Spout {
     // Along a row, the glass farthest from the jug's home fills first. A jug that leans in from the side trails its
     // body towards home, so then it hangs only over glasses that are still to fill, never over a full one.
     bool farEndFirst = false;
+    // Above 0 seconds: over each glass after the first of a pour, the jug rocks as it pours, for as long as it holds
+    // there: over `seconds` it lifts by `lift` and turns `turn` degrees back towards upright, and over as many it comes
+    // back, from where it came to pour. Its stream follows the spout, straight down to the rising liquid.
+    struct Rock {
+        float seconds = 0;
+        float lift = 0;
+        float turn = 0;
+    } rock;
     // A tap that stays put, as a dispenser's or an espresso machine's: each glass in turn is held up under it, its
     // liquid's brim `clearance` under the spout, fills there and goes home. The machine neither moves nor leans.
     bool staysPut = false;

@@ -24,6 +24,7 @@ constexpr const char* kLid = "Lid";
 constexpr const char* kStream = "Stream";
 constexpr const char* kJuice = "Juice";
 constexpr const char* kTank = "Tank";
+constexpr const char* kBurner = "Burner";
 constexpr const char* kGarnish = "Garnish";
 
 // The parts of the food that the pan holds.
@@ -163,6 +164,7 @@ const PartRows kBoilerParts{
     {"T21_RiceBoiler3.png", {.tag = kTagCooked}},
     {"T21_RiceBoiler4.png", {.tag = kTagBurnt}},
     {"T21_RiceBoiler5.png", {.z = 2}},
+    {"T21_RiceBoiler6.png", {.z = 2, .hidden = true, .name = kBurner}},
 };
 
 void dressBoiler(Station& boiler) {
@@ -196,6 +198,8 @@ void boilRice(Station& boiler, float seconds) {
     }
     for (Part* cooked : boiler.parts(kTagCooked)) settleRice(*cooked);
     anim::steamFrom(boiler, 0.05f * seconds);
+    // The burner is lit from the tap until the boiler is emptied, burnt rice and all.
+    boiler.part(kBurner).restart();
     Part& lid = boiler.part(kLid);
     lid.restart();
     const Vec2 home = lid.position();
@@ -223,6 +227,7 @@ void boilRice(Station& boiler, float seconds) {
 
 void restBoiler(Station& boiler) {
     boiler.part(kLid).rest();
+    boiler.part(kBurner).rest();
     anim::standStill(boiler);
 }
 
@@ -257,6 +262,7 @@ void swirlSauce(Station& bowl) {
 
 void dressPan(Station& pan) {
     decor::simmer(pan, "T21_FryPanOil%d.png", 11, 0.08f, 1);
+    pan.addParts("T21_BunOil%d.png", 1, 2, {.tag = kBunOil, .hidden = true});
     for (const char* food : {kDuck, kBun}) {
         // The two raw buns are pieces of their own, as they go in one after the other.
         if (food == kDuck) {
@@ -290,6 +296,12 @@ void fry(Station& pan, float seconds) {
         oil.run(sequence(delay(0.1f), show(), forever(decor::frames("T21_DuckOil%d.png", 1, 11, 0.1f))));
     } else {
         pan.kitchen().playFor("PAN SOFT FRY_TRUCK 4.mp3", seconds * 0.99f, kBunSettles);
+        // A tenth of a second in, the oil spreads under the buns, full, until the pan is emptied.
+        for (Part* oil : pan.parts(kBunOil)) {
+            oil->rest();
+            oil->setOpacity(255);
+            oil->run(sequence(delay(kBunSettles), show()));
+        }
     }
     // The raw food drops in from 50 points above, a duck turned 50 degrees and the buns a tenth of a second apart, and
     // jitters where it landed.
@@ -334,6 +346,7 @@ void stopSteaming(Station& pan) {
 
 void restPan(Station& pan) {
     pan.part(kDuckOil).rest();
+    anim::rest(pan.parts(kBunOil));
 }
 
 // The bun lies under the duck, the asparagus beside them and the sauce in a dish at the front.

@@ -17,9 +17,11 @@ enum Layer : int {
     // What a frypan fries.
     kDuckInPan = 1031,
     kBunInPan,
+    // The oil that the buns fry in, a pool under each.
+    kBunOil,
 };
 static_assert(clearOfFoundationTags({kJuiceLayer, kRiceLayer, kCabbageLayer, kCutletLayer, kDuckLayer, kBunLayer,
-                                     kAsparagusLayer, kSauceLayer, kDuckInPan, kBunInPan}));
+                                     kAsparagusLayer, kSauceLayer, kDuckInPan, kBunInPan, kBunOil}));
 
 // Rice and cabbage drop on from above, asparagus falls stalk by stalk.
 inline constexpr Entrance kScoopIn{.from = {0, 50}, .seconds = 0.15f, .stagger = 0.03f};

@@ -33,6 +33,7 @@ constexpr int kOilFrames = 11;
 constexpr float kOilFrameSeconds = 0.05f;
 constexpr const char* kRawRice = "RawRice";
 constexpr const char* kCookedRice = "CookedRice";
+constexpr const char* kCookLamp = "CookLamp";
 constexpr int kRawRiceFrames = 16;
 constexpr int kRawRiceFade = 381;
 
@@ -221,6 +222,7 @@ const PartRows kCakePlateParts{
 const PartRows kRiceCookerParts{
     {"T38_RiceRaw1.png", {.hidden = true, .name = kRawRice, .idles = true}},
     {"T38_RiceCooker2.png", {.hidden = true, .name = kCookedRice}},
+    {"T38_RiceCooker4.png", {.hidden = true, .name = kCookLamp}},
     {"T38_RiceBoil1.png", {.hidden = true, .name = "Boil"}},
     {"T38_RiceCooker3.png", {.hidden = true, .name = kLid}},
 };
@@ -248,6 +250,12 @@ void boilRice(Station& cooker, float seconds) {
     cooked.setVisible(true);
     cooked.setOpacity(0);
     cooked.run(sequence(delay(seconds * 0.05f), fadeIn(seconds * 0.95f)));
+    // The lamp on the front is lit from the tap to the end of the boil; its fade in starts from full, so it stays lit.
+    Part& lamp = cooker.part(kCookLamp);
+    lamp.rest();
+    lamp.setVisible(true);
+    lamp.setOpacity(255);
+    lamp.run(sequence(delay(seconds * 0.05f), fadeIn(seconds * 0.95f)));
     Part& boil = cooker.part("Boil");
     boil.setScale(kSteamFrom);
     boil.setOpacity(0);
@@ -264,6 +272,7 @@ void restRiceCooker(Station& cooker) {
     cooker.stopEmitter(kBoiling);
     cooker.part(kLid).rest();
     cooker.part("Boil").rest();
+    cooker.part(kCookLamp).rest();
     Part& raw = cooker.part(kRawRice);
     raw.stopAction(kRawRiceFade);
     raw.setVisible(false);

@@ -37,11 +37,13 @@ void addRoom(Kitchen& kitchen) {
 }
 
 // Beans simmer in the first stage; sausage slices and the finished soup come with the second, the slices on top, in
-// three pieces.
+// three pieces, and sunk in the soup in three more; seven beans bob in the soup as it boils with them.
 const PartRows kPotParts{
     {"T42_Pot2.png", {.tag = kTagRaw, .name = kBeans, .idles = true}},
     {"T42_Pot4.png", {.tag = kTagCooked, .name = kSoup, .idles = true}},
+    {"T42_Pot%d.png", 11, 17, {.tag = kSimmerLayer}},
     {"T42_Pot6.png", {.tag = kSunkSausageLayer}},
+    {"T42_Pot%d.png", 9, 10, {.tag = kSunkSausageLayer}},
     {"T42_Pot5.png", {.tag = kTagBurnt}},
     {"T42_Pot3.png", {.tag = kSausageLayer}},
     {"T42_Pot%d.png", 7, 8, {.tag = kSausageLayer}},
@@ -133,8 +135,8 @@ void boilBeans(Station& pot, float seconds) {
 }
 
 // The sausage slices jiggle in the boiled beans once they have dropped in, and sink from seven tenths of the way in
-// as they show in the soup from three tenths to seven; the soup keeps the look its beans boiled to. The soup and the
-// sunk slices jiggle less, from the moment the sausage goes in.
+// as they show in the soup from three tenths to seven; the soup keeps the look its beans boiled to. The sunk slices and
+// the seven beans that bob in the soup, shown at once, jiggle less, from the moment the sausage goes in.
 constexpr float kSlicesSettle = 0.23f;
 constexpr anim::Browning kSausageSinks{.rawFrom = 0.7f, .rawFor = 0.2f, .cookedFrom = 0.3f, .cookedFor = 0.4f};
 
@@ -149,8 +151,11 @@ void boilSoup(Station& pot, float seconds) {
         sunk->run(sequence(delay(seconds * kSausageSinks.cookedFrom), fadeIn(seconds * kSausageSinks.cookedFor)));
         jiggle(*sunk, kSoupReach);
     }
+    for (Part* bean : pot.parts(kSimmerLayer)) {
+        bean->restart();
+        jiggle(*bean, kSoupReach);
+    }
     settlePot(pot);
-    jiggle(pot.part(kSoup), kSoupReach);
 }
 
 // The cheese goes on as two heaps of cubes and the lemon as two slices, each piece a layer of its own.

@@ -23,10 +23,12 @@ enum Layer : int {
     kSausageLayer,
     // The slices sunk into the finished soup, which no delivery brings.
     kSunkSausageLayer,
+    // The beans that bob in the soup as it boils with the sausage.
+    kSimmerLayer,
 };
 static_assert(clearOfFoundationTags({kSoupLayer, kCheeseLayer, kCouveLayer, kLemonLayer, kMeatLayer, kCabbageLayer,
                                      kTomatoLayer, kSauceLayer, kBunLayer, kJuiceLayer, kSausageLayer,
-                                     kSunkSausageLayer}));
+                                     kSunkSausageLayer, kSimmerLayer}));
 
 // The soup pours into its plate with a hop and toppings hop on it all at once, full size in a tenth of a second; the
 // meat lands, full size in 0.08 s, the cabbage grows on it, the tomato hops on as the soup's toppings do and the sauce

@@ -147,18 +147,34 @@ void eachPiece(const Node& node, const std::function<void(const Node&)>& visit) 
     }
 }
 
+// Whether a picture carries the word a step names it by: a tag where the word is a number, else a name or a picture.
+class Carries {
+public:
+    explicit Carries(const std::string& word)
+        : word_(word),
+          byTag_(!word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; })),
+          tag_(byTag_ ? std::stoi(word) : kNoTag) {}
+
+    bool operator()(const Node& node) const {
+        if (byTag_) return node.tag() == tag_;
+        return node.name() == word_ || static_cast<const Sprite&>(node).pictureName() == word_;
+    }
+
+private:
+    std::string word_;
+    bool byTag_;
+    int tag_;
+};
+
 // How many pieces of a station carry a tag (a number), a name or a picture; with no second word, each picture that
 // shows on it and how many times, in the order they are first met.
 void printPieces(const Words& words) {
     const Station& station = stationOf(words.integer(0));
     if (words.has(1)) {
-        const std::string& word = words[1];
-        const bool byTag = !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
-        const int tag = byTag ? words.integer(1) : kNoTag;
+        const Carries carries(words[1]);
         int count = 0;
         eachPiece(station, [&](const Node& node) {
-            const auto& sprite = static_cast<const Sprite&>(node);
-            if (byTag ? node.tag() == tag : node.name() == word || sprite.pictureName() == word) ++count;
+            if (carries(node)) ++count;
         });
         return print(std::to_string(count));
     }
@@ -173,6 +189,35 @@ void printPieces(const Words& words) {
         }
     });
     for (const auto& [picture, count] : counts) print(format("%s %d", picture, count));
+}
+
+// Every picture of a station, at any depth, in the order the station holds them, shown or not; `shown` tells whether it
+// and all that holds it show.
+void eachPicture(const Node& node, bool shown, const std::function<void(const Node&, bool)>& visit) {
+    for (const Node* child : node.children()) {
+        const bool childShown = shown && isPiece(*child);
+        if (dynamic_cast<const Sprite*>(child)) visit(*child, childShown);
+        eachPicture(*child, shown && child->isShown(), visit);
+    }
+}
+
+// Follows one of the pictures of a station that share a tag, a name or a picture: the Nth of them from the first, in
+// the order the station holds them, whether they show or not, so that one that hides does not renumber the rest.
+void printPiece(const Words& words) {
+    const Station& station = stationOf(words.integer(0));
+    const Carries carries(words[1]);
+    const int wanted = words.integer(2);
+    const int digits = words.digits(3, "piece");
+    if (wanted < 1) throw BadUsage("piece counts from 1");
+    int met = 0;
+    std::string line;
+    eachPicture(station, station.isShown(), [&](const Node& node, bool shown) {
+        if (!carries(node) || ++met != wanted) return;
+        line = shown ? standing(node, digits) : "hidden";
+        if (shown && node.opacity() != 255) line += format(" opacity=%d", node.opacity());
+    });
+    if (met < wanted) throw Failure(format("station %d holds %d such pictures", station.getIdentity(), met));
+    print(line);
 }
 
 void useStations(const Words& words) {
@@ -243,6 +288,12 @@ const Steps kSteps{
      "prints how many pieces that show on a station, at any depth, carry that tag, name or picture; with none, each "
      "picture that shows on it and how many times",
      printPieces},
+    {"piece", "ID TAG|NAME|PICTURE N [DIGITS]",
+     "prints the Nth picture of a station, at any depth, that carries that tag, name or picture, counted from 1 in the "
+     "order the station holds them, shown or not: where it stands in its parent, its z, scale and turn as emitters "
+     "prints them, and its opacity below 255, or hidden while it, or what holds it, is hidden, clear or shrunk to "
+     "nothing; to whole points, or to that many digits after the point",
+     printPiece},
     {"work", "[ROUNDS]", "taps every slot the kitchen describes, that many rounds", workKitchen},
     {"use", "ID...", "taps the centres of these stations in turn", useStations},
     {"touch", "ID", "taps the centre of a station and waits no more, to hear what it does at once",

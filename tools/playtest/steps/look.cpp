@@ -60,16 +60,6 @@ void printLoops(const Words&) {
     for (const auto& sound : audio::playing()) print(sound.file + (sound.paused ? " paused" : ""));
 }
 
-// To whole points, or to the number of digits after the point that the step's word at `at` asks for.
-int digitsAsked(const Words& words, std::string_view step, int at = 1) {
-    constexpr int kMostDigits = 4;
-    const int digits = words.has(at) ? words.integer(at) : 0;
-    if (digits < 0 || digits > kMostDigits) {
-        throw BadUsage(format("%s prints 0 to %d digits", std::string(step), kMostDigits));
-    }
-    return digits;
-}
-
 void forget(const Words&) {
     audio::clearHistory();
     systemRequests() = {};
@@ -83,33 +73,33 @@ const Steps kSteps{
     {"places", "NAME [DIGITS]",
      "prints where each visible sprite with that picture stands in its parent, and its z; to whole points, or to that "
      "many digits after the point",
-     [](const Words& w) { print(placesOf(w[0], digitsAsked(w, "places"))); }},
+     [](const Words& w) { print(placesOf(w[0], w.digits(1, "places"))); }},
     {"sizes", "NAME [DIGITS]",
      "prints how wide and high each visible sprite with that picture stands in its parent; to whole points, or to "
      "that many digits after the point",
-     [](const Words& w) { print(sizesOf(w[0], digitsAsked(w, "sizes"))); }},
+     [](const Words& w) { print(sizesOf(w[0], w.digits(1, "sizes"))); }},
     {"labels", "DIGITS TEXT...",
      "prints where each visible label with that text stands in its parent and its z, how wide and high it stands "
      "there and how opaque it is, from 1 to 255; to that many digits after the point",
-     [](const Words& w) { print(labelsOf(w.from(1).joined(), digitsAsked(w, "labels", 0))); }},
+     [](const Words& w) { print(labelsOf(w.from(1).joined(), w.digits(0, "labels"))); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME [DIGITS]",
      "prints how far each visible sprite with that picture is turned, in degrees; to whole degrees, or to that many "
      "digits after the point",
-     [](const Words& w) { print(turnsOf(w[0], digitsAsked(w, "turns"))); }},
+     [](const Words& w) { print(turnsOf(w[0], w.digits(1, "turns"))); }},
     {"boxes", "NAME [DIGITS]",
      "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top; to whole "
      "points, or to that many digits after the point",
-     [](const Words& w) { print(boxesOf(w[0], digitsAsked(w, "boxes"))); }},
+     [](const Words& w) { print(boxesOf(w[0], w.digits(1, "boxes"))); }},
     {"emitters", "FILE [DIGITS]",
      "prints where each shown emitter of that particle file stands in its parent, its z, scale and turn, and whether "
      "it emits; to whole points, or to that many digits after the point",
-     [](const Words& w) { print(emittersOf(w[0], digitsAsked(w, "emitters"))); }},
+     [](const Words& w) { print(emittersOf(w[0], w.digits(1, "emitters"))); }},
     {"spots", "FILE [DIGITS]",
      "prints where on the screen each shown emitter of that particle file stands; to whole points, or to that many "
      "digits after the point",
-     [](const Words& w) { print(spotsOf(w[0], digitsAsked(w, "spots"))); }},
+     [](const Words& w) { print(spotsOf(w[0], w.digits(1, "spots"))); }},
     {"emitted", "FILE [held]",
      "prints for each shown emitter of that particle file how many particles it holds in full flow and makes a "
      "second, and for how many seconds it has emitted since its last start, or that it has stopped; with held, also "
@@ -121,7 +111,7 @@ const Steps kSteps{
     {"figures", "FILE [DIGITS]",
      "prints where each shown figure of that rig file stands in its parent, its z, scale and turn, and the animation "
      "each of its tracks plays; to whole points, or to that many digits after the point",
-     [](const Words& w) { print(figuresOf(w[0], digitsAsked(w, "figures"))); }},
+     [](const Words& w) { print(figuresOf(w[0], w.digits(1, "figures"))); }},
     {"dump", "", "prints the scene tree with world boxes: left, bottom, right, top",
      [](const Words&) { dump(director().scene(), 0); }},
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
