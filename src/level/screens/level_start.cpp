@@ -21,6 +21,8 @@
 #include "widgets/decorations.h"
 #include "widgets/navigation.h"
 
+#include <array>
+
 using namespace engine;
 
 namespace {
@@ -29,6 +31,8 @@ constexpr Color kCaptionInk{94, 88, 8};
 constexpr TextLook kCaption{.size = 23, .box = {200, 28}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
 const Tap kUnlessHinted{.delay = 0, .identity = 0};
 constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
+// Each booster slot's own place on the booster row, as the row is drawn.
+constexpr std::array<Vec2, kLevelBoosters.size()> kSlotPlaces{{{457, 206}, {567, 204}, {677, 203}}};
 constexpr int kFirstLevelWithUpgrades = 3;
 constexpr const char* kVideo = "AdplayVideo";
 
@@ -147,7 +151,7 @@ LevelStart::Parts LevelStart::addBoosters() {
     auto* caption = label(phrase("Booster:"), {385, 269}, kCaption);
     for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
         auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i, kLevelStartMarks));
-        slot->setPosition({458 + 110 * i, 204});
+        slot->setPosition(kSlotPlaces[i]);
         slot->setScale(0.9f);
         slot->setIdentity(kSlotIdentities[i]);
         onTap(slot, [this, slot] { tapBooster(slot); }, {.delay = 0, .identity = kSlotIdentities[i]});
