@@ -145,6 +145,15 @@ void pressKiwi(Station& juicer, float seconds) {
     }
 }
 
+// The press stands still and its jug clears when a run ends, but the whole kiwis stay where and as big as they came to
+// lie, until the next run drops them in again.
+void restJuicer(Station& juicer) {
+    for (Part* part : juicer.parts()) {
+        if (part->name() != kWholeKiwi) part->rest();
+    }
+    anim::standStill(juicer);
+}
+
 Hook rockOnto(int layer, float turn, float seconds) {
     return [=](Station& plate) {
         TapEffect(&plate);
