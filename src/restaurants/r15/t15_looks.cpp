@@ -83,18 +83,18 @@ int squeezes(float seconds, float each) {
     return seconds > 1 ? static_cast<int>(seconds / each - 2) : 0;
 }
 
-// Five whole kiwis drop into the jug from 84 points above and 23 to the left, 0.18 s each and 0.06 s apart, each of a
-// size of its own; from 0.18 s the cut kiwis tumble in it, darting about every 0.09 s, and melt into the juice from a
-// fifth of the run over three fifths of it, while the juice comes clear and the press squeezes: from half a second in
-// it shrinks to 0.97 of its size and back, 0.07 s each way.
+// Five whole kiwis drop into the jug from 84 points above and about 23 to the left, 0.18 s each and 0.06 s apart, each
+// of a size of its own, and come to lie on one spot; from 0.18 s the cut kiwis tumble in it, darting about every 0.09
+// s, and melt into the juice from a fifth of the run over three fifths of it, while the juice comes clear and the press
+// squeezes: from half a second in it shrinks to 0.97 of its size and back, 0.07 s each way.
 void pressKiwi(Station& juicer, float seconds) {
     float wait = 0;
     for (Part* whole : juicer.parts(kWholeKiwi)) {
         whole->rest();
         whole->setVisible(false);
         whole->setScale(lookFloat(0.75f, 1));
-        const Vec2 home = whole->position() + Vec2{lookFloat(-2.5f, 2.5f), 0};
-        whole->setPosition(home + kKiwiDrop);
+        const Vec2 home = whole->position();
+        whole->setPosition(home + kKiwiDrop + Vec2{lookFloat(-2.5f, 2.5f), 0});
         whole->run(sequence(delay(wait), show(), moveTo(0.18f, home)));
         wait += 0.06f;
     }
@@ -143,6 +143,15 @@ void pressKiwi(Station& juicer, float seconds) {
         const float own = juicer.slot().scale;
         juicer.run(sequence(delay(0.5f), repeat(sequence(scaleTo(0.07f, 0.97f * own), scaleTo(0.07f, own)), times)));
     }
+}
+
+// The press stands still and its jug clears when a run ends, but the whole kiwis stay where and as big as they came to
+// lie, until the next run drops them in again.
+void restJuicer(Station& juicer) {
+    for (Part* part : juicer.parts()) {
+        if (part->name() != kWholeKiwi) part->rest();
+    }
+    anim::standStill(juicer);
 }
 
 Hook rockOnto(int layer, float turn, float seconds) {

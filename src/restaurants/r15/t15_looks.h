@@ -44,6 +44,7 @@ void addRoom(Kitchen& kitchen);
 void dressJuicer(Station& juicer);
 extern const PartRows kJuicerParts;
 void pressKiwi(Station& juicer, float seconds);
+void restJuicer(Station& juicer);
 extern const PartRows kGlassParts;
 void garnishGlass(Station& glass);
 void dropOnions(Station& plate);

@@ -169,7 +169,7 @@ void T15_NutellaTaiyaki::setupJuice() {
         .soundShare = 0.85f,
         .soundAbove = 1,
         .onStart = pressKiwi,
-        .onFinish = anim::restMachine,
+        .onFinish = restJuicer,
     });
 }
 
