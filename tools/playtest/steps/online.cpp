@@ -102,6 +102,7 @@ const Tours kTours{{
         tap 787 515
         type Tourists
         press Create
+        wait 1
         press About
         back
         press Top Team
