@@ -108,7 +108,7 @@ void T28_Dhuleti::setupMalpua() {
     add(Machine{
         .identity = kKadai,
         .item = kMalpuaKadai,
-        .slot = {.at = {960, 80}, .z = 11, .bar = Vec2{898, 117}},
+        .slot = {.at = {960, 80}, .z = 11, .bar = Vec2{833, 90}},
         .look = {.picture = "T28_Kadai1.png", .parts = kKadaiParts, .dress = dressKadai},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kMalpuaLayer, .entrance = kMalpuaIn},
@@ -148,7 +148,7 @@ void T28_Dhuleti::setupKhichdi() {
     add(Machine{
         .identity = kKhichdiPot,
         .item = kKhichdiPan,
-        .slot = {.at = {110, 100}, .z = 10, .bar = Vec2{30, 129}},
+        .slot = {.at = {110, 100}, .z = 10, .bar = Vec2{75, 95}},
         .look = {.picture = "T28_KhichdiPan1.png", .parts = kKhichdiPanParts, .dress = dressKhichdiPan},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -207,8 +207,7 @@ void T28_Dhuleti::setupThandai() {
             {
                 .identity = kThandaiJug,
                 .item = kThandaiMaker,
-                // Its bar stands up to its left, just under the coaster of the middle glass.
-                .slot = {.at = {1076, 76}, .z = 11, .bar = Vec2{1005, 145}},
+                .slot = {.at = {1076, 76}, .z = 11, .bar = Vec2{1005, 95}},
                 .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts, .dress = dressThandaiMaker},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kThandaiLayer, .onArrive = settleGlass},
@@ -324,7 +323,7 @@ void T28_Dhuleti::setupThepla() {
     add(Machine{
         .identity = kDalPot,
         .item = kDalMaker,
-        .slot = {.at = {529, 70}, .z = 12, .bar = Vec2{483, 106}},
+        .slot = {.at = {529, 70}, .z = 12, .bar = Vec2{483, 70}},
         .look = {.picture = "T28_DalMaker1.png", .parts = kDalMakerParts, .dress = dressDalMaker},
         .runsWhenFull = true,
         .gives = {.onto = bowls, .onArrive = fillDalBowl},
