@@ -143,7 +143,8 @@ void T19_Crab::setupCrab() {
     auto& plates = add(Containers{
         .firstIdentity = kCrabPlates,
         .capacityOf = kCrabPlate,
-        .slots = {{{550, 315}, 10}, {{426, 315}, 9}, {{306, 315}, 8}},
+        // A row lower than the design draws it, so that the crab's hop onto a plate stays below the ledge.
+        .slots = {{{550, 312}, 10}, {{426, 312}, 9}, {{306, 312}, 8}},
         .look = {.picture = "T19_CrabPlate1.png", .parts = kCrabPlateParts},
         .dishes = {{kCrab, crab},
                    {kCrabSpinach, {kCrabLayer, kSpinachLayer}},
@@ -168,7 +169,8 @@ void T19_Crab::setupCrab() {
     });
     add(Source{
         .identity = kCrabBasket,
-        .slot = {{494, 34}, 2},
+        // Higher than the design draws it, so that the basket stands whole on the screen.
+        .slot = {{494, 48}, 2},
         .look = {"T19_CrabBasket1.png", {{"T19_CrabBasket%d.png", 2, 9}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
