@@ -143,7 +143,8 @@ void T19_Crab::setupCrab() {
     auto& plates = add(Containers{
         .firstIdentity = kCrabPlates,
         .capacityOf = kCrabPlate,
-        .slots = {{{546, 312}, 10}, {{424, 312}, 9}, {{302, 312}, 8}},
+        // A row lower than the design draws it, so that the crab's hop onto a plate stays below the ledge.
+        .slots = {{{550, 312}, 10}, {{426, 312}, 9}, {{306, 312}, 8}},
         .look = {.picture = "T19_CrabPlate1.png", .parts = kCrabPlateParts},
         .dishes = {{kCrab, crab},
                    {kCrabSpinach, {kCrabLayer, kSpinachLayer}},
@@ -155,9 +156,9 @@ void T19_Crab::setupCrab() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kCrabPan,
-        .slots = {{.at = {502, 190}, .z = 14, .bar = Vec2{498, 159}},
-                  {.at = {376, 190}, .z = 13, .bar = Vec2{362, 155}, .barScale = 0.89f},
-                  {.at = {250, 190}, .z = 12, .bar = Vec2{235, 159}, .barScale = 0.79f}},
+        .slots = {{.at = {503, 188}, .z = 14, .bar = Vec2{498, 159}},
+                  {.at = {377, 188}, .z = 13, .bar = Vec2{362, 155}, .barScale = 0.89f},
+                  {.at = {249, 188}, .z = 12, .bar = Vec2{235, 159}, .barScale = 0.79f}},
         .look = {"T19_CrabPan1.png", kCrabPanParts, dressCrabPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCrabLayer, .sound = kSoundAdd, .entrance = kCrabIn},
@@ -168,7 +169,8 @@ void T19_Crab::setupCrab() {
     });
     add(Source{
         .identity = kCrabBasket,
-        .slot = {{500, 48}, 2},
+        // Higher than the design draws it, so that the basket stands whole on the screen.
+        .slot = {{494, 48}, 2},
         .look = {"T19_CrabBasket1.png", {{"T19_CrabBasket%d.png", 2, 9}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
@@ -176,7 +178,7 @@ void T19_Crab::setupCrab() {
     add(Topping{
         .identity = kSpinachBowl,
         .item = kSpinach,
-        .slot = {{370, 56}, 2},
+        .slot = {{358, 64}, 2},
         .look = {"T19_Spinach1.png", {{"T19_Spinach%d.png", 2, 9}}},
         .gives = {.onto = plates, .layer = kSpinachLayer, .needs = crab, .sound = kSoundAdd, .entrance = kSpinachIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -184,7 +186,7 @@ void T19_Crab::setupCrab() {
     add(Topping{
         .identity = kMustardBottle,
         .item = kMustard,
-        .slot = {{250, 62}, 2},
+        .slot = {{235, 69}, 2},
         .look = {"T19_Mustard1.png", kMustardParts},
         .gives = {.onto = plates, .layer = kMustardLayer, .needs = crab, .sound = kSoundCream, .entrance = kMustardIn},
         .onGive = squeezeMustard,
@@ -198,7 +200,7 @@ void T19_Crab::setupMeatSizzler() {
     const Layers meat{kMeatLayer};
     auto& plate = add(Containers{
         .firstIdentity = kSizzlerPlateStation,
-        .slots = {{{700, 300}, 9}},
+        .slots = {{{699, 297}, 9}},
         .look = {.picture = "T19_SizzlerPlate1.png", .parts = kSizzlerParts},
         .dishes = {{kMeatSizzler, meat},
                    {kSizzlerSauce, {kMeatLayer, kSauceLayer}},
@@ -211,7 +213,7 @@ void T19_Crab::setupMeatSizzler() {
         .resetSound = "PICK 1_COMMON.mp3",
         .onArrive = anim::landingSquash(0.15f, false),
     });
-    MSSprite& meatTray = addTappableTray("T19_MeatTray1.png", {648, 186}, 12);
+    MSSprite& meatTray = addTappableTray("T19_MeatTray1.png", {656, 181}, 12);
     auto& meatPortions = add(Stock{
         .firstIdentity = kMeatPortions,
         .capacityOf = kGriller,
@@ -235,7 +237,7 @@ void T19_Crab::setupMeatSizzler() {
         .onFinish = restGriller,
     });
     if (isUnlocked(kRiceBoiler)) {
-        MSSprite& riceTray = addTappableTray("T19_RiceTray1.png", {908, 186}, 13);
+        MSSprite& riceTray = addTappableTray("T19_RiceTray1.png", {908, 182}, 13);
         auto& ricePortions = add(Stock{
             .firstIdentity = kRicePortions,
             .capacityOf = kRiceBoiler,
@@ -264,9 +266,9 @@ void T19_Crab::setupMeatSizzler() {
     // clang-format off
     addToppings(plate, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
-        {kSauceBowl,   kSauce, {{790, 196}, 11}, {"T19_Sauce1.png", {{"T19_Sauce2.png"}}},
+        {kSauceBowl,   kSauce, {{781, 191}, 11}, {"T19_Sauce1.png", {{"T19_Sauce2.png"}}},
          kSauceLayer, meat, {}, kSoundCream, kSauceIn, anim::hopParts({.height = 25, .seconds = 0.18f})},
-        {kBreadBasket, kBread, {{850, 302}, 10}, {"T19_Bread1.png", {{"T19_Bread%d.png", 2, 6}}},
+        {kBreadBasket, kBread, {{848, 297}, 10}, {"T19_Bread1.png", {{"T19_Bread%d.png", 2, 6}}},
          kBreadLayer, meat, {}, kSoundAdd,   kBreadIn,
          anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.03f})},
     });

@@ -236,7 +236,7 @@ void T26_Steak::setupTacos() {
     auto& plates = add(Containers{
         .firstIdentity = kTacosPlates,
         .capacityOf = kTacosPlate,
-        .slots = {{{816, 168}, 9}, {{794, 260}, 8, 0.9f}, {{772, 342}, 7, 0.8f}},
+        .slots = {{{821, 168}, 9}, {{793, 263}, 8, 0.9f}, {{768, 347}, 7, 0.8f}},
         .look = {.picture = "T26_TacosPlate1.png", .parts = kTacosPlateParts},
         .dishes = {{kTacos, filling}, {kTacosOnion, {kTacosLayer, kOnionLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
