@@ -714,6 +714,7 @@ void crownCake(Station& plate) {
 void dressSoupPot(Station& pot) {
     Part& broth = pot.addPart("T46_SoupBroth1.png", {.name = kBroth, .idles = true});
     decor::loopFrames(broth, "T46_SoupBroth%d.png", 1, kBrothFrames, kFrameSeconds);
+    pot.addPart("T46_SoupPot2.png", {.z = 1});
     Part& lid = pot.addPart("T46_SoupLid.png", {.z = 2, .name = kLid, .idles = true});
     decor::bob(lid, kLidSeconds, kLidSeconds, {kLidReach, kLidReach}, kLidDegrees);
     pot.addPart("T46_SoupLadle.png", {.z = 3, .hidden = true, .name = kLadle});
