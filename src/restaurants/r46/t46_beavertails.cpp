@@ -119,7 +119,7 @@ void T46_Beavertails::setupPork() {
     auto& griller = add(Cookers{
         .firstIdentity = kGrillerSlot,
         .item = kGriller,
-        .slots = {{.at = {135, 205}, .z = 10, .scale = kPorkStepScale, .bar = Vec2{57, 182}}},
+        .slots = {{.at = {173, 240}, .z = 10, .bar = Vec2{95, 217}}},
         .look = {"T46_Griller1.png", kGrillerParts, dressGriller},
         .hintTime = kHintHalfTime,
         .portionsOneATap = true,
