@@ -45,7 +45,9 @@ constexpr int kCreamPortions = 3;
 // the cream machine.
 constexpr float kPorkPlateScale = 1.05f;
 constexpr float kBowlScale = 1.1f;
-constexpr float kTailSourceScale = 1.1f;
+// The tail plates grow smaller towards the back of their board.
+constexpr float kMiddleTailPlateScale = 0.9f;
+constexpr float kBackTailPlateScale = 0.8f;
 constexpr float kPorkStepScale = 1.1f;
 constexpr float kCarrierScale = 1.15f;
 constexpr float kBreadScale = 1.1f;
@@ -306,7 +308,7 @@ void T46_Beavertails::setupBeavertails() {
     auto& plates = add(Containers{
         .firstIdentity = kTailPlates,
         .capacityOf = kTailPlate,
-        .slots = {{{478, 195}, 9}, {{478, 272}, 8}, {{478, 343}, 7}},
+        .slots = {{{465, 180}, 9}, {{479, 262}, 8, kMiddleTailPlateScale}, {{486, 333}, 7, kBackTailPlateScale}},
         .look = {.picture = "T46_TailPlate1.png", .parts = kTailPlateParts},
         .dishes = {{kTail, {kTailLayer}},
                    {kTailMarshmallow, {kTailLayer, kMarshmallowLayer}},
@@ -333,7 +335,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Source{
         .identity = kDoughTray,
         .item = kTailDough,
-        .slot = {{615, 195}, 11, kTailSourceScale},
+        .slot = {{618, 181}, 11},
         .look = {"T46_Dough1.png", kDoughParts},
         .gives = {.onto = ovens, .sound = "OVEN DOOR_TRUCK 2.mp3"},
         .onGive = shapeDough,
@@ -341,7 +343,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Topping{
         .identity = kMarshmallowBowl,
         .item = kMarshmallow,
-        .slot = {{615, 272}, 10, kTailSourceScale},
+        .slot = {{619, 270}, 10},
         .look = {"T46_Marshmallow1.png", {{"T46_Marshmallow%d.png", 2, 9}}},
         .gives = {.onto = plates,
                   .layer = kMarshmallowLayer,
@@ -354,7 +356,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Topping{
         .identity = kBananaBowl,
         .item = kBanana,
-        .slot = {{615, 345}, 9, kTailSourceScale},
+        .slot = {{614, 351}, 9},
         .look = {"T46_Banana1.png", {{"T46_Banana%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kBananaLayer,
