@@ -45,7 +45,9 @@ constexpr int kCreamPortions = 3;
 // the cream machine.
 constexpr float kPorkPlateScale = 1.05f;
 constexpr float kBowlScale = 1.1f;
-constexpr float kTailSourceScale = 1.1f;
+// The tail plates grow smaller towards the back of their board.
+constexpr float kMiddleTailPlateScale = 0.9f;
+constexpr float kBackTailPlateScale = 0.8f;
 constexpr float kPorkStepScale = 1.1f;
 constexpr float kCarrierScale = 1.15f;
 constexpr float kBreadScale = 1.1f;
@@ -111,7 +113,7 @@ void T46_Beavertails::setupPork() {
     auto& plates = add(Containers{
         .firstIdentity = kPorkPlates,
         .capacityOf = kPorkPlate,
-        .slots = {{{95, 318}, 7, kPorkPlateScale}, {{205, 318}, 6, kPorkPlateScale}, {{315, 318}, 5, kPorkPlateScale}},
+        .slots = {{{95, 318}, 5, kPorkPlateScale}, {{205, 318}, 6, kPorkPlateScale}, {{315, 318}, 7, kPorkPlateScale}},
         .look = {.picture = "T46_PorkPlate1.png", .parts = kPorkPlateParts},
         .dishes = {{kSourPork, {kPorkLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -119,7 +121,7 @@ void T46_Beavertails::setupPork() {
     auto& griller = add(Cookers{
         .firstIdentity = kGrillerSlot,
         .item = kGriller,
-        .slots = {{.at = {135, 205}, .z = 10, .scale = kPorkStepScale, .bar = Vec2{57, 182}}},
+        .slots = {{.at = {173, 240}, .z = 10, .bar = Vec2{95, 217}}},
         .look = {"T46_Griller1.png", kGrillerParts, dressGriller},
         .hintTime = kHintHalfTime,
         .portionsOneATap = true,
@@ -165,7 +167,7 @@ void T46_Beavertails::setupPork() {
     auto& maker = add(Cookers{
         .firstIdentity = kMaker,
         .item = kPorkMaker,
-        .slots = {{.at = {218, 76}, .z = 3, .bar = Vec2{242, 43}}},
+        .slots = {{.at = {218, 76}, .z = 1, .bar = Vec2{242, 43}}},
         .look = {"T46_Maker1.png", kMakerParts, dressMaker},
         .hintTime = kHintHalfTime,
         .gives = {.onto = storage, .layer = kStoredPorkLayer, .sound = kSoundAdd, .entrance = kStoreIn},
@@ -178,7 +180,7 @@ void T46_Beavertails::setupPork() {
     add(Source{
         .identity = kPorkTray,
         .item = kPork,
-        .slot = {{92, 78}, 2, kPorkStepScale},
+        .slot = {{92, 78}, 1, kPorkStepScale},
         .look = {"T46_PorkTray1.png", kPorkTrayParts},
         .gives = {.onto = maker},
         .onGive = cutPork,
@@ -199,7 +201,7 @@ void T46_Beavertails::setupGreenCake() {
     };
     auto& plate = add(Containers{
         .firstIdentity = kCakePlate,
-        .slots = {{{812, 312}, 6}},
+        .slots = {{{812, 312}, 5}},
         .look = {.picture = "T46_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kCake1, one},
                    {kCake2, two},
@@ -218,7 +220,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Source{
         .identity = kBreadTray,
         .item = kGreenBread,
-        .slot = {{775, 84}, 2, kBreadScale},
+        .slot = {{775, 84}, 1, kBreadScale},
         .look = {"T46_Bread1.png", kBreadParts},
         .gives = {.onto = plate,
                   .layer = kSpongeLayer,
@@ -232,7 +234,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Mixer{
         .identity = kCakeMachine,
         .item = kCreamMaker,
-        .slot = {.at = {880, 100}, .z = 3, .bar = Vec2{903, 41}},
+        .slot = {.at = {880, 100}, .z = 12, .bar = Vec2{903, 41}},
         .look = {.picture = "T46_CreamMaker1.png", .dress = dressCreamMaker},
         .hintTime = kHintHalfTime,
         .batch = kCreamPortions,
@@ -250,7 +252,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Topping{
         .identity = kFruitBowl,
         .item = kFruit,
-        .slot = {{805, 205}, 8, kFruitScale},
+        .slot = {{805, 205}, 9, kFruitScale},
         .look = {"T46_Fruit1.png", kFruitBowlParts},
         .gives = {.onto = plate,
                   .layer = kFruitLayer,
@@ -306,7 +308,7 @@ void T46_Beavertails::setupBeavertails() {
     auto& plates = add(Containers{
         .firstIdentity = kTailPlates,
         .capacityOf = kTailPlate,
-        .slots = {{{478, 195}, 9}, {{478, 272}, 8}, {{478, 343}, 7}},
+        .slots = {{{465, 180}, 9}, {{479, 262}, 8, kMiddleTailPlateScale}, {{486, 333}, 7, kBackTailPlateScale}},
         .look = {.picture = "T46_TailPlate1.png", .parts = kTailPlateParts},
         .dishes = {{kTail, {kTailLayer}},
                    {kTailMarshmallow, {kTailLayer, kMarshmallowLayer}},
@@ -317,8 +319,8 @@ void T46_Beavertails::setupBeavertails() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kOven,
-        .slots = {{.at = {465, 78}, .z = 3, .bar = Vec2{434, 116}},
-                  {.at = {568, 78}, .z = 2, .bar = Vec2{529, 116}},
+        .slots = {{.at = {465, 78}, .z = 1, .bar = Vec2{434, 116}},
+                  {.at = {568, 78}, .z = 1, .bar = Vec2{529, 116}},
                   {.at = {671, 78}, .z = 1, .bar = Vec2{634, 116}}},
         .look = {"T46_Oven1.png", kOvenParts, dressOven},
         .hintTime = kHintHalfTime,
@@ -333,7 +335,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Source{
         .identity = kDoughTray,
         .item = kTailDough,
-        .slot = {{615, 195}, 9, kTailSourceScale},
+        .slot = {{618, 181}, 11},
         .look = {"T46_Dough1.png", kDoughParts},
         .gives = {.onto = ovens, .sound = "OVEN DOOR_TRUCK 2.mp3"},
         .onGive = shapeDough,
@@ -341,7 +343,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Topping{
         .identity = kMarshmallowBowl,
         .item = kMarshmallow,
-        .slot = {{615, 272}, 8, kTailSourceScale},
+        .slot = {{619, 270}, 10},
         .look = {"T46_Marshmallow1.png", {{"T46_Marshmallow%d.png", 2, 9}}},
         .gives = {.onto = plates,
                   .layer = kMarshmallowLayer,
@@ -354,7 +356,7 @@ void T46_Beavertails::setupBeavertails() {
     add(Topping{
         .identity = kBananaBowl,
         .item = kBanana,
-        .slot = {{615, 345}, 7, kTailSourceScale},
+        .slot = {{614, 351}, 9},
         .look = {"T46_Banana1.png", {{"T46_Banana%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kBananaLayer,
