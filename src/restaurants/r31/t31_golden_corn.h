@@ -21,6 +21,8 @@ struct MixLine {
     engine::Vec2 cookerAt;
     engine::Vec2 barAt;
     engine::Vec2 storageAt;
+    int cookerZ;
+    int storageZ;
 
     const char* storePicture;
     // The pieces heaped on the store, numbered from 2, which hop one after another as it gives.
