@@ -57,11 +57,15 @@ constexpr int kStoreZ = 1;
 // The pieces stand on their storage's canvas, whose pictures they share: at its middle.
 constexpr Vec2 kPieceOnStorage{55, 38};
 constexpr float kRing = 0.8f;
+// The strawberry pan stands on the foot of its pot, beside the handle.
+constexpr Vec2 kPanFoot{0.3, 0.15};
 // The toppings' places, which hold a still life while their topping is locked.
 constexpr Vec2 kCreamBowlAt{232, 188};
 constexpr Vec2 kBerryBowlAt{284, 317};
 constexpr Vec2 kChocoPotAt{845, 320};
 constexpr Vec2 kBerryCreamPotAt{893, 192};
+// The glasses stand and squash on their foot, a little off their middle.
+constexpr Vec2 kGlassFoot{0.6, 0.15};
 // The shake glass stands on a tall foot: the hand points a little above its middle.
 constexpr Vec2 kGlassRaised{0, 20};
 
@@ -196,7 +200,7 @@ const std::array<MixLine, 4>& mixLines() {
          .machine = kBoiler,
          .layer = kSauceLayer,
          .storeAt = {718, 49},
-         .cookerAt = {738, 128},
+         .cookerAt = {735, 114},
          .barAt = {772, 124},
          .storageAt = {743, 249},
          .cookerZ = kCookerZ,
@@ -207,6 +211,7 @@ const std::array<MixLine, 4>& mixLines() {
          .cookerPicture = "T31_StrPan1.png",
          .cookerParts = kStrawberryPanParts,
          .dress = dressStrawberryPan,
+         .cookerAnchor = kPanFoot,
          .storagePicture = "T31_SauceStorage1.png",
          .piecePictures = {"T31_SauceStorage2.png", "T31_SauceStorage3.png", "T31_SauceStorage4.png"},
          .restPicture = kRestJar,
@@ -241,8 +246,8 @@ void T31_GoldenCorn::setupShake() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMixer,
-        .slots = {{{100, 170}, 5}, {{151, 256}, 4, 0.9f}, {{197, 336}, 3, 0.8f}},
-        .look = {.picture = "T31_Glass1.png", .parts = kGlassParts},
+        .slots = {{{103, 151}, 5}, {{151, 239}, 4, 0.9f}, {{197, 322}, 3, 0.8f}},
+        .look = {.picture = "T31_Glass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
         .dishes = {{kMousse, shake},
                    {kMousseCream, {kShakeLayer, kCreamLayer}},
                    {kMousseBerry, {kShakeLayer, kBerryLayer}},
@@ -409,7 +414,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .firstIdentity = line.cooker,
         .item = line.machine,
         .slots = {{.at = line.cookerAt, .z = line.cookerZ, .bar = line.barAt}},
-        .look = {line.cookerPicture, line.cookerParts, line.dress},
+        .look = {line.cookerPicture, line.cookerParts, line.dress, line.cookerAnchor},
         .hintTime = kHintHalfTime,
         .gives = {.onto = pieces,
                   .sound = kSoundAdd,

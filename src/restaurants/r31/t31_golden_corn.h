@@ -31,6 +31,7 @@ struct MixLine {
     const char* cookerPicture;
     PartRows cookerParts;
     Hook dress;
+    engine::Vec2 cookerAnchor{0.5, 0.5};  // Where the cooker stands and squashes on its canvas.
     // The bed of coals under a grill, which stays on the counter while the grill is locked.
     const char* basePicture = nullptr;
     const char* storagePicture;
