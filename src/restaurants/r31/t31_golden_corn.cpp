@@ -47,15 +47,25 @@ constexpr int kLastPlace = 3;
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 constexpr int kCookerZ = 8;
+// The potato pan stands behind the plate's rim, the cone storage behind the plate and the sauce storage in front of
+// the corn storage below it.
+constexpr int kPotatoPanZ = 6;
 constexpr int kStorageZ = 5;
+constexpr int kConeStorageZ = 3;
+constexpr int kSauceStorageZ = 6;
+constexpr int kStoreZ = 1;
 // The pieces stand on their storage's canvas, whose pictures they share: at its middle.
 constexpr Vec2 kPieceOnStorage{55, 38};
 constexpr float kRing = 0.8f;
+// The strawberry pan stands on the foot of its pot, beside the handle.
+constexpr Vec2 kPanFoot{0.3, 0.15};
 // The toppings' places, which hold a still life while their topping is locked.
-constexpr Vec2 kCreamBowlAt{240, 190};
-constexpr Vec2 kBerryBowlAt{278, 312};
-constexpr Vec2 kChocoPotAt{850, 330};
-constexpr Vec2 kBerryCreamPotAt{880, 205};
+constexpr Vec2 kCreamBowlAt{232, 188};
+constexpr Vec2 kBerryBowlAt{284, 317};
+constexpr Vec2 kChocoPotAt{845, 320};
+constexpr Vec2 kBerryCreamPotAt{893, 192};
+// The glasses stand and squash on their foot, a little off their middle.
+constexpr Vec2 kGlassFoot{0.6, 0.15};
 // The shake glass stands on a tall foot: the hand points a little above its middle.
 constexpr Vec2 kGlassRaised{0, 20};
 
@@ -106,10 +116,12 @@ const std::array<MixLine, 4>& mixLines() {
          .food = kConeRaw,
          .machine = kRollGriller,
          .layer = kRollLayer,
-         .storeAt = {445, 44},
+         .storeAt = {445, 38},
          .cookerAt = {500, 142},
          .barAt = {461, 119},
          .storageAt = {411, 345},
+         .cookerZ = kCookerZ,
+         .storageZ = kConeStorageZ,
          .storePicture = "T31_ConeRaw1.png",
          .heapPictures = "T31_ConeRaw%d.png",
          .heapPieces = 17,
@@ -132,10 +144,12 @@ const std::array<MixLine, 4>& mixLines() {
          .food = kPotatoRaw,
          .machine = kPotatoPan,
          .layer = kNestLayer,
-         .storeAt = {320, 44},
-         .cookerAt = {354, 140},
+         .storeAt = {320, 42},
+         .cookerAt = {354, 137},
          .barAt = {314, 126},
          .storageAt = {395, 251},
+         .cookerZ = kPotatoPanZ,
+         .storageZ = kStorageZ,
          .storePicture = "T31_PotatoRaw1.png",
          .heapPictures = "T31_PotatoRaw%d.png",
          .heapPieces = 3,
@@ -157,10 +171,12 @@ const std::array<MixLine, 4>& mixLines() {
          .food = kCornRaw,
          .machine = kCornGriller,
          .layer = kCornLayer,
-         .storeAt = {584, 46},
+         .storeAt = {584, 45},
          .cookerAt = {630, 142},
          .barAt = {599, 126},
          .storageAt = {727, 334},
+         .cookerZ = kCookerZ,
+         .storageZ = kStorageZ,
          .storePicture = "T31_CornRaw1.png",
          .heapPictures = "T31_CornRaw%d.png",
          .heapPieces = 5,
@@ -183,16 +199,19 @@ const std::array<MixLine, 4>& mixLines() {
          .food = kStrawberryRaw,
          .machine = kBoiler,
          .layer = kSauceLayer,
-         .storeAt = {718, 46},
-         .cookerAt = {738, 128},
+         .storeAt = {718, 49},
+         .cookerAt = {735, 114},
          .barAt = {772, 124},
          .storageAt = {743, 249},
+         .cookerZ = kCookerZ,
+         .storageZ = kSauceStorageZ,
          .storePicture = "T31_StrRaw1.png",
          .heapPictures = "T31_StrRaw%d.png",
          .heapPieces = 18,
          .cookerPicture = "T31_StrPan1.png",
          .cookerParts = kStrawberryPanParts,
          .dress = dressStrawberryPan,
+         .cookerAnchor = kPanFoot,
          .storagePicture = "T31_SauceStorage1.png",
          .piecePictures = {"T31_SauceStorage2.png", "T31_SauceStorage3.png", "T31_SauceStorage4.png"},
          .restPicture = kRestJar,
@@ -227,8 +246,8 @@ void T31_GoldenCorn::setupShake() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMixer,
-        .slots = {{{100, 170}, 5}, {{151, 256}, 4, 0.9f}, {{197, 336}, 3, 0.8f}},
-        .look = {.picture = "T31_Glass1.png", .parts = kGlassParts},
+        .slots = {{{103, 151}, 5}, {{151, 239}, 4, 0.9f}, {{197, 322}, 3, 0.8f}},
+        .look = {.picture = "T31_Glass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
         .dishes = {{kMousse, shake},
                    {kMousseCream, {kShakeLayer, kCreamLayer}},
                    {kMousseBerry, {kShakeLayer, kBerryLayer}},
@@ -309,7 +328,7 @@ void T31_GoldenCorn::setupDonut() {
     add(Source{
         .identity = kDoughTray,
         .item = kDonutRaw,
-        .slot = {{840, 60}, 2},
+        .slot = {{835, 52}, kStoreZ},
         .look = {"T31_Dough1.png", {{"T31_Dough%d.png", 2, 3}}},
         .gives = {fryers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -339,7 +358,7 @@ void T31_GoldenCorn::setupMixPlate() {
     addScenery("T31_MixTop.png", kMixTopAt, kWorktopZ);
     auto& plate = add(Containers{
         .firstIdentity = kMixPlate,
-        .slots = {{{569, 300}, 9}},
+        .slots = {{{569, 297}, 9}},
         .look = {.picture = "T31_MixPlate1.png", .parts = kMixPlateParts},
         .dishes = {{kCreamRoll, {kRollLayer}},
                    {kGoldenCorn, {kCornLayer}},
@@ -365,7 +384,7 @@ void T31_GoldenCorn::setupMixPlate() {
 // One food of the mix plate: its store, its cooker, the storage of three pieces that the cooker fills from the first
 // free place and the storage's tap that puts its last piece on the plate.
 void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
-    restWhileLocked(*this, line.food, line.restPicture, line.storageAt, kStorageZ);
+    restWhileLocked(*this, line.food, line.restPicture, line.storageAt, line.storageZ);
     auto& pieces = add(Stock{
         .firstIdentity = line.pieces,
         .slots = {{.at = kPieceOnStorage, .z = kStorageZ, .picture = line.piecePictures[0]},
@@ -375,7 +394,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
     add(Topping{
         .identity = line.storage,
         .item = line.food,
-        .slot = {line.storageAt, kStorageZ},
+        .slot = {line.storageAt, line.storageZ},
         .look = {line.storagePicture},
         .gives = {.onto = plate,
                   .layer = line.layer,
@@ -388,14 +407,14 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
         .spendsHighestFirst = true,
         .onGive = anim::hopHeld({.height = 25, .seconds = 0.2f, .stagger = 0.025f}),
     });
-    if (line.basePicture) lightCoals(addScenery(line.basePicture, line.cookerAt, kCookerZ));
+    if (line.basePicture) lightCoals(addScenery(line.basePicture, line.cookerAt, line.cookerZ));
     // Cone and corn rise into their storage and settle; the sauce and the nest rock in.
     const bool rocks = line.layer == kSauceLayer || line.layer == kNestLayer;
     auto& cooker = add(Cookers{
         .firstIdentity = line.cooker,
         .item = line.machine,
-        .slots = {{.at = line.cookerAt, .z = kCookerZ, .bar = line.barAt}},
-        .look = {line.cookerPicture, line.cookerParts, line.dress},
+        .slots = {{.at = line.cookerAt, .z = line.cookerZ, .bar = line.barAt}},
+        .look = {line.cookerPicture, line.cookerParts, line.dress, line.cookerAnchor},
         .hintTime = kHintHalfTime,
         .gives = {.onto = pieces,
                   .sound = kSoundAdd,
@@ -409,7 +428,7 @@ void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
     add(Source{
         .identity = line.store,
         .item = line.food,
-        .slot = {line.storeAt, 1},
+        .slot = {line.storeAt, kStoreZ},
         .look = {line.storePicture, {{line.heapPictures, 2, 1 + line.heapPieces}}},
         .gives = {cooker},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = line.hopStagger}),

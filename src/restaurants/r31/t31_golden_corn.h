@@ -21,6 +21,8 @@ struct MixLine {
     engine::Vec2 cookerAt;
     engine::Vec2 barAt;
     engine::Vec2 storageAt;
+    int cookerZ;
+    int storageZ;
 
     const char* storePicture;
     // The pieces heaped on the store, numbered from 2, which hop one after another as it gives.
@@ -29,6 +31,7 @@ struct MixLine {
     const char* cookerPicture;
     PartRows cookerParts;
     Hook dress;
+    engine::Vec2 cookerAnchor{0.5, 0.5};  // Where the cooker stands and squashes on its canvas.
     // The bed of coals under a grill, which stays on the counter while the grill is locked.
     const char* basePicture = nullptr;
     const char* storagePicture;
