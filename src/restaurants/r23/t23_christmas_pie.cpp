@@ -90,7 +90,7 @@ void T23_ChristmasPie::setupBread() {
     auto& plates = add(Containers{
         .firstIdentity = kBreadPlates,
         .capacityOf = kBreadPlate,
-        .slots = {{{136, 330}, 3}, {{240, 330}, 4}, {{344, 330}, 5}},
+        .slots = {{{146, 324}, 3}, {{253, 323}, 4}, {{363, 325}, 5}},
         .look = {.picture = "T23_BreadPlate1.png", .parts = kBreadPlateParts},
         .dishes = {{kBread, bread},
                    {kBreadLemon, {kBreadLayer, kLemonLayer}},
@@ -102,7 +102,7 @@ void T23_ChristmasPie::setupBread() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kBreadPan,
-        .slots = {{.at = {150, 218}, .z = 6, .bar = Vec2{63, 227}}, {.at = {306, 218}, .z = 6, .bar = Vec2{383, 227}}},
+        .slots = {{.at = {177, 218}, .z = 6, .bar = Vec2{90, 227}}, {.at = {336, 218}, .z = 6, .bar = Vec2{413, 227}}},
         .look = {"T23_BreadPan1.png", kBreadPanParts, dressPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
@@ -112,7 +112,7 @@ void T23_ChristmasPie::setupBread() {
     });
     add(Source{
         .identity = kRawBread,
-        .slot = {{160, 56}, 7},
+        .slot = {{172, 46}, 7},
         .look = {"T23_BreadRaw1.png", {{"T23_BreadRaw%d.png", 2, 5}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -120,7 +120,7 @@ void T23_ChristmasPie::setupBread() {
     add(Topping{
         .identity = kLemonBowl,
         .item = kLemon,
-        .slot = {{322, 134}, 6},
+        .slot = {{323, 130}, 6},
         .look = {"T23_Lemon1.png", {{"T23_Lemon%d.png", 2, 6}}},
         .gives = {.onto = plates,
                   .layer = kLemonLayer,
@@ -133,7 +133,7 @@ void T23_ChristmasPie::setupBread() {
     add(Topping{
         .identity = kSauceBowl,
         .item = kSauce,
-        .slot = {{62, 134}, 6},
+        .slot = {{146, 133}, 6},
         .look = {"T23_Sauce1.png", {{"T23_Sauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = bread, .sound = kSoundCream, .entrance = kSauceOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
@@ -149,7 +149,7 @@ void T23_ChristmasPie::setupPie() {
     auto& plates = add(Containers{
         .firstIdentity = kPiePlates,
         .capacityOf = kPiePlate,
-        .slots = {{{520, 168}, 12}, {{524, 256}, 11, 0.9f}, {{528, 336}, 10, 0.8f}},
+        .slots = {{{501, 167}, 12}, {{504, 257}, 11, 0.88f}, {{508, 337}, 10, 0.77f}},
         .look = {.picture = "T23_PiePlate1.png", .parts = kPiePlateParts},
         .dishes = {{kPie, pie},
                    {kPieStrawberry, creamed},
@@ -180,7 +180,7 @@ void T23_ChristmasPie::setupPie() {
     });
     add(Source{
         .identity = kRawPie,
-        .slot = {{404, 176}, 6},
+        .slot = {{331, 39}, 6},
         .look = {"T23_PieRaw1.png", kRawPieParts},
         .gives = {.onto = ovens},
         .onGive = glazeRawPie,
@@ -188,7 +188,7 @@ void T23_ChristmasPie::setupPie() {
     add(Topping{
         .identity = kStrawberryBowl,
         .item = kStrawberryCream,
-        .slot = {{660, 180}, 8},
+        .slot = {{666, 177}, 8},
         .look = {"T23_StrawberryCream1.png", kStrawberryCreamParts},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = pie, .sound = kSoundCream, .entrance = kCreamIn},
         .onGive = hopStrawberryCream,
@@ -196,7 +196,7 @@ void T23_ChristmasPie::setupPie() {
     add(Topping{
         .identity = kFruitBowl,
         .item = kFruits,
-        .slot = {{656, 266}, 7},
+        .slot = {{649, 266}, 7},
         .look = {"T23_Fruit1.png", {{"T23_Fruit%d.png", 2, 11}}},
         .gives = {.onto = plates,
                   .layer = kFruitLayer,
@@ -210,7 +210,7 @@ void T23_ChristmasPie::setupPie() {
     add(Topping{
         .identity = kBerryCreamBowl,
         .item = kPieCream,
-        .slot = {{652, 348}, 7},
+        .slot = {{646, 355}, 7},
         .look = {"T23_BerryCream1.png", {{"T23_BerryCream2.png"}}},
         .gives = {.onto = plates,
                   .layer = kBerryCreamLayer,
@@ -228,7 +228,7 @@ void T23_ChristmasPie::setupCake() {
     addCakeTop(*this);
     auto& plate = add(Containers{
         .firstIdentity = kCakePlate,
-        .slots = {{{800, 300}, 6}},
+        .slots = {{{780, 294}, 6}},
         .look = {.picture = "T23_CakePlate1.png", .parts = kCakePlateParts},
         .dishes =
             {{kCake1, {kCakeLayer}},
@@ -249,7 +249,7 @@ void T23_ChristmasPie::setupCake() {
     });
     add(Source{
         .identity = kRawCake,
-        .slot = {{804, 66}, 1},
+        .slot = {{808, 69}, 1},
         .look = {"T23_CakeRaw1.png", {{"T23_CakeRaw%d.png", 2, 4}}},
         .gives = {.onto = plate,
                   .layer = kCakeLayer,
@@ -264,7 +264,7 @@ void T23_ChristmasPie::setupCake() {
     add(Mixer{
         .identity = kBeater,
         .item = kBeaterMachine,
-        .slot = {.at = {964, 96}, .z = 3, .bar = Vec2{893, 58}},
+        .slot = {.at = {1014, 102}, .z = 3, .bar = Vec2{943, 64}},
         .look = {.picture = "T23_Beater1.png", .dress = dressBeater},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plate,
@@ -282,7 +282,7 @@ void T23_ChristmasPie::setupCake() {
     add(Topping{
         .identity = kBerryBowl,
         .item = kBerries,
-        .slot = {{840, 186}, 7},
+        .slot = {{826, 182}, 7},
         .look = {"T23_Berries1.png", {{"T23_Berries%d.png", 2, 16}}},
         .gives = {.onto = plate,
                   .layer = kBerriesLayer,
