@@ -221,12 +221,12 @@ const PartRows kNoodlePlateParts{
     {"T13_NoodlePlate5.png", {.tag = kChutneyLayer}},
 };
 
-// The four raw momos are pieces of their own, as they drop in one by one.
+// Each of the four momos is a piece of its own, raw as they drop in one by one, steamed and burnt as each breathes at
+// a pace of its own.
 const PartRows kSteamerParts{
-    {"T13_Steamer2.png", {.tag = kTagRaw}},
-    {"T13_Steamer%d.png", 5, 7, {.tag = kTagRaw}},
-    {"T13_Steamer3.png", {.tag = kTagCooked}},
-    {"T13_Steamer4.png", {.tag = kTagBurnt}},
+    {"T13_Steamer2.png", {.tag = kTagRaw}},    {"T13_Steamer%d.png", 5, 7, {.tag = kTagRaw}},
+    {"T13_Steamer3.png", {.tag = kTagCooked}}, {"T13_Steamer%d.png", 8, 10, {.tag = kTagCooked}},
+    {"T13_Steamer4.png", {.tag = kTagBurnt}},  {"T13_Steamer%d.png", 11, 13, {.tag = kTagBurnt}},
 };
 
 void dressSteamer(Station& steamer) {
@@ -263,12 +263,11 @@ void scorchMomos(Station& steamer, float seconds) {
     }
 }
 
-// So are the nine pieces of raw meat.
+// So is each of the nine pieces of meat, raw, fried and burnt, as each jitters in its own way.
 const PartRows kMeatPanParts{
-    {"T13_MeatPan2.png", {.tag = kTagRaw}},
-    {"T13_MeatPan%d.png", 6, 13, {.tag = kTagRaw}},
-    {"T13_MeatPan3.png", {.tag = kTagCooked}},
-    {"T13_MeatPan4.png", {.tag = kTagBurnt}},
+    {"T13_MeatPan2.png", {.tag = kTagRaw}},    {"T13_MeatPan%d.png", 6, 13, {.tag = kTagRaw}},
+    {"T13_MeatPan3.png", {.tag = kTagCooked}}, {"T13_MeatPan%d.png", 14, 21, {.tag = kTagCooked}},
+    {"T13_MeatPan4.png", {.tag = kTagBurnt}},  {"T13_MeatPan%d.png", 22, 29, {.tag = kTagBurnt}},
 };
 
 void dressMeatPan(Station& pan) {
