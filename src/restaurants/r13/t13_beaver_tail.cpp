@@ -250,8 +250,6 @@ void T13_BeaverTail::setupMomos() {
         .look = {"T13_MeatPan1.png", kMeatPanParts, dressMeatPan},
         .gives = {.onto = plates, .layer = kMeatLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kPopUp},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        // Every burnt piece leaves the pan, not the first alone.
-        .burntFliesApart = true,
         .onStart = fryMeat,
         .onBurning = scorchMeat,
     });
@@ -266,7 +264,6 @@ void T13_BeaverTail::setupMomos() {
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
         .readySoundAt = {.share = 0.95f},
-        .burntFliesApart = true,
         .onStart = steamMomos,
         .onBurning = scorchMomos,
         .onReset = closeLid,
