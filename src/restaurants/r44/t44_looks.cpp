@@ -203,18 +203,25 @@ constexpr const char* kSquirt = "Squirt";
 constexpr int kSquirtFrames = 11;
 constexpr float kSquirtFrameSeconds = 0.55f / kSquirtFrames;
 
+// The squirt's frames draw the nozzle themselves, so the nozzle steps aside while they show.
+constexpr const char* kNozzle = "Nozzle";
+constexpr PartStyle kStill{.name = kNameNotJump};
+
+// The label, the cap, the gleam, the nozzle and the drip on the cap.
 const PartRows kChocolateParts{
-    {"T44_Chocolate2.png"},
-    {"T44_ChocolateSquirt1.png", {.z = 2, .hidden = true, .name = kSquirt}},
+    {"T44_Chocolate2.png"},         {"T44_Chocolate3.png", kStill},
+    {"T44_Chocolate4.png", kStill}, {"T44_Chocolate5.png", {.name = kNozzle}},
+    {"T44_Chocolate6.png", kStill}, {"T44_ChocolateSquirt1.png", {.z = 2, .hidden = true, .name = kSquirt}},
 };
 
 void squeezeBottle(Station& bottle) {
     Part& squirt = bottle.part(kSquirt);
     if (squirt.isActing()) return;
+    Part& nozzle = bottle.part(kNozzle);
     anim::squash(bottle, {{1.3f, 0.7f}, {0.7f, 1.3f}});
-    squirt.run(sequence(engine::show(),
+    squirt.run(sequence(call([&nozzle] { nozzle.setVisible(false); }), engine::show(),
                         decor::frames("T44_ChocolateSquirt%d.png", 1, kSquirtFrames, kSquirtFrameSeconds),
-                        engine::hide()));
+                        engine::hide(), call([&nozzle] { nozzle.setVisible(true); })));
 }
 
 const PartRows kPanParts{
@@ -294,9 +301,13 @@ constexpr int kStirFrames = 21;
 constexpr float kStirFrameSeconds = 1.05f / kStirFrames;
 constexpr float kStirAfter = 0.5f;
 
+// The band round the bowl, the dip, the slice of lime on the rim, the herbs and the spoon.
 const PartRows kDipParts{
-    {"T44_Dip2.png", {.name = kDipHerbs}},
-    {"T44_Dip3.png", {.name = kDipSpoon}},
+    {"T44_Dip2.png", kStill},
+    {"T44_Dip3.png", kStill},
+    {"T44_Dip4.png", kStill},
+    {"T44_Dip5.png", {.name = kDipHerbs}},
+    {"T44_Dip6.png", {.name = kDipSpoon}},
     {"T44_DipStir1.png", {.z = 2, .hidden = true, .name = kDipStir}},
 };
 

@@ -140,8 +140,8 @@ namespace {
 // the tray's canvas.
 constexpr const char* kDipped = "Dipped";
 constexpr const char* kDrips = "Drips";
-constexpr const char* kRawPicture = "T45_RawShrimp3.png";
-constexpr const char* kBatteredPicture = "T45_RawShrimp4.png";
+constexpr const char* kRawPicture = "T45_RawShrimp8.png";
+constexpr const char* kBatteredPicture = "T45_RawShrimp10.png";
 constexpr Vec2 kTrayCanvas{120, 66};
 constexpr Vec2 kDippedMiddle{27, 33};
 // It swings up out of the tray, turned, and the batter drips from it; it rises further, and goes back.
@@ -158,7 +158,7 @@ void dressRawShrimp(Station& tray) {
                                .anchor = {kDippedMiddle.x / kTrayCanvas.x, kDippedMiddle.y / kTrayCanvas.y},
                                .byAnchor = true,
                                .name = kDipped});
-    tray.addPart("T45_RawShrimp5.png", {.hidden = true, .name = kDrips});
+    tray.addPart("T45_RawShrimp9.png", {.z = 2, .hidden = true, .name = kDrips});
 }
 
 // A dip takes 2 s, and a tap meanwhile does not start it again. The shrimp comes back battered, and stays so until

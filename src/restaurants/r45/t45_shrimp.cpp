@@ -224,7 +224,10 @@ void T45_Shrimp::setupShrimp() {
         .identity = kRawShrimp,
         .item = kShrimpRaw,
         .slot = {{660, 42}, 9},
-        .look = {"T45_RawShrimp1.png", {{"T45_RawShrimp2.png"}}, dressRawShrimp},
+        // The ice, three shrimps, the lemon and the parsley, which lies still.
+        .look = {"T45_RawShrimp1.png",
+                 {{"T45_RawShrimp%d.png", 2, 6}, {"T45_RawShrimp7.png", {.name = kNameNotJump}}},
+                 dressRawShrimp},
         .gives = {fryers},
         .onGive = dipShrimp,
     });
