@@ -394,7 +394,9 @@ const PartRows kKetchupPanParts{
     {"T15_Onion_KetchupRaw1.png", {.hidden = true, .name = kRawKetchup, .idles = true}},
     {"T15_Onion_KetchupCooked1.png", {.hidden = true, .name = kCookedKetchup, .idles = true}},
     {"T15_Onion_KetchupPan3.png", {.z = 3}},
-    {"T15_Onion_KetchupPan4.png", {.at = {92, 60}, .anchor = {0.2, 0.1}, .byAnchor = true, .z = 2, .name = kSpoon}},
+    // The spoon is put away until the pan is set going, as it is after each batch.
+    {"T15_Onion_KetchupPan4.png",
+     {.at = {92, 60}, .anchor = {0.2, 0.1}, .byAnchor = true, .z = 2, .hidden = true, .name = kSpoon}},
 };
 
 // The chopped tomato and the ketchup bubble from the start, 0.05 s a frame, whether they show or not.
