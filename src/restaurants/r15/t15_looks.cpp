@@ -4,8 +4,10 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "level/screens/chosen_boosters.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
+#include "state/wallet.h"
 #include "widgets/popup_effects.h"
 #include "widgets/screen.h"
 
@@ -208,7 +210,7 @@ void dressMould(Station& mould) {
 }
 
 // The batter pops in, the lid comes down on it after 0.15 s, and the mould gives a squash and then rocks on its stand
-// as many times as the time leaves room for; as the fish is done it gives a bigger squash.
+// as many times as the time leaves room for; as the fish is done it gives a bigger squash, if it can burn.
 void bakeTaiyaki(Station& mould, float seconds) {
     mould.child<ParticleSystem>(kTagSteam)->setScale(kBakingSteam);
     anim::play(mould.parts(kTagRaw), together(scaleTo(0.1f, 1), fadeOut(seconds)));
@@ -229,7 +231,10 @@ void bakeTaiyaki(Station& mould, float seconds) {
     mould.run(sequence(delay(0.28f),
                        repeat(sequence(to(1, 1), to(1.02f, 0.98f), to(0.98f, 1.02f)), squeezes(seconds, 0.3f)),
                        to(1, 1)));
-    mould.run(sequence(delay(seconds), to(1.15f, 0.85f), to(0.85f, 1.15f), to(1, 1)));
+    // Food that cannot burn is simply done: the mould stands still at its size, with no squash.
+    if (mould.kitchen().canBurn() && !isBoosterEnable(kBoosterNoBurn)) {
+        mould.run(sequence(delay(seconds), to(1.15f, 0.85f), to(0.85f, 1.15f), to(1, 1)));
+    }
 }
 
 void scorchOnion(Station& slot, float seconds) {
@@ -394,7 +399,9 @@ const PartRows kKetchupPanParts{
     {"T15_Onion_KetchupRaw1.png", {.hidden = true, .name = kRawKetchup, .idles = true}},
     {"T15_Onion_KetchupCooked1.png", {.hidden = true, .name = kCookedKetchup, .idles = true}},
     {"T15_Onion_KetchupPan3.png", {.z = 3}},
-    {"T15_Onion_KetchupPan4.png", {.at = {92, 60}, .anchor = {0.2, 0.1}, .byAnchor = true, .z = 2, .name = kSpoon}},
+    // The spoon is put away until the pan is set going, as it is after each batch.
+    {"T15_Onion_KetchupPan4.png",
+     {.at = {92, 60}, .anchor = {0.2, 0.1}, .byAnchor = true, .z = 2, .hidden = true, .name = kSpoon}},
 };
 
 // The chopped tomato and the ketchup bubble from the start, 0.05 s a frame, whether they show or not.

@@ -67,12 +67,16 @@ void fillCup(Station& cup) {
     if (auto* dispenser = dynamic_cast<Station*>(cup.parent())) TapEffect(dispenser);
 }
 
-// The cups left in the dispenser hop 35 points for 0.18 s, 0.033 s apart, as one is spent.
+// The cups left in the dispenser hop 35 points for 0.18 s, 0.033 s apart, as one is spent. A cup still dropping in
+// from the pan is set down in its place first, so that each hops from where it stands.
 void hopCups(Station& dispenser) {
     float wait = 0;
     for (Node* child : dispenser.children()) {
         auto* cup = dynamic_cast<Station*>(child);
-        if (!cup || !cup->isShown() || cup->isActing()) continue;
+        if (!cup) continue;
+        anim::standStill(*cup);
+        cup->setVisible(cup->getIsItemReady());
+        if (!cup->isShown()) continue;
         cup->run(sequence(delay(wait), jumpBy(0.18f, {}, 35)));
         wait += 0.033f;
     }
