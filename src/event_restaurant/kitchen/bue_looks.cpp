@@ -263,8 +263,11 @@ void dropFries(Station& plate) {
     receive(plate);
 }
 
+// The bottle, its nozzle, cap, label and tomato stand still while the nozzle squeezes out its drop.
 const PartRows kSauceBottleParts{
-    {"BUE_ET1_SauceFrm20.png", {.at = {7, 51}, .name = "Nozzle"}},
+    {"BUE_ET1_Sauce2.png"},
+    {"BUE_ET1_Sauce3.png", {.at = {17, 55}, .name = "Nozzle"}},
+    {"BUE_ET1_Sauce%d.png", 4, 6},
 };
 
 void squeezeSauce(Station& bottle) {
