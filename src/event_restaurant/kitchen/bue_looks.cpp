@@ -134,7 +134,7 @@ void dressDrinkPot(Station& pot) {
     addToWindow(addWindow(pot, "Liquid", "BUE_ET1_JPGLiquid.png", {23, 73}, 1), "BUE_ET1_JPGLiquid.png", {-6, -40},
                 true);
     pot.addEmitter("BUE_T1_DrinkPour.plist", {.tag = kTagPouring, .at = {28, 106}, .z = 1});
-    pot.addParts(kParts, 6, 7);
+    pot.addParts(kParts, 6, 10);
 }
 
 void pourDrink(Station& pot, float seconds) {
