@@ -134,7 +134,7 @@ void dressDrinkPot(Station& pot) {
     addToWindow(addWindow(pot, "Liquid", "BUE_ET1_JPGLiquid.png", {23, 73}, 1), "BUE_ET1_JPGLiquid.png", {-6, -40},
                 true);
     pot.addEmitter("BUE_T1_DrinkPour.plist", {.tag = kTagPouring, .at = {28, 106}, .z = 1});
-    pot.addParts(kParts, 6, 7);
+    pot.addParts(kParts, 6, 10);
 }
 
 void pourDrink(Station& pot, float seconds) {
@@ -263,8 +263,11 @@ void dropFries(Station& plate) {
     receive(plate);
 }
 
+// The bottle, its nozzle, cap, label and tomato stand still while the nozzle squeezes out its drop.
 const PartRows kSauceBottleParts{
-    {"BUE_ET1_SauceFrm20.png", {.at = {7, 51}, .name = "Nozzle"}},
+    {"BUE_ET1_Sauce2.png"},
+    {"BUE_ET1_Sauce3.png", {.at = {17, 55}, .name = "Nozzle"}},
+    {"BUE_ET1_Sauce%d.png", 4, 6},
 };
 
 void squeezeSauce(Station& bottle) {
