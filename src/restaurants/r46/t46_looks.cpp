@@ -342,7 +342,9 @@ constexpr float kHeapDown = 0.08f;
 constexpr float kHeapStagger = 0.03f;
 
 void carryPork(Station& carrier, float seconds) {
-    anim::enter(carrier.parts(kTagRaw), {.from = {40, 40}, .scale = {0.4f, 0.4f}, .seconds = seconds / 3, .jump = 20});
+    const Vec2 fromStorage = (kStorageAt - carrier.slot().at) / carrier.slot().scale;
+    anim::enter(carrier.parts(kTagRaw),
+                {.from = fromStorage, .scale = {0.4f, 0.4f}, .seconds = seconds / 3, .jump = 20});
     for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds), engine::hide()));
     float wait = seconds;
     for (Part* heap : carrier.parts(kTagCooked)) {
