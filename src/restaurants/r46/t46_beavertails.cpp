@@ -141,7 +141,7 @@ void T46_Beavertails::setupPork() {
     auto& carrier = add(Cookers{
         .firstIdentity = kCarrier,
         .item = kRawStorage,
-        .slots = {{.at = {305, 205}, .z = 11, .scale = kCarrierScale}},
+        .slots = {{.at = {326, 249}, .z = 11, .scale = kCarrierScale}},
         .look = {"T46_Carrier1.png", kCarrierParts},
         .hintTime = {.seconds = kTransferSeconds},
         .seconds = kTransferSeconds,
@@ -158,7 +158,7 @@ void T46_Beavertails::setupPork() {
     auto& storage = add(Stock{
         .firstIdentity = kStorage,
         .capacityOf = kRawStorage,
-        .slots = {{{340, 82}, 12, kPorkStepScale}},
+        .slots = {{kStorageAt, 12, kPorkStepScale}},
         .look = {.picture = "T46_Storage1.png", .parts = kStorageParts},
         .hiddenWhenEmpty = false,
         .gives = {carrier},
@@ -167,7 +167,7 @@ void T46_Beavertails::setupPork() {
     auto& maker = add(Cookers{
         .firstIdentity = kMaker,
         .item = kPorkMaker,
-        .slots = {{.at = {218, 76}, .z = 1, .bar = Vec2{242, 43}}},
+        .slots = {{.at = {302, 68}, .z = 1, .bar = Vec2{326, 35}}},
         .look = {"T46_Maker1.png", kMakerParts, dressMaker},
         .hintTime = kHintHalfTime,
         .gives = {.onto = storage, .layer = kStoredPorkLayer, .sound = kSoundAdd, .entrance = kStoreIn},
@@ -180,7 +180,7 @@ void T46_Beavertails::setupPork() {
     add(Source{
         .identity = kPorkTray,
         .item = kPork,
-        .slot = {{92, 78}, 1, kPorkStepScale},
+        .slot = {{123, 77}, 1, kPorkStepScale},
         .look = {"T46_PorkTray1.png", kPorkTrayParts},
         .gives = {.onto = maker},
         .onGive = cutPork,

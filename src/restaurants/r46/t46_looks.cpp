@@ -116,15 +116,21 @@ void addRoom(Kitchen& kitchen) {
 // The knife turns about where it lies on the board's canvas.
 constexpr Vec2 kPorkTrayCanvas{110, 70};
 constexpr Vec2 kKnifeGrip{85, 47};
-// Drawn from the back: the pork, the knife while it scores, the score mark, the thirds with their pieces, the third to
-// be cut first at the front, and the knife at rest over them all. While it chops, the knife goes in behind the third
-// that it cuts and in front of those still to cut.
+// Drawn from the back: the salt on the board and the pork, the thyme and the knife while it scores, the score mark,
+// the peppercorns, the thirds with their pieces, the third to be cut first at the front, and the knife at rest over
+// them all. While it chops, the knife goes in behind the third that it cuts and in front of those still to cut. The
+// salt, the thyme and the peppercorns lie still on the board whatever the knife does.
 constexpr int kWholeZ = 2;
+constexpr int kThymeZ = 3;
 constexpr int kScoreZ = 4;
+constexpr int kPepperZ = 5;
 constexpr std::array<int, 3> kThirdZ{14, 10, 6};
 constexpr int kKnifeZ = 18;
 const PartRows kPorkTrayParts{
+    {"T46_PorkTray17.png", {.z = kWholeZ}},
     {"T46_PorkTray2.png", {.z = kWholeZ, .name = kWholePork}},
+    {"T46_PorkTray18.png", {.z = kThymeZ}},
+    {"T46_PorkTray19.png", {.z = kPepperZ}},
     {"T46_PorkTray3.png", {.z = kThirdZ[0], .hidden = true, .name = kCutPork}},
     {"T46_PorkTray%d.png", 5, 6, {.z = kThirdZ[0], .hidden = true, .name = kCutPork}},
     {"T46_PorkTray%d.png", 7, 9, {.z = kThirdZ[1], .hidden = true, .name = kCutPork}},
@@ -336,7 +342,9 @@ constexpr float kHeapDown = 0.08f;
 constexpr float kHeapStagger = 0.03f;
 
 void carryPork(Station& carrier, float seconds) {
-    anim::enter(carrier.parts(kTagRaw), {.from = {40, 40}, .scale = {0.4f, 0.4f}, .seconds = seconds / 3, .jump = 20});
+    const Vec2 fromStorage = (kStorageAt - carrier.slot().at) / carrier.slot().scale;
+    anim::enter(carrier.parts(kTagRaw),
+                {.from = fromStorage, .scale = {0.4f, 0.4f}, .seconds = seconds / 3, .jump = 20});
     for (Part* heap : carrier.parts(kTagRaw)) heap->run(sequence(delay(seconds), engine::hide()));
     float wait = seconds;
     for (Part* heap : carrier.parts(kTagCooked)) {
@@ -714,6 +722,8 @@ void crownCake(Station& plate) {
 void dressSoupPot(Station& pot) {
     Part& broth = pot.addPart("T46_SoupBroth1.png", {.name = kBroth, .idles = true});
     decor::loopFrames(broth, "T46_SoupBroth%d.png", 1, kBrothFrames, kFrameSeconds);
+    // The pot's front rim stands over the broth, and the knob at the front of the burner.
+    pot.addPart("T46_SoupPot3.png", {.z = 1});
     pot.addPart("T46_SoupPot2.png", {.z = 1});
     Part& lid = pot.addPart("T46_SoupLid.png", {.z = 2, .name = kLid, .idles = true});
     decor::bob(lid, kLidSeconds, kLidSeconds, {kLidReach, kLidReach}, kLidDegrees);

@@ -41,6 +41,8 @@ inline constexpr engine::Vec2 kPorkTopAt{225, 200};
 inline constexpr engine::Vec2 kTailTopAt{560, 200};
 inline constexpr engine::Vec2 kCakeTopAt{815, 200};
 inline constexpr engine::Vec2 kSoupTopAt{1010, 200};
+// The storage bowl, over the wok, from which the fried pork goes onto the carrying plate.
+inline constexpr engine::Vec2 kStorageAt{346, 153};
 
 // Sour pork: the knife cuts the pork on its board, the pieces fry in seasoned oil, rest in the storage bowl, ride the
 // plate to the griller and char on its pans, one portion for each pan.

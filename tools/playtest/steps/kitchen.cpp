@@ -266,6 +266,10 @@ const Steps kSteps{
      openKitchen},
     {"shift", "R L S", "opens a shift on the progress as it stands, and does not wait for its opening",
      [](const Words& words) { openShift(words.integer(0), words.integer(1), words.integer(2)); }},
+    {"taking", "",
+     "prints 1 while the running kitchen takes taps, else 0, whatever popup stands over it, so that the moment it "
+     "starts to take them can be seen under the target card",
+     [](const Words&) { print(kitchen().isTouchEnabled() ? "1" : "0"); }},
     {"lesson", "", "starts the kitchen's lesson that is due, as the shift's opening does, on the kitchen as it stands",
      [](const Words&) { kitchen().checkForHint(); }},
     {"dish", "X Y", "prints the recipe held by the nearest station, or -1", printDish},
