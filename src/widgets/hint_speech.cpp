@@ -16,6 +16,10 @@ namespace {
 constexpr float kChefScale = 0.85f;
 constexpr float kRoomForChef = 150;
 constexpr float kHighestY = 410;  // Her hat still fits on the screen.
+constexpr float kChefSide = 35;   // how far she stands out beside the box
+// She leans 4 points lower beside a highlight than where she stands on a box put in its own place.
+constexpr float kChefBeside = -7;
+constexpr float kChefInPlace = -3;
 
 }  // namespace
 
@@ -36,7 +40,7 @@ void HintSpeech::IdleAnimation() {
 
 void HintSpeech::standAt(Vec2 position) {
     setPosition(position);
-    putChefOn(true);
+    putChefOn(true, kChefInPlace);
 }
 
 void HintSpeech::standBeside(Rect highlight, float gapBelow) {
@@ -46,7 +50,7 @@ void HintSpeech::standBeside(Rect highlight, float gapBelow) {
                               : std::min(highlight.right() + 400, kDesignSize.width - margin);
     const float y = highlight.center().y > 300 ? highlight.bottom() - gapBelow : highlight.top() + 90;
     setPosition(x, y < 200 ? y + 100 : std::min(y, kHighestY));
-    putChefOn(toTheLeft);
+    putChefOn(toTheLeft, kChefBeside);
 }
 
 Rect HintSpeech::room() const {
@@ -56,9 +60,9 @@ Rect HintSpeech::room() const {
     return {{left, at.y - box.height / 2}, {box.width + kRoomForChef, box.height}};
 }
 
-void HintSpeech::putChefOn(bool left) {
+void HintSpeech::putChefOn(bool left, float height) {
     chefOnLeft_ = left;
-    chef_->setPosition(left ? -35 : width() + 35, -7);
+    chef_->setPosition(left ? -kChefSide : width() + kChefSide, height);
     body_->setPosition(size().center() + Vec2{left ? 50 : -50, 0});
 }
 

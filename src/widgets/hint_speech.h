@@ -23,7 +23,7 @@ public:
     void withdraw();
 
 private:
-    void putChefOn(bool left);
+    void putChefOn(bool left, float height);
     void IdleAnimation();
 
     engine::Rig* chef_;

@@ -17,6 +17,9 @@ constexpr float kRungPitch = 45;
 constexpr Size kLadderSize{102, 450};
 constexpr int kRungsInView = 10;
 constexpr float kRewardSide = 96;
+// The plates' rewards come out as the lids lift; the picked one's glow turns only from then on.
+constexpr float kRewardsShow = 0.4f;
+constexpr float kGlowTurn = 3;
 
 Vec2 platePlace(int plate) {
     return {287 + 170 * plate, 195};
@@ -131,10 +134,11 @@ void PickPlate_PAPopup::openPlates(int picked) {
         if (leftOpen_ == i) continue;
         plates_[i].lid->run(sequence(delay(i == picked ? 0 : 0.2f), scaleTo(0.1f, 1.1f, 0.9f), fadeTo(0.1f, 100),
                                      together(fadeOut(0.3f), moveTo(0.3f, platePlace(i) + Vec2{10, 80}))));
-        plates_[i].reward->run(sequence(delay(0.4f), show()));
+        plates_[i].reward->run(sequence(delay(kRewardsShow), show()));
     }
     MSSprite* reward = plates_[picked].reward;
-    createTPSprite(reward, "PPE_PlateRewardGlow.png", centerOf(reward), -1)->run(forever(rotateBy(3, 360)));
+    createTPSprite(reward, "PPE_PlateRewardGlow.png", centerOf(reward), -1)
+        ->run(sequence(delay(kRewardsShow), forever(rotateBy(kGlowTurn, 360))));
 
     if (dealt_[picked]) return lockThen(0.95f, [this, picked] { takeReward(picked); });
     lockThen(1.2f, [this] { openPopup<PickPlate_FailPopup>(this, kZChildPopup); });
@@ -144,12 +148,13 @@ void PickPlate_PAPopup::takeReward(int picked) {
     const Gift gift = *dealt_[picked];
     collectPlate(gift);
     const std::vector<Gift> gifts = collectedPlateGifts();
-    Node* slot = giftRow_->bringSlotIntoView(std::ranges::find(gifts, gift.type, &Gift::type) - gifts.begin());
+    const std::size_t index = std::ranges::find(gifts, gift.type, &Gift::type) - gifts.begin();
+    Node* slot = giftRow_->bringSlotIntoView(index);
     ItemAddEffect(plates_[picked].reward, this, DBGetGiftImage(gift.type), toLocal(slot->worldPosition()));
 
-    lockThen(0.85f, [this, gifts, slot] {
+    lockThen(0.85f, [this, gifts, index] {
         giftRow_->showGifts(gifts);
-        slot->run(sequence(scaleTo(0.1f, 1.15f), scaleTo(0.1f, 1)));
+        giftRow_->pulse(index);
         if (isPlateRunWon()) openClaim();
         deal();
         lockFor(0.5f);

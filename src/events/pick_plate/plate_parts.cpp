@@ -14,6 +14,10 @@ constexpr Size kRowSize{469, 154};
 constexpr std::size_t kColumns = 6;
 constexpr std::size_t kRowsInView = 2;
 constexpr float kPitch = 75;
+constexpr float kGiftSide = 60;
+constexpr float kPulseStep = 0.1f;
+constexpr float kPictureSwell = 0.1f;
+constexpr float kCountSwell = 1.1f;
 
 }  // namespace
 
@@ -45,12 +49,23 @@ void PlateGiftRow::makeRoomFor(std::size_t slots) {
 
 void PlateGiftRow::showGifts(const std::vector<Gift>& gifts) {
     makeRoomFor(gifts.size());
+    filled_.clear();
     for (std::size_t i = 0; i < gifts.size(); ++i) {
         slots_[i]->removeAllChildren();
-        AdjustScale1(createTPSprite(slots_[i], DBGetGiftImage(gifts[i].type), {}), 60);
-        addLabel(slots_[i], format("X%d", gifts[i].count), {12, -22},
-                 {.font = kFontDisplay, .size = 25, .box = {62, 28}, .outline = {{30, 67, 0}, 2}});
+        auto* picture = createTPSprite(slots_[i], DBGetGiftImage(gifts[i].type), {});
+        AdjustScale1(picture, kGiftSide);
+        auto* count = addLabel(slots_[i], format("X%d", gifts[i].count), {12, -22},
+                               {.font = kFontDisplay, .size = 25, .box = {62, 28}, .outline = {{30, 67, 0}, 2}});
+        filled_.push_back({picture, count});
     }
+}
+
+void PlateGiftRow::pulse(std::size_t index) {
+    if (index >= filled_.size()) return;
+    const auto [picture, count] = filled_[index];
+    const float size = picture->scale();
+    picture->run(sequence(scaleTo(kPulseStep, size + kPictureSwell), scaleTo(kPulseStep, size)));
+    count->run(sequence(scaleTo(kPulseStep, kCountSwell), scaleTo(kPulseStep, 1)));
 }
 
 Node* PlateGiftRow::bringSlotIntoView(std::size_t index) {

@@ -14,11 +14,18 @@ public:
     void showGifts(const std::vector<Gift>& gifts);
     // The slot of the gift with that index, scrolled into view. An unused one is empty.
     engine::Node* bringSlotIntoView(std::size_t index);
+    // The gift that just came in swells a tenth over its own size and its count to 1.1, and both settle back.
+    void pulse(std::size_t index);
 
 private:
     void makeRoomFor(std::size_t slots);
 
+    struct Filled {
+        engine::Node* picture;
+        engine::Node* count;
+    };
     std::vector<engine::Node*> slots_;
+    std::vector<Filled> filled_;
 };
 
 // "Play" with a price. It takes the diamonds and calls `play` a second later, or says that there are too few.
