@@ -194,7 +194,7 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
     if (spout.staysPut) return fillUnderTap(machine, spout, layer, order, wait, seconds);
     const Pourer jug = pourerOf(machine, spout);
     const float rising = spout.rise.lift > 0 ? seconds * spout.rise.share : 0;
-    const Action rise = sequence(delay(wait), moveTo(rising, jug.home + Vec2{0, spout.rise.lift}));
+    const float risesAt = wait;
     wait += rising;
     seconds -= rising;
     const float swing = swingSeconds(spout, seconds, order.size());
@@ -212,7 +212,8 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
         });
     };
 
-    std::vector<Action> moves{rising > 0 ? rise : delay(wait)};
+    std::vector<Action> moves{delay(risesAt)};
+    if (rising > 0) moves.push_back(moveTo(rising, jug.home + Vec2{0, spout.rise.lift}));
     std::vector<Action> streams{delay(wait)};
     float start = wait;
     for (Station* glass : order) {
