@@ -193,6 +193,10 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
     if (order.empty()) return std::nullopt;
     if (spout.staysPut) return fillUnderTap(machine, spout, layer, order, wait, seconds);
     const Pourer jug = pourerOf(machine, spout);
+    const float rising = spout.rise.lift > 0 ? seconds * spout.rise.share : 0;
+    const float risesAt = wait;
+    wait += rising;
+    seconds -= rising;
     const float swing = swingSeconds(spout, seconds, order.size());
     const float home = spout.swingHome > 0 ? std::min(spout.swingHome, swing) : swing;
     const float hold = (seconds - swing * static_cast<float>(order.size()) - home) / static_cast<float>(order.size());
@@ -208,7 +212,8 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
         });
     };
 
-    std::vector<Action> moves{delay(wait)};
+    std::vector<Action> moves{delay(risesAt)};
+    if (rising > 0) moves.push_back(moveTo(rising, jug.home + Vec2{0, spout.rise.lift}));
     std::vector<Action> streams{delay(wait)};
     float start = wait;
     for (Station* glass : order) {

@@ -55,6 +55,13 @@ struct Spout {
         float lift = 0;
         float turn = 0;
     } rock;
+    // Above 0 points: before it swings to the first glass the jug rises `lift` points straight up from home, still
+    // upright, over `share` of the pour's time, and leans only on its swing from there. At 0 it rises and leans
+    // together on that swing.
+    struct Rise {
+        float lift = 0;
+        float share = 0;
+    } rise;
     // A tap that stays put, as a dispenser's or an espresso machine's: each glass in turn is held up under it, its
     // liquid's brim `clearance` under the spout, fills there and goes home. The machine neither moves nor leans.
     bool staysPut = false;

@@ -84,7 +84,12 @@ void dressThandaiMaker(Station& maker);
 // The jug dips into the pot for this share of the run, and pours into the glasses for the rest.
 inline constexpr float kDipShare = 0.5f;
 void dipJug(Station& maker, float seconds);
-inline constexpr Spout kThandaiSpout{.part = "Jug", .at = {60.4f, 108}, .tip = -30, .stream = "T28_ThandaiStream.png"};
+// The jug lifts straight out of the pot over a fifth of its pour, and leans only then.
+inline constexpr Spout kThandaiSpout{.part = "Jug",
+                                     .at = {60.4f, 108},
+                                     .tip = -30,
+                                     .stream = "T28_ThandaiStream.png",
+                                     .rise = {.lift = 80, .share = 0.2f}};
 // A filled glass springs up about this point of its foot, a little left of its middle.
 inline constexpr engine::Vec2 kGlassFoot{0.4f, 0.05f};
 inline constexpr float kGlassStagger = 0.08f;
