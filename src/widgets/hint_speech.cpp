@@ -16,13 +16,14 @@ namespace {
 constexpr float kChefScale = 0.85f;
 constexpr float kRoomForChef = 150;
 constexpr float kHighestY = 410;  // Her hat still fits on the screen.
+constexpr engine::Size kBodyBox{300, 150};
 
 }  // namespace
 
-HintSpeech::HintSpeech()
+HintSpeech::HintSpeech(Color ink)
     : MSSprite("HintPopup.png"),
       chef_(addChild(make<Rig>("Quillane2 PopUp Character.skel"), 2)),
-      body_(createLabelTTF(this, "", kFontDisplay, 30, {300, 140}, {}, {74, 44, 26})) {
+      body_(createLabelTTF(this, "", kFontDisplay, 30, kBodyBox, {}, ink)) {
     HideSlot(chef_, "Body");
     HideSlot(chef_, "appron");
     schedule("idle", 0.3f, [this] { IdleAnimation(); });
