@@ -18,8 +18,13 @@ constexpr Size kLadderSize{102, 450};
 constexpr int kRungsInView = 10;
 constexpr float kRewardSide = 96;
 
+// The four plates stand in a row along the bottom of the board.
+constexpr float kFirstPlateX = 280;
+constexpr float kPlatePitch = 170;
+constexpr float kPlateY = 195;
+
 Vec2 platePlace(int plate) {
-    return {287 + 170 * plate, 195};
+    return {kFirstPlateX + kPlatePitch * static_cast<float>(plate), kPlateY};
 }
 
 }  // namespace
