@@ -17,6 +17,10 @@ constexpr float kChefScale = 0.85f;
 constexpr float kRoomForChef = 150;
 constexpr float kHighestY = 410;  // Her hat still fits on the screen.
 constexpr engine::Size kBodyBox{300, 150};
+// The chef leans on the popup's left edge; beside a highlight she sits a little lower, on either edge.
+constexpr float kChefX = -35;
+constexpr float kChefStandingY = -3;
+constexpr float kChefBesideY = -7;
 
 }  // namespace
 
@@ -37,7 +41,7 @@ void HintSpeech::IdleAnimation() {
 
 void HintSpeech::standAt(Vec2 position) {
     setPosition(position);
-    putChefOn(true);
+    putChefOn(true, kChefStandingY);
 }
 
 void HintSpeech::standBeside(Rect highlight, float gapBelow) {
@@ -47,7 +51,7 @@ void HintSpeech::standBeside(Rect highlight, float gapBelow) {
                               : std::min(highlight.right() + 400, kDesignSize.width - margin);
     const float y = highlight.center().y > 300 ? highlight.bottom() - gapBelow : highlight.top() + 90;
     setPosition(x, y < 200 ? y + 100 : std::min(y, kHighestY));
-    putChefOn(toTheLeft);
+    putChefOn(toTheLeft, kChefBesideY);
 }
 
 Rect HintSpeech::room() const {
@@ -57,9 +61,9 @@ Rect HintSpeech::room() const {
     return {{left, at.y - box.height / 2}, {box.width + kRoomForChef, box.height}};
 }
 
-void HintSpeech::putChefOn(bool left) {
+void HintSpeech::putChefOn(bool left, float y) {
     chefOnLeft_ = left;
-    chef_->setPosition(left ? -35 : width() + 35, -7);
+    chef_->setPosition(left ? kChefX : width() - kChefX, y);
     body_->setPosition(size().center() + Vec2{left ? 50 : -50, 0});
 }
 

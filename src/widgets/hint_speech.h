@@ -27,7 +27,7 @@ public:
     static constexpr engine::Color kSpeechInk{74, 44, 26};
 
 private:
-    void putChefOn(bool left);
+    void putChefOn(bool left, float y);
     void IdleAnimation();
 
     engine::Rig* chef_;
