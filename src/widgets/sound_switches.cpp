@@ -25,7 +25,7 @@ void drawSwitch(MSSprite* track, bool on) {
 }
 
 void addSwitch(TapLayer& layer, Node* box, std::string_view name, float y, const float& volume, void (*save)(float)) {
-    addLabel(box, name, {122, y}, {.font = kFontDisplay, .size = 36, .box = {170, 44}, .color = kInk});
+    addLabel(box, name, {122, y}, {.font = kFontDisplay, .size = 40, .box = {115, 40}, .color = kInk, .bold = true});
     auto* track = createTPSprite(box, "KQNew_Pause_SoundProgress.png", {310, y});
     drawSwitch(track, volume > 0);
     const auto flip = [track, &volume, save] {
@@ -40,7 +40,9 @@ void addSwitch(TapLayer& layer, Node* box, std::string_view name, float y, const
 
 Node* addSoundSwitches(TapLayer& layer, Node* parent, Vec2 position) {
     auto* box = createSC9Sprite(parent, "Sc9Pop_BG3.png", position, {422, 146});
-    addSwitch(layer, box, phrase("Sound"), 107, effects, saveEffectsSetting);
-    addSwitch(layer, box, phrase("Music"), 40, music, saveMusicSetting);
+    constexpr float kSoundY = 110;
+    constexpr float kMusicY = 35;
+    addSwitch(layer, box, phrase("Sound"), kSoundY, effects, saveEffectsSetting);
+    addSwitch(layer, box, phrase("Music"), kMusicY, music, saveMusicSetting);
     return box;
 }
