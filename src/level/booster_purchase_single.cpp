@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr float kEveryFrame = 0;
+// The count fills its badge but for a thin rim.
+constexpr Size kCounterInset{5, 3};
 
 struct Offer {
     const char* picture;
@@ -32,13 +34,12 @@ Offer offerOf(int booster) {
 void BoosterPurchaseSingle::init() {
     const Offer offer = offerOf(booster_);
     auto* back = panel({568, 330}, {625, 410});
-    createSC9Sprite(back, "Sc9Pop_Line.png", {back->width() / 2, 77}, Size{560, 2});
+    createSC9Sprite(back, "Sc9Pop_Line.png", {back->width() / 2, 77}, Size{600, 2});
     auto* heading = title(phrase("OUT OF BOOSTER"), {568, 530});
-    auto* chef = picture("BoosPur_Character.png", {388, 347});
-    chef->setScale(0.92f);
+    auto* chef = picture("BoosPur_Character.png", {392.13f, 349.87f});
     auto* box = addOffer(offer.picture);
-    auto* description = label(offer.description, {660, 322}, {.size = 28, .box = {340, 66}, .color = kInk});
-    buyButton_ = button(format("%d", kPrice), {660, 246}, {.size = {220, 76}, .icon = "BoosPur_Diamond.png"},
+    auto* description = label(offer.description, {670, 324}, {.size = 40, .box = {282, 62}, .color = kInk});
+    buyButton_ = button(format("%d", kPrice), {652, 249}, {.size = {247, 90}, .icon = "BoosPur_Diamond.png"},
                         [this] { buy(); }, {.delay = 0, .hold = 0.4f});
     auto* balance = addBalance();
     auto* cross = closeButton({860, 526});
@@ -60,24 +61,33 @@ void BoosterPurchaseSingle::init() {
 }
 
 Node* BoosterPurchaseSingle::addOffer(const char* boosterPicture) {
-    auto* box = picture("BoosPur_Box.png", {660, 420});
+    auto* box = picture("BoosPur_Box.png", {649, 416});
     createTPSprite(box, boosterPicture, centerOf(box, {0, 10}));
-    addLabel(box, "1X", {102, 19}, {.size = 24, .box = {40, 28}, .color = kInk});
-    auto* counter = createTPSprite(box, "BoosPur_Counter.png", {22, 18});
+    addLabel(box, "1X", {97.53f, 17.36f}, {.size = 42, .box = {40, 25}, .color = kInk});
+    auto* counter = createTPSprite(box, "BoosPur_Counter.png", {25.36f, 17.88f});
     keepText(
-        addLabel(counter, "", centerOf(counter), {.size = 24, .box = {32, 30}, .bold = true}),
+        addLabel(counter, "", centerOf(counter),
+                 {.size = 42,
+                  .box = {counter->width() - kCounterInset.width, counter->height() - kCounterInset.height},
+                  .bold = true}),
         [this] { return format("%d", getBoosterCount(booster_)); }, kEveryFrame);
     return box;
 }
 
 Node* BoosterPurchaseSingle::addBalance() {
+    // The line stands on its diamond; the words end left of it and the balance starts right of it.
+    constexpr Size kWordsBox{188, 36};
+    constexpr float kWordsEnd = -27;
+    constexpr float kBalanceStart = 29;
+    constexpr float kTextY = -2;
     Node* line = content()->add();
-    line->setPosition(610, 172);
-    addLabel(line, phrase("Your Gems :"), {-26, 0},
-             {.size = 30, .box = {220, 36}, .color = kInk, .align = HAlign::Right});
-    AdjustScale1(createTPSprite(line, "BoosPur_Diamond.png", {}), 36);
+    line->setPosition(637, 172);
+    addLabel(line, phrase("Your Gems :"), {kWordsEnd, kTextY},
+             {.size = 35, .box = kWordsBox, .color = kInk, .align = HAlign::Right});
+    createTPSprite(line, "BoosPur_Diamond.png", {});
     keepText(
-        addLabel(line, "", {28, 0}, {.size = 30, .box = {188, 36}, .color = kInk, .align = HAlign::Left}),
+        addLabel(line, "", {kBalanceStart, kTextY},
+                 {.size = 35, .box = kWordsBox, .color = kInk, .align = HAlign::Left}),
         [] { return format("%d", getDiamond()); }, kEveryFrame);
     return line;
 }

@@ -24,6 +24,8 @@ constexpr float kHoleThreshold = 0.2f;
 // A new overlay keeps taps from what is under it for this long, and a new hint keeps its hand back.
 constexpr float kSettleSeconds = 0.25f;
 constexpr int kTagLikeText = 1;
+// The lessons' words stand out in near black on the speech popup.
+constexpr Color kBodyInk{26, 26, 26};
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void Walkthrough::init() {
     first_ = add<HintSpotlight>(*outer->makeStencil<Sprite>("HintCircleClip.png"));
     second_ = add<HintSpotlight>(*inner->makeStencil<Sprite>("HintCircleClip.png"));
 
-    speech_ = add<HintSpeech>();
+    speech_ = add<HintSpeech>(kBodyInk);
     buildLikeCard();
     hand_ = add<HintHand>();
     tapLabel_ = createLabelTTF(this, phrase("Tap anywhere to continue"), kFontBody, 40, {600, 54}, {}, kWhite);

@@ -53,9 +53,9 @@ void springUp(Node* node, float wait) {
     node->run(sequence(delay(wait), scaleTo(0.2f, 1).eased(Ease::BackOut)));
 }
 
-void springUpAndPulse(Node* button, float wait) {
+void springUpAndPulse(Node* button, float wait, float pulseAfter) {
     springUp(button, wait);
-    button->run(after(wait + 0.2f, [button] { button->run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))); }));
+    button->run(after(pulseAfter, [button] { button->run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))); }));
 }
 
 void stopAndSquash(Node* button) {

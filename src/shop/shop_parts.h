@@ -28,7 +28,11 @@ MSSprite* addPulsingRays(engine::Node* parent, engine::Vec2 position, int z = 0)
 
 // Grows from nothing with a little overshoot, `wait` seconds from now.
 void springUp(engine::Node* node, float wait);
-// Springs up, then asks for a tap by pulsing.
-void springUpAndPulse(engine::Node* button, float wait);
+// A prize page's Collect button springs up after the prize, and pulses from a second after the page opens.
+inline constexpr float kCollectSpringsAfter = 0.9f;
+inline constexpr float kCollectPulsesAfter = 1;
+// Springs up, and asks for a tap by pulsing from `pulseAfter` seconds from now; a pulse that starts while the button
+// still springs takes over its size from there.
+void springUpAndPulse(engine::Node* button, float wait, float pulseAfter);
 // Ends whatever a tapped button was doing and squashes it.
 void stopAndSquash(engine::Node* button);

@@ -16,17 +16,18 @@ namespace {
 constexpr float kChefScale = 0.85f;
 constexpr float kRoomForChef = 150;
 constexpr float kHighestY = 410;  // Her hat still fits on the screen.
-constexpr float kChefSide = 35;   // how far she stands out beside the box
-// She leans 4 points lower beside a highlight than where she stands on a box put in its own place.
-constexpr float kChefBeside = -7;
-constexpr float kChefInPlace = -3;
+constexpr engine::Size kBodyBox{300, 150};
+// The chef leans on the popup's left edge; beside a highlight she sits a little lower, on either edge.
+constexpr float kChefX = -35;
+constexpr float kChefStandingY = -3;
+constexpr float kChefBesideY = -7;
 
 }  // namespace
 
-HintSpeech::HintSpeech()
+HintSpeech::HintSpeech(Color ink)
     : MSSprite("HintPopup.png"),
       chef_(addChild(make<Rig>("Quillane2 PopUp Character.skel"), 2)),
-      body_(createLabelTTF(this, "", kFontDisplay, 30, {300, 140}, {}, {74, 44, 26})) {
+      body_(createLabelTTF(this, "", kFontDisplay, 30, kBodyBox, {}, ink)) {
     HideSlot(chef_, "Body");
     HideSlot(chef_, "appron");
     schedule("idle", 0.3f, [this] { IdleAnimation(); });
@@ -40,7 +41,7 @@ void HintSpeech::IdleAnimation() {
 
 void HintSpeech::standAt(Vec2 position) {
     setPosition(position);
-    putChefOn(true, kChefInPlace);
+    putChefOn(true, kChefStandingY);
 }
 
 void HintSpeech::standBeside(Rect highlight, float gapBelow) {
@@ -50,7 +51,7 @@ void HintSpeech::standBeside(Rect highlight, float gapBelow) {
                               : std::min(highlight.right() + 400, kDesignSize.width - margin);
     const float y = highlight.center().y > 300 ? highlight.bottom() - gapBelow : highlight.top() + 90;
     setPosition(x, y < 200 ? y + 100 : std::min(y, kHighestY));
-    putChefOn(toTheLeft, kChefBeside);
+    putChefOn(toTheLeft, kChefBesideY);
 }
 
 Rect HintSpeech::room() const {
@@ -60,9 +61,9 @@ Rect HintSpeech::room() const {
     return {{left, at.y - box.height / 2}, {box.width + kRoomForChef, box.height}};
 }
 
-void HintSpeech::putChefOn(bool left, float height) {
+void HintSpeech::putChefOn(bool left, float y) {
     chefOnLeft_ = left;
-    chef_->setPosition(left ? -kChefSide : width() + kChefSide, height);
+    chef_->setPosition(left ? kChefX : width() - kChefX, y);
     body_->setPosition(size().center() + Vec2{left ? 50 : -50, 0});
 }
 

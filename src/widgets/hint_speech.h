@@ -12,7 +12,8 @@ class Rig;
 
 class HintSpeech : public MSSprite {
 public:
-    HintSpeech();
+    // The words are set in our speech ink unless the tutorial asks for its own.
+    explicit HintSpeech(engine::Color ink = kSpeechInk);
 
     void standAt(engine::Vec2 position);
     // Moves to the other side of the screen from a highlight, `gapBelow` under it if that is in the upper half.
@@ -21,9 +22,12 @@ public:
     engine::Rect room() const;
     void say(const std::string& english);
     void withdraw();
+    const engine::Label& body() const { return *body_; }
+
+    static constexpr engine::Color kSpeechInk{74, 44, 26};
 
 private:
-    void putChefOn(bool left, float height);
+    void putChefOn(bool left, float y);
     void IdleAnimation();
 
     engine::Rig* chef_;

@@ -8,16 +8,24 @@ using namespace engine;
 
 namespace {
 
+// On, the word stands left of the middle and the knob at the right end; off, the word a little lower right of the
+// middle and the knob at the left end.
+constexpr Vec2 kOnWord{-25, 0};
+constexpr Vec2 kOffWord{20, -3};
+constexpr float kOnKnobFromRight = 27;
+constexpr float kOffKnobX = 15;
+
 void drawSwitch(MSSprite* track, bool on) {
     track->removeAllChildren();
     track->setPicture(on ? "KQNew_Pause_SoundProgress.png" : "KQNew_Pause_SoundProgressBack.png");
-    addLabel(track, on ? phrase("ON") : phrase("OFF"), centerOf(track, {on ? -20 : 20, 0}),
+    addLabel(track, on ? phrase("ON") : phrase("OFF"), centerOf(track, on ? kOnWord : kOffWord),
              {.font = kFontDisplay, .size = 25, .box = {60, 32}, .color = on ? kWhite : kInk});
-    createTPSprite(track, "KQNew_Pause_SoundProgressRound.png", {on ? track->width() - 24 : 24, track->height() / 2});
+    createTPSprite(track, "KQNew_Pause_SoundProgressRound.png",
+                   {on ? track->width() - kOnKnobFromRight : kOffKnobX, track->height() / 2});
 }
 
 void addSwitch(TapLayer& layer, Node* box, std::string_view name, float y, const float& volume, void (*save)(float)) {
-    addLabel(box, name, {122, y}, {.font = kFontDisplay, .size = 36, .box = {170, 44}, .color = kInk});
+    addLabel(box, name, {122, y}, {.font = kFontDisplay, .size = 40, .box = {115, 40}, .color = kInk, .bold = true});
     auto* track = createTPSprite(box, "KQNew_Pause_SoundProgress.png", {310, y});
     drawSwitch(track, volume > 0);
     const auto flip = [track, &volume, save] {
@@ -32,7 +40,9 @@ void addSwitch(TapLayer& layer, Node* box, std::string_view name, float y, const
 
 Node* addSoundSwitches(TapLayer& layer, Node* parent, Vec2 position) {
     auto* box = createSC9Sprite(parent, "Sc9Pop_BG3.png", position, {422, 146});
-    addSwitch(layer, box, phrase("Sound"), 107, effects, saveEffectsSetting);
-    addSwitch(layer, box, phrase("Music"), 40, music, saveMusicSetting);
+    constexpr float kSoundY = 110;
+    constexpr float kMusicY = 35;
+    addSwitch(layer, box, phrase("Sound"), kSoundY, effects, saveEffectsSetting);
+    addSwitch(layer, box, phrase("Music"), kMusicY, music, saveMusicSetting);
     return box;
 }

@@ -9,10 +9,12 @@
 #include "engine/gfx/image.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "level/walkthrough.h"
 #include "playtest/driver.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
+#include "widgets/hint_speech.h"
 
 using namespace engine;
 using playtest::play;
@@ -88,6 +90,16 @@ TEST_P(HintOverlay, DimsTheWholeWindowButItsHighlights) {
     // Inside the circle around the donut box, beside the hand that taps its middle.
     const auto [x, y] = pixelOf(*overlay->handTarget() + Vec2{-60, 0});
     EXPECT_TRUE(isShareOf(dimmed.at(x, y), plain.at(x, y), 1)) << "at " << x << ", " << y;
+}
+
+TEST(HintOverlayWords, AreSetInNearBlackInABoxOfFiveLines) {
+    playtest::Session session;
+    play("launch\n reach 1 1\n set Level1Hint502 0\n shift 1 1 1");
+    play("until texts = \"Customer wants a Sweet Cake. Let's get cooking!\" 10");
+    auto* speech = playtest::find<HintSpeech>();
+    ASSERT_TRUE(speech);
+    EXPECT_EQ(speech->body().textColor(), (Color{26, 26, 26}));
+    EXPECT_EQ(speech->body().size(), (Size{300, 150}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HintOverlay,

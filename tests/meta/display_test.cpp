@@ -13,6 +13,7 @@
 #include "state/stored.h"
 #include "state/timers.h"
 #include "state/wallet.h"
+#include "widgets/labels.h"
 #include "widgets/screen.h"
 
 using namespace engine;
@@ -48,6 +49,17 @@ TEST_F(Display, StandsItsNumbersRightOfTheirIcons) {
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->position(), (Vec2{113.54f, 39.5f}));
     EXPECT_EQ(keys->style().box, (Size{85, 30}));
+}
+
+TEST_F(Display, WritesTheHeartCountInGreenOnTheHeart) {
+    openMap();
+    const Label* count = playtest::findLabel(format("%d", getHearts()));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->textColor(), (Color{22, 255, 45}));
+    EXPECT_EQ(count->outlineColor(), (Color{76, 69, 18}));
+    EXPECT_EQ(count->font(), kFontBody);
+    EXPECT_EQ(count->fontSize(), 30);
+    EXPECT_EQ(count->style().box, (Size{35, 30}));
 }
 
 TEST_F(Display, CountsDownToTheNextHeartAndCreditsIt) {

@@ -36,6 +36,7 @@ public:
 
     // Looks. The node's colour and opacity apply on top of these.
     void setTextColor(Color color) { textColor_ = color; }
+    Color textColor() const { return textColor_; }
     // A width of 0 takes the outline off.
     void setOutline(Color color, float width);
     Color outlineColor() const { return outlineColor_; }

@@ -17,6 +17,12 @@ constexpr const char* kTitle = phrase("Blossom Plant Event");
 constexpr TextLook kTitleLook{
     .font = kFontDisplay, .size = 40, .box = {450, 44}, .color = {255, 255, 0}, .outline = {{168, 29, 30}, 2}, .z = 5};
 
+// The curtains hang from the frame's sides; drawn aside they hang a little higher, the right one further out.
+constexpr Vec2 kClosedLeft{195, 281};
+constexpr Vec2 kClosedRight{933, 281};
+constexpr Vec2 kOpenLeft{195, 278};
+constexpr Vec2 kOpenRight{935, 278};
+
 constexpr Vec2 kJugRest{436, 192};
 constexpr Vec2 kJugPouring{457, 280};
 constexpr float kBoxY[kBlossomGifts] = {24, 70, 117, 163, 210};
@@ -93,25 +99,25 @@ void BPE_PAPopup::init() {
 
     onTap(picture("BPE_PAInfoBTN.png", {166, 520}, 5), [this] { showHint(); },
           {.delay = 0, .identity = kHintBlossomInfo});
-    closeButton({972, 520}, {}, {.identity = kHintNever})->setZ(5);
+    closeButton({992, 516}, {}, {.identity = kHintNever})->setZ(5);
     zoomIn();
     lockThen(0.5f, [this] { reportHintTap(this, kHintAnywhere); });
 }
 
 void BPE_PAPopup::addCurtains() {
     for (const bool left : {true, false}) {
-        const auto hang = [this, left](const char* state) {
+        const auto hang = [this, left](const char* state, Vec2 leftPlace, Vec2 rightPlace) {
             auto* curtain =
-                picture(format("BPE_PACurtain_%s%s.png", state, left ? "L" : "R"), {left ? 195 : 941, 280}, 4);
+                picture(format("BPE_PACurtain_%s%s.png", state, left ? "L" : "R"), left ? leftPlace : rightPlace, 4);
             curtain->setAnchor({left ? 0 : 1, 0.5f});
             return curtain;
         };
         // The stage opens as the curtains are drawn aside, and they hang open from then on.
         constexpr float kDrawSeconds = 0.5f;
-        auto* open = hang("Open");
+        auto* open = hang("Open", kOpenLeft, kOpenRight);
         open->setVisible(false);
-        hang("Close")->run(
-            sequence(scaleTo(kDrawSeconds, 0, 1), call([open] { open->setVisible(true); }), removeSelf()));
+        hang("Close", kClosedLeft, kClosedRight)
+            ->run(sequence(scaleTo(kDrawSeconds, 0, 1), call([open] { open->setVisible(true); }), removeSelf()));
     }
 }
 
@@ -125,7 +131,7 @@ void BPE_PAPopup::addPlant() {
 }
 
 void BPE_PAPopup::addGiftBar() {
-    auto* bar = addProgressBar(content(), "BPE_PAProgressBack.png", "BPE_PAProgress.png", {775, 304},
+    auto* bar = addProgressBar(content(), "BPE_PAProgressBack.png", "BPE_PAProgress.png", {745, 284},
                                blossomBarPercentage(BPEventGetScore()));
     bar->setBar({0.5f, 0}, {0, 1});
     Node* back = bar->parent();

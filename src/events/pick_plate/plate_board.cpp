@@ -21,8 +21,13 @@ constexpr float kRewardSide = 96;
 constexpr float kRewardsShow = 0.4f;
 constexpr float kGlowTurn = 3;
 
+// The four plates stand in a row along the bottom of the board.
+constexpr float kFirstPlateX = 280;
+constexpr float kPlatePitch = 170;
+constexpr float kPlateY = 195;
+
 Vec2 platePlace(int plate) {
-    return {287 + 170 * plate, 195};
+    return {kFirstPlateX + kPlatePitch * static_cast<float>(plate), kPlateY};
 }
 
 }  // namespace

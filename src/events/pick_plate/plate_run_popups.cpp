@@ -34,7 +34,7 @@ void endRun(const Node& popup) {
 
 void PickPlate_FailPopup::init() {
     CommonCDPanel::addTo(this);
-    label(phrase("Game Over"), {568, 604}, kHeadingLook);
+    label(phrase("Game Over"), {568, 590}, kHeadingLook);
     label(phrase("You got the empty plate!"), {568, 554}, {.size = 36, .box = {500, 42}});
     picture("PPE_FailFoodRays.png", {568, 181})->run(forever(rotateBy(7, 360)));
     picture("PPE_FailFood.png", {568, 186})->run(forever(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1), delay(2)));

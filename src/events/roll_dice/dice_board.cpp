@@ -107,8 +107,8 @@ void RollDicePAPopup::addKeyBox() {
     for (int i = 0; i < std::ssize(kDecor); ++i)
         createTPSprite(ring_, format("RDE_MiddleKeyBox_Decor%d.png", i), kDecor[i], i < 2 ? 0 : 2);
     createTPSprite(ring_, "RDE_MiddleKeyBox1_Close.png", {561, 352});
-    auto* plate = createTPSprite(ring_, "RDE_MiddleKeyBoxPanel.png", {579, 237}, 2);
-    keyBar_ = addProgressBar(plate, "RDE_MiddleKeyBoxPanelPrgBack.png", "RDE_MiddleKeyBoxPanelPrg.png", {144, 40});
+    auto* plate = createTPSprite(ring_, "RDE_MiddleKeyBoxPanel.png", {589, 237}, 2);
+    keyBar_ = addProgressBar(plate, "RDE_MiddleKeyBoxPanelPrgBack.png", "RDE_MiddleKeyBoxPanelPrg.png", {138, 40});
     keyCount_ = addLabel(keyBar_, "", centerOf(keyBar_), {.box = {50, 30}, .outline = {{13, 94, 16}, 2}});
     keyIcon_ = createTPSprite(plate, kKeyPicture, {39, 39});
     showKeys();

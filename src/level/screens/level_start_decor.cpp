@@ -17,6 +17,13 @@ using namespace engine;
 
 namespace {
 
+// The shift stars stand in an arch over the goals, the middle one raised and full size.
+constexpr float kStarX = 338;
+constexpr float kStarSpacing = 114;
+constexpr float kSideStarY = 464;
+constexpr float kMiddleStarY = 477;
+constexpr float kSideStarScale = 0.85f;
+
 void addKey(Node* star) {
     auto* back = createTPSprite(star, "LSLvlStarKeyBack.png", {15, 20}, 3);
     back->setScale(0.9f);
@@ -30,9 +37,10 @@ void addKey(Node* star) {
 MSSprite* addStar(Node* content, int shift) {
     const bool middle = shift == 2;
     const bool hard = IsHardLevelEnable && shift == kShiftsPerLevel;
-    auto* star = createTPSprite(content, hard ? "LSPopHardStar.png" : "LSLvlStarBackNw.png",
-                                {338 + 114 * shift, middle ? 470 : 457});
-    star->setScale(middle ? 1 : 0.85f);
+    auto* star =
+        createTPSprite(content, hard ? "LSPopHardStar.png" : "LSLvlStarBackNw.png",
+                       {kStarX + kStarSpacing * static_cast<float>(shift), middle ? kMiddleStarY : kSideStarY});
+    star->setScale(middle ? 1 : kSideStarScale);
     if (shift <= getTruckSubLevel(RunningTruck, runningLocalLevel())) {
         createTPSprite(star, "LSLvlStarFront.png", centerOf(star));
         return star;

@@ -15,7 +15,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRowY = 88;
+// The reward row's icons stand at these x of the box, by how many there are.
+constexpr float kRowY = 90;
+constexpr float kThreeRewardsX[] = {62, 211, 360};
+constexpr float kTwoRewardsX[] = {137, 296};
+// Each value stands right of and below its icon.
+constexpr Vec2 kValueOffset{20, -25};
 constexpr const char* kCoinStream = "coinStream";
 // The doubled coins count up by two a tick, for at most this many coins; the rest arrive as the count ends.
 constexpr int kCountedCoins = 400;
@@ -36,16 +41,16 @@ constexpr float kCollectablePopDelay = 0.2f;
 RewardBox::RewardBox() : box_(addScoreBox(this, phrase("Rewards"))) {
     const LevelResult& result = LastLevelResult;
     const bool withKey = shiftEarnsKey(WhichSubLevel);
-    const float middle = box_->width() / 2;
-    if (withKey) presentKey(addReward("LCIconKey.png", 1, middle - 140).icon);
-    diamonds_ = addReward("LCIconDiamond.png", diamondsForShift(WhichSubLevel), withKey ? middle - 8 : middle - 82);
-    coins_ = addReward("LCIconCoin.png", result.earnCoin - result.comboCoin, middle + (withKey ? 124.f : 72.f));
+    const float* xs = withKey ? kThreeRewardsX : kTwoRewardsX;
+    if (withKey) presentKey(addReward("LCIconKey.png", 1, *xs++).icon);
+    diamonds_ = addReward("LCIconDiamond.png", diamondsForShift(WhichSubLevel), xs[0]);
+    coins_ = addReward("LCIconCoin.png", result.earnCoin - result.comboCoin, xs[1]);
 }
 
 RewardBox::Reward RewardBox::addReward(const char* picture, int value, float x) {
     auto* icon = createTPSprite(box_, picture, {x, kRowY});
-    auto* label = addLabel(box_, std::to_string(value), {x + 24, kRowY - 25},
-                           {.size = 36, .box = {100, 44}, .color = kInk, .outline = {{253, 248, 255}, 3}, .z = 11});
+    auto* label = addLabel(box_, std::to_string(value), Vec2{x, kRowY} + kValueOffset,
+                           {.size = 40, .box = {110, 40}, .color = kInk, .outline = {{253, 248, 255}, 2}, .z = 11});
     return {icon, label};
 }
 

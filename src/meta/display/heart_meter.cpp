@@ -44,7 +44,7 @@ void HeartMeter::init() {
     heartIcon_ = createTPSprite(this, "UITopPanelHeart.png", kPanelIconPosition);
     heartPlus_ = createTPSprite(this, "UITopPanelPlus.png", {184, kPanelIconPosition.y});
     heartCountLabel_ = addLabel(heartIcon_, format("%d", shownHearts()), centerOf(heartIcon_, {0, 1}),
-                                {.font = kFontDisplay, .size = 28, .box = {36, 34}, .outline = {{140, 12, 44}, 2}});
+                                {.size = 30, .box = {35, 30}, .color = {22, 255, 45}, .outline = {{76, 69, 18}, 2}});
     heartTimerLabel_ = addLabel(this, "", centerOf(this), kPanelText);
     refresh();
     schedule("refresh", kPanelRefreshSeconds, [this] { refresh(); });

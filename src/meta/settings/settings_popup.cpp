@@ -85,7 +85,7 @@ TextButton* KQSetting::addBlueButton(Node* page, const char* text, const char* i
 // Returns the order in which the page's parts pop in.
 std::vector<Popup::Step> KQSetting::KQCreatePopup(Node* page) {
     constexpr Size kHalfWidth{208, 80};
-    auto* switches = addSoundSwitches(*this, page, {kMiddle, 446});
+    auto* switches = addSoundSwitches(*this, page, {kMiddle, 452});
     auto* moreApps = addBlueButton(page, phrase("More App Ad"), "KQ_STP_MoreAppIcon.png", {480, 322}, kHalfWidth,
                                    [] { openLink(Link::OtherApps); });
     auto* language = addBlueButton(page, phrase("Language"), "KQ_STP_LanguageIcon.png", {694, 322}, kHalfWidth,

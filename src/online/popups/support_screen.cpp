@@ -5,19 +5,19 @@
 using namespace engine;
 
 void SupportScreen::init() {
-    auto* back = panel({568, 340}, {472, 391});
-    const TitleBar ribbon = addTitleBar(content(), phrase("Support"), {567, 522});
-    auto* page = panel({568, 380}, {410, 176}, "Sc9Pop_BG4.png");
+    auto* back = panel({568, 350}, {472, 371});
+    const TitleBar ribbon = addTitleBar(content(), phrase("Support"), {567, 502});
+    auto* page = panel({568, 377}, {400, 166}, "Sc9Pop_BG4.png");
     addLabel(page,
              phrase("Hey! Now You Can Communicate With Us Directly By Joining Our Chat Group. Where You Can Give Your "
                     "Ideas And Suggestions To Improve The Game. Let's Create The Best Game Together!"),
-             centerOf(page), {.size = 25, .box = {380, 156}, .color = {0, 94, 181}});
-    auto* address = label(linkAddress(Link::Community), {568, 270}, {.size = 26, .box = {390, 36}, .color = kInk});
-    auto* join = button(phrase("Join"), {568, 212}, {.size = {208, 80}}, [this] {
+             {199, 97}, {.size = 25, .box = {320, 130}, .color = {0, 94, 181}});
+    auto* address = label(linkAddress(Link::Community), {560, 278}, {.size = 30, .box = {350, 50}, .color = kInk});
+    auto* join = button(phrase("Join"), {576, 220}, {.size = {208, 80}}, [this] {
         openLink(Link::Community);
         close();
     });
-    auto* cross = closeButton({787, 520});
+    auto* cross = closeButton({777, 510});
     enter({{0.1f, {back}},
            {0.3f, {ribbon.bar}},
            {0.4f, {ribbon.label}},

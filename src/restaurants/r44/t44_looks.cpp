@@ -415,7 +415,10 @@ void dressSaucePot(Station& pot) {
                                       .rotation = 30,
                                       .hidden = true,
                                       .name = kLadle});
-    pot.addSteamAndSmoke(pot.center() + Vec2{0, 18}, 0.8f);
+    // The steam rises from inside the pot, behind its front.
+    constexpr Vec2 kPotSteam{0, 15};
+    constexpr int kPotSteamZ = 1;
+    pot.addSteamAndSmoke(pot.center() + kPotSteam, 0.8f, kPotSteamZ);
 }
 
 // The ladle swings into the pot in a twentieth of the time, goes round and round while the sauce cooks, and swings out

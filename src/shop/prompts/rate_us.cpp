@@ -47,11 +47,15 @@ void KQRateUS::init() {
 }
 
 Node* KQRateUS::createRatingPanel() {
-    auto* board = picture("KQ_RateUsPenal.png", {543, 348});
-    addLabel(board, phrase("Do you like the game?"), {345, 198}, {.size = 34, .box = {340, 44}, .outline = {kInk, 3}});
-    addLabel(board, phrase("Good rating will encourage us to give you more awesome content!"), {350, 52},
-             {.size = 24, .box = {340, 76}, .color = kInk});
-    for (const float x : {215.f, 280.f, 345.f, 410.f, 475.f}) createTPSprite(board, "KQ_RateusStar.png", {x, 134});
+    // The stars stand at their places on the popup, over the board that holds them.
+    constexpr Vec2 kStars[] = {{467, 365}, {534, 365}, {601, 365}, {669, 365}, {736, 365}};
+    auto* board = picture("KQ_RateUsPenal.png", {542, 348});
+    const auto onBoard = [board](Vec2 point) { return point - board->position() + centerOf(board); };
+    addLabel(board, phrase("Do you like the game?"), {297.73f, 213.19f},
+             {.size = 40, .box = {340, 44}, .outline = {kInk, 2}});
+    addLabel(board, phrase("Good rating will encourage us to give you more awesome content!"), {361.63f, 37.99f},
+             {.size = 36, .box = {353, 57}, .color = kInk});
+    for (const Vec2 star : kStars) createTPSprite(board, "KQ_RateusStar.png", onBoard(star));
     createTPSprite(board, "KQ_RateUsFood1.png", {586, 166});
     createTPSprite(board, "KQ_RateUsFood2.png", {620, 90});
     createTPSprite(board, "KQ_RateUsFood3.png", {600, -4});

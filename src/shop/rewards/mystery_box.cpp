@@ -90,7 +90,7 @@ void KQMysteryBox::openBox() {
     auto* coinCard = dealCard(cover.page, kItemCoins, coins_, -10, 12, {664, 382});
 
     auto* collect = addButton(cover.page, phrase("Collect"), {568, 198}, {.size = {257, 97}});
-    springUpAndPulse(collect, 0.9f);
+    springUpAndPulse(collect, kCollectSpringsAfter, kCollectPulsesAfter);
     lockFor(0.9f);
     const auto show = [=, this] {
         stopAndSquash(collect);

@@ -152,7 +152,7 @@ void KQSpinWheel::ShowCollectLayer(int segment) {
     springUp(glory, 0.5f);
 
     auto* collect = addButton(cover.page, phrase("Collect"), {568, 208}, {.size = {257, 97}});
-    springUpAndPulse(collect, 0.9f);
+    springUpAndPulse(collect, kCollectSpringsAfter, kCollectPulsesAfter);
     lockFor(0.9f);
     const auto take = [=, this] {
         stopAndSquash(collect);

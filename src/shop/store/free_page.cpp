@@ -23,10 +23,17 @@ namespace {
 constexpr Color kClaimedTint{180, 180, 180};
 constexpr float kGiftIconRest = 2;  // between the video icons' double beats
 
-// Two sparkles out of step.
-void addSparkles(Node* picture, const std::vector<Vec2>& places, bool coin) {
-    addGliter(picture, places, 1.2f, coin);
-    picture->run(after(lookFloat(0.5f, 0.8f), [=] { addGliter(picture, places, 1.6f, coin); }));
+// Two sparkles out of step: the second comes half a second or a little more after the first, and grows to its own
+// size.
+struct SparkleSizes {
+    float first, second;
+};
+constexpr SparkleSizes kDiamondSparkles{1.2f, 2};
+constexpr SparkleSizes kCoinSparkles{2, 2};
+
+void addSparkles(Node* picture, const std::vector<Vec2>& places, bool coin, SparkleSizes sizes) {
+    addGliter(picture, places, sizes.first, coin);
+    picture->run(after(lookFloat(0.5f, 0.8f), [=] { addGliter(picture, places, sizes.second, coin); }));
 }
 
 }  // namespace
@@ -44,9 +51,10 @@ void FreePage::init() {
     glint->run(forever(animate(Animation::numbered("KQ_LSBoostIcon1_1_", 1, 18, 0.1f))));
 
     addSparkles(addVideoGift({"Diamond", 568, "WatchAdFreeDiamond", kItemDiamonds, 5}),
-                {{97, 67}, {50, 74}, {30, 93}, {117, 104}, {78, 37}}, false);
+                {{97, 67}, {50, 74}, {30, 93}, {117, 104}, {78, 37}}, false, kDiamondSparkles);
     addSparkles(addVideoGift({"Coin", 854, "WatchAdFreeCoin", kItemCoins, 100}),
-                {{83, 97}, {45, 105}, {65, 46}, {107, 16}, {16, 55}, {21, 25}, {114, 75}, {66, 77}}, true);
+                {{83, 97}, {45, 105}, {65, 46}, {107, 16}, {16, 75}, {107, 126}, {21, 25}, {114, 75}, {66, 77}}, true,
+                kCoinSparkles);
 }
 
 FreePage::Day FreePage::addDay(Node* box, int day) {
