@@ -29,6 +29,12 @@ enum Identity : int {
     kBaskets = 31,
 };
 
+// The cloth and the steel meet at the front of the counter, each running back along its plates; the muffins' round
+// board lies between the plates' back rows, over the inner corners of both, so it is laid after them.
+constexpr Vec2 kHashBrownWorktop{298, 256};
+constexpr Vec2 kCutletWorktop{860, 245};
+constexpr Vec2 kMuffinBoard{570, 300};
+
 // Three rows one behind the other on each worktop, each further back smaller and drawn under the one in front.
 constexpr Slot kHashBrownPlateSlots[] = {{{501, 174}, 9, 1}, {{422, 242}, 8, 0.93f}, {{440, 336}, 7, 0.82f}};
 constexpr Slot kHashBrownPanSlots[] = {{{91, 180}, 7, 1}, {{142, 271}, 6, 0.95f}, {{184, 352}, 5, 0.9f}};
@@ -111,7 +117,7 @@ void T24_Cutlet::setupPlayArea() {
 // Hash browns fry in the pans at the left and go onto the plates by the middle; sauce and broccoli in any order.
 void T24_Cutlet::setupHashBrown() {
     const Layers hashBrown{kHashBrownLayer};
-    addScenery("T24_HashBrownWorktop.png", {230, 256}, 1);
+    addScenery("T24_HashBrownWorktop.png", kHashBrownWorktop, 1);
     auto& plates = add(Containers{
         .firstIdentity = kHashBrownPlates,
         .capacityOf = kHashBrownPlate,
@@ -162,7 +168,7 @@ void T24_Cutlet::setupHashBrown() {
 // Cutlets fry in the deep pans at the right and go onto the plates by the middle; rice and egg in any order.
 void T24_Cutlet::setupCutlet() {
     const Layers cutlet{kCutletLayer};
-    addScenery("T24_CutletWorktop.png", {904, 256}, 1);
+    addScenery("T24_CutletWorktop.png", kCutletWorktop, 1);
     auto& plates = add(Containers{
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
@@ -213,7 +219,7 @@ void T24_Cutlet::setupCutlet() {
 // The baskets stand on the middle worktop, the makers on the shelf below. As many makers bake as there are empty
 // baskets, the first ones first, and each fills the first basket that is empty when it is done.
 void T24_Cutlet::setupMuffin() {
-    addScenery("T24_MuffinWorktop.png", {568, 256}, 1);
+    addScenery("T24_MuffinWorktop.png", kMuffinBoard, 1);
     auto& baskets = add(Containers{
         .firstIdentity = kBaskets,
         .capacityOf = kMuffinMaker,
@@ -239,8 +245,8 @@ void T24_Cutlet::setupMuffin() {
             .onFinish = restMuffinMaker,
         });
     }
-    // A warm breath rises off the row of makers from the start.
-    constexpr Vec2 kMakersTop{kMakerX[1], 88};
+    // A warm breath rises off the middle of the row of makers from the start.
+    constexpr Vec2 kMakersTop{568, 88};
     decor::addParticles(playLayer(), "KQ2T24_MuffinParticle.plist", kMakersTop, 3);
 }
 
