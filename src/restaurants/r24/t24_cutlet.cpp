@@ -1,5 +1,7 @@
 #include "restaurants/r24/t24_cutlet.h"
 
+#include <span>
+
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/r24/t24_cfg.h"
@@ -27,25 +29,35 @@ enum Identity : int {
     kBaskets = 31,
 };
 
-// Three rows one behind the other on each worktop.
-constexpr float kRowY[] = {180, 265, 345};
-constexpr float kRowScale[] = {1, 0.9f, 0.8f};
+// The cloth and the steel meet at the front of the counter, each running back along its plates; the muffins' round
+// board lies between the plates' back rows, over the inner corners of both, so it is laid after them.
+constexpr Vec2 kHashBrownWorktop{298, 256};
+constexpr Vec2 kCutletWorktop{860, 245};
+constexpr Vec2 kMuffinBoard{570, 300};
+
+// Three rows one behind the other on each worktop, each further back smaller and drawn under the one in front.
+constexpr Slot kHashBrownPlateSlots[] = {{{501, 174}, 9, 1}, {{422, 242}, 8, 0.93f}, {{440, 336}, 7, 0.82f}};
+constexpr Slot kHashBrownPanSlots[] = {{{91, 180}, 7, 1}, {{142, 271}, 6, 0.95f}, {{184, 352}, 5, 0.9f}};
+constexpr Slot kCutletPlateSlots[] = {{{666, 172}, 9, 1}, {{712, 257}, 8, 0.93f}, {{696, 341}, 7, 0.87f}};
+constexpr Slot kCutletPanSlots[] = {{{1045, 151}, 9, 1}, {{988, 238}, 8, 0.95f}, {{947, 324}, 7, 0.9f}};
 // The pans' bars stand above them, towards the outer side; the back pan's stands lower and further in, over the pan,
 // clear of the ledge where the customers stand, with the flame of a burn, and of the bar in front of it.
-constexpr Vec2 kBackHashBrownBar{-8, 6};
+constexpr Vec2 kBackHashBrownBar{-8, -1};
 constexpr Vec2 kBackCutletBar{1, 6};
 
 // The glasses stand on the shelf 54 points apart, each under a tap of the juice machine.
-constexpr float kGlassX[] = {845, 899, 953};
-constexpr float kGlassY = 44;
-constexpr float kTapY = 98;
+constexpr float kGlassX[] = {831, 885, 938};
+constexpr float kGlassY = 50;
+// The tap's spout is drawn for a tap this high above its glass.
+constexpr float kTapAbove = 54;
+constexpr float kTapY = kGlassY + kTapAbove;
 // Each tap stands a little to the right of its glass, and swings over it to pour.
 constexpr float kTapBeside[] = {24, 23, 20};
 // Each tap's bar stands up to its left.
 constexpr Vec2 kTapBar[] = {{-41, 36}, {-31, 38}, {-17, 41}};
 // The muffin makers stand in a row above the baskets.
-constexpr float kMakerX[] = {462, 566, 670};
-constexpr float kMakerY = 50;
+constexpr float kMakerX[] = {462, 566, 671};
+constexpr float kMakerY = 47;
 // Each maker's bar stands above it, to its left.
 constexpr Vec2 kMakerBar[] = {{-41, 48}, {-34, 48}, {-28, 48}};
 
@@ -83,17 +95,10 @@ KitchenStyle describeKitchen() {
 }
 
 // A cooker's bar stands at its row's offset from it.
-std::vector<Slot> column(std::initializer_list<float> xs, int z, std::vector<Vec2> barOffsets = {}) {
-    std::vector<Slot> slots;
-    int row = 0;
-    for (float x : xs) {
-        const Vec2 at{x, kRowY[row]};
-        const float scale = kRowScale[row];
-        std::optional<Vec2> bar;
-        if (!barOffsets.empty()) bar = at + barOffsets[row];
-        slots.push_back({.at = at, .z = z - row, .scale = scale, .bar = bar});
-        ++row;
-    }
+std::vector<Slot> column(std::span<const Slot> rows, std::vector<Vec2> barOffsets = {}) {
+    std::vector<Slot> slots(rows.begin(), rows.end());
+    for (size_t row = 0; row < barOffsets.size() && row < slots.size(); ++row)
+        slots[row].bar = slots[row].at + barOffsets[row];
     return slots;
 }
 
@@ -112,11 +117,11 @@ void T24_Cutlet::setupPlayArea() {
 // Hash browns fry in the pans at the left and go onto the plates by the middle; sauce and broccoli in any order.
 void T24_Cutlet::setupHashBrown() {
     const Layers hashBrown{kHashBrownLayer};
-    addScenery("T24_HashBrownWorktop.png", {230, 256}, 1);
+    addScenery("T24_HashBrownWorktop.png", kHashBrownWorktop, 1);
     auto& plates = add(Containers{
         .firstIdentity = kHashBrownPlates,
         .capacityOf = kHashBrownPlate,
-        .slots = column({360, 372, 384}, 12),
+        .slots = column(kHashBrownPlateSlots),
         .look = {.picture = "T24_HashBrownPlate1.png", .parts = kHashBrownPlateParts},
         .dishes = {{kHashBrown, hashBrown},
                    {kHashBrownSauce, {kHashBrownLayer, kSauceLayer}},
@@ -127,7 +132,7 @@ void T24_Cutlet::setupHashBrown() {
     auto& pans = add(Cookers{
         .firstIdentity = kHashBrownPans,
         .item = kHashBrownPan,
-        .slots = column({104, 134, 162}, 12, {{-37, 53}, {-40, 51}, kBackHashBrownBar}),
+        .slots = column(kHashBrownPanSlots, {{-37, 53}, {-40, 51}, kBackHashBrownBar}),
         .look = {"T24_HashBrownPan1.png", kHashBrownPanParts, dressHashBrownPan},
         .gives = {.onto = plates, .layer = kHashBrownLayer, .sound = kSoundAdd, .entrance = kBounceIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
@@ -136,7 +141,7 @@ void T24_Cutlet::setupHashBrown() {
     });
     add(Source{
         .identity = kHashBrownTray,
-        .slot = {{250, 52}, 3},
+        .slot = {{260, 79}, 1},
         .look = {"T24_HashBrownTray1.png", kHashBrownTrayParts},
         .gives = {.onto = pans},
         .onGive = shapeHashBrown,
@@ -144,7 +149,7 @@ void T24_Cutlet::setupHashBrown() {
     add(Topping{
         .identity = kSauceBottle,
         .item = kSauce,
-        .slot = {{244, 192}, 11},
+        .slot = {{263, 218}, 9},
         .look = {"T24_Sauce1.png", {{"T24_Sauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = hashBrown, .sound = kSoundCream, .entrance = kSpoonOn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.06f}),
@@ -152,7 +157,7 @@ void T24_Cutlet::setupHashBrown() {
     add(Topping{
         .identity = kBroccoliBowl,
         .item = kBroccoli,
-        .slot = {{258, 290}, 10, 0.9f},
+        .slot = {{309, 324}, 9},
         .look = {"T24_Broccoli1.png", {{"T24_Broccoli%d.png", 2, 6}}},
         .gives =
             {.onto = plates, .layer = kBroccoliLayer, .needs = hashBrown, .sound = kSoundAdd, .entrance = kFloretsIn},
@@ -163,11 +168,11 @@ void T24_Cutlet::setupHashBrown() {
 // Cutlets fry in the deep pans at the right and go onto the plates by the middle; rice and egg in any order.
 void T24_Cutlet::setupCutlet() {
     const Layers cutlet{kCutletLayer};
-    addScenery("T24_CutletWorktop.png", {904, 256}, 1);
+    addScenery("T24_CutletWorktop.png", kCutletWorktop, 1);
     auto& plates = add(Containers{
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
-        .slots = column({772, 762, 752}, 12),
+        .slots = column(kCutletPlateSlots),
         .look = {.picture = "T24_CutletPlate1.png", .parts = kCutletPlateParts},
         .dishes = {{kCutlet, cutlet},
                    {kCutletRice, {kCutletLayer, kRiceLayer}},
@@ -178,7 +183,7 @@ void T24_Cutlet::setupCutlet() {
     auto& pans = add(Cookers{
         .firstIdentity = kCutletPans,
         .item = kCutletPan,
-        .slots = column({1034, 1002, 974}, 12, {{38, 64}, {33, 65}, kBackCutletBar}),
+        .slots = column(kCutletPanSlots, {{38, 64}, {33, 65}, kBackCutletBar}),
         .look = {"T24_CutletPan1.png", kCutletPanParts, dressCutletPan},
         .gives =
             {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn, .onArrive = shadeCutlet},
@@ -188,7 +193,7 @@ void T24_Cutlet::setupCutlet() {
     });
     add(Source{
         .identity = kCutletTray,
-        .slot = {{1056, 52}, 3},
+        .slot = {{1055, 49}, 10},
         .look = {"T24_CutletTray1.png", {{"T24_CutletTray%d.png", 2, 7}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
@@ -196,7 +201,7 @@ void T24_Cutlet::setupCutlet() {
     add(Topping{
         .identity = kRiceBowl,
         .item = kRiceStorage,
-        .slot = {{894, 192}, 11},
+        .slot = {{862, 223}, 10},
         .look = {"T24_Rice1.png", {{"T24_Rice%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kRiceLayer, .needs = cutlet, .sound = kSoundAdd, .entrance = kSpoonOn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
@@ -204,7 +209,7 @@ void T24_Cutlet::setupCutlet() {
     add(Topping{
         .identity = kEggBowl,
         .item = kEgg,
-        .slot = {{880, 290}, 10, 0.9f},
+        .slot = {{819, 321}, 9},
         .look = {"T24_Egg1.png", {{"T24_Egg%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kEggLayer, .needs = cutlet, .sound = kSoundCream, .entrance = kSpoonOn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.03f}),
@@ -214,11 +219,11 @@ void T24_Cutlet::setupCutlet() {
 // The baskets stand on the middle worktop, the makers on the shelf below. As many makers bake as there are empty
 // baskets, the first ones first, and each fills the first basket that is empty when it is done.
 void T24_Cutlet::setupMuffin() {
-    addScenery("T24_MuffinWorktop.png", {568, 256}, 1);
+    addScenery("T24_MuffinWorktop.png", kMuffinBoard, 1);
     auto& baskets = add(Containers{
         .firstIdentity = kBaskets,
         .capacityOf = kMuffinMaker,
-        .slots = {{{516, 186}, 12}, {{620, 186}, 12}, {{568, 290}, 11, 0.9f}},
+        .slots = {{{529, 296}, 12}, {{613, 297}, 11}, {{568, 341}, 10}},
         .look = {.picture = "T24_MuffinBasket1.png", .parts = kMuffinBasketParts},
         .dishes = {{kMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
@@ -240,8 +245,8 @@ void T24_Cutlet::setupMuffin() {
             .onFinish = restMuffinMaker,
         });
     }
-    // A warm breath rises off the row of makers from the start.
-    constexpr Vec2 kMakersTop{kMakerX[1], 88};
+    // A warm breath rises off the middle of the row of makers from the start.
+    constexpr Vec2 kMakersTop{568, 88};
     decor::addParticles(playLayer(), "KQ2T24_MuffinParticle.plist", kMakersTop, 3);
 }
 
@@ -265,7 +270,7 @@ void T24_Cutlet::setupJuice() {
             .identity = kJuiceTaps + index,
             .item = kJuiceMachine,
             .slot = {.at = {kGlassX[index] + kTapBeside[index], kTapY},
-                     .z = 4,
+                     .z = 2,
                      .bar = Vec2{kGlassX[index] + kTapBeside[index], kTapY} + kTapBar[index],
                      .barScale = 1},
             .look = {.picture = "T24_JuiceTap1.png", .dress = dressJuiceMachine},
