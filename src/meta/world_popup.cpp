@@ -75,6 +75,9 @@ void drawCard(Sprite* card, int truck) {
 
 }  // namespace
 
+// The close button stands over everything the popup holds, the cards' scroll included.
+constexpr int kCloseZ = 11;
+
 void KQWorldPopup::init() {
     auto* background = picture("WPBG.png", kScreenCenter);
     background->setOpacity(0);
@@ -88,6 +91,7 @@ void KQWorldPopup::init() {
     scrollToRunningTruck();
 
     auto* cross = closeButton({1085 + WidthAdjust, 596 + HeightAdjust});
+    cross->setZ(kCloseZ);
     // The dimmer comes in with the backdrop that covers it.
     enter({{0.1f, {heading}}, {0.2f, {cross}}}, {.dim = {.wait = 0, .fade = kBackdropFade}});
     onClose([this] { content()->setVisible(false); });

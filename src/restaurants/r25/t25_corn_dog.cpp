@@ -299,7 +299,7 @@ void T25_CornDog::setupCornDog() {
     add(Topping{
         .identity = kHerbDipBowl,
         .item = kHerbDip,
-        .slot = {{346, 335}, 7},
+        .slot = {{348, 335}, 4},  // As far back as the lip lets it stand.
         .look = {"T25_HerbDip1.png", {{"T25_HerbDip%d.png", 2, 6}}},
         .gives = {.onto = cornDogPlates,
                   .layer = kDipLayer,

@@ -152,10 +152,20 @@ KitchenStyle describeKitchen() {
         .counter = {.stationsOnWorktops = true, .backRowBeforeTheLip = true}};
 }
 
+// Each storage's portions stack by depth on their tray: the rice's each under the one before, the fish's and the
+// BBQ's each over it.
+constexpr int kPortionZ = 10;
+constexpr int kPortionsUnder = -1;
+constexpr int kPortionsOver = 1;
+
 // A storage's three portions, one over the other on its tray.
-Stock portions(int firstIdentity, int capacityOf, std::array<const char*, 3> pictures) {
+Stock portions(int firstIdentity, int capacityOf, std::array<const char*, 3> pictures, int zStep) {
     Stock stock{.firstIdentity = firstIdentity, .capacityOf = capacityOf};
-    for (const char* picture : pictures) stock.slots.push_back({.at = kPortionsOnTray, .z = 10, .picture = picture});
+    int z = kPortionZ;
+    for (const char* picture : pictures) {
+        stock.slots.push_back({.at = kPortionsOnTray, .z = z, .picture = picture});
+        z += zStep;
+    }
     return stock;
 }
 
@@ -275,8 +285,9 @@ void T38_FishSizzler::setupComboPlate() {
 
 void T38_FishSizzler::setupRice(StationGroup& plate) {
     // Rice: the cooker boils a batch for every free portion of its storage, and never burns.
-    auto& rice = add(
-        portions(kRicePortions, kRiceCooker, {"T38_RicePortion1.png", "T38_RicePortion2.png", "T38_RicePortion3.png"}));
+    auto& rice =
+        add(portions(kRicePortions, kRiceCooker,
+                     {"T38_RicePortion1.png", "T38_RicePortion2.png", "T38_RicePortion3.png"}, kPortionsUnder));
     add(Source{
         .identity = kRiceTray,
         .item = kRiceStorage,
@@ -303,7 +314,8 @@ void T38_FishSizzler::setupRice(StationGroup& plate) {
 void T38_FishSizzler::setupFish(StationGroup& plate) {
     // Fish: the pan fries on a tap, and a tap on the fried fish fills every free portion of its storage.
     auto& fishes =
-        add(portions(kFishPortions, kFryPan, {"T38_FishPortion1.png", "T38_FishPortion2.png", "T38_FishPortion3.png"}));
+        add(portions(kFishPortions, kFryPan, {"T38_FishPortion1.png", "T38_FishPortion2.png", "T38_FishPortion3.png"},
+                     kPortionsOver));
     add(Source{
         .identity = kFishTray,
         .item = kFishStorage,
@@ -341,8 +353,8 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
         addScenery("T38_GrillPlace.png", kBBQTrayAt, kWorktopZ + 1);
         return;
     }
-    auto& bbq =
-        add(portions(kBBQPortions, kGrill, {"T38_BBQPortion1.png", "T38_BBQPortion2.png", "T38_BBQPortion3.png"}));
+    auto& bbq = add(portions(kBBQPortions, kGrill,
+                             {"T38_BBQPortion1.png", "T38_BBQPortion2.png", "T38_BBQPortion3.png"}, kPortionsOver));
     add(Source{
         .identity = kBBQTray,
         .item = kBBQStorage,

@@ -27,12 +27,20 @@ void KQNotEnoughKeys::KQPopupEnter(int truck, int requiredKeys, bool showNewCafe
     enter(steps);
 }
 
+// "You need" ends a small gap before the count, which reads on after it; the line under them runs across the panel.
+constexpr float kYouNeedEndX = 574;
+constexpr float kKeyCountX = 593;
+constexpr float kUnlockLineX = 569;
+constexpr float kUnlockLineBelow = 39;
+
 std::vector<Node*> KQNotEnoughKeys::createKeyCount(int requiredKeys, float y) {
     return {
-        label(phrase("You need"), {574, y}, {.size = 30, .box = {200, 40}, .color = kInk, .align = HAlign::Right}),
-        label(format("%d/%d", getAllCollectedKeys(), requiredKeys), {586, y},
+        label(phrase("You need"), {kYouNeedEndX, y},
+              {.size = 30, .box = {200, 40}, .color = kInk, .align = HAlign::Right}),
+        label(format("%d/%d", getAllCollectedKeys(), requiredKeys), {kKeyCountX, y},
               {.font = kFontDisplay, .size = 36, .box = {190, 46}, .outline = {kInk, 3}, .align = HAlign::Left}),
-        label(phrase("keys to unlock new levels"), {568, y - 39}, {.size = 30, .box = {420, 40}, .color = kInk}),
+        label(phrase("keys to unlock new levels"), {kUnlockLineX, y - kUnlockLineBelow},
+              {.size = 30, .box = {420, 40}, .color = kInk}),
     };
 }
 

@@ -16,7 +16,7 @@ void KQWelComeReward::init() {
         ItemAddEffect(heart, this, "KQNew_UITopPanelHeart.png", {302, 616 + HeightAdjust}, false);
         lockThen(0.9f, [this] { close(); });
     };
-    auto* ok = button(phrase("OK"), {568, 190}, {.size = {257, 90}, .fontSize = 45}, accept, {.delay = 0});
+    auto* ok = button(phrase("OK"), {568, 190}, {.size = {257, 97}, .fontSize = 45}, accept, {.delay = 0});
     setBackButton(ok);
     enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {inner}}, {0.4f, {heart, smallHeart, duration}}, {0.5f, {ok}}});
 }
