@@ -143,8 +143,7 @@ void T19_Crab::setupCrab() {
     auto& plates = add(Containers{
         .firstIdentity = kCrabPlates,
         .capacityOf = kCrabPlate,
-        // A row lower than the design draws it, so that the crab's hop onto a plate stays below the ledge.
-        .slots = {{{550, 312}, 10}, {{426, 312}, 9}, {{306, 312}, 8}},
+        .slots = {{{550, 315}, 10}, {{426, 315}, 9}, {{306, 315}, 8}},
         .look = {.picture = "T19_CrabPlate1.png", .parts = kCrabPlateParts},
         .dishes = {{kCrab, crab},
                    {kCrabSpinach, {kCrabLayer, kSpinachLayer}},
@@ -169,9 +168,10 @@ void T19_Crab::setupCrab() {
     });
     add(Source{
         .identity = kCrabBasket,
-        // Higher than the design draws it, so that the basket stands whole on the screen.
-        .slot = {{494, 48}, 2},
-        .look = {"T19_CrabBasket1.png", {{"T19_CrabBasket%d.png", 2, 9}}},
+        .slot = {{494, 34}, 2},
+        .look = {.picture = "T19_CrabBasket1.png",
+                 .parts = {{"T19_CrabBasket%d.png", 2, 9}},
+                 .anchor = kCrabBasketStand},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
     });
@@ -227,8 +227,8 @@ void T19_Crab::setupMeatSizzler() {
     add(Machine{
         .identity = kGrillerMachine,
         .item = kGriller,
-        .slot = {.at = {690, 62}, .z = 15, .bar = Vec2{636, 82}},
-        .look = {.picture = "T19_Griller1.png", .dress = dressGriller},
+        .slot = {.at = {700, 13}, .z = 15, .bar = Vec2{646, 33}},
+        .look = {.picture = "T19_Griller1.png", .dress = dressGriller, .anchor = kGrillerStand},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = meatPortions, .onArrive = portionOnTray(kMeatPortionIn, 0.1f)},

@@ -72,6 +72,10 @@ void squeezeMustard(Station& bottle);
 extern const PartRows kCrabPlateParts;
 
 // Meat sizzler
+// The griller stands by its foot, and the crab basket by a point 30 points up from its foot, low at the front of the
+// counter, so that each stands whole on the screen.
+inline constexpr engine::Vec2 kCrabBasketStand{0.5, 0.375};
+inline constexpr engine::Vec2 kGrillerStand{0.5, 0};
 void dressGriller(Station& griller);
 void grillMeat(Station& griller, float seconds);
 void restGriller(Station& griller);
