@@ -79,7 +79,7 @@ constexpr float kBackGlassHeadroom = 20;
 // One pour fills every empty glass, and the jug pours again after each serve, even when no glass is empty; a tap on
 // any glass serves the first that is full.
 void T19_Crab::setupJuice() {
-    addScenery("T19_JugStand.png", {1076, 58}, 10);
+    addScenery("T19_JugStand.png", {1072, 69}, 10);
     add(JuiceCorner{
         .glasses = {.firstIdentity = kGlasses,
                     .capacityOf = kJuiceJug,
@@ -92,7 +92,7 @@ void T19_Crab::setupJuice() {
                     .onArrive = anim::landingSquash(0.15f, false)},
         .jug = {.identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1076, 98}, .z = 11, .scale = 0.7f, .bar = Vec2{1078, 68}},
+                .slot = {.at = {1072, 109}, .z = 11, .bar = Vec2{1074, 79}},
                 .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .runsWhenFull = true,

@@ -49,7 +49,10 @@ void addRoom(Kitchen& kitchen);
 
 // Orange juice: the jug pours into each glass in turn, and stands up full again.
 void dressJug(Station& jug);
-inline constexpr Spout kJugSpout{.at = {14, 121}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
+// The jug is drawn at seven tenths of the size of its pieces; its bubbles rise at that size too.
+inline constexpr float kJugDrawn = 0.7f;
+inline constexpr Spout kJugSpout{
+    .at = {14 * kJugDrawn, 121 * kJugDrawn}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
 extern const PartRows kGlassParts;
 void garnishJuice(Station& glass);
 
