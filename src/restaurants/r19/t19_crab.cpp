@@ -121,8 +121,8 @@ void T19_Crab::setupPastry() {
         .identity = kOven,
         .item = kPastryOven,
         // In front of the plates, which the batter bowl leans over as it pours.
-        .slot = {.at = {78, 76}, .z = 10, .bar = Vec2{119, 50}},
-        .look = {.picture = "T19_PastryOven1.png", .dress = dressOven},
+        .slot = {.at = {65, 57}, .z = 10, .bar = Vec2{106, 31}},
+        .look = {.picture = "T19_PastryOven1.png", .dress = dressOven, .anchor = kOvenStand},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = plates,

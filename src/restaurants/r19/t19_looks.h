@@ -57,6 +57,9 @@ extern const PartRows kGlassParts;
 void garnishJuice(Station& glass);
 
 // Pastry
+// The oven stands by a point a little under its middle, low at the front of the counter, so that it stands whole on
+// the screen.
+inline constexpr engine::Vec2 kOvenStand{0.5, 0.4375};
 void dressOven(Station& oven);
 void bakePastry(Station& oven, float seconds);
 void restOven(Station& oven);
