@@ -79,7 +79,7 @@ constexpr float kBackGlassHeadroom = 20;
 // One pour fills every empty glass, and the jug pours again after each serve, even when no glass is empty; a tap on
 // any glass serves the first that is full.
 void T19_Crab::setupJuice() {
-    addScenery("T19_JugStand.png", {1076, 58}, 10);
+    addScenery("T19_JugStand.png", {1072, 69}, 10);
     add(JuiceCorner{
         .glasses = {.firstIdentity = kGlasses,
                     .capacityOf = kJuiceJug,
@@ -92,7 +92,7 @@ void T19_Crab::setupJuice() {
                     .onArrive = anim::landingSquash(0.15f, false)},
         .jug = {.identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1076, 98}, .z = 11, .scale = 0.7f, .bar = Vec2{1078, 68}},
+                .slot = {.at = {1072, 109}, .z = 11, .bar = Vec2{1074, 79}},
                 .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .runsWhenFull = true,
@@ -121,8 +121,8 @@ void T19_Crab::setupPastry() {
         .identity = kOven,
         .item = kPastryOven,
         // In front of the plates, which the batter bowl leans over as it pours.
-        .slot = {.at = {78, 76}, .z = 10, .bar = Vec2{119, 50}},
-        .look = {.picture = "T19_PastryOven1.png", .dress = dressOven},
+        .slot = {.at = {65, 57}, .z = 10, .bar = Vec2{106, 31}},
+        .look = {.picture = "T19_PastryOven1.png", .dress = dressOven, .anchor = kOvenStand},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = plates,
@@ -143,8 +143,7 @@ void T19_Crab::setupCrab() {
     auto& plates = add(Containers{
         .firstIdentity = kCrabPlates,
         .capacityOf = kCrabPlate,
-        // A row lower than the design draws it, so that the crab's hop onto a plate stays below the ledge.
-        .slots = {{{550, 312}, 10}, {{426, 312}, 9}, {{306, 312}, 8}},
+        .slots = {{{550, 315}, 10}, {{426, 315}, 9}, {{306, 315}, 8}},
         .look = {.picture = "T19_CrabPlate1.png", .parts = kCrabPlateParts},
         .dishes = {{kCrab, crab},
                    {kCrabSpinach, {kCrabLayer, kSpinachLayer}},
@@ -169,9 +168,10 @@ void T19_Crab::setupCrab() {
     });
     add(Source{
         .identity = kCrabBasket,
-        // Higher than the design draws it, so that the basket stands whole on the screen.
-        .slot = {{494, 48}, 2},
-        .look = {"T19_CrabBasket1.png", {{"T19_CrabBasket%d.png", 2, 9}}},
+        .slot = {{494, 34}, 2},
+        .look = {.picture = "T19_CrabBasket1.png",
+                 .parts = {{"T19_CrabBasket%d.png", 2, 9}},
+                 .anchor = kCrabBasketStand},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.018f}),
     });
@@ -227,8 +227,8 @@ void T19_Crab::setupMeatSizzler() {
     add(Machine{
         .identity = kGrillerMachine,
         .item = kGriller,
-        .slot = {.at = {690, 62}, .z = 15, .bar = Vec2{636, 82}},
-        .look = {.picture = "T19_Griller1.png", .dress = dressGriller},
+        .slot = {.at = {700, 13}, .z = 15, .bar = Vec2{646, 33}},
+        .look = {.picture = "T19_Griller1.png", .dress = dressGriller, .anchor = kGrillerStand},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = meatPortions, .onArrive = portionOnTray(kMeatPortionIn, 0.1f)},

@@ -61,7 +61,8 @@ void addRoom(Kitchen& kitchen) {
 // every half second.
 void dressJug(Station& jug) {
     jug.addPart("T19_JuiceJug2.png", {.name = kFull});
-    jug.addEmitter("KQ2T19_JuiceJugBubble_Prtcl.plist", {.at = {58, 45}, .z = 1, .running = true});
+    jug.addEmitter("KQ2T19_JuiceJugBubble_Prtcl.plist",
+                   {.at = Vec2{58, 45} * kJugDrawn, .z = 1, .scale = kJugDrawn, .running = true});
     jug.addPart("T19_JuiceJug3.png", {.hidden = true});
     for (Part* piece : jug.addParts("T19_JuiceJug%d.png", 4, 7, {.tag = kTagRunningLayer, .idles = true})) {
         const Vec2 home = piece->position();

@@ -49,11 +49,17 @@ void addRoom(Kitchen& kitchen);
 
 // Orange juice: the jug pours into each glass in turn, and stands up full again.
 void dressJug(Station& jug);
-inline constexpr Spout kJugSpout{.at = {14, 121}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
+// The jug is drawn at seven tenths of the size of its pieces; its bubbles rise at that size too.
+inline constexpr float kJugDrawn = 0.7f;
+inline constexpr Spout kJugSpout{
+    .at = {14 * kJugDrawn, 121 * kJugDrawn}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
 extern const PartRows kGlassParts;
 void garnishJuice(Station& glass);
 
 // Pastry
+// The oven stands by a point a little under its middle, low at the front of the counter, so that it stands whole on
+// the screen.
+inline constexpr engine::Vec2 kOvenStand{0.5, 0.4375};
 void dressOven(Station& oven);
 void bakePastry(Station& oven, float seconds);
 void restOven(Station& oven);
@@ -72,6 +78,10 @@ void squeezeMustard(Station& bottle);
 extern const PartRows kCrabPlateParts;
 
 // Meat sizzler
+// The griller stands by its foot, and the crab basket by a point 30 points up from its foot, low at the front of the
+// counter, so that each stands whole on the screen.
+inline constexpr engine::Vec2 kCrabBasketStand{0.5, 0.375};
+inline constexpr engine::Vec2 kGrillerStand{0.5, 0};
 void dressGriller(Station& griller);
 void grillMeat(Station& griller, float seconds);
 void restGriller(Station& griller);

@@ -31,6 +31,7 @@ enum Identity : int {
 
 // The size of the tutorial's ring round most stations.
 constexpr float kRing = 0.8f;
+constexpr float kOvenBarHeight = 34;
 
 KitchenStyle describeKitchen() {
     return {.truck = r23::kTruck,
@@ -161,12 +162,14 @@ void T23_ChristmasPie::setupPie() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kPieOven,
-        .slots = {{.at = {444, 52}, .z = 6, .bar = Vec2{392, 52}},
-                  {.at = {556, 52}, .z = 6, .bar = Vec2{512, 52}},
-                  {.at = {668, 52}, .z = 6, .bar = Vec2{625, 52}}},
+        // The bars stand 4 points above the ovens' places, so that they stay whole on the screen as they spring up.
+        .slots = {{.at = {469, 30}, .z = 6, .bar = Vec2{417, kOvenBarHeight}},
+                  {.at = {582, 30}, .z = 6, .bar = Vec2{538, kOvenBarHeight}},
+                  {.at = {693, 30}, .z = 6, .bar = Vec2{650, kOvenBarHeight}}},
         .look = {.picture = "T23_Oven1.png",
                  .parts = kOvenParts,
                  .dress = dressOven,
+                 .anchor = kOvenStand,
                  .lock = {.picture = "T23_OvenLock%d.png", .at = {{574, 58}}, .z = {6}}},
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",

@@ -75,6 +75,8 @@ void fryBread(Station& pan, float seconds);
 
 // Pie
 extern const PartRows kPiePlateParts;
+// An oven stands by a point 25 points up from its foot, so that it stands whole close to the bottom of the screen.
+inline constexpr engine::Vec2 kOvenStand{0.5, 0.25};
 extern const PartRows kOvenParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);

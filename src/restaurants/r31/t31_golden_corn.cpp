@@ -259,8 +259,8 @@ void T31_GoldenCorn::setupShake() {
     add(Machine{
         .identity = kShakeMixer,
         .item = kMixer,
-        .slot = {.at = {130, 62}, .z = 8, .bar = Vec2{119, 39}},
-        .look = {.picture = "T31_Mixer1.png", .parts = kMixerParts},
+        .slot = {.at = {189, 10}, .z = 8, .bar = Vec2{119, 39}},
+        .look = {.picture = "T31_Mixer1.png", .parts = kMixerParts, .anchor = kMixerStand},
         .startsBy = StartsBy::Itself,
         .hintTime = kHintHalfTime,
         .gives = {.onto = glasses, .layer = kShakeLayer, .entrance = kShakeIn},
@@ -311,9 +311,9 @@ void T31_GoldenCorn::setupDonut() {
         .firstIdentity = kFryers,
         .item = kFryer,
         // The baskets' bars are drawn at four fifths of their size, as the baskets stand close together.
-        .slots = {{.at = {945, 78}, .z = 10, .bar = Vec2{934, 28}, .barScale = 0.8f},
-                  {.at = {1011, 80}, .z = 9, .bar = Vec2{1004, 28}, .barScale = 0.8f},
-                  {.at = {1077, 82}, .z = 8, .bar = Vec2{1069, 28}, .barScale = 0.8f}},
+        .slots = {{.at = {945, 58}, .z = 10, .bar = Vec2{934, 28}, .barScale = 0.8f},
+                  {.at = {1011, 62}, .z = 9, .bar = Vec2{1004, 28}, .barScale = 0.8f},
+                  {.at = {1081, 63}, .z = 8, .bar = Vec2{1069, 28}, .barScale = 0.8f}},
         .look = {.picture = "T31_Basket1.png",
                  .parts = kBasketParts,
                  .dress = dressBasket,

@@ -67,8 +67,8 @@ void addRoom(Kitchen& kitchen);
 inline constexpr engine::Vec2 kShakeTopAt{190, 236};
 inline constexpr engine::Vec2 kMixTopAt{565, 236};
 inline constexpr engine::Vec2 kDonutTopAt{960, 236};
-inline constexpr engine::Vec2 kFryerAt{1011, 66};
-inline constexpr engine::Vec2 kFryerFrontAt{1011, 40};
+inline constexpr engine::Vec2 kFryerAt{1011, 47};
+inline constexpr engine::Vec2 kFryerFrontAt{1011, 21};
 
 // A still life in a locked station's place, so that an early shift's worktops are not bare.
 inline constexpr const char* kRestCloth = "T31_RestCloth.png";
@@ -76,7 +76,9 @@ inline constexpr const char* kRestBoard = "T31_RestBoard.png";
 inline constexpr const char* kRestJar = "T31_RestJar.png";
 void restWhileLocked(Kitchen& kitchen, int item, const char* picture, engine::Vec2 at, int z);
 
-// Shake: the mixer whirls the mousse; the glasses fill at the end of its run.
+// Shake: the mixer whirls the mousse; the glasses fill at the end of its run. It stands by a point near its right
+// end, a little up from its foot, so that it stands whole close to the bottom of the screen.
+inline constexpr engine::Vec2 kMixerStand{0.75, 0.0625};
 extern const PartRows kMixerParts;
 void mixShake(Station& mixer, float seconds);
 extern const PartRows kGlassParts;
