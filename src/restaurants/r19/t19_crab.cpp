@@ -83,10 +83,11 @@ void T19_Crab::setupJuice() {
     add(JuiceCorner{
         .glasses = {.firstIdentity = kGlasses,
                     .capacityOf = kJuiceJug,
-                    .slots = {{{1004, 172}, 9},
-                              {{968, 244}, 8, 0.9f},
-                              {.at = {936, 312}, .z = 7, .scale = 0.8f, .headroom = kBackGlassHeadroom}},
-                    .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts},
+                    .slots = {{{1026, 163}, 9},
+                              {{984, 238}, 8, 0.9f},
+                              // 3 points under the row's line, so that the jug pouring into it stays under the ledge.
+                              {.at = {946, 307}, .z = 7, .scale = 0.8f, .headroom = kBackGlassHeadroom}},
+                    .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                     .resetSound = "PICK 4_COMMON.mp3",
                     .onArrive = anim::landingSquash(0.15f, false)},
@@ -106,11 +107,11 @@ void T19_Crab::setupJuice() {
 // A tap on the oven bakes pastry for every empty plate, even when none is empty: that pastry is lost. A tap on any
 // plate serves the first that holds pastry.
 void T19_Crab::setupPastry() {
-    addScenery("T19_PastryWorktop.png", {98, 250}, 1);
+    addScenery("T19_PastryWorktop.png", {140, 250}, 1);
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
         .capacityOf = kPastryOven,
-        .slots = {{{98, 196}, 9}, {{104, 272}, 8, 0.9f}, {{110, 340}, 7, 0.8f}},
+        .slots = {{{128, 195}, 9}, {{177, 279}, 8, 0.9f}, {{215, 352}, 7, 0.8f}},
         .look = {.picture = "T19_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
@@ -251,8 +252,9 @@ void T19_Crab::setupMeatSizzler() {
         add(Machine{
             .identity = kBoilerMachine,
             .item = kRiceBoiler,
-            .slot = {.at = {900, 74}, .z = 14, .bar = Vec2{952, 68}},
-            .look = {.picture = "T19_RiceBoiler1.png", .dress = dressBoiler},
+            // A point higher than its row's line, so that its shadow stays whole on the screen.
+            .slot = {.at = {901, 12}, .z = 14, .bar = Vec2{953, 53}},
+            .look = {.picture = "T19_RiceBoiler1.png", .dress = dressBoiler, .anchor = kBoilerFoot},
             .hintTime = kHintHalfTime,
             .runsWhenFull = true,
             .gives = {.onto = ricePortions, .onArrive = portionOnTray(kRicePortionIn, 0.15f)},

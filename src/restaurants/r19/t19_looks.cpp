@@ -36,7 +36,7 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T19_Bg.png", kScreenCenter);
     kitchen.addScenery("T19_Counter.png", kScreenCenter, 1);
     kitchen.addScenery("T19_CrabWorktop.png", {390, 250}, 1);
-    kitchen.addScenery("T19_GrillWorktop.png", {818, 250}, 1);
+    kitchen.addScenery("T19_GrillWorktop.png", {832, 250}, 1);
     // On the end of the counter that only wide screens show, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T19_CoconutCrate.png", {}, 2), false, 118);
 

@@ -53,6 +53,8 @@ void dressJug(Station& jug);
 inline constexpr float kJugDrawn = 0.7f;
 inline constexpr Spout kJugSpout{
     .at = {14 * kJugDrawn, 121 * kJugDrawn}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
+// A glass stands by a point low on its foot, a little left of its middle.
+inline constexpr engine::Vec2 kGlassFoot{0.35, 0.2};
 extern const PartRows kGlassParts;
 void garnishJuice(Station& glass);
 
@@ -82,6 +84,8 @@ extern const PartRows kCrabPlateParts;
 // counter, so that each stands whole on the screen.
 inline constexpr engine::Vec2 kCrabBasketStand{0.5, 0.375};
 inline constexpr engine::Vec2 kGrillerStand{0.5, 0};
+// The boiler stands by a point just above its foot, low at the front of the counter.
+inline constexpr engine::Vec2 kBoilerFoot{0.5, 0.1};
 void dressGriller(Station& griller);
 void grillMeat(Station& griller, float seconds);
 void restGriller(Station& griller);
