@@ -353,8 +353,9 @@ const PartRows kFriesBoxParts{
     {"T16_ConfitFriesBoxFront.png", {.z = 2}},
 };
 
-// Confit on the left, four bunches of fries standing in their paper boat beside it, then the pickles and the sauce
-// over the meat. The boat and its fries grow about the boat's middle.
+// Confit on the left, four bunches of fries standing in their paper boat beside it, then the pickles, and the sauce
+// over the meat and over all the rest. The boat and its fries grow about the boat's middle.
+constexpr int kSauceOnTop = 3;
 const PartRows kConfitPlateParts{
     {"T16_ConfitPlate5.png",
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
@@ -363,7 +364,7 @@ const PartRows kConfitPlateParts{
     {"T16_ConfitPlate6.png",
      {.tag = kFriesLayer, .at = kBoatMiddle, .anchor = kBoatAnchor, .byAnchor = true, .name = kFriesBoat}},
     {"T16_ConfitPlate1.png", {.tag = kConfitLayer}},
-    {"T16_ConfitPlate4.png", {.tag = kSauceLayer}},
+    {"T16_ConfitPlate4.png", {.tag = kSauceLayer, .z = kSauceOnTop}},
     {"T16_ConfitPlatePickle%d.png", 1, 5, {.tag = kPickleLayer}},
 };
 const PartRows kConfitTrayParts{{"T16_ConfitRaw%d.png", 1, 4}};

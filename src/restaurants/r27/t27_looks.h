@@ -51,7 +51,7 @@ inline constexpr Entrance kScoopOn = riseAndSettle(30, 0.15f, 0.15f, 0, 0.15f, 0
 inline constexpr Entrance kJellyIn = kScoopOn;
 
 // Where the griddle that carries the three grillers stands.
-inline constexpr engine::Vec2 kGriddleAt{441, 104};
+inline constexpr engine::Vec2 kGriddleAt{434, 59};
 
 void addRoom(Kitchen& kitchen);
 

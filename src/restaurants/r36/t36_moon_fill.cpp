@@ -42,8 +42,6 @@ const Hook kHop = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.0
 constexpr int kWorktopZ = 1;
 // The ledge stands close behind the back nacho plate: chips hop onto it only this high.
 constexpr float kBackNachoHeadroom = 25;
-// The fruit, olive and rose bowls stand larger than drawn, as far as the plates beside them leave room.
-constexpr float kBowlScale = 1.1f;
 
 // The jug's first pour comes this long after the kitchen is built, whether or not play has started.
 constexpr float kJugStartsAfter = 2;
@@ -109,12 +107,13 @@ void T36_MoonFill::setupPlayArea() {
 // one, and a glass is never thrown away.
 void T36_MoonFill::setupMocktail() {
     addScenery("T36_MocktailTop.png", kMocktailTopAt, kWorktopZ);
-    addScenery("T36_JugStand.png", {110, 62}, 8);
+    addScenery("T36_JugStand.png", {119, 62}, 8);
     add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMocktailJug,
+                // In a row, low enough that the jug pouring over each stays under the ledge where the customers stand.
                 .slots = {{{52, 250}, 8, 0.9f}, {{110, 250}, 7, 0.9f}, {{168, 250}, 6, 0.9f}},
                 .look = {.picture = "T36_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kMocktail, {kDrinkLayer}}},
@@ -126,7 +125,7 @@ void T36_MoonFill::setupMocktail() {
             {
                 .identity = kJug,
                 .item = kMocktailJug,
-                .slot = {.at = {110, 107}, .z = 9, .scale = 0.8f, .bar = Vec2{38, 150}},
+                .slot = {.at = {119, 109}, .z = 9, .scale = 0.8f, .bar = Vec2{38, 150}},
                 .look = {.picture = "T36_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
@@ -145,9 +144,9 @@ void T36_MoonFill::setupNachos() {
     auto& plates = add(Containers{
         .firstIdentity = kNachoPlates,
         .capacityOf = kFryPan,
-        .slots = {{{395, 185}, 11},
-                  {{405, 270}, 10, 0.95f},
-                  {.at = {412, 345}, .z = 9, .scale = 0.88f, .headroom = kBackNachoHeadroom}},
+        .slots = {{{385, 182}, 11},
+                  {{407, 272}, 10, 0.9f},
+                  {.at = {424, 345}, .z = 9, .scale = 0.8f, .headroom = kBackNachoHeadroom}},
         .look = {.picture = "T36_NachoPlate1.png", .parts = kNachoPlateParts},
         .dishes = {{kNachos, nachos},
                    {kNachosCheese, {kNachosLayer, kCheeseLayer}},
@@ -165,7 +164,7 @@ void T36_MoonFill::setupNachos() {
     auto& pan = add(Cookers{
         .firstIdentity = kNachoPan,
         .item = kFryPan,
-        .slots = {{.at = {385, 62}, .z = 15, .bar = Vec2{444, 107}}},
+        .slots = {{.at = {374, 57}, .z = 15, .bar = Vec2{433, 102}}},
         .look = {"T36_NachoPan1.png", kNachoPanParts, dressNachoPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kNachosLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChipsIn},
@@ -176,7 +175,7 @@ void T36_MoonFill::setupNachos() {
     add(Source{
         .identity = kNachoTray,
         .item = kNachosRaw,
-        .slot = {{250, 58}, 12},
+        .slot = {{228, 51}, 10},
         .look = {"T36_NachoTray1.png", {{"T36_NachoTray%d.png", 2, 12}}},
         .gives = {pan},
         .onGive = kHop,
@@ -185,7 +184,7 @@ void T36_MoonFill::setupNachos() {
         .identity = kCheeseBowl,
         .item = kCheese,
         // In front of the sauce bottle and its dollops, which hop up in front of the olives.
-        .slot = {{255, 175}, 12},
+        .slot = {{234, 175}, 10},
         .look = {"T36_CheeseBowl1.png", {{"T36_CheeseBowl%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kCheeseLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kCheeseIn},
         .onGive = kHop,
@@ -193,7 +192,7 @@ void T36_MoonFill::setupNachos() {
     add(Topping{
         .identity = kTomatoBottle,
         .item = kTomatoSauce,
-        .slot = {{265, 262}, 11},
+        .slot = {{273, 257}, 9},
         .look = {"T36_TomatoBottle1.png", {{"T36_TomatoBottle%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kTomatoIn},
         .onGive = kHop,
@@ -201,7 +200,7 @@ void T36_MoonFill::setupNachos() {
     add(Topping{
         .identity = kOliveBowl,
         .item = kOlive,
-        .slot = {{275, 345}, 10, kBowlScale},
+        .slot = {{294, 344}, 8},
         .look = {"T36_OliveBowl1.png", {{"T36_OliveBowl%d.png", 2, 11}}},
         .gives = {.onto = plates, .layer = kOliveLayer, .needs = nachos, .sound = kSoundAdd, .entrance = kOliveIn},
         .onGive = kHop,
@@ -216,7 +215,7 @@ void T36_MoonFill::setupMoonFill() {
     auto& plates = add(Containers{
         .firstIdentity = kMoonFillPlates,
         .capacityOf = kMoonFillPlate,
-        .slots = {{{560, 180}, 12, 1.08f}, {{565, 265}, 11}, {{568, 340}, 10, 0.92f}},
+        .slots = {{{555, 158}, 12}, {{559, 249}, 11, 0.9f}, {{558, 328}, 10, 0.8f}},
         .look = {.picture = "T36_MoonFillPlate1.png", .parts = kMoonFillPlateParts},
         .dishes = {{kMoonFill, moonFill},
                    {kMoonFillSauce, {kMoonFillLayer, kSauceLayer}},
@@ -232,10 +231,11 @@ void T36_MoonFill::setupMoonFill() {
     add(Cookers{
         .firstIdentity = kOvens,
         .item = kMoonFillOven,
-        // Side by side on the shelf, from the nacho pan to the chocolate oven.
-        .slots = {{.at = {522, 68}, .z = 5, .bar = Vec2{521, 117}, .barScale = 0.7f},
-                  {.at = {637, 68}, .z = 5, .bar = Vec2{636, 117}, .barScale = 0.7f},
-                  {.at = {752, 68}, .z = 5, .bar = Vec2{750, 117}, .barScale = 0.7f}},
+        // Side by side on the shelf, from the nacho pan to the chocolate oven, each as far from the next as it is wide,
+        // and with its foot on the shelf: closer they would cover each other, and lower they would leave the screen.
+        .slots = {{.at = {522, 68}, .z = 4, .bar = Vec2{521, 117}, .barScale = 0.7f},
+                  {.at = {637, 68}, .z = 4, .bar = Vec2{636, 117}, .barScale = 0.7f},
+                  {.at = {752, 68}, .z = 4, .bar = Vec2{750, 117}, .barScale = 0.7f}},
         .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOvens()},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -251,7 +251,7 @@ void T36_MoonFill::setupMoonFill() {
     add(Topping{
         .identity = kSauceBottle,
         .item = kStrawberrySauce,
-        .slot = {{690, 175}, 14},
+        .slot = {{724, 160}, 14},
         .look = {"T36_SauceBottle1.png", {{"T36_SauceBottle%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = moonFill, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = kHop,
@@ -259,7 +259,7 @@ void T36_MoonFill::setupMoonFill() {
     add(Topping{
         .identity = kKiwiBowl,
         .item = kKiwi,
-        .slot = {{700, 258}, 13, kBowlScale},
+        .slot = {{718, 247}, 13},
         .look = {"T36_KiwiBowl1.png", {{"T36_KiwiBowl%d.png", 2, 10}}},
         .gives = {.onto = plates, .layer = kKiwiLayer, .needs = moonFill, .sound = kSoundAdd, .entrance = kKiwiIn},
         .onGive = kHop,
@@ -267,7 +267,7 @@ void T36_MoonFill::setupMoonFill() {
     add(Topping{
         .identity = kRoseBox,
         .item = kChocolateRose,
-        .slot = {{702, 338}, 12, kBowlScale},
+        .slot = {{690, 320}, 12},
         .look = {"T36_RoseBox1.png", {{"T36_RoseBox%d.png", 2, 6}}},
         .gives = {.onto = plates,
                   .layer = kRoseLayer,
@@ -287,7 +287,7 @@ void T36_MoonFill::setupChoco() {
     auto& plates = add(Containers{
         .firstIdentity = kChocoPlates,
         .capacityOf = kChocoOven,
-        .slots = {{{880, 185}, 12}, {{862, 270}, 11, 0.95f}, {{848, 345}, 10, 0.88f}},
+        .slots = {{{891, 184}, 12}, {{854, 275}, 11, 0.9f}, {{824, 351}, 10, 0.8f}},
         .look = {.picture = "T36_ChocoBowl1.png", .parts = kChocoBowlParts},
         .dishes = {{kChocoBowl, choco},
                    {kChocoStrawberry, {kChocoLayer, kStrawberryLayer}},
@@ -303,7 +303,7 @@ void T36_MoonFill::setupChoco() {
     auto& oven = add(Cookers{
         .firstIdentity = kChocoOvenStation,
         .item = kChocoOven,
-        .slots = {{.at = {890, 70}, .z = 3, .bar = Vec2{949, 74}}},
+        .slots = {{.at = {896, 76}, .z = 2, .bar = Vec2{955, 80}}},
         .look = {"T36_ChocoOven1.png", kChocoOvenParts},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kChocoLayer, .toAll = true, .sound = kSoundAdd, .entrance = kChocoIn},
@@ -317,7 +317,7 @@ void T36_MoonFill::setupChoco() {
     add(Source{
         .identity = kChocoTray,
         .item = kChocolateRaw,
-        .slot = {{1065, 62}, 10},
+        .slot = {{1073, 62}, 10},
         .look = {"T36_ChocoTray1.png", {{"T36_ChocoTray%d.png", 2, 3}}},
         // The squares lie still on their tray as one is taken.
         .gives = {oven},
@@ -325,7 +325,7 @@ void T36_MoonFill::setupChoco() {
     add(Topping{
         .identity = kCreamBowl,
         .item = kCream,
-        .slot = {{1030, 185}, 13},
+        .slot = {{1037, 186}, 13},
         .look = {"T36_CreamBowl1.png"},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = choco, .sound = kSoundCream, .entrance = kCreamIn},
         .onGive = kHop,
@@ -333,7 +333,7 @@ void T36_MoonFill::setupChoco() {
     add(Topping{
         .identity = kStrawberryBowl,
         .item = kStrawberry,
-        .slot = {{1005, 268}, 11, kBowlScale},
+        .slot = {{981, 269}, 11},
         .look = {"T36_StrawberryBowl1.png", {{"T36_StrawberryBowl%d.png", 2, 6}}},
         .gives =
             {.onto = plates, .layer = kStrawberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kBerriesIn},
@@ -342,7 +342,7 @@ void T36_MoonFill::setupChoco() {
     add(Topping{
         .identity = kBlueberryBowl,
         .item = kBlueberry,
-        .slot = {{985, 345}, 10, kBowlScale},
+        .slot = {{948, 347}, 10},
         .look = {"T36_BlueberryBowl1.png", {{"T36_BlueberryBowl%d.png", 2, 11}}},
         .gives = {.onto = plates, .layer = kBlueberryLayer, .needs = choco, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = kHop,
