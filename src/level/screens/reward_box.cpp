@@ -19,8 +19,11 @@ namespace {
 constexpr float kRowY = 90;
 constexpr float kThreeRewardsX[] = {62, 211, 360};
 constexpr float kTwoRewardsX[] = {137, 296};
-// Each value stands right of and below its icon.
+// Each value stands right of and below its icon, drawn back along the row as far as a long one needs to end on the
+// rim of the well that the row stands in, whose right edge is this x of the box; only its outline may lie on the rim.
 constexpr Vec2 kValueOffset{20, -25};
+constexpr float kWellRight = 409;
+constexpr float kValueOutline = 2;
 constexpr const char* kCoinStream = "coinStream";
 // The doubled coins count up by two a tick, for at most this many coins; the rest arrive as the count ends.
 constexpr int kCountedCoins = 400;
@@ -49,9 +52,19 @@ RewardBox::RewardBox() : box_(addScoreBox(this, phrase("Rewards"))) {
 
 RewardBox::Reward RewardBox::addReward(const char* picture, int value, float x) {
     auto* icon = createTPSprite(box_, picture, {x, kRowY});
-    auto* label = addLabel(box_, std::to_string(value), Vec2{x, kRowY} + kValueOffset,
-                           {.size = 40, .box = {110, 40}, .color = kInk, .outline = {{253, 248, 255}, 2}, .z = 11});
-    return {icon, label};
+    auto* label =
+        addLabel(box_, "", Vec2{x, kRowY} + kValueOffset,
+                 {.size = 40, .box = {110, 40}, .color = kInk, .outline = {{253, 248, 255}, kValueOutline}, .z = 11});
+    const Reward reward{icon, label};
+    showValue(reward, value);
+    return reward;
+}
+
+void RewardBox::showValue(const Reward& reward, int value) {
+    reward.value->setText(std::to_string(value));
+    const float x = reward.icon->x() + kValueOffset.x;
+    const float halfText = reward.value->textSize().width / 2;
+    reward.value->setPosition({std::min(x, kWellRight + kValueOutline - halfText), reward.icon->y() + kValueOffset.y});
 }
 
 // Where an icon of the box stands, also while the box is still popping in.
@@ -114,7 +127,7 @@ void RewardBox::ComboAction() {
     bonus->run(sequence(delay(kComboShowDelay), show(), scaleTo(0.7f, 0.85f), scaleTo(0.25f, 1), delay(1.1f),
                         bezierTo(0.6f, from, (from + to) / 2 - Vec2{sag, sag}, to), call([this] {
                             TapEffect(coins_.icon);
-                            if (!doubled_) coins_.value->setText(std::to_string(LastLevelResult.earnCoin));
+                            if (!doubled_) showValue(coins_, LastLevelResult.earnCoin);
                         }),
                         removeSelf()));
 }
@@ -146,7 +159,7 @@ float RewardBox::VideoCoinAction(Vec2 source) {
         const int tick = lastTick == 0 ? 0 : std::min(lastTick, static_cast<int>(progress * lastTick));
         const int shown = 1 + 2 * tick;
         if (shown >= counted - kStreamLead) unschedule(kCoinStream);
-        coins_.value->setText(std::to_string(tick == lastTick ? 2 * earned : earned + shown));
+        showValue(coins_, tick == lastTick ? 2 * earned : earned + shown);
     };
     run(sequence(together(tween(seconds, count), SoundAction("DOUBLE COIN ADD LOOP.mp3", seconds, true)),
                  call([this, sparks] {

@@ -30,6 +30,7 @@ private:
     };
 
     Reward addReward(const char* picture, int value, float x);
+    void showValue(const Reward& reward, int value);
     void presentKey(MSSprite* slot);
     void CoinGenerate(engine::Vec2 source);
     engine::Vec2 placeOf(const engine::Node* icon) const;
