@@ -41,6 +41,11 @@ MSSprite* addStar(Node* content, int shift) {
         createTPSprite(content, hard ? "LSPopHardStar.png" : "LSLvlStarBackNw.png",
                        {kStarX + kStarSpacing * static_cast<float>(shift), middle ? kMiddleStarY : kSideStarY});
     star->setScale(middle ? 1 : kSideStarScale);
+    // The hard star shakes and beats whether or not its shift is already won.
+    if (hard) {
+        const Action beat = sequence(scaleTo(0.1f, 0.87f), scaleTo(0.1f, 0.83f), scaleTo(0.1f, 0.85f));
+        star->run(forever(wiggle(3, 0.1f, 3), delay(0.5f), repeat(beat, 3), delay(0.5f)));
+    }
     if (shift <= getTruckSubLevel(RunningTruck, runningLocalLevel())) {
         createTPSprite(star, "LSLvlStarFront.png", centerOf(star));
         return star;
@@ -51,10 +56,6 @@ MSSprite* addStar(Node* content, int shift) {
     addLabel(star, std::to_string(diamondsForShift(shift)), centerOf(star, {17, -16}),
              {.size = 32, .box = {40, 40}, .outline = {{94, 88, 8}, 3}, .z = 2});
     if (shiftEarnsKey(shift)) addKey(star);
-    if (hard) {
-        const Action beat = sequence(scaleTo(0.1f, 0.87f), scaleTo(0.1f, 0.83f), scaleTo(0.1f, 0.85f));
-        star->run(forever(wiggle(3, 0.1f, 3), delay(0.5f), repeat(beat, 3), delay(0.5f)));
-    }
     return star;
 }
 

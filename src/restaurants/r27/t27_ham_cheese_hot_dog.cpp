@@ -184,7 +184,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
     auto& plates = add(Containers{
         .firstIdentity = kHotDogPlates,
         .capacityOf = kHotDogPlate,
-        .slots = {{{672, 174}, 8}, {{656, 258}, 7, 0.9f}, {{642, 336}, 6, 0.8f}},
+        .slots = {{{672, 174}, 8}, {{656, 259}, 7, 0.9f}, {{642, 338}, 6, 0.8f}},
         .look = {.picture = "T27_HotDogPlate1.png", .parts = kHotDogPlateParts},
         .dishes = {{kHotDog, {kBunLayer, kSausageLayer}},
                    {kHotDogCabbage, {kBunLayer, kSausageLayer, kCabbageLayer}},

@@ -255,9 +255,9 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
     auto& pans = add(Cookers{
         .firstIdentity = kFryPans,
         .item = kFryPan,
-        .slots = {{.at = {378, 150}, .z = 10, .bar = Vec2{331, 130}},
-                  {.at = {496, 150}, .z = 10, .bar = Vec2{461, 130}},
-                  {.at = {614, 150}, .z = 10, .bar = Vec2{573, 130}}},
+        .slots = {{.at = {366, 138}, .z = 10, .bar = Vec2{319, 118}},
+                  {.at = {488, 138}, .z = 10, .bar = Vec2{453, 118}},
+                  {.at = {612, 138}, .z = 10, .bar = Vec2{571, 118}}},
         .look = {"T32_FryPan1.png", kFryPanParts, dressFryPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBallsLayer, .sound = kSoundAdd, .entrance = kBallsIn},
