@@ -12,6 +12,7 @@
 #include "catalog_trucks.h"
 #include "engine/audio/audio.h"
 #include "engine/core/format.h"
+#include "engine/io/store.h"
 #include "level/screens/chosen_boosters.h"
 #include "playtest/driver.h"
 #include "playtest/kitchens.h"
@@ -77,10 +78,11 @@ protected:
     }
 
     // The last level's first shift, whose hints have all been seen, so that nothing but the banners of the chosen
-    // boosters and the target card stand before play.
-    std::vector<Landing> openAndTap(const std::vector<int>& boosters) {
+    // boosters and the target card stand before play; or the welcome as well, which no tutorial of the shift waits on.
+    std::vector<Landing> openAndTap(const std::vector<int>& boosters, bool welcome = false) {
         const int truck = GetParam();
         playtest::reach(truck, shippedLevelCount(truck));
+        if (welcome) store().setInt(format("TruckIntroHint%d", truck), 0);
         playtest::startShift(truck, shippedLevelCount(truck), 1);
         for (int booster : boosters) chooseBooster(booster);
         if (!playtest::waitUntil([] { return Kitchen::running() != nullptr; }, 10)) {
@@ -112,9 +114,11 @@ protected:
     // "" when the kitchen took its first tap as its touch went on, at its delay, and none while the card showed.
     std::string fault(const std::vector<Landing>& landings) const {
         const auto card = std::ranges::find_if(landings, &Landing::underCard);
-        if (card == landings.end()) return "the target card never showed";
         const auto first = std::ranges::find_if(landings, &Landing::acted);
         if (first == landings.end()) return "no tap acted";
+        if (first < card) {
+            return format("a tap acted before the target card showed, at %.3f s of its own", first->ran * kFrame);
+        }
         const int wanted = static_cast<int>(std::lround(gate().seconds / kFrame));
         for (auto landing = card; landing != landings.end() && landing->underCard; ++landing) {
             if (!landing->paused || landing->ran != card->ran) return "the kitchen ran under the target card";
@@ -148,6 +152,12 @@ TEST_P(TouchGates, TapsCountAfterTheKitchensOwnDelayWithTheBannersOfChosenBooste
     const auto card = std::ranges::find_if(landings, &Landing::underCard);
     EXPECT_TRUE(std::ranges::any_of(landings.begin(), card, &Landing::paused))
         << "no banners held the kitchen before the card";
+    EXPECT_EQ(fault(landings), "");
+}
+
+// The welcome can be tapped away while the banners still fly, and the kitchen stays held until the card has gone.
+TEST_P(TouchGates, TapsCountAfterTheKitchensOwnDelayWithTheWelcomeTappedAwayUnderTheBanners) {
+    const std::vector<Landing> landings = openAndTap({kBoosterNoBurn, kBoosterDoubleCoins}, true);
     EXPECT_EQ(fault(landings), "");
 }
 
