@@ -133,9 +133,14 @@ void BoostTopPanel::showTargetCard() {
     addChild(makeTargetCard(), kZTargetCard);
 }
 
+// The banners and the card hold the level from here until the card lets it go, so tapping the starting hint away
+// meanwhile leaves it held.
 void BoostTopPanel::pauseUnderStartingHint() {
     referee()->PauseAllActivity();
-    if (Walkthrough* hint = startingHint_.get()) hint->walk([](Node& node) { node.resume(); });
+    Walkthrough* hint = startingHint_.get();
+    if (!hint) return;
+    hint->walk([](Node& node) { node.resume(); });
+    hint->setResumesLevel(false);
 }
 
 // Play starts as the card goes, and the goal hint goes when the customers come. Only a tutorial waits for the hint to

@@ -158,7 +158,8 @@ void Walkthrough::onTap() {
     if (!closesOnTap_ || IsComboHintRunning) return;
     // The booster panel pauses the level for its hints.
     const Node* kitchen = parent()->parent();
-    if (auto* referee = kitchen ? kitchen->child<PATopPanel>(kTagReferee) : nullptr) referee->ResumeAllActivity();
+    auto* referee = kitchen && resumesLevel_ ? kitchen->child<PATopPanel>(kTagReferee) : nullptr;
+    if (referee) referee->ResumeAllActivity();
     setHintAvailable(false);
     removeFromParent();
     if (onClosed_) std::exchange(onClosed_, {})();

@@ -58,6 +58,8 @@ public:
     bool asksForAnyTap() const;
     // Runs once a tap has closed it.
     void onClosed(std::function<void()> then) { onClosed_ = std::move(then); }
+    // A tap that closes it lets the level run again, unless something else holds the level and will let it go.
+    void setResumesLevel(bool resumes) { resumesLevel_ = resumes; }
 
 private:
     void init() override;
@@ -76,6 +78,7 @@ private:
     std::optional<engine::Vec2> handTarget_;
     std::optional<engine::Vec2> tapTarget_;
     bool closesOnTap_ = false;
+    bool resumesLevel_ = true;
     std::function<void()> onClosed_;
     // Where the first highlight stands, in world points, and what it goes along with.
     engine::Vec2 pointedAt_;

@@ -37,7 +37,7 @@ void upgradeKitchen(int truck) {
     restaurantConfig(truck).updateItemLevel();
 }
 
-void openShift(int truck, int level, int shift) {
+void startShift(int truck, int level, int shift) {
     if (!findRestaurant(truck)) throw BadUsage(format("there is no restaurant %d", truck));
     selectRunningTruck(truck);
     selectWhichLevel(getLevelNumPref(truck) + level);
@@ -52,6 +52,10 @@ void openShift(int truck, int level, int shift) {
     } else {
         RedirectToKitchen();
     }
+}
+
+void openShift(int truck, int level, int shift) {
+    startShift(truck, level, shift);
     if (!waitUntil([] { return !director().isChangingScene() && Kitchen::running(); }, 10)) {
         throw Failure("the kitchen did not open");
     }

@@ -7,6 +7,9 @@ namespace playtest {
 
 // Raises every unlocked item of the restaurant to its last level. The event restaurant sells no upgrades.
 void upgradeKitchen(int truck);
+// Sets out a shift on the progress as it stands and sends the game to its kitchen, which is built in a frame to come:
+// the first of its life can be watched.
+void startShift(int truck, int level, int shift);
 // Opens a shift on the progress as it stands, and returns as soon as the kitchen is up. `level` is local.
 void openShift(int truck, int level, int shift);
 // Runs until the customers start to come and taps count.
