@@ -32,6 +32,8 @@ enum Identity : int {
 // The tutorial's ring is smaller round the crowded pie corner than round the pans and the pot.
 constexpr float kPieRing = 0.7f;
 constexpr float kRing = 0.8f;
+// The chocolate pan stands by the point near its handle, and trembles about it on the flame.
+constexpr Vec2 kChocolatePanHandle{0.55f, 0.15f};
 
 // The two fruits of the pancake: either goes on the chocolate, and never both.
 struct Fruit {
@@ -232,8 +234,11 @@ void T22_Pie::setupPancake() {
         .identity = kChocolatePan,
         .item = kChocolateMaker,
         // This bar and the jam maker's stand high enough to stay on the screen as they spring up.
-        .slot = {.at = {486, 50}, .z = 12, .bar = Vec2{442, 31}},
-        .look = {.picture = "T22_ChocolatePan1.png", .dress = dressChocolatePan, .tapEffect = false},
+        .slot = {.at = {478, 32}, .z = 15, .bar = Vec2{442, 31}},
+        .look = {.picture = "T22_ChocolatePan1.png",
+                 .dress = dressChocolatePan,
+                 .anchor = kChocolatePanHandle,
+                 .tapEffect = false},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = cups, .onArrive = fillCup},

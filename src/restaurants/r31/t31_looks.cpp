@@ -42,7 +42,7 @@ void loopPart(Station& station, const char* first, const char* pattern, int fram
 constexpr Size kHarvestSize{160, 250};
 constexpr float kHarvestFoot = 135;
 constexpr Vec2 kHarvestAt{80, 115};
-constexpr int kHarvestZ = 2;
+constexpr int kHarvestZ = 3;
 constexpr Vec2 kPinwheelAt{51, 215};
 
 // The fish tank beside the left end of the narrowest screen, so that wide screens show it whole and no sliver of it

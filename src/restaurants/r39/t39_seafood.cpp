@@ -67,6 +67,8 @@ LockLook waitingPlace(const char* picture) {
 // Three plates fit side by side on the sausages' board.
 constexpr float kSausagePlateScale = 0.85f;
 // The heat gauge's bar lies between the buttons, under the pot.
+constexpr Vec2 kStoveAt{274, 26};
+constexpr int kStoveZ = 9;
 constexpr Vec2 kHeatBarAt{272, 31};
 // The heat badge stands where the pot's bar shows, under it.
 constexpr Vec2 kPotBarAt{192, 119};
@@ -377,6 +379,8 @@ void T39_SeaFood::setupSizzler() {
 
 // Plus and minus steer the heat of the stove.
 StationGroup& T39_SeaFood::setupStove() {
+    // The range stands on the ledge under the pot, behind its buttons and its gauge.
+    addScenery("T39_Stove.png", kStoveAt, kStoveZ);
     auto& heat = add(Gauge{
         .identity = kPlus,
         .raise = {{372, 55}, 9, 1, {}, 1, "T39_StovePlus.png"},

@@ -103,6 +103,10 @@ KitchenStyle describeKitchen() {
 // points high; the storage squashes under them.
 const Hook kEggPops = anim::popUp({.stagger = 0.05f, .height = 20});
 
+// The eggs lie in the crate, behind its front rim.
+constexpr int kEggCrateFrontZ = 20;
+const PartRows kEggCrateFront{{"T43_EggStorageFront.png", {.z = kEggCrateFrontZ}}};
+
 // A storage's three pieces, stacked at one place.
 Stock portions(int firstIdentity, int capacityOf, Vec2 at, std::array<const char*, 3> pictures) {
     Stock stock{.firstIdentity = firstIdentity, .capacityOf = capacityOf};
@@ -260,7 +264,7 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
         .identity = kEggTray,
         .item = kEggStorage,
         .slot = {{420, 200}, 9, kStorageScale},
-        .look = {"T43_EggStorage1.png"},
+        .look = {"T43_EggStorage1.png", kEggCrateFront},
         .gives = {.onto = plate, .layer = kEggLayer, .sound = kSoundAdd, .entrance = kEggIn},
         .spends = eggs,
         .holdsStock = true,
