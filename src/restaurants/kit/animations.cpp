@@ -47,7 +47,7 @@ void settle(Node& node, const Entrance& entrance, float wait) {
                             ? rotateBy(entrance.turnFor > 0 ? entrance.turnFor : entrance.seconds, -entrance.rotation)
                             // Left free for a turn of the food's own as it lands.
                             : delay(entrance.seconds);
-    node.setPosition(node.position() + entrance.from);
+    node.setPosition(node.position() + entrance.restsAt + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     if (!rocks) node.setRotation(rest + entrance.rotation);
     node.setVisible(wait <= 0 || entrance.waitsInView);
@@ -115,7 +115,10 @@ void enter(const Parts& parts, const Entrance& entrance) {
     float wait = entrance.wait;
     for (Part* part : parts) {
         part->restart();
-        if (entrance.seconds > 0 || wait > 0) settle(*part, entrance, wait);
+        if (entrance.seconds > 0 || wait > 0)
+            settle(*part, entrance, wait);
+        else
+            part->setPosition(part->position() + entrance.restsAt);
         wait += entrance.stagger;
     }
 }

@@ -1,6 +1,7 @@
 #include "restaurants/kit/station_group.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "restaurants/kit/animations.h"
@@ -137,7 +138,9 @@ void StationGroup::receive(Station& slot, const Delivery& delivery, const Statio
         // The parts of a stack's further layers are tagged one after the other.
         const auto below = layer == kNoLayer ? 0 : std::ranges::count(slot.layers(), layer);
         slot.hold(layer);
-        enterVessel(slot.parts(layer + static_cast<int>(below)), delivery, entrance);
+        Entrance resting = entrance;
+        if (std::cmp_less(below, delivery.stackRests.size())) resting.restsAt = delivery.stackRests[below];
+        enterVessel(slot.parts(layer + static_cast<int>(below)), delivery, resting);
     }
 }
 

@@ -98,6 +98,8 @@ struct Entrance {
     // When set, every part shows from the tap, displaced, and waits there for its turn: pieces of chicken that stand
     // over the bucket and drop in one after another. Else each part appears only as its wait ends.
     bool waitsInView = false;
+    // Where it comes to rest, off its place; `from` and the rise are taken from there.
+    engine::Vec2 restsAt;
 };
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
@@ -165,6 +167,9 @@ struct Delivery {
     bool fromLast = false;  // The last slot that fits, not the first: pork onto the highest empty plate.
     // A stack: the slot may hold this many of the layer, and the nth shows the parts tagged `layer` + n - 1.
     int upTo = 1;
+    // Where each layer of a stack comes to rest, off its place, the first layer's first: sponges that sit a little
+    // down into the one below. Past the list, in its place.
+    std::vector<engine::Vec2> stackRests;
     // One of the layer for each of these that the slot holds, all in one go, onto a slot that has none of it yet: cream
     // on every layer of a cake.
     int perLayer = kNoLayer;

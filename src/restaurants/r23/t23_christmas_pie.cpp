@@ -259,6 +259,7 @@ void T23_ChristmasPie::setupCake() {
                   .excludes = {kCakeCreamLayer, kBerriesLayer},
                   .fit = Fit::Any,
                   .upTo = 3,
+                  .stackRests = kSpongeRests,
                   .sound = kSoundAdd,
                   .entrance = kLandOn,
                   .onArrive = stackSponge},

@@ -261,16 +261,24 @@ void crownCake(Station& plate) {
     TapEffect(&plate);
 }
 
-// The sponges under the cream hop once in place as it lands on them.
+// The sponges under the cream hop once as it lands on them, from where they rest up into their places.
 void creamCake(Station& plate) {
     anim::landingSquash(0.15f, false)(plate);
     const auto sponges = std::ranges::count(plate.layers(), kCakeLayer);
-    for (int sponge = 0; sponge < sponges; ++sponge) anim::enter(plate.parts(kCakeLayer + sponge), kCreamHop);
+    for (int sponge = 0; sponge < sponges; ++sponge) {
+        Entrance hop = kCreamHop;
+        hop.from = kSpongeRests.at(sponge);
+        anim::enter(plate.parts(kCakeLayer + sponge), hop);
+    }
 }
 
 void stackSponge(Station& plate) {
+    constexpr int kTopSponge = 2;
     anim::landingSquash(0.15f, false)(plate);
-    if (std::ranges::count(plate.layers(), kCakeLayer) == 3) anim::enter(plate.parts(kCakeLayer + 2), kTopSpongeOn);
+    if (std::ranges::count(plate.layers(), kCakeLayer) != kTopSponge + 1) return;
+    Entrance top = kTopSpongeOn;
+    top.restsAt = kSpongeRests.at(kTopSponge);
+    anim::enter(plate.parts(kCakeLayer + kTopSponge), top);
 }
 
 // The whisk in the bowl, the batter that turns as it mixes, and the cups of cream that a batch fills.

@@ -1,6 +1,8 @@
 // How restaurant 23 looks and moves: its Christmas market, the parts of its stations and their animations.
 #pragma once
 
+#include <vector>
+
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/juice_corner.h"
 
@@ -43,6 +45,9 @@ void fruitOnPie(Station& plate);
 void pipeBerryCream(Station& plate);
 inline constexpr Entrance kLandOn = riseAndSettle(40, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);
 inline constexpr Entrance kTopSpongeOn = riseAndSettle(20, 0.15f, 0.15f, 1.15f, 0.15f, 0.15f);
+// The second sponge rests 5 points down into the first and the third 8 into the second, until the cream that the beater
+// spreads on them hops them up into their places.
+inline const std::vector<engine::Vec2> kSpongeRests{{0, 0}, {0, -5}, {0, -8}};
 // The stand squashes as a sponge lands, and the third sponge comes in lower.
 void stackSponge(Station& plate);
 // Sauce and fruit drop on from 60 points above in 0.15 s, the fruit piece by piece.
