@@ -68,11 +68,10 @@ TextButton* addButton(Node* parent, std::string_view text, Vec2 position, const 
     return button;
 }
 
-TitleBar addTitleBar(Node* parent, std::string_view text, Vec2 position, Size size) {
+TitleBar addTitleBar(Node* parent, std::string_view text, Vec2 position, Size size, const TextLook& look) {
     auto* bar = createSC9Sprite(parent, "Sc9Pop_Title.png", position);
     if (size != Size{}) bar->setSize(size);
-    auto* label = addLabel(bar, text, centerOf(bar, {0, 20}),
-                           {.font = kFontDisplay, .size = 45, .box = {280, 54}, .outline = {{227, 24, 79}, 4}});
+    auto* label = addLabel(bar, text, centerOf(bar, {0, 20}), look);
     return {bar, label};
 }
 

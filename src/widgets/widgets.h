@@ -41,7 +41,10 @@ struct TitleBar {
     SC9Sprite* bar;
     engine::Label* label;
 };
-TitleBar addTitleBar(engine::Node* parent, std::string_view text, engine::Vec2 position, engine::Size size = {});
+inline constexpr TextLook kTitleBarLook{
+    .font = kFontDisplay, .size = 45, .box = {280, 54}, .outline = {{227, 24, 79}, 4}};
+TitleBar addTitleBar(engine::Node* parent, std::string_view text, engine::Vec2 position, engine::Size size = {},
+                     const TextLook& look = kTitleBarLook);
 
 // A bar that fills from the left, centred on its back picture, which is its parent.
 engine::Progress* addProgressBar(engine::Node* parent, std::string_view back, std::string_view front,

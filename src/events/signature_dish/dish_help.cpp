@@ -16,6 +16,10 @@ constexpr const char* kSteps[] = {phrase("Complete Levels"), phrase("Gather Ingr
                                   phrase("Collect Rewards")};
 constexpr Outline kRibbonOutline{{190, 20, 70}, 2};
 constexpr float kTilePitch = 110;
+// The information popup's plate sits a little right of the panel's middle, with a smaller, thinner title low on it.
+constexpr Vec2 kInfoTitlePlace{575, 532};
+constexpr float kInfoTitleY = 75;
+constexpr TextLook kInfoTitleLook{.font = kFontDisplay, .size = 35, .box = {260, 35}, .outline = {{168, 29, 78}, 2}};
 
 void addSourceTile(Node* list, const IngredientSource& source, float x) {
     auto* tile = createTPSprite(list, "SDE_InfoPopupMenuBox.png", {x, list->height() / 2 + 4});
@@ -74,7 +78,8 @@ void SignatureDish_Welcome::showHintDesc() {
 void SignatureDish_InfoPopup::init() {
     panel({568, 303}, {444, 503});
     panel({568, 248}, {391, 340}, "Sc9Pop_BG6.png");
-    title(phrase("Signature Dish"), {568, 542});
+    const TitleBar plate = addTitleBar(content(), phrase("Signature Dish"), kInfoTitlePlace, {}, kInfoTitleLook);
+    plate.label->setPosition({plate.bar->width() / 2, kInfoTitleY});
     closeButton({782, 535});
     label(kSummary, {568, 464}, {.box = {385, 80}, .color = kInk});
 
