@@ -16,6 +16,8 @@ namespace {
 constexpr float kEveryFrame = 0;
 // The count fills its badge but for a thin rim.
 constexpr Size kCounterInset{5, 3};
+// The title plate's middle stands this far under the panel's top edge.
+constexpr float kTitleBelowTop = 20;
 
 struct Offer {
     const char* picture;
@@ -34,8 +36,9 @@ Offer offerOf(int booster) {
 void BoosterPurchaseSingle::init() {
     const Offer offer = offerOf(booster_);
     auto* back = panel({568, 330}, {625, 410});
+    createSC9Sprite(back, "Sc9Pop_BG5.png", {back->width() / 2, back->height() / 2}, back->size());
     createSC9Sprite(back, "Sc9Pop_Line.png", {back->width() / 2, 77}, Size{600, 2});
-    auto* heading = title(phrase("OUT OF BOOSTER"), {568, 530});
+    auto* heading = title(phrase("OUT OF BOOSTER"), {568, back->position().y + back->height() / 2 - kTitleBelowTop});
     auto* chef = picture("BoosPur_Character.png", {392.13f, 349.87f});
     auto* box = addOffer(offer.picture);
     auto* description = label(offer.description, {670, 324}, {.size = 40, .box = {282, 62}, .color = kInk});

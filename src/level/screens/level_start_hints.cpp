@@ -33,6 +33,10 @@ constexpr int kHintReminder = 1014;
 constexpr int kHintAfterFailure = 1015;
 constexpr int kReminderLevel = 14;
 
+// Where the pointers ring the upgrade button: the lessons a little above its middle, the after-failure one beside it.
+constexpr Vec2 kLessonRingOffset{0, 10};
+constexpr Vec2 kAfterFailureRingOffset{65, 5};
+
 bool wasShown(int hint) {
     return store().getInt(format(kShownKey, hint)) > 0;
 }
@@ -94,7 +98,7 @@ void LevelStart::nextHintStep() {
     if (hint_ == kHintAfterFailure) {
         openHintGate();
         hint_ = 0;
-        overlay_->ShowHint({.position = upgrade_->worldPosition() + Vec2{65, 5},
+        overlay_->ShowHint({.position = upgrade_->worldPosition() + kAfterFailureRingOffset,
                             .scale = {1, 0.5f},
                             .dimScreen = false,
                             .showRing = false});
@@ -108,7 +112,7 @@ void LevelStart::nextHintStep() {
 void LevelStart::showUpgradeStep(int step) {
     if (step == 0) {
         setHintIdentity(kIdentityUpgrade);
-        overlay_->ShowHint({.position = upgrade_->worldPosition(),
+        overlay_->ShowHint({.position = upgrade_->worldPosition() + kLessonRingOffset,
                             .scale = {1, 0.5f},
                             .body = hint_ == kLessons[0].id
                                         ? phrase("Upgrade Kitchen to cook Faster")
