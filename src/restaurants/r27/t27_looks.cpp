@@ -312,7 +312,8 @@ const PartRows kHotDogPlateParts{
     {"T27_HotDogPlate3.png", {.tag = kSausageLayer}},
     // The bun's front lip lies over the sausage.
     {"T27_HotDogPlate4.png", {.tag = kBunLayer}},
-    {"T27_HotDogPlate5.png", {.tag = kCabbageLayer}},
+    // The cabbage grows in about a point to the right of its middle, on the sausage.
+    {"T27_HotDogPlate5.png", {.tag = kCabbageLayer, .anchor = {0.6, 0.7}}},
     {"T27_HotDogPlate6.png", {.tag = kOnionLayer}},
     {"T27_HotDogPlate%d.png", 7, 10, {.tag = kCheeseLayer}},
 };
