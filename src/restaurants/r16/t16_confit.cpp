@@ -206,9 +206,9 @@ void T16_Confit::setUpBread() {
     auto& toasters = add(Cookers{
         .firstIdentity = kToasters,
         .item = kToaster,
-        .slots = {{.at = {317, 184}, .z = 6, .bar = Vec2{381, 165}},
-                  {.at = {344, 266}, .z = 5, .scale = 0.9f, .bar = Vec2{381, 265}},
-                  {.at = {368, 340}, .z = 4, .scale = 0.8f, .bar = Vec2{404, 346}}},
+        .slots = {{.at = {317, 184}, .z = 6, .bar = Vec2{381, 167}},
+                  {.at = {344, 266}, .z = 5, .scale = 0.9f, .bar = Vec2{381, 267}},
+                  {.at = {368, 340}, .z = 4, .scale = 0.8f, .bar = Vec2{406, 347}}},
         .look = {"T16_BreadToaster0.png", kToasterParts, dressToaster},
         .gives = {.onto = plates, .layer = kToastLayer, .sound = kSoundAdd, .onArrive = flipOnto(kToastLayer)},
         .sound = "TOASTER RUN_TRUCK 10.mp3",

@@ -123,7 +123,7 @@ void T22_Pie::setupSoup() {
     auto& bowls = add(Containers{
         .firstIdentity = kBowls,
         .capacityOf = kSoupPot,
-        .slots = {{{150, 180}, 9}, {{186, 264}, 8, 0.9f}, {{218, 342}, 7, 0.8f}},
+        .slots = {{{152, 190}, 9}, {{198, 273}, 8, 0.9f}, {{237, 345}, 7, 0.8f}},
         .look = {.picture = "T22_SoupBowl1.png", .parts = kBowlParts},
         .dishes = {{kSoup, {kSoupLayer}}},
         .throwable = false,

@@ -260,7 +260,7 @@ void T25_CornDog::setupCornDog() {
     auto& oven = add(Machine{
         .identity = kOvenMachine,
         .item = kOven,
-        .slot = {.at = {300, 62}, .z = 2, .bar = Vec2{260, 73}},
+        .slot = {.at = {300, 62}, .z = 2, .bar = Vec2{275, 81}},
         .look = {.picture = "T25_Oven1.png", .dress = dressOven},
         .startsBy = StartsBy::Food,
         .hintTime = kHintHalfTime,

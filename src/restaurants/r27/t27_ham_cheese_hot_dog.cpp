@@ -197,9 +197,9 @@ void T27_HamCheeseHotDog::setupHotDog() {
     auto& grillers = add(Cookers{
         .firstIdentity = kGrillers,
         .item = kMeatGriller,
-        .slots = {{.at = {361, 122}, .z = 12, .bar = Vec2{326, 75}},
-                  {.at = {441, 122}, .z = 11, .bar = Vec2{416, 75}, .barScale = 0.9f},
-                  {.at = {521, 122}, .z = 10, .bar = Vec2{501, 76}, .barScale = 0.8f}},
+        .slots = {{.at = {360, 123}, .z = 12, .bar = Vec2{326, 75}},
+                  {.at = {443, 123}, .z = 11, .bar = Vec2{416, 75}, .barScale = 0.9f},
+                  {.at = {522, 122}, .z = 10, .bar = Vec2{501, 76}, .barScale = 0.8f}},
         .look = {"T27_Griller1.png", kGrillerParts, dressGriller},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kSausageLayer, .needs = bun, .sound = kSoundAdd, .entrance = kSausageIn},

@@ -208,10 +208,15 @@ void scoopIceCream(Station& tub) {
     ball.run(sequence(engine::show(), scaleTo(kScoopSeconds, 1), engine::hide()));
 }
 
+// Each half of the batter swells about its own middle, 21 points right and left of the iron's: the right half a
+// little lower, as it is drawn.
 const PartRows kIronParts{
-    {"T27_WaffleIron2.png", {.tag = kTagRaw}},    {"T27_WaffleIron3.png", {.tag = kTagCooked}},
-    {"T27_WaffleIron4.png", {.tag = kTagBurnt}},  {"T27_WaffleIron7.png", {.tag = kTagRaw}},
-    {"T27_WaffleIron8.png", {.tag = kTagCooked}}, {"T27_WaffleIron9.png", {.tag = kTagBurnt}},
+    {"T27_WaffleIron2.png", {.tag = kTagRaw, .anchor = {83.0f / 124, 0.48f}}},
+    {"T27_WaffleIron3.png", {.tag = kTagCooked}},
+    {"T27_WaffleIron4.png", {.tag = kTagBurnt}},
+    {"T27_WaffleIron7.png", {.tag = kTagRaw, .anchor = {41.0f / 124, 0.5f}}},
+    {"T27_WaffleIron8.png", {.tag = kTagCooked}},
+    {"T27_WaffleIron9.png", {.tag = kTagBurnt}},
 };
 
 // The open lid stands up behind the plate; the closed one covers the batter while it bakes.
@@ -312,7 +317,8 @@ const PartRows kHotDogPlateParts{
     {"T27_HotDogPlate3.png", {.tag = kSausageLayer}},
     // The bun's front lip lies over the sausage.
     {"T27_HotDogPlate4.png", {.tag = kBunLayer}},
-    {"T27_HotDogPlate5.png", {.tag = kCabbageLayer}},
+    // The cabbage grows in about a point to the right of its middle, on the sausage.
+    {"T27_HotDogPlate5.png", {.tag = kCabbageLayer, .anchor = {0.6, 0.7}}},
     {"T27_HotDogPlate6.png", {.tag = kOnionLayer}},
     {"T27_HotDogPlate%d.png", 7, 10, {.tag = kCheeseLayer}},
 };
