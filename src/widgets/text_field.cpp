@@ -9,8 +9,8 @@ EditBox* addTextField(Node* parent, Vec2 position, const TextFieldLook& look) {
     auto* back = createSC9Sprite(parent, "UI_TextField.png", position, look.size);
     auto* box = back->add<EditBox>(EditBoxOptions{.size = {look.size.width - 16, look.size.height},
                                                   .font = kFontSystem,
-                                                  .fontSize = 24,
-                                                  .color = {125, 68, 58},
+                                                  .fontSize = look.fontSize,
+                                                  .color = look.color,
                                                   .placeholder = MultiLanguage(look.placeholder),
                                                   .maxLength = look.maxLength,
                                                   .capitalizesWords = look.capitalizesWords});

@@ -10,6 +10,8 @@ struct TextFieldLook {
     const char* placeholder;  // Translated.
     int maxLength;
     bool capitalizesWords = true;
+    float fontSize = 24;
+    engine::Color color{125, 68, 58};
 };
 
 // The backing picture is the box's parent.

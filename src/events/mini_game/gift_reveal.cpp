@@ -35,7 +35,7 @@ const std::vector<Gift> kGifts[kMiniGameGifts] = {
 std::vector<Vec2> rewardPlaces(std::size_t rewards) {
     if (rewards == 1) return {{571, 490}};
     if (rewards == 2) return {{481, 460}, {661, 460}};
-    return {{400, 567}, {561, 567}, {722, 567}, {325, 455}, {485, 455}, {645, 455}, {805, 455}};
+    return {{410, 567}, {551, 567}, {718, 569}, {350, 467}, {485, 474}, {633, 473}, {805, 474}};
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void MiniGameCompleteTimeReplaceToLevelScreen() {
 
 SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const char* again, Vec2 againPlace) {
     dimmer()->setOpacity(kDimOpacity);
-    auto* back = panel({568, 340}, size);
+    auto* back = panel({568, 350}, size);
     addTitleBar(back, heading, {size.width / 2, size.height - 20});
     onTap(addButton(back, again, againPlace, {.size = {234, 78}, .fontSize = 46}),
           [this] {
@@ -46,20 +46,20 @@ void MiniGame_CompletePopup::init() {
     }
     INCMiniGameLevel();
 
-    auto* back = addFrame({686, 375}, phrase("Congratulations"), phrase("Play Again"), {343, 22});
-    auto* badge = createTPSprite(back, "MGC_HurryUp.png", {56, 320});
+    auto* back = addFrame({686, 375}, phrase("Congratulations"), phrase("Play Again"), {339, 30});
+    auto* badge = createTPSprite(back, "MGC_HurryUp.png", {90, 320});
     badge->setScale(0.85f);
     badge->setRotation(-14);
     addLabel(badge, phrase("HURRY UP!"), centerOf(badge),
              {.font = kFontDisplay, .size = 28, .box = {104, 62}, .bold = true});
-    addLabel(back, format("%s %d/%d", MultiLanguage("Rewards"), getCompleteRewardLevel(), kMiniGameGifts), {343, 268},
-             {.size = 46, .box = {300, 52}, .color = kInk, .bold = true});
+    addLabel(back, format("%s %d/%d", MultiLanguage("Rewards"), getCompleteRewardLevel(), kMiniGameGifts), {340, 247},
+             {.size = 55, .box = {260, 48}, .color = kInk, .bold = true});
     addLevelPath(back, wonLevel);
 }
 
 void MiniGame_CompletePopup::addLevelPath(Node* back, int wonLevel) {
     const auto share = [](int level) { return static_cast<float>(level) / MiniGameTotalLevels; };
-    auto* bar = addProgressBar(back, "MGC_Progress1.png", "MGC_Progress2.png", {330, 160}, 100 * share(wonLevel));
+    auto* bar = addProgressBar(back, "MGC_Progress1.png", "MGC_Progress2.png", {317, 153}, 100 * share(wonLevel));
     for (int gift = 0; gift < kMiniGameGifts; ++gift) {
         const int level = MiniGameWinRatio[gift];
         const std::string name =

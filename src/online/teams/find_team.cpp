@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+// The caption, the field and the button stand on one line.
+constexpr float kSearchRow = 459;
 constexpr size_t kShortestSearch = 3;
 constexpr int kLongestSearch = 20;
 // After a join from a result, the popup stays this long before the hub shows the new team.
@@ -25,11 +27,16 @@ std::string lowered(std::string text) {
 
 void FB_FindTeam::init() {
     frame(phrase("Find Team"), 35, {630, 505});
-    label(phrase("Team Name/ID:"), {432, 445},
-          {.font = kFontDisplay, .size = 24, .box = {150, 30}, .color = kTeamInk, .align = HAlign::Right});
-    searchBox_ = addTextField(content(), {568, 445}, {{255, 54}, phrase("Enter Name..."), kLongestSearch});
+    label(phrase("Team Name/ID:"), {432, kSearchRow},
+          {.font = kFontDisplay, .size = 26, .box = {150, 30}, .color = kTeamInk, .align = HAlign::Right});
+    searchBox_ = addTextField(content(), {568, kSearchRow},
+                              {.size = {255, 54},
+                               .placeholder = phrase("Enter Name..."),
+                               .maxLength = kLongestSearch,
+                               .fontSize = 22,
+                               .color = kTeamInk});
     searchBox_->onReturn = [this] { AddData(); };
-    button(phrase("Search"), {780, 443}, {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30},
+    button(phrase("Search"), {780, kSearchRow}, {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30},
            [this] { AddData(); });
     results_ = content()->add<TeamList>(Vec2{568, 232}, Size{586, 334});
     zoomIn();

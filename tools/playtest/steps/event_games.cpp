@@ -40,8 +40,14 @@ bool tapFood(bool wanted) {
     return false;
 }
 
+bool playIsOpen() {
+    return screens().size() == 1;
+}
+
+// It pauses between taps, but stops on the frame that the result popup opens, so that a script sees its first frame.
 void serveFoods(const Words& words) {
-    for (int taps = 0; screens().size() == 1 && (!words.has(0) || taps < words.integer(0)); wait(kSecondsPerTap)) {
+    for (int taps = 0; playIsOpen() && (!words.has(0) || taps < words.integer(0));
+         waitUntil([] { return !playIsOpen(); }, kSecondsPerTap)) {
         if (tapFood(true)) ++taps;
     }
 }
@@ -52,7 +58,9 @@ std::string openEvent(const char* icon) {
 }
 
 const Steps kSteps{
-    {"minigame", "[FOODS]", "serves that many foods in the mini game, or plays it to its end", serveFoods},
+    {"minigame", "[FOODS]",
+     "serves that many foods in the mini game, or plays it to its end: to the first frame of its result popup",
+     serveFoods},
     {"wrongfood", "", "taps a food of the mini game that nobody wants",
      [](const Words&) {
          if (!tapFood(false)) throw Failure("every food is wanted");
