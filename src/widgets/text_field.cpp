@@ -12,6 +12,7 @@ EditBox* addTextField(Node* parent, Vec2 position, const TextFieldLook& look) {
                                                   .fontSize = look.fontSize,
                                                   .color = look.color,
                                                   .placeholder = MultiLanguage(look.placeholder),
+                                                  .placeholderFontSize = look.placeholderFontSize,
                                                   .maxLength = look.maxLength,
                                                   .capitalizesWords = look.capitalizesWords});
     box->setPosition(centerOf(back));

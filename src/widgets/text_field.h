@@ -11,6 +11,7 @@ struct TextFieldLook {
     int maxLength;
     bool capitalizesWords = true;
     float fontSize = 24;
+    float placeholderFontSize = 0;  // 0: the typed text's size
     engine::Color color{125, 68, 58};
 };
 

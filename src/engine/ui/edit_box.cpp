@@ -132,6 +132,8 @@ void EditBox::setPlaceholder(std::string text) {
 }
 
 void EditBox::layOut() {
+    label_->setFontSize(text_.empty() && options_.placeholderFontSize > 0 ? options_.placeholderFontSize
+                                                                          : options_.fontSize);
     float caretX = 0;
     if (hasFocus() && cursor_ > 0) {
         label_->setText(text_.substr(0, cursor_));

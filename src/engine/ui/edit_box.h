@@ -18,7 +18,8 @@ struct EditBoxOptions {
     float fontSize = 22;
     Color color = kBlack;
     std::string placeholder;
-    int maxLength = 100;  // in characters
+    float placeholderFontSize = 0;  // 0: the text's own size
+    int maxLength = 100;            // in characters
     bool capitalizesWords = false;
 };
 

@@ -20,6 +20,11 @@ constexpr int kPriceInDiamonds = 5;
 constexpr size_t kShortestName = 3;
 // A tap on Create keeps the hub from taking taps this long, so that a second one cannot found a second team.
 constexpr float kCreateLockSeconds = 1;
+// The form's boxes say what is typed smaller than other fields, in a lighter ink; the description asks for its words
+// in larger letters while it is empty.
+constexpr float kFormFontSize = 22;
+constexpr Color kFormInk{150, 97, 90};
+constexpr float kDescriptionPlaceholderSize = 30;
 
 void addFormCaption(Node* form, std::string_view text, float y) {
     addLabel(form, text, {591, y},
@@ -36,9 +41,20 @@ Label* addValueBox(Node* form, float y) {
 CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
     createSC9Sprite(this, "Sc9Pop_BG4.png", kListCenter, kListSize);
     addFormCaption(this, phrase("Team Name:"), 515);
-    name_ = addTextField(this, {787, 515}, {{365, 58}, phrase("Enter Name..."), kLongestTeamName});
+    name_ = addTextField(this, {787, 515},
+                         {.size = {365, 58},
+                          .placeholder = phrase("Enter Name..."),
+                          .maxLength = kLongestTeamName,
+                          .fontSize = kFormFontSize,
+                          .color = kFormInk});
     addFormCaption(this, phrase("Description:"), 425);
-    description_ = addTextField(this, {787, 425}, {{365, 58}, phrase("Enter Description..."), kLongestTeamDescription});
+    description_ = addTextField(this, {787, 425},
+                                {.size = {365, 58},
+                                 .placeholder = phrase("Enter Description..."),
+                                 .maxLength = kLongestTeamDescription,
+                                 .fontSize = kFormFontSize,
+                                 .placeholderFontSize = kDescriptionPlaceholderSize,
+                                 .color = kFormInk});
     addTypeSwitch();
     addFormCaption(this, phrase("Required Level:"), 215);
     level_ = addValueBox(this, 215);
