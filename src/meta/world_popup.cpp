@@ -43,9 +43,12 @@ void veil(Node* picture, const char* sign) {
 
 void addKeyBoard(Node* card, int truck, const CardLook& look) {
     auto* board = createTPSprite(card, look.keyBoard, {card->width() / 2, 84});
-    createTPSprite(board, "UITopPanelKey.png", {20, board->height() / 2})->setScale(0.85f);
-    addLabel(board, format("%d/%d", getTruckCollectedKeys(truck), getTruckLevels(truck)), centerOf(board, {16, 0}),
-             {.font = kFont, .size = 26, .box = {100, 32}, .color = look.text});
+    auto* key = createTPSprite(board, "UITopPanelKey.png", {20, board->height() / 2});
+    key->setScale(0.85f);
+    // The count reads on from the key's right edge.
+    addLabel(board, format("%d/%d", getTruckCollectedKeys(truck), getTruckLevels(truck)),
+             key->position() + Vec2{key->width() / 2 + 2, 0},
+             {.font = kFont, .size = 25, .box = {100, 25}, .color = look.text, .align = HAlign::Left});
 }
 
 void drawCard(Sprite* card, int truck) {

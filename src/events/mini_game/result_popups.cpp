@@ -19,7 +19,8 @@ void MiniGameCompleteTimeReplaceToLevelScreen() {
 
 }  // namespace
 
-SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const char* again, Vec2 againPlace) {
+SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const char* again, Vec2 againPlace,
+                                         Vec2 crossPlace) {
     dimmer()->setOpacity(kDimOpacity);
     auto* back = panel({568, 350}, size);
     addTitleBar(back, heading, {size.width / 2, size.height - 20});
@@ -29,7 +30,7 @@ SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const c
               MiniGameCompleteTimeReplaceToLevelScreen();
           },
           {.delay = 0.4f});
-    closeButton({back->box().right() - 18, back->box().top() - 20}, [this] {
+    closeButton(back->box().origin + crossPlace, [this] {
         showLoadingScreen(this, 1000, true);
         lockForGood();
         lockThen(4, MiniGameCompleteTimeReplaceToLevelScreen);
@@ -46,7 +47,7 @@ void MiniGame_CompletePopup::init() {
     }
     INCMiniGameLevel();
 
-    auto* back = addFrame({686, 375}, phrase("Congratulations"), phrase("Play Again"), {339, 30});
+    auto* back = addFrame({686, 375}, phrase("Congratulations"), phrase("Play Again"), {339, 30}, {660, 350});
     auto* badge = createTPSprite(back, "MGC_HurryUp.png", {90, 320});
     badge->setScale(0.85f);
     badge->setRotation(-14);
@@ -79,7 +80,7 @@ void MiniGame_CompletePopup::addLevelPath(Node* back, int wonLevel) {
 }
 
 void MiniGame_FailedPopup::init() {
-    auto* back = addFrame({620, 400}, phrase("Aww.. You Lost!"), phrase("Try Again"), {420, 84});
+    auto* back = addFrame({620, 400}, phrase("Aww.. You Lost!"), phrase("Try Again"), {420, 84}, {610, 380});
     createTPSprite(back, "MGF_Char.png", {150, 175});
     addLabel(back, phrase("Customer Served"), {420, 286}, {.size = 40, .box = {300, 50}, .color = kInk});
     auto* box = createTPSprite(back, "MGF_PopupBox.png", {420, 196});

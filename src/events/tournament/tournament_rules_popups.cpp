@@ -8,6 +8,9 @@ using namespace engine;
 namespace {
 
 constexpr int kZRules = 10000;
+// The rules name their ribbon in a smaller, thinner-lined hand than a popup's title, a little higher on it.
+constexpr TextLook kRulesTitleLook{.font = kFontDisplay, .size = 40, .box = {260, 40}, .outline = {{168, 29, 78}, 2}};
+constexpr float kRulesTitleY = 81;
 
 constexpr const char* kTournamentLines[] = {
     phrase("Play any level except bonus level!"), phrase("Serve dishes to improve score!"),
@@ -25,7 +28,8 @@ constexpr const char* kLeagueLines[] = {
 
 void RulesPopup::build(const char* heading, const char* pictures, std::span<const char* const> lines, float pitch) {
     panel({568, 303}, {444, 572});
-    title(heading, {568, 575});
+    const TitleBar ribbon = addTitleBar(content(), heading, {568, 575}, {}, kRulesTitleLook);
+    ribbon.label->setPosition({ribbon.bar->width() / 2, kRulesTitleY});
     float y = 530 - pitch / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // Each box but the last points to the next, which it overlaps.

@@ -27,7 +27,7 @@ bool isOnMap() {
 }  // namespace
 
 Label* addCloudPlate(Node* parent, std::string_view text) {
-    auto* plate = createSC9Sprite(parent, "Sc9Pop_BG.png", {568, 188}, {520, 136});
+    auto* plate = createSC9Sprite(parent, "Sc9Pop_BG.png", {566, 188}, {520, 136});
     createTPSprite(plate, "Host_Cloud.png", {85, 70})
         ->run(forever(moveBy(0.6f, {0, 5}).eased(Ease::SineInOut), moveBy(0.6f, {0, -5}).eased(Ease::SineInOut)));
     return addLabel(plate, text, {150, 70},

@@ -32,7 +32,7 @@ void KQDailyChallange::init() {
     refreshTakesVideo_ = isDiamondRefreshUsed() || getDiamond() < kTaskRefreshDiamonds;
 
     auto* back = panel({569, 297}, {923, 520});
-    auto* heading = title(phrase("DAILY TASK"), {568, 541}, {500, 109});
+    auto* heading = title(phrase("DAILY TASK"), {568, 531}, {500, 109});
     for (int slot = 0; slot < kDailyTaskSlots; ++slot) {
         rows_[slot] = picture("KQ_DCTaskPanel.png", {438, 425.f - 138.f * static_cast<float>(slot)});
         DailyChallengeSetInPopup(slot);

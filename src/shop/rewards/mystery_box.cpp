@@ -44,7 +44,7 @@ void KQMysteryBox::init() {
 
     const auto isShut = [this] { return !isOpen_; };
     auto* back = panel({569, 304}, {494, 572});
-    auto* heading = title(phrase("MYSTERY BOX"), {568, 570});
+    auto* heading = title(phrase("MYSTERY BOX"), {566, 560});
     auto* message = label(phrase("You got a gift from customer, open it now!"), {568, 495},
                           {.size = 25, .box = {340, 62}, .color = kInk});
     auto* giftPanel = createGiftPanel();
