@@ -46,6 +46,13 @@ constexpr TutorialStep point(int identity, Vec2 scale, const char* text = "") {
     return {Look::Point, identity, scale, text};
 }
 
+// The hand a little above the node's middle.
+constexpr TutorialStep pointAbove(int identity, Vec2 scale, const char* text = "") {
+    TutorialStep step = point(identity, scale, text);
+    step.raise = 10;
+    return step;
+}
+
 constexpr TutorialStep say(const char* text, Vec2 place = kBesideEvent) {
     return {Look::Say, kHintAnywhere, {1, 1}, text, place};
 }
@@ -71,9 +78,13 @@ TutorialScript booster(BoosterId id, Steps steps) {
     return {id, isDue, getBoosterImage_UI(id, true), std::move(steps)};
 }
 
-// Through the shop and on to the level start popup.
+// Through the shop and on to the level start popup. The hand stands over the buy button, a little above its middle
+// on the boosters of the top row.
 TutorialScript shopBooster(BoosterId id, int buyIdentity, const Steps& beforePlay = {}) {
-    Steps steps{point(kHintShopButton, kSmall), point(buyIdentity, {0.88f, 0.4f}), point(kHintShopClose, kSmall)};
+    constexpr Vec2 kBuyButton{0.88f, 0.4f};
+    const TutorialStep buy =
+        buyIdentity == kHintBuyInstantCook ? point(buyIdentity, kBuyButton) : pointAbove(buyIdentity, kBuyButton);
+    Steps steps{point(kHintShopButton, kSmall), buy, point(kHintShopClose, kSmall)};
     steps.insert(steps.end(), beforePlay.begin(), beforePlay.end());
     steps.push_back(kPlay);
     return booster(id, std::move(steps));
@@ -107,8 +118,8 @@ std::vector<TutorialScript> featureTutorials() {
         shopBooster(kBoosterServeOne, kHintBuyServeOne),
         shopBooster(kBoosterNoBurn, kHintBuyNoBurn,
                     {explain({734, 343}, kSmall, phrase("To complete the level, You can't burn a single dish!")),
-                     point(kIdentityNoBurnSlot, kSmall,
-                           phrase("Let's use BURN PROOF Booster! Impossible to burn a dish with it!"))}),
+                     pointAbove(kIdentityNoBurnSlot, kSmall,
+                                phrase("Let's use BURN PROOF Booster! Impossible to burn a dish with it!"))}),
         shopBooster(kBoosterDoubleCoins, kHintBuyDoubleCoins,
                     {explain({442, 333}, kWide, phrase("Oops, a Hard Level. Gonna be Tough to get all Coins!")),
                      point(kIdentityDoubleCoinsSlot, kSmall,
@@ -141,31 +152,34 @@ std::vector<TutorialScript> eventTutorials() {
                say(phrase("Keep finding tickets to open bags and earn rewards!")),
                point(kHintDeliveryCollect, kWide, phrase("Collect rewards!"))}),
         event(kActivityTournament, kEventTournament, isTournamentNew,
-              {point(kHintTournamentThumb, kEventThumb, phrase("Hi! it's Chef tournament, join it and earn rewards!")),
+              {pointAbove(kHintTournamentThumb, kEventThumb,
+                          phrase("Hi! it's Chef tournament, join it and earn rewards!")),
                say(phrase("Serve customers to win The Tournament and earn prizes!")),
                point(kHintTournamentJoin, kWide,
                      phrase("join the tournament and stay at top of the leaderboard by playing more levels!")),
-               point(kHintTournamentThumb, kEventThumb, phrase("Now you can see your position in the leaderboard!"))}),
+               pointAbove(kHintTournamentThumb, kEventThumb,
+                          phrase("Now you can see your position in the leaderboard!"))}),
         event(kActivitySignature, kEventSignatureDish, isRunning<kTimerSignatureDish>,
-              {point(kHintSignatureThumb, kEventThumb, phrase("Hi! it's Signature Dish Event!")),
+              {pointAbove(kHintSignatureThumb, kEventThumb, phrase("Hi! it's Signature Dish Event!")),
                say(phrase("Welcome to the Signature Dish event!")),
                point(kHintSignatureStart, kWide, phrase("Complete all the steps and earn amazing rewards!")),
                hidden(kHintSignatureCloseHelp), point(kHintSignatureCloseHelp, kRound),
                point(kHintSignatureInfo, kRound)}),
         event(kActivityBlossom, kEventBlossomPlant,
               [] { return getTimerStatus(kTimerBlossomPlant) && !store().getBool(kKeyBlossomStarted); },
-              {point(kHintBlossomThumb, kEventThumb, phrase("Hi! Blossom Plant Event Unlocked!")),
+              {pointAbove(kHintBlossomThumb, kEventThumb, phrase("Hi! Blossom Plant Event Unlocked!")),
                say(phrase("Welcome to Blossom Plant Event, Grow plant and get amazing rewards!")),
                point(kHintBlossomStart, kWide,
                      phrase("Start event and play as much as levels and get flowers to grow plant!")),
                hidden(kHintAnywhere), point(kHintBlossomInfo, kSmall)}),
         event(kActivityDice, kEventRollDice,
               [] { return getTimerStatus(kTimerRollDice) && RD_GetEarnToken() >= kRollPrice; },
-              {point(kHintDiceThumb, kEventThumb, phrase("Hi! Roll The Dice Event Unlocked!")), hidden(kHintAnywhere),
+              {pointAbove(kHintDiceThumb, kEventThumb, phrase("Hi! Roll The Dice Event Unlocked!")),
+               hidden(kHintAnywhere),
                say(phrase("You must have enough Whiskers to Roll The Dice, You can earn it by playing levels.")),
                point(kHintDiceRoll, kWide, phrase("Now roll the dice and get amazing rewards."))}),
         event(kActivityPlate, kEventPickPlate, nullptr,
-              {point(kHintPlateThumb, kEventThumb, phrase("Hi! New Event Unlocked!")),
+              {pointAbove(kHintPlateThumb, kEventThumb, phrase("Hi! New Event Unlocked!")),
                point(kHintPlateFreePlay, kWide,
                      phrase("Start Playing The New Event! You Will Get One Free Play Everyday.")),
                hidden(kIdentityAnywhere),
@@ -173,12 +187,12 @@ std::vector<TutorialScript> eventTutorials() {
                           "at jackpot level.")),
                point(kHintPlate, {1, 0.8f}, phrase("Pick Any One Plate And Earn Amazing Rewards!"))}),
         event(kActivityMarket, kEventMarket, isRunning<kTimerMarket>,
-              {point(kHintMarketThumb, kEventThumb, phrase("Hi! Market Event Unlocked!")),
+              {pointAbove(kHintMarketThumb, kEventThumb, phrase("Hi! Market Event Unlocked!")),
                point(kHintMarketStart, kWide, phrase("Start Playing The New Event!")), point(kHintMarketInfo, kSmall),
                hidden(kHintAnywhere),
                point(kHintMarketOrder, {1, 1}, phrase("Tap On The Order And Make The Market Trolley!"))}),
         event(kActivityBuildUp, kEventBuildUp, isRunning<kTimerBuildUp>,
-              {point(kHintBuildUpThumb, kEventThumb, phrase("Hi! BuildUp Event Unlocked!"))}),
+              {pointAbove(kHintBuildUpThumb, kEventThumb, phrase("Hi! BuildUp Event Unlocked!"))}),
     };
 }
 

@@ -21,6 +21,8 @@ struct TutorialStep {
     engine::Vec2 scale{1, 1};
     const char* text = "";
     engine::Vec2 place{};
+    // How far above the middle of its node a pointing step points.
+    float raise = 0;
 };
 
 struct TutorialScript {
