@@ -234,14 +234,15 @@ void T41_BbqNoodle::setupNoodles() {
     }
 }
 
-// The oven bakes meat and fish together into their trays at every tap, and what finds no free place is lost; either
-// starts a plate, and rice and chips go on it.
+// The combo block holds the plate at its back, the rice, chips, meat and fish trays before it, and the oven and the
+// rice cooker at its front. The oven bakes meat and fish together into their trays at every tap, and what finds no free
+// place is lost; either starts a plate, and rice and chips go on it.
 void T41_BbqNoodle::setupCombos() {
     addComboTop(*this);
     const Layers bases{kMeatLayer, kFishLayer};
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
-        .slots = {{{660, 325}, 9}},
+        .slots = {{{570, 306}, 9}},
         .look = {.picture = "T41_ComboPlate1.png", .parts = kComboPlateParts},
         .dishes = {{kMeat, {kMeatLayer}},
                    {kMeatChips, {kMeatLayer, kChipsLayer}},
@@ -268,7 +269,8 @@ void T41_BbqNoodle::setupCombos() {
     add(Machine{
         .identity = kOvenStation,
         .item = kOven,
-        .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{717, 127}},
+        // At the front of the block, in front of the meat tray, its feet on the bottom of the screen.
+        .slot = {.at = {769, 70}, .z = 2, .bar = Vec2{721, 93}},
         .look = {.picture = "T41_Oven1.png", .dress = dressOven, .onTap = squashOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -280,8 +282,8 @@ void T41_BbqNoodle::setupCombos() {
         .onFinish = restOven,
     });
     for (const auto& [identity, stock, layer, at, picture] :
-         {std::tuple{kMeatTray, &meat, kMeatLayer, Vec2{720, 215}, "T41_MeatTray1.png"},
-          std::tuple{kFishTray, &fish, kFishLayer, Vec2{812, 215}, "T41_FishTray1.png"}}) {
+         {std::tuple{kMeatTray, &meat, kMeatLayer, Vec2{818, 164}, "T41_MeatTray1.png"},
+          std::tuple{kFishTray, &fish, kFishLayer, Vec2{768, 250}, "T41_FishTray1.png"}}) {
         add(Source{
             .identity = identity,
             .item = kFishMeatStorage,
@@ -296,7 +298,7 @@ void T41_BbqNoodle::setupCombos() {
     add(Topping{
         .identity = kChipsBowl,
         .item = kChips,
-        .slot = {{628, 215}, 11},
+        .slot = {{663, 164}, 11},
         .look = {.picture = "T41_Chips1.png"},
         .gives = {.onto = plate,
                   .layer = kChipsLayer,
@@ -320,7 +322,8 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
     add(Cookers{
         .firstIdentity = kRiceCookerStation,
         .item = kRiceCooker,
-        .slots = {{.at = {575, 104}, .z = 15, .bar = Vec2{522, 138}}},
+        // At the front of the block under the rice tray, its foot on the bottom of the screen.
+        .slots = {{.at = {573, 70}, .z = 15, .bar = Vec2{520, 104}}},
         .look = {"T41_RiceCooker1.png", kRiceCookerParts, dressRiceCooker},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -336,7 +339,7 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
     add(Topping{
         .identity = kRiceTray,
         .item = kRiceStorage,
-        .slot = {{540, 215}, 11},
+        .slot = {{541, 192}, 11},
         .look = {.picture = "T41_RiceTray1.png"},
         .gives = {.onto = plate,
                   .layer = kRiceLayer,
