@@ -51,8 +51,8 @@ constexpr Vec2 kSecondFruitAt{5, 9};
 constexpr float kUnloadSeconds = 3.0f;
 constexpr float kAwaySeconds = 8.0f;
 constexpr float kRing = 0.8f;
-// The boiler stands between the two grills, which reach the worktop's sides; at this size its pot and handles clear
-// both grill frames.
+// The boiler stands between the veg and barbecue trays, over the gap between the grills; at this size its pot and
+// handles clear both trays.
 constexpr float kBoilerScale = 0.78f;
 
 KitchenStyle describeKitchen() {
@@ -127,9 +127,9 @@ struct Grill {
 };
 // clang-format off
 const Grill kGrills[] = {
-    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {394, 104}, {341, 150}, {405, 215},
+    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {395, 58}, {342, 104}, {398, 190},
      "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png", dressBbqGrill},
-    {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {112, 104}, {112, 168}, {101, 215},
+    {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {85, 52}, {85, 116}, {116, 196},
      "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png", dressVegGrill},
 };
 // clang-format on
@@ -159,13 +159,15 @@ void T41_BbqNoodle::setupPlayArea() {
 
 // The boiler lays noodles on an empty plate at every tap while they are fresh; each grill's batch fills every free
 // portion of its tray, and a tap on the tray tops a plate of noodles.
+// The plates stand in a row at the back of the range, the trays and the boiler before them, and the grills at its
+// front, the veg grill as far down and left as the screen lets it.
 void T41_BbqNoodle::setupNoodles() {
     addNoodleTop(*this);
     const Layers noodles{kNoodleLayer};
     auto& plates = add(Containers{
         .firstIdentity = kNoodlePlates,
         .capacityOf = kNoodlePlate,
-        .slots = {{{380, 325}, 9}, {{253, 325}, 8}, {{126, 325}, 7}},
+        .slots = {{{417, 320}, 9}, {{300, 320}, 8}, {{181, 320}, 7}},
         .look = {.picture = "T41_NoodlePlate1.png", .parts = kNoodlePlateParts},
         .dishes = {{kNoodle, noodles},
                    {kNoodleVeg, {kNoodleLayer, kVegLayer}},
@@ -175,7 +177,7 @@ void T41_BbqNoodle::setupNoodles() {
     add(Cookers{
         .firstIdentity = kBoiler,
         .item = kNoodleBoiler,
-        .slots = {{.at = {253, 160}, .z = 6, .scale = kBoilerScale, .bar = Vec2{235, 205}}},
+        .slots = {{.at = {253, 187}, .z = 6, .scale = kBoilerScale, .bar = Vec2{235, 232}}},
         .look = {"T41_Boiler1.png", kBoilerParts, dressBoiler, {0.5, 0.5}, false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
