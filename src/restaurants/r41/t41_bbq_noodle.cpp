@@ -117,8 +117,10 @@ struct Grill {
     int storageItem;
     int layer;
     Vec2 grillAt;
+    int grillZ;
     Vec2 barAt;
     Vec2 trayAt;
+    int trayZ;
     const char* grillPicture;
     const PartRows& grillParts;
     const char* trayPicture;
@@ -127,9 +129,9 @@ struct Grill {
 };
 // clang-format off
 const Grill kGrills[] = {
-    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {395, 58}, {342, 104}, {398, 190},
+    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {395, 58}, 2, {342, 104}, {398, 190}, 10,
      "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png", dressBbqGrill},
-    {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {85, 52}, {85, 116}, {116, 196},
+    {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {85, 52}, 5, {85, 116}, {116, 196}, 5,
      "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png", dressVegGrill},
 };
 // clang-format on
@@ -208,7 +210,7 @@ void T41_BbqNoodle::setupNoodles() {
         add(Cookers{
             .firstIdentity = each.grillIdentity,
             .item = each.item,
-            .slots = {{.at = each.grillAt, .z = 5, .bar = each.barAt}},
+            .slots = {{.at = each.grillAt, .z = each.grillZ, .bar = each.barAt}},
             .look = {each.grillPicture, each.grillParts, each.dress},
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
@@ -221,7 +223,7 @@ void T41_BbqNoodle::setupNoodles() {
         add(Topping{
             .identity = each.trayIdentity,
             .item = each.storageItem,
-            .slot = {each.trayAt, 10},
+            .slot = {each.trayAt, each.trayZ},
             .look = {.picture = each.trayPicture},
             .gives = {.onto = plates,
                       .layer = each.layer,
