@@ -1,6 +1,8 @@
 #include "restaurants/r41/t41_bbq_noodle.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "restaurants/kit/animations.h"
 #include "restaurants/r41/t41_cfg.h"
@@ -135,6 +137,25 @@ const Grill kGrills[] = {
      "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png", dressVegGrill},
 };
 // clang-format on
+
+// The juice storage stands at the back of the combo block, to the right of the combo plate: a rack as long as the
+// storage's level asks, and its small glasses on it, each placed by its lower left corner from the rack's.
+struct JuiceRack {
+    const char* picture;
+    Vec2 at;
+    Vec2 size;
+    std::vector<Vec2> corners;
+
+    Vec2 corner() const { return at - size * 0.5f; }
+};
+const JuiceRack kJuiceRacks[] = {
+    {"T41_JuiceRack1.png", {743, 335}, {100, 56}, {{17, 0}}},
+    {"T41_JuiceRack2.png", {754, 344}, {126, 56}, {{63, -15}, {-7, -15}}},
+    {"T41_JuiceRack3.png", {764, 338}, {174, 56}, {{116, -4}, {55, -4}, {-7, -4}}},
+};
+constexpr Vec2 kHoldingSize{42, 64};
+constexpr int kRackZ = 4;
+constexpr int kHoldingZ = 6;
 
 // As a glass is full its juice swells up from nothing in 0.15 s and the glass squashes tall, wide and back, 0.15 s a
 // step, each glass a tenth of a second after the one before it.
@@ -360,6 +381,21 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
 // A tap on the basket presses one fruit into all three glasses, one juice each, or into those of them that are empty
 // then; a juice that nobody wants waits in the storage. Nine juicings empty the basket, and the bell then calls the
 // deer.
+// The storage's rack at its level, and its slots; a slot that the level has not bought yet stands where the next
+// rack would put it.
+std::vector<Slot> T41_BbqNoodle::juiceRack() {
+    const JuiceRack& rack = kJuiceRacks[std::clamp(level(kJuiceStorage), 1, 3) - 1];
+    const JuiceRack& longest = kJuiceRacks[2];
+    if (isUnlocked(kJuicer)) addScenery(rack.picture, rack.at, kRackZ);
+    std::vector<Slot> slots;
+    for (std::size_t k = 0; k < longest.corners.size(); ++k) {
+        const Vec2 from =
+            k < rack.corners.size() ? rack.corner() + rack.corners[k] : longest.corner() + longest.corners[k];
+        slots.push_back({from + kHoldingSize * 0.5f, kHoldingZ});
+    }
+    return slots;
+}
+
 void T41_BbqNoodle::setupJuices() {
     addJuiceTop(*this);
     const Dishes juices{
@@ -367,7 +403,7 @@ void T41_BbqNoodle::setupJuices() {
     auto& holding = add(Containers{
         .firstIdentity = kHolding,
         .capacityOf = kJuiceStorage,
-        .slots = row({880, 222}, {44, 0}, 3, 6),
+        .slots = juiceRack(),
         .look = {.picture = "T41_Holding1.png", .parts = kHoldingParts},
         .dishes = juices,
         .throwable = false,
