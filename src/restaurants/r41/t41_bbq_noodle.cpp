@@ -411,12 +411,12 @@ void T41_BbqNoodle::setupJuices() {
     });
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
-        // Each glass shows the press's bar as it fills it, the back ones high over their glasses and the front one
-        // low; the middle bar stands over the middle of its glass, which keeps it clear of the first one's.
-        .slots = {{.at = {895, 325}, .z = 9, .bar = Vec2{893, 346}},
-                  {.at = {955, 325}, .z = 9, .bar = Vec2{952, 334}},
-                  {.at = {1015, 325}, .z = 9, .bar = Vec2{1012, 317}}},
-        .look = {.picture = "T41_Glass1.png", .parts = kGlassParts},
+        // Two glasses at the back of the cloth and one in front between them, each standing by a point a fifth of
+        // the way up from its foot; each shows the press's bar over its top as it fills it.
+        .slots = {{.at = {987, 293}, .z = 7, .bar = Vec2{988, 341}},
+                  {.at = {904, 291}, .z = 8, .bar = Vec2{898, 327}},
+                  {.at = {933, 220}, .z = 9, .bar = Vec2{933, 239}}},
+        .look = {.picture = "T41_Glass1.png", .parts = kGlassParts, .anchor = {0.45f, 0.2f}},
         .dishes = juices,
         .throwable = false,
         // A juice that nobody took grows into the storage from nothing in a tenth of a second.
