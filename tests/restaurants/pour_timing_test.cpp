@@ -1,7 +1,8 @@
 // A pour timed frame by frame in each kitchen that fills glasses from a jug, a tap or a mixer: a glass is emptied while
 // the jug rests (or the jug is tapped, where it waits for a tap), and from the frame the jug starts again its sound
 // must start when its kitchen says, the jug must stand over its first glass after its kitchen's swing, be home as the
-// run ends, and ring the ready bell then, or not at all where its kitchen keeps quiet.
+// run ends, and ring the ready bell then, or not at all where its kitchen keeps quiet. Through the run a glass goes
+// over or under the jug only on a frame where one of the two moves, never while both stand still.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +90,40 @@ bool atHome(const Station& jug) {
     return jug.position().distanceTo(jug.slot().at) < 0.5f && std::abs(jug.rotation()) < 0.5f;
 }
 
+// What pours: the jug, or the part of it that carries the stream.
+const engine::Node& pourerOf(const Station& jug) {
+    if (!jug.parts(kStreamPart).empty()) return jug;
+    for (const Part* part : jug.parts()) {
+        if (!part->parts(kStreamPart).empty()) return *part;
+    }
+    return jug;
+}
+
+struct Pose {
+    engine::Vec2 at;
+    float turn;
+
+    explicit Pose(const engine::Node& node) : at(node.position()), turn(node.rotation()) {}
+    bool operator==(const Pose& other) const {
+        return at.distanceTo(other.at) < 0.01f && std::abs(turn - other.turn) < 0.01f;
+    }
+};
+
+// Which side of the jug each glass of its row is drawn on, and how it and the jug stand.
+struct Depths {
+    Pose pourer;
+    std::vector<std::pair<int, Pose>> glasses;
+};
+
+Depths depthsOf(const Station& jug, const std::vector<Station*>& row) {
+    Depths depths{.pourer = Pose(pourerOf(jug)), .glasses = {}};
+    for (const Station* glass : row) {
+        const int side = glass->z() > jug.z() ? 1 : glass->z() < jug.z() ? -1 : 0;
+        depths.glasses.emplace_back(side, Pose(*glass));
+    }
+    return depths;
+}
+
 class PourTimes : public testing::TestWithParam<PourTiming> {
 protected:
     playtest::Session session;
@@ -127,12 +162,28 @@ TEST_P(PourTimes, SoundSwingHomeAndBellKeepTheirKitchensTimes) {
     const auto filledGlasses = [&] { return std::ranges::count_if(glassesOf(), &SlotPlan::filled); };
     const auto filledBefore = filledGlasses();
 
+    std::vector<Station*> row;
+    for (const SlotPlan& glass : glassesOf()) row.push_back(kitchen.station(glass.identity));
+    Depths depthsBefore = depthsOf(jug, row);
+    std::vector<std::string> stillFlips;
+
     std::optional<double> started, sounded, leaned, ended, rang;
     engine::Vec2 before = jug.position();
     float turnBefore = jug.rotation();
     for (double time = 0; time < kWatchSeconds && !(ended && rang); time += kFrame) {
         playtest::wait(kFrame);
         if (!started && jug.getIsBusy()) started = time;
+        const Depths depths = depthsOf(jug, row);
+        for (std::size_t k = 0; started && !ended && k < row.size(); ++k) {
+            const bool flipped = depths.glasses[k].first != depthsBefore.glasses[k].first;
+            const bool still =
+                depths.pourer == depthsBefore.pourer && depths.glasses[k].second == depthsBefore.glasses[k].second;
+            if (flipped && still && row[k]->isVisible()) {
+                stillFlips.push_back("glass " + std::to_string(row[k]->getIdentity()) + " at " +
+                                     std::to_string(time - *started));
+            }
+        }
+        depthsBefore = depths;
         if (!started) continue;
         if (!sounded && heard(pour.sound)) sounded = time;
         const bool still = jug.position().distanceTo(before) < 0.01f && std::abs(jug.rotation() - turnBefore) < 0.01f;
@@ -145,6 +196,7 @@ TEST_P(PourTimes, SoundSwingHomeAndBellKeepTheirKitchensTimes) {
     ASSERT_TRUE(started) << "the jug did not start";
     ASSERT_TRUE(ended) << "the jug never finished";
     const double run = *ended - *started;
+    EXPECT_TRUE(stillFlips.empty()) << "went over or under the standing jug: " << testing::PrintToString(stillFlips);
     if (pour.run) {
         EXPECT_NEAR(run, *pour.run, kSlack);
     }

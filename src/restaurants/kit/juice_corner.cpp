@@ -131,6 +131,18 @@ Action holdOver(const Spout& spout, Vec2 spot, float seconds, bool rocks) {
     });
 }
 
+// A move of that many seconds that runs `change` on its first frame that moves, together with the move: a frame that
+// starts the move where the step before it ended, or a mere rounding past it, still shows what stood there, and so
+// keeps its depths.
+constexpr float kUnderAMove = 1e-3f;
+
+Action asItMoves(float seconds, Action move, std::function<void()> change) {
+    auto changed = std::make_shared<bool>(false);
+    return together(std::move(move), tween(seconds, [seconds, change = std::move(change), changed](Node&, float done) {
+                        if ((done * seconds >= kUnderAMove || done >= 1) && !std::exchange(*changed, true)) change();
+                    }));
+}
+
 float swingSeconds(const Spout& spout, float seconds, std::size_t glasses) {
     const float wanted = spout.swingShare > 0 ? spout.swingShare * seconds : spout.swing;
     return std::min(wanted, seconds / static_cast<float>(3 * glasses + 1));
@@ -173,8 +185,9 @@ float fillUnderTap(Station& machine, const Spout& spout, int layer, const std::v
         const int z = glass->slot().z;
         int front = std::max(z, machine.z() + 1);
         for (const Station* other : glass->group().stations()) front = std::max(front, other->slot().z + 1);
-        glass->run(sequence(delay(start), call([glass, front] { glass->setZ(front); }), moveTo(swing, under),
-                            delay(hold), moveTo(swing, home), call([glass, z] { glass->setZ(z); })));
+        glass->run(sequence(delay(start),
+                            asItMoves(swing, moveTo(swing, under), [glass, front] { glass->setZ(front); }), delay(hold),
+                            moveTo(swing, home), call([glass, z] { glass->setZ(z); })));
         streams.push_back(runStream(tap, spout, mouth, swing, hold, false));
         streams.push_back(engine::hide());
         streams.push_back(delay(swing));
@@ -202,27 +215,34 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
     const float hold = (seconds - swing * static_cast<float>(order.size()) - home) / static_cast<float>(order.size());
 
     // Over the glass it fills, which it must not hide behind, and behind every other glass of the row, full or still to
-    // fill, which its body would otherwise hide as it leans in.
+    // fill, which its body would otherwise hide as it leans in. It rises over the row as it first moves.
     const std::vector<Station*>& row = order.front()->group().stations();
-    for (const Station* glass : row) machine.setZ(std::max(machine.z(), glass->slot().z + 1));
-    const int inFront = machine.z() + 1;
-    const auto standInFront = [row, inFront](const Station* filling) {
-        return call([row, inFront, filling] {
+    int over = machine.z();
+    for (const Station* glass : row) over = std::max(over, glass->slot().z + 1);
+    const int inFront = over + 1;
+    Station* const pot = &machine;
+    const auto standInFront = [row, pot, over, inFront](const Station* filling) {
+        return [row, pot, over, inFront, filling] {
+            pot->setZ(over);
             for (Station* glass : row) glass->setZ(glass == filling ? glass->slot().z : inFront);
-        });
+        };
     };
 
     std::vector<Action> moves{delay(risesAt)};
-    if (rising > 0) moves.push_back(moveTo(rising, jug.home + Vec2{0, spout.rise.lift}));
+    if (rising > 0) {
+        moves.push_back(
+            asItMoves(rising, moveTo(rising, jug.home + Vec2{0, spout.rise.lift}), [pot, over] { pot->setZ(over); }));
+    }
     std::vector<Action> streams{delay(wait)};
     float start = wait;
     for (Station* glass : order) {
         const Mouth mouth = mouthOf(*glass, layer, jug.node);
         const Vec2 spot = pouringSpot(jug, spout, mouth);
         const bool rocks = spout.rock.seconds > 0 && glass != order.front();
-        moves.push_back(standInFront(nullptr));
-        moves.push_back(together(moveTo(swing, spot), rotateTo(swing, spout.tip)));
-        moves.push_back(standInFront(glass));
+        // Each glass goes in front as the jug leaves where it stood, and the one it fills behind as it comes.
+        moves.push_back(
+            asItMoves(swing, together(moveTo(swing, spot), rotateTo(swing, spout.tip)), standInFront(nullptr)));
+        moves.push_back(call(standInFront(glass)));
         moves.push_back(holdOver(spout, spot, hold, rocks));
         streams.push_back(runStream(jug, spout, mouth, swing, hold, rocks));
         streams.push_back(engine::hide());
@@ -231,8 +251,7 @@ std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer,
         anim::rise(glass->parts(layer), hold, start + swing);
         start += swing + hold;
     }
-    moves.push_back(standInFront(nullptr));
-    moves.push_back(together(moveTo(home, jug.home), rotateTo(home, 0)));
+    moves.push_back(asItMoves(home, together(moveTo(home, jug.home), rotateTo(home, 0)), standInFront(nullptr)));
     moves.push_back(call([row] {
         for (Station* glass : row) glass->setZ(glass->slot().z);
     }));

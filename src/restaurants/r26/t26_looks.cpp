@@ -1,5 +1,8 @@
 #include "restaurants/r26/t26_looks.h"
 
+#include <utility>
+
+#include "engine/core/format.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
@@ -14,6 +17,7 @@ constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kKnife = "Knife";
 constexpr const char* kSlices = "Slices";
+constexpr const char* kCut = "Cut";
 // Where the raw steak comes from as it is laid on the grill, and how it is turned there.
 constexpr Vec2 kSteakDrop{0, 50};
 constexpr float kSteakDropTurn = -50;
@@ -39,7 +43,7 @@ void addPieTop(Kitchen& kitchen) {
 }
 
 void addSteakTop(Kitchen& kitchen) {
-    kitchen.addScenery("T26_SteakTop.png", {428, 239}, 1);
+    kitchen.addScenery("T26_SteakTop.png", {393, 239}, 1);
     kitchen.addScenery("T26_Griller.png", {540, 252}, 2);
 }
 
@@ -153,24 +157,35 @@ void dressGrill(Station& grill) {
     grill.addSteamAndSmoke({60, 44}, 0.7f);
 }
 
+// The wedge on its board, and the slices beside it, which show once it has been cut; over them the cut, which shows
+// only while the knife works: its grooves, crumbs and the two slices that it parts, the knife's shadow and the knife.
 const PartRows kCheeseParts{
-    {"T26_Cheese2.png", {.z = 2, .name = kKnife}},
-    {"T26_Cheese%d.png", 3, 6, {.hidden = true, .name = kSlices}},
+    {"T26_Cheese%d.png", 2, 4},
+    {"T26_Cheese%d.png", 5, 8, {.hidden = true, .name = kSlices}},
+    {"T26_CheeseCut0.png", {.z = 2, .hidden = true, .name = kCut}},
 };
 
 namespace {
 
 // The knife cuts down through the wedge and lifts out of it twice, each stroke deeper and further along, 1.6 s in
-// all; then the four slices pop out one after another.
+// all, going behind the slice that the first stroke parted for the second; then the cut is gone and the four slices
+// pop out one after another. The first stroke's slice parts from the wedge over its first 0.375 s, the second's from
+// 0.8 s on.
 constexpr float kStroke = 0.6f;
 constexpr float kLift = 0.2f;
 constexpr float kTilt = -10;
+constexpr float kParting = 0.375f;
+constexpr float kSecondParting = 0.8f;
+constexpr int kKnifeZ = 6;
+constexpr int kKnifeZBehind = 3;
 constexpr float kSliceStagger = 0.03f;
 // Each slice pops 30 points up out of the wedge and falls back onto the board.
 constexpr float kSliceHop = 30;
 // A topping put on a plate starts a cut this long after the last tap.
 constexpr float kCutAfterTap = 0.35f;
 constexpr const char* kNextCut = "nextCut";
+constexpr const char* kFirstSlice = "FirstSlice";
+constexpr const char* kSecondSlice = "SecondSlice";
 
 Action stroke(float seconds, Vec2 by, float degrees) {
     return together(moveBy(seconds, by), rotateTo(seconds, degrees));
@@ -191,25 +206,47 @@ void popSlices(const Parts& slices) {
 }  // namespace
 
 void cutCheese(Station& cheese) {
-    Part& knife = cheese.part(kKnife);
+    Part& cut = cheese.part(kCut);
+    Part& knife = cut.part(kKnife);
     if (knife.isActing()) return;
+    cut.setVisible(true);
     knife.rest();
+    knife.setZ(kKnifeZ);
     const Parts slices = cheese.parts(kSlices);
     for (Part* slice : slices) {
         slice->rest();
         slice->setScale(0);
         slice->setVisible(false);
     }
-    knife.run(sequence(stroke(kStroke, {2, -10}, kTilt), stroke(kLift, {2, 13}, 0), stroke(kStroke, {4, -15}, kTilt),
-                       stroke(kLift, {-4, 15}, 0), call([slices] { popSlices(slices); })));
+    for (auto [name, wait] : {std::pair{kFirstSlice, 0.f}, std::pair{kSecondSlice, kSecondParting}}) {
+        Part& parting = cut.part(name);
+        parting.rest();
+        parting.setScale(0);
+        parting.run(sequence(delay(wait), scaleTo(kParting, 1)));
+    }
+    knife.run(sequence(stroke(kStroke, {2, -10}, kTilt), stroke(kLift, {2, 13}, 0),
+                       call([&knife] { knife.setZ(kKnifeZBehind); }), stroke(kStroke, {4, -15}, kTilt),
+                       stroke(kLift, {-4, 15}, 0), call([&cut, slices] {
+                           cut.setVisible(false);
+                           popSlices(slices);
+                       })));
 }
 
 void dressCheese(Station& cheese) {
+    Part& cut = cheese.part(kCut);
+    for (int frame = 1; frame <= 7; ++frame) {
+        const char* name = frame == 6 ? kFirstSlice : frame == 3 ? kSecondSlice : "";
+        cut.addPart(engine::format("T26_CheeseCut%d.png", frame), {.z = frame + 1, .name = name});
+    }
+    cut.addPart("T26_CheeseCut8.png", {.z = kKnifeZ, .name = kKnife});
     if (!cheese.isLocked()) cutCheese(cheese);
 }
 
+// The wedge and its slices hop as a helping is taken; the cut, while it shows, stays put.
 void cutAfterTopping(Station& cheese) {
-    anim::hop(cheese.parts(kSlices), {.height = 25, .seconds = 0.2f, .stagger = 0.02f});
+    Parts hopping = cheese.parts();
+    std::erase_if(hopping, [](const Part* part) { return part->name() == kCut; });
+    anim::hop(hopping, {.height = 25, .seconds = 0.2f, .stagger = 0.02f});
     cheese.unschedule(kNextCut);
     cheese.scheduleOnce(kNextCut, kCutAfterTap, [&cheese] { cutCheese(cheese); });
 }

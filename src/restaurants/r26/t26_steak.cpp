@@ -209,7 +209,7 @@ void T26_Steak::setupSteak() {
     add(Topping{
         .identity = kCheeseBoard,
         .item = kCheese,
-        .slot = {{298, 250}, 5},
+        .slot = {{270, 248}, 5},
         .look = {"T26_Cheese1.png", kCheeseParts, dressCheese},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,

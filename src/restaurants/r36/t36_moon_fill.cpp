@@ -125,7 +125,8 @@ void T36_MoonFill::setupMocktail() {
             {
                 .identity = kJug,
                 .item = kMocktailJug,
-                .slot = {.at = {119, 109}, .z = 9, .scale = 0.8f, .bar = Vec2{38, 150}},
+                // Its bar stands up and to the left of it, as low as it must to stay clear of the first glass's foot.
+                .slot = {.at = {119, 109}, .z = 9, .scale = 0.8f, .bar = Vec2{69, 180}},
                 .look = {.picture = "T36_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,

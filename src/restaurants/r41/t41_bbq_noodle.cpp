@@ -1,6 +1,8 @@
 #include "restaurants/r41/t41_bbq_noodle.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "restaurants/kit/animations.h"
 #include "restaurants/r41/t41_cfg.h"
@@ -51,8 +53,8 @@ constexpr Vec2 kSecondFruitAt{5, 9};
 constexpr float kUnloadSeconds = 3.0f;
 constexpr float kAwaySeconds = 8.0f;
 constexpr float kRing = 0.8f;
-// The boiler stands between the two grills, which reach the worktop's sides; at this size its pot and handles clear
-// both grill frames.
+// The boiler stands between the veg and barbecue trays, over the gap between the grills; at this size its pot and
+// handles clear both trays.
 constexpr float kBoilerScale = 0.78f;
 
 KitchenStyle describeKitchen() {
@@ -117,8 +119,10 @@ struct Grill {
     int storageItem;
     int layer;
     Vec2 grillAt;
+    int grillZ;
     Vec2 barAt;
     Vec2 trayAt;
+    int trayZ;
     const char* grillPicture;
     const PartRows& grillParts;
     const char* trayPicture;
@@ -127,12 +131,31 @@ struct Grill {
 };
 // clang-format off
 const Grill kGrills[] = {
-    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {394, 104}, {341, 150}, {405, 215},
+    {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {395, 58}, 2, {342, 104}, {398, 190}, 10,
      "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png", dressBbqGrill},
-    {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {112, 104}, {112, 168}, {101, 215},
+    {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {85, 52}, 5, {85, 116}, {116, 196}, 5,
      "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png", dressVegGrill},
 };
 // clang-format on
+
+// The juice storage stands at the back of the combo block, to the right of the combo plate: a rack as long as the
+// storage's level asks, and its small glasses on it, each placed by its lower left corner from the rack's.
+struct JuiceRack {
+    const char* picture;
+    Vec2 at;
+    Vec2 size;
+    std::vector<Vec2> corners;
+
+    Vec2 corner() const { return at - size * 0.5f; }
+};
+const JuiceRack kJuiceRacks[] = {
+    {"T41_JuiceRack1.png", {743, 335}, {100, 56}, {{17, 0}}},
+    {"T41_JuiceRack2.png", {754, 344}, {126, 56}, {{63, -15}, {-7, -15}}},
+    {"T41_JuiceRack3.png", {764, 338}, {174, 56}, {{116, -4}, {55, -4}, {-7, -4}}},
+};
+constexpr Vec2 kHoldingSize{42, 64};
+constexpr int kRackZ = 4;
+constexpr int kHoldingZ = 6;
 
 // As a glass is full its juice swells up from nothing in 0.15 s and the glass squashes tall, wide and back, 0.15 s a
 // step, each glass a tenth of a second after the one before it.
@@ -159,13 +182,15 @@ void T41_BbqNoodle::setupPlayArea() {
 
 // The boiler lays noodles on an empty plate at every tap while they are fresh; each grill's batch fills every free
 // portion of its tray, and a tap on the tray tops a plate of noodles.
+// The plates stand in a row at the back of the range, the trays and the boiler before them, and the grills at its
+// front, the veg grill as far down and left as the screen lets it.
 void T41_BbqNoodle::setupNoodles() {
     addNoodleTop(*this);
     const Layers noodles{kNoodleLayer};
     auto& plates = add(Containers{
         .firstIdentity = kNoodlePlates,
         .capacityOf = kNoodlePlate,
-        .slots = {{{380, 325}, 9}, {{253, 325}, 8}, {{126, 325}, 7}},
+        .slots = {{{417, 320}, 9}, {{300, 320}, 8}, {{181, 320}, 7}},
         .look = {.picture = "T41_NoodlePlate1.png", .parts = kNoodlePlateParts},
         .dishes = {{kNoodle, noodles},
                    {kNoodleVeg, {kNoodleLayer, kVegLayer}},
@@ -175,7 +200,7 @@ void T41_BbqNoodle::setupNoodles() {
     add(Cookers{
         .firstIdentity = kBoiler,
         .item = kNoodleBoiler,
-        .slots = {{.at = {253, 160}, .z = 6, .scale = kBoilerScale, .bar = Vec2{235, 205}}},
+        .slots = {{.at = {253, 187}, .z = 6, .scale = kBoilerScale, .bar = Vec2{235, 232}}},
         .look = {"T41_Boiler1.png", kBoilerParts, dressBoiler, {0.5, 0.5}, false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -206,7 +231,7 @@ void T41_BbqNoodle::setupNoodles() {
         add(Cookers{
             .firstIdentity = each.grillIdentity,
             .item = each.item,
-            .slots = {{.at = each.grillAt, .z = 5, .bar = each.barAt}},
+            .slots = {{.at = each.grillAt, .z = each.grillZ, .bar = each.barAt}},
             .look = {each.grillPicture, each.grillParts, each.dress},
             .startsBy = StartsBy::Tap,
             .hintTime = kHintHalfTime,
@@ -219,7 +244,7 @@ void T41_BbqNoodle::setupNoodles() {
         add(Topping{
             .identity = each.trayIdentity,
             .item = each.storageItem,
-            .slot = {each.trayAt, 10},
+            .slot = {each.trayAt, each.trayZ},
             .look = {.picture = each.trayPicture},
             .gives = {.onto = plates,
                       .layer = each.layer,
@@ -234,14 +259,15 @@ void T41_BbqNoodle::setupNoodles() {
     }
 }
 
-// The oven bakes meat and fish together into their trays at every tap, and what finds no free place is lost; either
-// starts a plate, and rice and chips go on it.
+// The combo block holds the plate at its back, the rice, chips, meat and fish trays before it, and the oven and the
+// rice cooker at its front. The oven bakes meat and fish together into their trays at every tap, and what finds no free
+// place is lost; either starts a plate, and rice and chips go on it.
 void T41_BbqNoodle::setupCombos() {
     addComboTop(*this);
     const Layers bases{kMeatLayer, kFishLayer};
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
-        .slots = {{{660, 325}, 9}},
+        .slots = {{{570, 306}, 9}},
         .look = {.picture = "T41_ComboPlate1.png", .parts = kComboPlateParts},
         .dishes = {{kMeat, {kMeatLayer}},
                    {kMeatChips, {kMeatLayer, kChipsLayer}},
@@ -268,7 +294,8 @@ void T41_BbqNoodle::setupCombos() {
     add(Machine{
         .identity = kOvenStation,
         .item = kOven,
-        .slot = {.at = {765, 104}, .z = 2, .bar = Vec2{717, 127}},
+        // At the front of the block, in front of the meat tray, its feet on the bottom of the screen.
+        .slot = {.at = {769, 70}, .z = 2, .bar = Vec2{721, 93}},
         .look = {.picture = "T41_Oven1.png", .dress = dressOven, .onTap = squashOven},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -280,8 +307,8 @@ void T41_BbqNoodle::setupCombos() {
         .onFinish = restOven,
     });
     for (const auto& [identity, stock, layer, at, picture] :
-         {std::tuple{kMeatTray, &meat, kMeatLayer, Vec2{720, 215}, "T41_MeatTray1.png"},
-          std::tuple{kFishTray, &fish, kFishLayer, Vec2{812, 215}, "T41_FishTray1.png"}}) {
+         {std::tuple{kMeatTray, &meat, kMeatLayer, Vec2{818, 164}, "T41_MeatTray1.png"},
+          std::tuple{kFishTray, &fish, kFishLayer, Vec2{768, 250}, "T41_FishTray1.png"}}) {
         add(Source{
             .identity = identity,
             .item = kFishMeatStorage,
@@ -296,7 +323,7 @@ void T41_BbqNoodle::setupCombos() {
     add(Topping{
         .identity = kChipsBowl,
         .item = kChips,
-        .slot = {{628, 215}, 11},
+        .slot = {{663, 164}, 11},
         .look = {.picture = "T41_Chips1.png"},
         .gives = {.onto = plate,
                   .layer = kChipsLayer,
@@ -320,7 +347,8 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
     add(Cookers{
         .firstIdentity = kRiceCookerStation,
         .item = kRiceCooker,
-        .slots = {{.at = {575, 104}, .z = 15, .bar = Vec2{522, 138}}},
+        // At the front of the block under the rice tray, its foot on the bottom of the screen.
+        .slots = {{.at = {573, 70}, .z = 15, .bar = Vec2{520, 104}}},
         .look = {"T41_RiceCooker1.png", kRiceCookerParts, dressRiceCooker},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -336,7 +364,7 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
     add(Topping{
         .identity = kRiceTray,
         .item = kRiceStorage,
-        .slot = {{540, 215}, 11},
+        .slot = {{541, 192}, 11},
         .look = {.picture = "T41_RiceTray1.png"},
         .gives = {.onto = plate,
                   .layer = kRiceLayer,
@@ -353,6 +381,21 @@ void T41_BbqNoodle::setupRice(StationGroup& plate, const Layers& bases) {
 // A tap on the basket presses one fruit into all three glasses, one juice each, or into those of them that are empty
 // then; a juice that nobody wants waits in the storage. Nine juicings empty the basket, and the bell then calls the
 // deer.
+// The storage's rack at its level, and its slots; a slot that the level has not bought yet stands where the next
+// rack would put it.
+std::vector<Slot> T41_BbqNoodle::juiceRack() {
+    const JuiceRack& rack = kJuiceRacks[std::clamp(level(kJuiceStorage), 1, 3) - 1];
+    const JuiceRack& longest = kJuiceRacks[2];
+    if (isUnlocked(kJuicer)) addScenery(rack.picture, rack.at, kRackZ);
+    std::vector<Slot> slots;
+    for (std::size_t k = 0; k < longest.corners.size(); ++k) {
+        const Vec2 from =
+            k < rack.corners.size() ? rack.corner() + rack.corners[k] : longest.corner() + longest.corners[k];
+        slots.push_back({from + kHoldingSize * 0.5f, kHoldingZ});
+    }
+    return slots;
+}
+
 void T41_BbqNoodle::setupJuices() {
     addJuiceTop(*this);
     const Dishes juices{
@@ -360,7 +403,7 @@ void T41_BbqNoodle::setupJuices() {
     auto& holding = add(Containers{
         .firstIdentity = kHolding,
         .capacityOf = kJuiceStorage,
-        .slots = row({880, 222}, {44, 0}, 3, 6),
+        .slots = juiceRack(),
         .look = {.picture = "T41_Holding1.png", .parts = kHoldingParts},
         .dishes = juices,
         .throwable = false,
@@ -368,12 +411,12 @@ void T41_BbqNoodle::setupJuices() {
     });
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
-        // Each glass shows the press's bar as it fills it, the back ones high over their glasses and the front one
-        // low; the middle bar stands over the middle of its glass, which keeps it clear of the first one's.
-        .slots = {{.at = {895, 325}, .z = 9, .bar = Vec2{893, 346}},
-                  {.at = {955, 325}, .z = 9, .bar = Vec2{952, 334}},
-                  {.at = {1015, 325}, .z = 9, .bar = Vec2{1012, 317}}},
-        .look = {.picture = "T41_Glass1.png", .parts = kGlassParts},
+        // Two glasses at the back of the cloth and one in front between them, each standing by a point a fifth of
+        // the way up from its foot; each shows the press's bar over its top as it fills it.
+        .slots = {{.at = {987, 293}, .z = 7, .bar = Vec2{988, 341}},
+                  {.at = {904, 291}, .z = 8, .bar = Vec2{898, 327}},
+                  {.at = {933, 220}, .z = 9, .bar = Vec2{933, 239}}},
+        .look = {.picture = "T41_Glass1.png", .parts = kGlassParts, .anchor = {0.45f, 0.2f}},
         .dishes = juices,
         .throwable = false,
         // A juice that nobody took grows into the storage from nothing in a tenth of a second.

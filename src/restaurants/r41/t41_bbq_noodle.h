@@ -15,4 +15,5 @@ private:
     void setupCombos();
     void setupRice(StationGroup& plate, const Layers& bases);
     void setupJuices();
+    std::vector<Slot> juiceRack();
 };

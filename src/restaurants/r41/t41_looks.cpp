@@ -77,7 +77,7 @@ void addNoodleTop(Kitchen& kitchen) {
 }
 
 void addComboTop(Kitchen& kitchen) {
-    kitchen.addScenery("T41_ComboTop.png", {690, 215}, 1);
+    kitchen.addScenery("T41_ComboTop.png", {676.5f, 215}, 1);
 }
 
 void addJuiceTop(Kitchen& kitchen) {
