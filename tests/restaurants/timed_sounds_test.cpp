@@ -212,7 +212,8 @@ const TimedSound kTimedSounds[] = {
     // Kitchen 29.
     {29, 27, 24, "FIRE BBQ_TRUCK 20.mp3", kStart, kReady},
     {29, 18, 14, "FIRE BBQ_TRUCK 20.mp3", kStart, kReady},
-    {29, 8, 8, "TOASTER RUN_TRUCK 10.mp3", kStart, kReady},
+    // The toaster is free as its toast pops, a tenth of a second before the bell, and hums on until the bell.
+    {29, 8, 8, "TOASTER RUN_TRUCK 10.mp3", kStart, {.share = 1, .seconds = 0.1f}},
     {29, 4, kByItself, "DRINK POUR_TRUCK 1.mp3", {.seconds = 0.2f}, {.share = 1, .seconds = 0.2f}},
     // Kitchen 30.
     {30, 24, kByItself, "DRINK POUR_TRUCK 1.mp3", {.share = 0.49f}, kReady},

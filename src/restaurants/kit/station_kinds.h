@@ -427,6 +427,9 @@ struct Machine {
     // it is full, in place of the machine's own bar and bell: a juicer whose glasses each show how long they have to
     // go. Not with `timerPerSlot`.
     bool barPerContainer = false;
+    // The run ends this long before its bar is full and rings, as a toaster whose toast pops up a moment before the
+    // bell; the machine is free again from then. Not with `timerPerSlot`.
+    float endsAhead = 0;
 
     const char* sound = nullptr;
     SoundMoment soundAt;

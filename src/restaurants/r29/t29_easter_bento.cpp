@@ -158,6 +158,7 @@ void T29_EasterBento::setupToast() {
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kToastLayer, .entrance = kToastIn},
+        .endsAhead = kToastPopsAhead,
         .sound = "TOASTER RUN_TRUCK 10.mp3",
         .onStart = runToaster,
         .onFinish = restToaster,

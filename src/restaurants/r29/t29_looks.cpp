@@ -145,7 +145,7 @@ void runToaster(Station& toaster, float seconds) {
     toast.restart();
     toast.setOpacity(0);
     toast.run(fadeIn(seconds));
-    // A toaster that runs for more than a second shakes a little from 0.28 s in, and bounces as it ends.
+    // A toaster that runs for more than a second shakes a little from 0.28 s in, and bounces as the toast pops up.
     if (seconds <= 1) return;
     const float own = toaster.slot().scale;
     const int shakes = static_cast<int>(seconds / (2 * kShakeSeconds) - 4);
@@ -153,7 +153,7 @@ void runToaster(Station& toaster, float seconds) {
     toaster.run(sequence(delay(kShakeWait),
                          repeat(sequence(scaleTo(kShakeSeconds, own * 0.98f), scaleTo(kShakeSeconds, own)),
                                 static_cast<std::uint32_t>(std::max(shakes, 0))),
-                         delay(std::max(seconds - shaking, 0.0f)), call([&toaster] {
+                         delay(std::max(seconds - kToastPopsAhead - shaking, 0.0f)), call([&toaster] {
                              anim::squash(toaster, {{1.15f, 0.85f}, {0.85f, 1.15f}});
                          })));
 }

@@ -67,7 +67,9 @@ void brewCoffee(Station& jug, float seconds);
 extern const PartRows kCupParts;
 void crownCoffee(Station& cup);
 
-// Toast: the lever goes down, the bread browns in the slot and pops up.
+// Toast: the lever goes down, the bread browns in the slot and pops up, and the toaster bounces and is free, this long
+// before the bell.
+inline constexpr float kToastPopsAhead = 0.1f;
 extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void runToaster(Station& toaster, float seconds);

@@ -143,7 +143,7 @@ void T30_FishAmok::setupCrescentRoll() {
     add(Machine{
         .identity = kOven,
         .item = kRollOven,
-        .slot = {.at = {852, 74}, .z = 1, .bar = Vec2{800, 31}},
+        .slot = {.at = {852, 76}, .z = 1, .bar = Vec2{800, 31}},
         .look = {.picture = "KQ2T30_CR_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},

@@ -60,9 +60,10 @@ Parts fried(const Station& fryer, int tag) {
     return anim::named(fryer.parts(tag), foodIn(fryer));
 }
 
-// The cooker stands open until a boil starts: the lid comes on from beside it, tilted, in a twentieth of the time and
-// goes again as the rice is done. The oven's window glows while it bakes.
-constexpr anim::PutOn kLidOn{.off = {50, -15}, .turn = 60};
+// The cooker stands open until a boil starts: the lid comes on from beside it, 70 points right and 10 down and turned
+// 60 degrees about a point high on its handle, in a twentieth of the time, and goes back there and away as the rice is
+// done. The oven's window glows while it bakes.
+constexpr anim::PutOn kLidOn{.off = {70, -10}, .turn = 60};
 constexpr float kLidShare = 0.05f;
 constexpr float kSteamFrom = 0.6f;
 constexpr float kSteamSwell = 1.05f;
@@ -224,7 +225,7 @@ const PartRows kRiceCookerParts{
     {"T38_RiceCooker2.png", {.hidden = true, .name = kCookedRice}},
     {"T38_RiceCooker4.png", {.hidden = true, .name = kCookLamp}},
     {"T38_RiceBoil1.png", {.hidden = true, .name = "Boil"}},
-    {"T38_RiceCooker3.png", {.hidden = true, .name = kLid}},
+    {"T38_RiceCooker3.png", {.anchor = {0.45f, 0.8f}, .hidden = true, .name = kLid}},
 };
 
 void dressRiceCooker(Station& cooker) {

@@ -13,6 +13,8 @@ namespace {
 
 // The action that repeats a machine's sound, on the kitchen, with the machine's identity added.
 constexpr int kTagSoundOver = 7300;
+// The action that ends a run ahead of its bar, on the kitchen, with the machine's identity added.
+constexpr int kTagEndsAhead = 7400;
 
 }  // namespace
 
@@ -107,8 +109,19 @@ void MachineGroup::start() {
         }
         if (spec_.onFilling) spec_.onFilling(machine, takersOf(route()), seconds);
         if (spec_.barPerContainer) showBarsOnContainers(seconds);
-        machine.timer().startItemProgress(
-            seconds, [this] { finishBatch(); }, !spec_.barPerContainer);
+        if (spec_.endsAhead > 0) {
+            // The bar and its bell run on by themselves once the run is over.
+            machine.timer().startItemProgress(
+                seconds, [] {}, !spec_.barPerContainer);
+            const float endsAt = std::max(seconds - spec_.endsAhead, 0.0f);
+            kitchen().run(engine::sequence(engine::delay(endsAt), engine::call([this] {
+                                               if (first().getIsBusy()) finishBatch();
+                                           })),
+                          endTag());
+        } else {
+            machine.timer().startItemProgress(
+                seconds, [this] { finishBatch(); }, !spec_.barPerContainer);
+        }
     }
 }
 
@@ -188,6 +201,10 @@ void MachineGroup::startSoundOver() {
 
 int MachineGroup::soundTag() const {
     return kTagSoundOver + spec_.identity;
+}
+
+int MachineGroup::endTag() const {
+    return kTagEndsAhead + spec_.identity;
 }
 
 void MachineGroup::stop() {

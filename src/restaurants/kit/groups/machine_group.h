@@ -31,6 +31,7 @@ private:
     void playSoundOnce(float seconds);
     void startSoundOver();
     int soundTag() const;
+    int endTag() const;
     bool followsSources() const { return !spec_.gives.onto && spec_.startsBy == StartsBy::Food; }
     bool takesTurns() const { return spec_.turn >= 0; }
     // Where this run's food goes.
