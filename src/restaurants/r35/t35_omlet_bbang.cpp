@@ -254,7 +254,7 @@ void T35_OmletBbang::setupOmelette() {
     });
     add(Source{
         .identity = kRawOmelette,
-        .slot = {{380, 46}, 6, 1.1f},
+        .slot = {{345, 37}, 2, 1.1f},
         .look = {"T35_OmeletteRaw1.png", {{"T35_OmeletteRaw%d.png", 2, 8}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 50, .seconds = 0.15f, .stagger = 0.019f}),
