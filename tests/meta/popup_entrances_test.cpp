@@ -222,7 +222,7 @@ const Entrance kEntrances[] = {
      .open = opening<KQCongratsPopup>(1000),
      .dimmers = {{1, {"200"}}, {6, {"200"}}, {12, {"218"}}, {24, {"255"}}},
      .picture = "BoosterIconBig3.png",
-     .boxes = {{24, {}}, {30, {"406 208 490 292"}}, {39, {"406 208 490 292"}}},
+     .boxes = {{24, {}}, {30, {"418 208 502 292"}}, {39, {"418 208 502 292"}}},
      .popInSound = true},
     // An alert pops in its OK at 0.5 s and its cross at 0.6 s, dimming from 0.1 s over 0.3 s.
     {.popup = "KQAleartMsgCommon",

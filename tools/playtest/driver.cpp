@@ -311,6 +311,17 @@ std::vector<std::string> labelsOf(std::string_view text, int digits) {
     return lines;
 }
 
+std::vector<std::string> letteringOf(std::string_view text, int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        const auto* label = as<Label>(*node);
+        if (!label || textOf(*node) != text) continue;
+        lines.push_back(format("size=" + number + " drawn=" + number, label->fontSize(), label->fittedFontSize()));
+    }
+    return lines;
+}
+
 std::string standing(const Node& node, int digits) {
     const std::string number = "%." + std::to_string(digits) + "f";
     const std::string fine = "%." + std::to_string(std::max(digits, 2)) + "f";

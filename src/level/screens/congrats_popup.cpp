@@ -22,10 +22,11 @@ void KQCongratsPopup::init() {
                kVideoOfferMinutes);
 
     auto* back = panel({568, 320}, {430, 390});
+    // The ribbon stands high enough that its folds clear the top of the heading in every language.
     auto* heading = title(phrase("Congratulation"), {567, 500});
     auto* name =
-        label(phrase("Revealed Booster Ads"), {568, 436}, {.size = 34, .box = {360, 44}, .color = kInk, .bold = true});
-    auto* body = label(promise, {568, 362}, {.size = 25, .box = {370, 100}, .color = kInk});
+        label(phrase("Revealed Booster Ads"), {568, 440}, {.size = 70, .box = {310, 55}, .color = kInk, .bold = true});
+    auto* body = label(promise, {571, 365}, {.size = 25, .box = {380, 110}, .color = kInk});
     auto* box = picture("LSCongrats_BoosterBOx.png", {568, 250});
     // Great lets the offer's rope drop as the popup goes, with nothing left of it to fade.
     leaveAtOnce();
@@ -40,7 +41,7 @@ void KQCongratsPopup::init() {
 
     std::vector<Step> steps{{0.1f, {back, heading, name}}, {0.2f, {body}}, {0.3f, {box}}, {0.7f, {great}}};
     for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
-        auto* icon = picture(getBoosterImage_UI(kLevelBoosters[i], true), {448 + 120 * i, 250});
+        auto* icon = picture(getBoosterImage_UI(kLevelBoosters[i], true), {460 + 120 * i, 250});
         AdjustScale1(icon, 84);
         steps.push_back({0.4f + 0.1f * static_cast<float>(i), {icon}});
     }

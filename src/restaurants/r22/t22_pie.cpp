@@ -309,7 +309,7 @@ void T22_Pie::setupPie() {
     add(Source{
         .identity = kRawPies,
         .item = kPieRaw,
-        .slot = {{900, 52}, 12},
+        .slot = {{890, 48}, 14},
         .look = {"T22_PieRaw1.png", {{"T22_PieRaw2.png"}}},
         // The pies wait on their tray as one goes in: only the oven shows it.
         .gives = {.onto = ovens},

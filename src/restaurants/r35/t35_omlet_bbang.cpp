@@ -62,7 +62,7 @@ const Bowl kOmeletteBowls[] = {
      std::nullopt},
 };
 const Bowl kSteakBowls[] = {
-    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", {"T35_GreenDip%d.png", 2, 3}, kDipLayer, kSoundCream,
+    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", {"T35_GreenDip%d.png", 2, 3}, kDipLayer, kSoundAdd,
      kPlaceOn, anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.02f}},
     {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", {"T35_Fig%d.png", 2, 12}, kFigLayer, kSoundAdd, kPlaceOn,
      anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.015f}},

@@ -82,6 +82,10 @@ const Steps kSteps{
      "prints where each visible label with that text stands in its parent and its z, how wide and high it stands "
      "there and how opaque it is, from 1 to 255; to that many digits after the point",
      [](const Words& w) { print(labelsOf(w.from(1).joined(), w.digits(0, "labels"))); }},
+    {"lettering", "DIGITS TEXT...",
+     "prints the font size that each visible label with that text asks for and the size it is drawn at, shrunk to "
+     "fit its box; to that many digits after the point",
+     [](const Words& w) { print(letteringOf(w.from(1).joined(), w.digits(0, "lettering"))); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME [DIGITS]",
