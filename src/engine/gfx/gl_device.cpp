@@ -33,9 +33,12 @@ constexpr int kBytesPerInkTexel = 2;
 constexpr int kDefaultUnpackAlignment = 4;
 // A canvas is cleared in bands of about this many bytes.
 constexpr int kClearBandBytes = 128 << 10;
-// What the textures being made may take at once: their pictures as loaded, and what is made of them.
-constexpr std::size_t kBytesInFlight = std::size_t{160} << 20;
-constexpr std::size_t kBytesMadeForAPixel = 4 + 1;
+// What the textures being made and not yet handed to GL may take at once. Each holds what is made of it, and while it
+// is read its file and the reader's rows, about a byte for each pixel of the whole picture: a page or a picture made
+// smaller is read a row at a time, not whole. Past a few pages at once the workers only race the uploads, and what a
+// scene's first frame holds at its peak hangs on which of them ran together.
+constexpr std::size_t kBytesInFlight = std::size_t{24} << 20;
+constexpr std::size_t kBytesReadForAPixel = 1;
 // A quad drawn over at least this share of the view is drawn in pieces by what its texture covers: below it, the
 // draw calls that may take cost more than the pixels they save.
 constexpr float kPiecesFromShare = 1.0f / 32;
@@ -508,7 +511,7 @@ void GlDevice::makeNewTextures(const DrawList& list) {
 
     // Each texture goes to GL as soon as it is made, while the workers go on with the others. A worker starts on a
     // texture only while those being made and not yet handed over fit in a bound, or the scene's peak of memory would
-    // hold a full-size picture for every core.
+    // hold every picture of the frame at once.
     struct Finished {
         std::size_t index;
         std::vector<Image> levels;
@@ -522,8 +525,10 @@ void GlDevice::makeNewTextures(const DrawList& list) {
     std::size_t bytesInFlight = 0;
     std::atomic<std::size_t> next = 0;
     const auto costOf = [&](std::size_t index) {
-        const PixelSize pixels = jobs[index].texture->pixels();
-        return static_cast<std::size_t>(pixels.width) * pixels.height * kBytesMadeForAPixel;
+        const Job& job = jobs[index];
+        const PixelSize pixels = job.texture->pixels();
+        return bytesMadeFor(*job.texture, job.made) +
+               static_cast<std::size_t>(pixels.width) * pixels.height * kBytesReadForAPixel;
     };
     const auto work = [&] {
         for (std::size_t index; (index = next++) < jobs.size();) {
@@ -570,6 +575,9 @@ void GlDevice::makeNewTextures(const DrawList& list) {
         bytesInFlight -= costOf(made.index);
         roomMade.notify_all();
     }
+    // Pictures read and made for the frame, and the textures that the last screen let go of, leave room free inside
+    // the heaps, between blocks that stay; kept, it would stay resident and grow with the screens seen.
+    malloc_trim(0);
 }
 
 // What a texture made as `made` takes on the GPU, about: mipmaps add a third.
