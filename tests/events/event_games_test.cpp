@@ -287,6 +287,20 @@ TEST_F(EventGames, TheMiniGameEndsWriteTheirButtonsAtFiftyPoints) {
     EXPECT_EQ(retry->style().fontSize, 50);
 }
 
+TEST_F(EventGames, TheTournamentRulesWriteEachLineAtItsOwnSize) {
+    play("launch\n nobonus\n reach 5 1\n map 1\n wait 2\n back\n wait 1\n open 1249\n wait 2");
+    play("tapimage TRMStartPopup_Info.png\n wait 2");
+    const auto* tournament = findLabel("Top 6 players get prizes!");
+    ASSERT_NE(tournament, nullptr);
+    EXPECT_EQ(tournament->style().fontSize, 25);
+    EXPECT_EQ(tournament->style().box.width, 280);
+
+    play("press Ok\n wait 1\n back\n wait 1\n open 1250\n wait 2\n tapimage TRMLeagueListInfoBTN.png\n wait 2");
+    const auto* league = findLabel("Receive bigger prizes!");
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->style().fontSize, 30);
+}
+
 }  // namespace
 
 // The dice board and the market are screens of their own: on a window taller than 4:3 their backdrop goes on up to the
