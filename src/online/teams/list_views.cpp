@@ -123,6 +123,7 @@ void TopPlayersView::refresh() {
             if (const TeamDetail* team = teamOf(row.userId)) {
                 row.notePicture = teamBadgePicture(fieldNumber(*team, team_field::kBadge));
                 row.note = teamName(*team);
+                row.noteY = 26;
                 if (row.userId != UserID) row.effect = [this, team = *team] { openTeamDialog<FB_OTInfo>(this, team); };
             }
             addPlayerRow(list(), row);

@@ -78,7 +78,7 @@ Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     addAvatar(row, player.userId, {113, 43}, 76);
     addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 43 : 58}, kRowName);
     if (!player.note.empty()) {
-        AdjustScale1(createTPSprite(row, player.notePicture, {178, 27}), 28);
+        AdjustScale1(createTPSprite(row, player.notePicture, {175, player.noteY}), 28);
         addPlayerText(row, player.note, {197, 27},
                       {.size = 21, .box = {155, 25}, .color = kTeamPlum, .align = HAlign::Left});
     }

@@ -40,6 +40,7 @@ struct PlayerRow {
     // A second line under the name, with a small picture before it.
     std::string notePicture;
     std::string note;
+    float noteY = 27;
     float levelX = 504;
     std::function<void()> effect;
 };
