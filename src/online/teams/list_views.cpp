@@ -133,7 +133,7 @@ void TopPlayersView::refresh() {
 
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
-      list_(add<TeamList>(kListCenter, kListSize)),
+      list_(add<TeamList>(kListCenter, kListSize, Rect{{-295, -220}, {585, 445}})),
       search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
     list_->setEmptyText(kNoTeamsText);
 }

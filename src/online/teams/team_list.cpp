@@ -15,13 +15,15 @@ constexpr TextLook kRowName{.size = 28, .box = {185, 32}, .color = kTeamInk, .al
 
 }  // namespace
 
-TeamList::TeamList(Vec2 position, Size size)
+TeamList::TeamList(Vec2 position, Size size, Rect view)
     : SC9Sprite("Sc9Pop_BG4.png", size),
-      scroll_(add<ScrollView>(Size{size.width - 2 * kBorder, size.height - 2 * kBorder}, Axis::Vertical)),
+      scroll_(add<ScrollView>(
+          view.size.width > 0 ? view.size : Size{size.width - 2 * kBorder, size.height - 2 * kBorder}, Axis::Vertical)),
       emptyText_(addLabel(this, "", centerOf(this), {.size = 28, .box = {480, 80}, .color = kInk})) {
     setPosition(position);
-    scroll_->setPosition(kBorder, kBorder);
-    scroll_->setShowsBar(true);
+    const bool isOwnView = view.size.width > 0;
+    scroll_->setPosition(isOwnView ? size.center() + view.origin : Vec2{kBorder, kBorder});
+    scroll_->setShowsBar(!isOwnView);
 }
 
 void TeamList::fill(const std::function<void()>& addItems) {
