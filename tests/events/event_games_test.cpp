@@ -6,6 +6,7 @@
 
 #include "engine/gfx/sprite.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "events/blossom/blossom_event.h"
 #include "events/market/market_board.h"
 #include "events/market/market_event.h"
@@ -269,6 +270,35 @@ TEST_F(EventGames, TheMiniGameIsWonFifteenTimesForItsFiveGifts) {
     EXPECT_TRUE(hasUnlimitedHearts());
 
     play("press \"Play Again\"\n wait 3\n expect images != MG_Button1.png");
+}
+
+TEST_F(EventGames, TheMiniGameEndsWriteTheirButtonsAtFiftyPoints) {
+    play("launch\n nobonus\n reach 3 1\n map 3\n set AutoOpenMiniGame true\n until texts = Play\n wait 1\n press Play");
+    play("until screens = MiniGame_PlayArea\n wait 1\n minigame\n until texts = Congratulations 7\n wait 6");
+    const auto* again = findLabel("Play Again");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->style().fontSize, 50);
+
+    INCDiamond(200);
+    play("press \"Play Again\"\n until texts = \"Play With\"\n wait 1\n tapimage MGS_PlayBtnDiamond.png");
+    play("until screens = MiniGame_PlayArea\n wait 1\n minigame 2\n until texts = \"Aww... You Lost!\" 120\n wait 1");
+    const auto* retry = findLabel("Try Again");
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->style().fontSize, 50);
+}
+
+TEST_F(EventGames, TheTournamentRulesWriteEachLineAtItsOwnSize) {
+    play("launch\n nobonus\n reach 5 1\n map 1\n wait 2\n back\n wait 1\n open 1249\n wait 2");
+    play("tapimage TRMStartPopup_Info.png\n wait 2");
+    const auto* tournament = findLabel("Top 6 players get prizes!");
+    ASSERT_NE(tournament, nullptr);
+    EXPECT_EQ(tournament->style().fontSize, 25);
+    EXPECT_EQ(tournament->style().box.width, 280);
+
+    play("press Ok\n wait 1\n back\n wait 1\n open 1250\n wait 2\n tapimage TRMLeagueListInfoBTN.png\n wait 2");
+    const auto* league = findLabel("Receive bigger prizes!");
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->style().fontSize, 30);
 }
 
 }  // namespace

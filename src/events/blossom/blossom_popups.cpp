@@ -90,7 +90,7 @@ void BPE_StartPopup::addCountdown() {
 void BPE_PAPopup::init() {
     picture("BPE_PABG.png", {568, 280});
     addGardener(content(), {336, 160}, 0.6f);
-    picture("BPE_PAGiftBox_Table.png", {568, 140});
+    picture("BPE_PAGiftBox_Table.png", {565, 140});
     addPlant();
     addGiftBar();
     addCurtains();

@@ -50,14 +50,19 @@ void DeliveryBox_MainPopup::addChef() {
     chef_ = addPopupChef(content(), {792, 146});
     chef_->setScale(-0.9f, 0.9f);
     charRandomAnim();
-    schedule("chef", 0.1f, [this] { charRandomAnim(); });
+    schedule("chef", 1, [this] { charRandomAnim(); });
 }
 
+// Every second the chef, once still, plays a pair of idles; a delay as long as the pair keeps the next one back until
+// it has played out.
 void DeliveryBox_MainPopup::charRandomAnim() {
-    if (chef_->hasQueued(kChefTrack)) return;
+    if (chef_->isActing()) return;
     const bool cheers = lookBelow(3) == 1;
-    chef_->addAnimation(kChefTrack, cheers ? "Random2" : "Idle");
-    chef_->addAnimation(kChefTrack, cheers ? "Idle" : "Idle_EB");
+    const char* first = cheers ? "Random2" : "Idle";
+    const char* then = cheers ? "Idle" : "Idle_EB";
+    chef_->setAnimation(kChefTrack, first);
+    chef_->addAnimation(kChefTrack, then);
+    chef_->run(delay(chef_->animationDuration(first) + chef_->animationDuration(then)));
 }
 
 void DeliveryBox_MainPopup::addBag(int bag) {

@@ -11,14 +11,14 @@ void MEvent_StartPopup::init() {
     picture("MEventStartPopup.png", {557, 328});
     label(phrase("Market Event"), {568, 522},
           {.font = kFontDisplay, .size = 55, .box = {375, 54}, .color = {255, 255, 0}, .outline = {{150, 56, 16}, 2}});
-    label(phrase("Win levels to prepare and get exciting rewards!"), {695, 382},
+    label(phrase("Win levels to prepare and get exciting rewards!"), {675, 380},
           {.size = 35, .box = {340, 110}, .color = kInk});
     picture("MEventStartTrolly.png", {383, 291});
-    auto* timer = picture("MEventStartTimerBG.png", {694, 287});
+    auto* timer = picture("MEventStartTimerBG.png", {674, 293});
     keepText(addLabel(timer, "", {105, 26}, {.size = 35, .box = {100, 32}}),
              [] { return eventCountdownText(kEventMarket); });
 
-    button(phrase("Play"), {696, 202}, {.size = {210, 85}, .fontSize = 50},
+    button(phrase("Play"), {676, 216}, {.size = {210, 85}, .fontSize = 50},
            [this] {
                saveBool(kKeyMarketStarted, true);
                reportHintTap(this, kHintMarketStart);

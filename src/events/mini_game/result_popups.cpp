@@ -24,7 +24,7 @@ SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const c
     dimmer()->setOpacity(kDimOpacity);
     auto* back = panel({568, 350}, size);
     addTitleBar(back, heading, {size.width / 2, size.height - 20});
-    onTap(addButton(back, again, againPlace, {.size = {234, 78}, .fontSize = 46}),
+    onTap(addButton(back, again, againPlace, {.size = {234, 78}, .fontSize = 50}),
           [this] {
               lockForGood();
               MiniGameCompleteTimeReplaceToLevelScreen();

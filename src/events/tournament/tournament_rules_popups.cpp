@@ -26,7 +26,8 @@ constexpr const char* kLeagueLines[] = {
 
 }  // namespace
 
-void RulesPopup::build(const char* heading, const char* pictures, std::span<const char* const> lines, float pitch) {
+void RulesPopup::build(const char* heading, const char* pictures, std::span<const char* const> lines, float pitch,
+                       float lineSize, float lineWidth) {
     panel({568, 303}, {444, 572});
     const TitleBar ribbon = addTitleBar(content(), heading, {568, 575}, {}, kRulesTitleLook);
     ribbon.label->setPosition({ribbon.bar->width() / 2, kRulesTitleY});
@@ -39,8 +40,8 @@ void RulesPopup::build(const char* heading, const char* pictures, std::span<cons
         icon->setPosition(icon->width() / 2 + 12, box->height() / 2 + 1);
         addLabel(box, lines[i], {icon->width() + 24, box->height() / 2 + 1},
                  {.font = kFontDisplay,
-                  .size = 26,
-                  .box = {box->width() - icon->width() - 38, pitch - 20},
+                  .size = lineSize,
+                  .box = {lineWidth > 0 ? lineWidth : box->width() - icon->width() - 38, pitch - 20},
                   .color = kInk,
                   .align = HAlign::Left});
         y -= pitch;
@@ -56,11 +57,11 @@ void TRM_InfoPopup::openOver(Node* parent) {
 }
 
 void TRM_InfoPopup::init() {
-    build(phrase("Chef's Tournament"), "TRMChefInfo", kTournamentLines, 81);
+    build(phrase("Chef's Tournament"), "TRMChefInfo", kTournamentLines, 81, 25, 280);
 }
 
 void TRM_InfoPopup2::init() {
-    build(phrase("Chef's League"), "TRMLeagueInfo", kLeagueLines, 135);
+    build(phrase("Chef's League"), "TRMLeagueInfo", kLeagueLines, 135, 30);
 }
 
 void TRM_LeagueScroll::init() {

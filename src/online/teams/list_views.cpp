@@ -123,6 +123,7 @@ void TopPlayersView::refresh() {
             if (const TeamDetail* team = teamOf(row.userId)) {
                 row.notePicture = teamBadgePicture(fieldNumber(*team, team_field::kBadge));
                 row.note = teamName(*team);
+                row.noteY = 26;
                 if (row.userId != UserID) row.effect = [this, team = *team] { openTeamDialog<FB_OTInfo>(this, team); };
             }
             addPlayerRow(list(), row);
@@ -132,7 +133,7 @@ void TopPlayersView::refresh() {
 
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
-      list_(add<TeamList>(kListCenter, kListSize)),
+      list_(add<TeamList>(kListCenter, kListSize, Rect{{-295, -220}, {585, 445}})),
       search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
     list_->setEmptyText(kNoTeamsText);
 }

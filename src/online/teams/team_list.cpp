@@ -15,13 +15,15 @@ constexpr TextLook kRowName{.size = 28, .box = {185, 32}, .color = kTeamInk, .al
 
 }  // namespace
 
-TeamList::TeamList(Vec2 position, Size size)
+TeamList::TeamList(Vec2 position, Size size, Rect view)
     : SC9Sprite("Sc9Pop_BG4.png", size),
-      scroll_(add<ScrollView>(Size{size.width - 2 * kBorder, size.height - 2 * kBorder}, Axis::Vertical)),
+      scroll_(add<ScrollView>(
+          view.size.width > 0 ? view.size : Size{size.width - 2 * kBorder, size.height - 2 * kBorder}, Axis::Vertical)),
       emptyText_(addLabel(this, "", centerOf(this), {.size = 28, .box = {480, 80}, .color = kInk})) {
     setPosition(position);
-    scroll_->setPosition(kBorder, kBorder);
-    scroll_->setShowsBar(true);
+    const bool isOwnView = view.size.width > 0;
+    scroll_->setPosition(isOwnView ? size.center() + view.origin : Vec2{kBorder, kBorder});
+    scroll_->setShowsBar(!isOwnView);
 }
 
 void TeamList::fill(const std::function<void()>& addItems) {
@@ -78,7 +80,7 @@ Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     addAvatar(row, player.userId, {113, 43}, 76);
     addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 43 : 58}, kRowName);
     if (!player.note.empty()) {
-        AdjustScale1(createTPSprite(row, player.notePicture, {178, 27}), 28);
+        AdjustScale1(createTPSprite(row, player.notePicture, {175, player.noteY}), 28);
         addPlayerText(row, player.note, {197, 27},
                       {.size = 21, .box = {155, 25}, .color = kTeamPlum, .align = HAlign::Left});
     }

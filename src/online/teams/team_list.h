@@ -6,7 +6,9 @@
 
 class TeamList : public SC9Sprite {
 public:
-    TeamList(engine::Vec2 position, engine::Size size);
+    // The list scrolls inside the panel, 4 points in from its rim and with a bar, unless a view is given: its corner
+    // from the panel's middle and its size, with no bar.
+    TeamList(engine::Vec2 position, engine::Size size, engine::Rect view = {});
 
     engine::ScrollView& scroll() const { return *scroll_; }
     // Its children are the items. They are stacked from the top in drawing order, each by its middle.
@@ -40,6 +42,7 @@ struct PlayerRow {
     // A second line under the name, with a small picture before it.
     std::string notePicture;
     std::string note;
+    float noteY = 27;
     float levelX = 504;
     std::function<void()> effect;
 };

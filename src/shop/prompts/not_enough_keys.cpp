@@ -22,7 +22,7 @@ void KQNotEnoughKeys::KQPopupEnter(int truck, int requiredKeys, bool showNewCafe
     const float later = showNewCafe ? 0.2f : 0;
     steps.push_back({0.5f + later, createKeyCount(requiredKeys, showNewCafe ? 224 : 234)});
     steps.push_back(
-        {0.6f + later, {button(phrase("Find Keys"), {568, 116}, {.size = {328, 87}}, [this] { findKeys(); })}});
+        {0.6f + later, {button(phrase("Find Keys"), {576.01f, 116.05f}, {.size = {328, 87}}, [this] { findKeys(); })}});
     steps.push_back({0.7f + later, {closeButton({785, 572})}});
     enter(steps);
 }

@@ -31,7 +31,7 @@ void KQRateUS::init() {
     constexpr Size kButton{224, 86};
     auto* back = panel({543, 294}, {630, 436});
     auto* rating = createRatingPanel();
-    auto* heading = title(phrase("RATE US"), {543, 515});
+    auto* heading = title(phrase("RATE US"), {539, 505});
     auto* complain =
         button(phrase("Complain"), {421, 171}, {.color = ButtonColor::Blue, .size = kButton, .fontSize = 35},
                demoClass::OpenEmailComposer);

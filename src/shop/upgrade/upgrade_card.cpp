@@ -16,6 +16,8 @@ constexpr float kTallestPicture = 175;
 // A banner above and left of this point would run under the wallet.
 constexpr Vec2 kWalletCorner{238, 518};
 constexpr Color kTooDear{166, 166, 166};
+// An item at its top level stands its price button and picture at this opacity, a shade short of whole.
+constexpr int kTopLevelOpacity = 253;
 
 MSSprite* standOnShelf(Node* shelves, std::string_view name, Vec2 foot, int z) {
     auto* picture = createTPSprite(shelves, name, foot, z);
@@ -65,6 +67,9 @@ void UpgradeCard::refresh() {
     priceLabel_->setVisible(isOnSale());
     coin_->setVisible(isOnSale());
     topLevelMark_->setVisible(state_ == State::AtTopLevel);
+    const int opacity = state_ == State::AtTopLevel ? kTopLevelOpacity : 255;
+    priceButton_->setOpacity(opacity);
+    picture_->setOpacity(opacity);
 }
 
 bool UpgradeCard::revealIfNew(float wait) {
