@@ -45,8 +45,8 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
 // The fryer's oil lasts ten batches; the refill keeps it from raw food for 3.35 s, and the bottle pours from 1.35 s.
-// The gauge of the oil stands over the fryer's left side.
-constexpr Vec2 kOilGaugeAt{703, 358};
+// The gauge of the oil stands beside the fryer's back left corner.
+constexpr Vec2 kOilGaugeAt{640, 225};
 constexpr int kOilGaugeZ = 110;
 constexpr Wear kOil{.batches = 10,
                     .refillSeconds = 3.35f,
@@ -57,22 +57,31 @@ constexpr int kWorktopZ = 1;
 // A lesson rings the pastry oven at its door, above its middle.
 constexpr Vec2 kOvenHint{0, 20};
 constexpr float kRing = 0.8f;
-// The fryer's columns of plates under their boxes of raw food, and the middle of a column's place on the worktop.
-constexpr float kFryerPlaceY = 141;
-constexpr float kRawFoodY = 222;
-constexpr float kFryerPlateYs[] = {158, 104, 50};
-// The rack under a column's plates.
-constexpr float kPlateRackY = 104;
+// The fryer's boxes of raw food stand on the front of its worktop, and the racks of plates that a fried batch fills
+// behind the fryer, each plate a little above and behind the one in front of it.
+constexpr float kPlatePitch = 33;
 // Stations of the combo worktop that come later and are marked out until then; the grill's place is centred on its
 // storage.
-constexpr Vec2 kAvocadoAt{240, 92};
-constexpr Vec2 kMayoAt{324, 98};
-constexpr Vec2 kBBQTrayAt{535, 222};
+constexpr Vec2 kAvocadoAt{309, 326};
+constexpr Vec2 kMayoAt{270, 250};
+constexpr Vec2 kBBQTrayAt{305, 149};
+// The glasses stand in a steep diagonal left of the machine, clear of its foot and of the place under its tap where
+// each is held up in turn; the machine's bar stands on its top, under the ledge's lip. The front row stands by a point
+// of its pictures low enough to keep its feet on the worktop, and the coffee machine by one high enough to keep its top
+// in front of the ledge's lip. The fish pan is lifted with its stove.
+constexpr Vec2 kCoffeeMachineStand{0.5, 0.9};
+constexpr Vec2 kRawBBQStand{0.5, 0.26};
+constexpr Vec2 kGrillStand{0.5, 0.34};
+constexpr Vec2 kRiceCookerStand{0.5, 0};
+constexpr Vec2 kFishStoveStand{0.5, 0.2};
+constexpr Vec2 kFishPanStand{0.5, 0.3125};
+constexpr Vec2 kOvenStand{0.5, 0.36};
 
 // A column of the fryer's worktop: the box of one raw food over the plates that its fried batch fills.
 struct FriedColumn {
     int recipe;
-    float x;
+    Vec2 rawAt;
+    Vec2 rackAt;
     int raw;
     int rawItem;
     const char* rawBox;
@@ -86,12 +95,48 @@ struct FriedColumn {
     const char* rack;
 };
 constexpr FriedColumn kFriedColumns[] = {
-    {kFrenchFries, 900, kRawChips, kChipsPlate, "T38_ChipsRaw1.png", "T38_ChipsRaw%d.png", 9, kChipsInOil, kChipsPlates,
-     "T38_ChipsPlate1.png", "T38_ChipsPlate2.png", kChipsLayer, "T38_PlateRack3.png"},
-    {kTikki, 700, kRawTikki, kTikkiPlate, "T38_TikkiRaw1.png", "T38_TikkiRaw%d.png", 7, kTikkiInOil, kTikkiPlates,
-     "T38_TikkiPlate1.png", "T38_TikkiPlate2.png", kTikkiLayer, "T38_PlateRack1.png"},
-    {kSausage, 800, kRawSausage, kSausagePlate, "T38_SausageRaw1.png", "T38_SausageRaw%d.png", 6, kSausageInOil,
-     kSausagePlates, "T38_SausagePlate1.png", "T38_SausagePlate2.png", kSausageLayer, "T38_PlateRack2.png"},
+    {kFrenchFries,
+     {867, 58},
+     {830, 311},
+     kRawChips,
+     kChipsPlate,
+     "T38_ChipsRaw1.png",
+     "T38_ChipsRaw%d.png",
+     9,
+     kChipsInOil,
+     kChipsPlates,
+     "T38_ChipsPlate1.png",
+     "T38_ChipsPlate2.png",
+     kChipsLayer,
+     "T38_PlateRack3.png"},
+    {kTikki,
+     {642, 60},
+     {619, 311},
+     kRawTikki,
+     kTikkiPlate,
+     "T38_TikkiRaw1.png",
+     "T38_TikkiRaw%d.png",
+     7,
+     kTikkiInOil,
+     kTikkiPlates,
+     "T38_TikkiPlate1.png",
+     "T38_TikkiPlate2.png",
+     kTikkiLayer,
+     "T38_PlateRack1.png"},
+    {kSausage,
+     {757, 58},
+     {722, 311},
+     kRawSausage,
+     kSausagePlate,
+     "T38_SausageRaw1.png",
+     "T38_SausageRaw%d.png",
+     6,
+     kSausageInOil,
+     kSausagePlates,
+     "T38_SausagePlate1.png",
+     "T38_SausagePlate2.png",
+     kSausageLayer,
+     "T38_PlateRack2.png"},
 };
 
 Hook hop(float stagger) {
@@ -190,7 +235,7 @@ void T38_FishSizzler::setupCoffee() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeMachine,
-                .slots = {{{60, 170}, 9}, {{140, 170}, 8}, {{100, 80}, 10}},
+                .slots = {{{78, 276}, 7, 1.f}, {{60, 220}, 8, 0.98f}, {{42, 164}, 9, 0.97f}},
                 .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -199,8 +244,10 @@ void T38_FishSizzler::setupCoffee() {
             {
                 .identity = kCoffeeMaker,
                 .item = kCoffeeMachine,
-                .slot = {.at = {98, 291}, .z = 7, .bar = Vec2{162, 236}},
-                .look = {.picture = "T38_CoffeeMachine1.png", .dress = dressCoffeeMachine},
+                .slot = {.at = {178, 352}, .z = 5, .bar = Vec2{148, 368}},
+                .look = {.picture = "T38_CoffeeMachine1.png",
+                         .dress = dressCoffeeMachine,
+                         .anchor = kCoffeeMachineStand},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer, .entrance = kCoffeeUp},
                 .onStart = brewCoffee,
@@ -216,7 +263,7 @@ void T38_FishSizzler::setupPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kCakePlates,
         .capacityOf = kOven,
-        .slots = {{{1005, 180}, 9}, {{1090, 180}, 8}, {{1048, 80}, 10}},
+        .slots = {{{1007, 203}, 9, 1.f}, {{967, 275}, 8, 0.9f}, {{937, 337}, 7, 0.8f}},
         .look = {.picture = "T38_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kCake, {kCakeLayer}}},
         .servesFirstReady = true,
@@ -225,8 +272,8 @@ void T38_FishSizzler::setupPastry() {
     add(Machine{
         .identity = kPastryOven,
         .item = kOven,
-        .slot = {.at = {1050, 306}, .z = 7, .bar = Vec2{1043, 347}},
-        .look = {.picture = "T38_Oven1.png", .parts = kOvenParts, .dress = dressOven},
+        .slot = {.at = {995, 57}, .z = 1, .bar = Vec2{988, 98}},
+        .look = {.picture = "T38_Oven1.png", .parts = kOvenParts, .dress = dressOven, .anchor = kOvenStand},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kCakeIn},
         .sound = "LEFT OVEN RUN_TRUCK 17.mp3",
@@ -243,7 +290,7 @@ void T38_FishSizzler::setupComboPlate() {
     addScenery("T38_ComboTop.png", kComboTopAt, kWorktopZ);
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
-        .slots = {{{445, 92}, 12}},
+        .slots = {{{462, 312}, 10}},
         .look = {.picture = "T38_ComboPlate1.png", .parts = kComboPlateParts},
         .dishes = {{kRice, {kRiceLayer}},
                    {kRiceFish, {kRiceLayer, kFishLayer}},
@@ -264,7 +311,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Topping{
         .identity = kAvocadoBowl,
         .item = kAvocado,
-        .slot = {kAvocadoAt, 11},
+        .slot = {kAvocadoAt, 9},
         .look = {"T38_Avocado1.png", {{"T38_Avocado%d.png", 2, 5}}},
         .gives = {.onto = plate, .layer = kAvocadoLayer, .fit = Fit::Filled, .sound = kSoundAdd, .entrance = kSlicesIn},
         .onGive = hop(0.02f),
@@ -272,7 +319,7 @@ void T38_FishSizzler::setupComboPlate() {
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
-        .slot = {kMayoAt, 11},
+        .slot = {kMayoAt, 10},
         .look = {"T38_Mayo1.png", {{"T38_Mayo2.png"}}},
         .gives = {.onto = plate, .layer = kMayoLayer, .fit = Fit::Filled, .sound = kSoundCream, .entrance = kSquirtIn},
     });
@@ -291,7 +338,7 @@ void T38_FishSizzler::setupRice(StationGroup& plate) {
     add(Source{
         .identity = kRiceTray,
         .item = kRiceStorage,
-        .slot = {{255, 222}, 9},
+        .slot = {{531, 184}, 7},
         .look = {"T38_RiceStorage1.png"},
         .gives = {.onto = plate, .layer = kRiceLayer, .sound = kSoundAdd, .entrance = kRiceIn},
         .spends = rice,
@@ -300,8 +347,11 @@ void T38_FishSizzler::setupRice(StationGroup& plate) {
     add(Machine{
         .identity = kCooker,
         .item = kRiceCooker,
-        .slot = {.at = {255, 307}, .z = 8, .bar = Vec2{271, 341}},
-        .look = {.picture = "T38_RiceCooker1.png", .parts = kRiceCookerParts, .dress = dressRiceCooker},
+        .slot = {.at = {367, 13}, .z = 10, .bar = Vec2{383, 47}},
+        .look = {.picture = "T38_RiceCooker1.png",
+                 .parts = kRiceCookerParts,
+                 .dress = dressRiceCooker,
+                 .anchor = kRiceCookerStand},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = rice, .sound = kSoundAdd, .onArrive = anim::popUp()},
@@ -319,7 +369,7 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
     add(Source{
         .identity = kFishTray,
         .item = kFishStorage,
-        .slot = {{395, 222}, 9},
+        .slot = {{395, 206}, 7},
         .look = {"T38_FishStorage1.png"},
         .gives = {.onto = plate,
                   .layer = kFishLayer,
@@ -329,12 +379,12 @@ void T38_FishSizzler::setupFish(StationGroup& plate) {
         .spends = fishes,
         .holdsStock = true,
     });
-    addScenery("T38_FishStove.png", {395, 303}, 7);
+    addScenery("T38_FishStove.png", {499, 24}, 10).setAnchor(kFishStoveStand);
     add(Cookers{
         .firstIdentity = kFishPan,
         .item = kFryPan,
-        .slots = {{.at = {395, 320}, .z = 8, .bar = Vec2{422, 351}}},
-        .look = {"T38_FishPan1.png", kFishPanParts, dressFishPan},
+        .slots = {{.at = {519, 49}, .z = 10, .bar = Vec2{546, 88}}},
+        .look = {"T38_FishPan1.png", kFishPanParts, dressFishPan, kFishPanStand},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .gives = {.onto = fishes, .toAll = true, .sound = kSoundAdd, .onArrive = anim::popUp()},
@@ -358,7 +408,7 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
     add(Source{
         .identity = kBBQTray,
         .item = kBBQStorage,
-        .slot = {kBBQTrayAt, 9},
+        .slot = {kBBQTrayAt, 7},
         .look = {"T38_BBQStorage1.png"},
         .gives = {.onto = plate, .layer = kBBQLayer, .sound = kSoundAdd, .entrance = kSlantIn},
         .spends = bbq,
@@ -367,8 +417,8 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
     auto& grill = add(Cookers{
         .firstIdentity = kBBQGrill,
         .item = kGrill,
-        .slots = {{.at = {540, 322}, .z = 8, .bar = Vec2{505, 351}}},
-        .look = {"T38_Grill1.png", kGrillParts, dressGrill},
+        .slots = {{.at = {204, 43}, .z = 10, .bar = Vec2{169, 88}}},
+        .look = {"T38_Grill1.png", kGrillParts, dressGrill, kGrillStand},
         .hintTime = kHintHalfTime,
         .gives = {.onto = bbq, .toAll = true, .sound = kSoundAdd, .onArrive = anim::popUp()},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
@@ -381,8 +431,8 @@ void T38_FishSizzler::setupBBQ(StationGroup& plate) {
     add(Source{
         .identity = kRawBBQ,
         .item = kGrill,
-        .slot = {{585, 92}, 11},
-        .look = {"T38_BBQRaw1.png", {{"T38_BBQRaw2.png"}}},
+        .slot = {{73, 30}, 8},
+        .look = {"T38_BBQRaw1.png", {{"T38_BBQRaw2.png"}}, {}, kRawBBQStand},
         .gives = {grill},
     });
 }
@@ -396,7 +446,7 @@ void T38_FishSizzler::setupBigFryer() {
     auto& fryer = add(Cookers{
         .firstIdentity = kBigFryer,
         .item = kFryer,
-        .slots = {{.at = {800, 313}, .z = 8, .bar = Vec2{864, 351}}},
+        .slots = {{.at = {737, 180}, .z = 10, .bar = Vec2{801, 218}}},
         .look = {"T38_Fryer1.png", kFryerParts, dressFryer},
         .hintTime = kHintHalfTime,
         .wear = kOil,
@@ -410,15 +460,16 @@ void T38_FishSizzler::setupBigFryer() {
     for (const FriedColumn& column : kFriedColumns) {
         // A column whose food comes later is a marked place on the worktop until then.
         if (!isUnlocked(column.recipe)) {
-            addScenery("T38_FryerPlace.png", {column.x, kFryerPlaceY}, kWorktopZ + 1);
+            addScenery("T38_FryerPlace.png", column.rackAt, kWorktopZ + 1);
+            addScenery("T38_RawPlace.png", column.rawAt, kWorktopZ + 1);
             continue;
         }
         // The plates stand in their rack, which bounces with them as a batch lands.
-        MSSprite& rack = addScenery(column.rack, {column.x, kPlateRackY}, kWorktopZ + 1);
-        const Vec2 rackCorner = Vec2{column.x, kPlateRackY} - rack.size().center();
+        MSSprite& rack = addScenery(column.rack, column.rackAt, kWorktopZ + 1);
         std::vector<Slot> slots;
         for (int row = 0; row < 3; ++row) {
-            slots.push_back({.at = Vec2{column.x, kFryerPlateYs[row]} - rackCorner, .z = 9 + row, .parent = &rack});
+            const float up = kPlatePitch * static_cast<float>(1 - row);
+            slots.push_back({.at = rack.size().center() + Vec2{0, up}, .z = 9 + row, .parent = &rack});
         }
         auto& plates = add(Containers{
             .firstIdentity = column.firstPlate,
@@ -434,7 +485,7 @@ void T38_FishSizzler::setupBigFryer() {
         add(Source{
             .identity = column.raw,
             .item = column.rawItem,
-            .slot = {{column.x, kRawFoodY}, 9},
+            .slot = {column.rawAt, 1},
             .look = {column.rawBox, {{column.rawFood, 2, column.rawPieces + 1}}},
             .gives = {.onto = fryer, .layer = column.inOil},
             .then = {.onto = plates, .layer = column.layer, .toAll = true, .sound = kSoundAdd, .onArrive = plateHops},

@@ -129,7 +129,7 @@ constexpr float kDrainSeconds = 1;
 constexpr float kDrainedDepth = 0.8f;
 constexpr float kTipSeconds = 0.25f;
 constexpr float kPourSeconds = 2;
-constexpr Vec2 kBottleOver{-37, 44};
+constexpr Vec2 kBottleOver{-47, 66};
 constexpr Vec2 kBottlePouring{0, 10};
 constexpr float kBottleTipped = -65;
 constexpr float kBottleEmptying = -90;
@@ -381,7 +381,7 @@ void dressFryer(Station& fryer) {
     fryer.addPart("T38_FryerOilUp.png", {.hidden = true, .name = kOilUp});
     fryer.addPart("T38_Fryer3.png", {.z = 2});
     // On the worktop to the right of the fryer; its stream hangs from its mouth as it lies on its side.
-    Part& bottle = fryer.addPart("T38_OilBottle.png", {.at = {222, 42}, .anchor = {0.5, 0.2}, .z = 4, .name = kBottle});
+    Part& bottle = fryer.addPart("T38_OilBottle.png", {.at = {232, 20}, .anchor = {0.5, 0.2}, .z = 4, .name = kBottle});
     Part& stream = bottle.addPart("T38_OilStream.png", anim::hangingStream({20, 94}, kBottleEmptying, kOilStream));
     // Oil runs down the stream from the mouth while it pours.
     auto& pouring =

@@ -46,10 +46,10 @@ inline constexpr Entrance kCakeIn{
 void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
-inline constexpr engine::Vec2 kCoffeeTopAt{95, 190};
+inline constexpr engine::Vec2 kCoffeeTopAt{110, 190};
 inline constexpr engine::Vec2 kComboTopAt{415, 190};
-inline constexpr engine::Vec2 kFryerTopAt{800, 190};
-inline constexpr engine::Vec2 kPastryTopAt{1050, 190};
+inline constexpr engine::Vec2 kFryerTopAt{742, 190};
+inline constexpr engine::Vec2 kPastryTopAt{1018, 190};
 
 // Coffee: the machine brews into every empty glass.
 void dressCoffeeMachine(Station& machine);
