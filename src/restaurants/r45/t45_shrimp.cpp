@@ -65,6 +65,8 @@ constexpr float kMixerScale = 0.8f;
 // A glass stands on its foot in front of its mixer, clear of the sandwich boards before it; the toaster stands by a
 // point near its foot, which by its middle would leave the screen.
 constexpr Vec2 kGlassFoot{0.5f, 0};
+// In front of its mixer, whose base would otherwise cover the float's scoop.
+constexpr int kGlassZ = 8;
 constexpr Vec2 kToasterFoot{0.6f, 0.1f};
 
 KitchenStyle describeKitchen() {
@@ -486,7 +488,7 @@ void T45_Shrimp::setupFloats() {
 void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
     auto& glass = add(Containers{
         .firstIdentity = flavour.glass,
-        .slots = {{{flavour.glassX, 190}, 6}},
+        .slots = {{{flavour.glassX, 190}, kGlassZ}},
         .look = {.picture = flavour.glassPicture, .parts = flavour.glassParts, .anchor = kGlassFoot},
         .dishes = {{flavour.recipe, {flavour.layer}}},
         .throwable = false,
