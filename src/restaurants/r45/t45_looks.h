@@ -52,10 +52,10 @@ inline constexpr const char* kShrimpPlatePlace = "T45_ShrimpPlatePlace.png";
 inline constexpr const char* kSandwichPlatePlace = "T45_SandwichPlatePlace.png";
 
 // Where each family's worktop lies on the counter, under its stations.
-inline constexpr engine::Vec2 kBakedTopAt{200, 200};
-inline constexpr engine::Vec2 kShrimpTopAt{545, 200};
-inline constexpr engine::Vec2 kFloatTopAt{930, 290};
-inline constexpr engine::Vec2 kSandwichTopAt{930, 95};
+inline constexpr engine::Vec2 kBakedTopAt{200, 191};
+inline constexpr engine::Vec2 kShrimpTopAt{596, 191};
+inline constexpr engine::Vec2 kFloatTopAt{900, 280};
+inline constexpr engine::Vec2 kSandwichTopAt{932, 95};
 
 // Shrimp: the fryer's oil bubbles while a basket of shrimp turns golden in it.
 extern const PartRows kFryerParts;

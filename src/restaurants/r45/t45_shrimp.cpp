@@ -52,7 +52,7 @@ constexpr float kRing = 0.8f;
 // Every bar shows at three quarters of its size, and at its whole size while the food burns.
 constexpr float kBarScale = 0.75f;
 constexpr int kWorktopZ = 1;
-// The chocolate glass's highlight stands over its scoop, above the glass's middle.
+// The chocolate glass's highlight stands 40 points above the glass's foot, by which the glass stands.
 constexpr Vec2 kOverTheScoop{0, 40};
 // Stations stand as large as their neighbours allow: the ovens share the baked family's back row, the fryers and
 // plates the shrimp family's rows, 85 points apart.
@@ -62,6 +62,12 @@ constexpr float kShrimpPlateScale = 1.0f;
 // The back row stays below the ledge: each shelf stands on its oven under the ledge's front edge, and the mixers,
 // drawn taller than the room behind the glasses, stand a little smaller.
 constexpr float kMixerScale = 0.8f;
+// A glass stands on its foot in front of its mixer, clear of the sandwich boards before it; the toaster stands by a
+// point near its foot, which by its middle would leave the screen.
+constexpr Vec2 kGlassFoot{0.5f, 0};
+// In front of its mixer, whose base would otherwise cover the float's scoop.
+constexpr int kGlassZ = 8;
+constexpr Vec2 kToasterFoot{0.6f, 0.1f};
 
 KitchenStyle describeKitchen() {
     return {
@@ -172,9 +178,9 @@ void T45_Shrimp::setupShrimp() {
     auto& plates = add(Containers{
         .firstIdentity = kShrimpPlates,
         .capacityOf = kShrimpPlate,
-        .slots = {{{530, 112}, 9, kShrimpPlateScale},
-                  {{530, 200}, 8, 0.94f * kShrimpPlateScale},
-                  {{530, 286}, 7, 0.88f * kShrimpPlateScale}},
+        .slots = {{{579, 153}, 9, kShrimpPlateScale},
+                  {{581, 251}, 8, 0.9f * kShrimpPlateScale},
+                  {{580, 334}, 7, 0.8f * kShrimpPlateScale}},
         .look = {.picture = "T45_ShrimpPlate1.png", .parts = kShrimpPlateParts, .lock = {.picture = kShrimpPlatePlace}},
         .dishes = {{kShrimp, shrimp},
                    {kShrimpKetchup, {kShrimpLayer, kKetchupLayer}},
@@ -189,28 +195,28 @@ void T45_Shrimp::setupShrimp() {
     auto& fryers = add(Cookers{
         .firstIdentity = kFryers,
         .item = kFryer,
-        .slots = {{.at = {660, 118},
+        .slots = {{.at = {715, 167},
                    .z = 8,
                    .scale = kFryerScale,
-                   .bar = Vec2{711, 110},
+                   .bar = Vec2{766, 159},
                    .barScale = kBarScale,
                    .burnBarScale = 1},
-                  {.at = {660, 204},
+                  {.at = {704, 249},
                    .z = 7,
-                   .scale = 0.94f * kFryerScale,
-                   .bar = Vec2{708, 201},
+                   .scale = 0.9f * kFryerScale,
+                   .bar = Vec2{752, 246},
                    .barScale = kBarScale,
                    .burnBarScale = 1},
-                  {.at = {660, 288},
+                  {.at = {688, 325},
                    .z = 6,
-                   .scale = 0.88f * kFryerScale,
-                   .bar = Vec2{710, 289},
+                   .scale = 0.85f * kFryerScale,
+                   .bar = Vec2{738, 326},
                    .barScale = kBarScale,
                    .burnBarScale = 1}},
         .look = {.picture = "T45_Fryer1.png",
                  .parts = kFryerParts,
                  .dress = dressFryer,
-                 .lock = {.picture = "T45_FryerLock%d.png", .firstNumber = 0, .at = {{707, 235}}, .z = {10, 9, 8}}},
+                 .lock = {.picture = "T45_FryerLock%d.png", .firstNumber = 0, .z = {10, 9, 8}}},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kShrimpLayer, .sound = kSoundAdd, .entrance = kShrimpIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
@@ -223,7 +229,7 @@ void T45_Shrimp::setupShrimp() {
     add(Source{
         .identity = kRawShrimp,
         .item = kShrimpRaw,
-        .slot = {{660, 42}, 9},
+        .slot = {{712, 65}, 3},
         // The ice, three shrimps, the lemon and the parsley, which lies still.
         .look = {"T45_RawShrimp1.png",
                  {{"T45_RawShrimp%d.png", 2, 6}, {"T45_RawShrimp7.png", {.name = kNameNotJump}}},
@@ -240,7 +246,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
     add(Topping{
         .identity = kKetchupBottle,
         .item = kKetchup,
-        .slot = {{419, 288}, 10},
+        .slot = {{449, 187}, 10},
         .look = {"T45_Ketchup1.png", {{"T45_Ketchup%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kKetchupLayer,
@@ -253,7 +259,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
     add(Topping{
         .identity = kAvocadoBowl,
         .item = kAvocadoDip,
-        .slot = {{419, 204}, 10},
+        .slot = {{482, 313}, 6},
         .look = {"T45_Avocado1.png",
                  {{"T45_Avocado%d.png", 2, 3}, {"T45_Avocado6.png", kLiesStill}, {"T45_Avocado%d.png", 4, 5}}},
         .gives = {.onto = plates,
@@ -267,7 +273,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
     add(Topping{
         .identity = kOnionBasket,
         .item = kOnionRing,
-        .slot = {{419, 122}, 10},
+        .slot = {{464, 47}, 2},
         .look = {"T45_Onion1.png",
                  {{"T45_Onion7.png", kLiesStill}, {"T45_Onion%d.png", 2, 6}, {"T45_Onion%d.png", 8, 9, kLiesStill}}},
         .gives = {.onto = plates, .layer = kOnionLayer, .needs = shrimp, .sound = kSoundAdd, .entrance = kFallIn},
@@ -276,7 +282,7 @@ void T45_Shrimp::setupShrimpToppings(StationGroup& plates, const Layers& shrimp)
     add(Topping{
         .identity = kPeasBowl,
         .item = kPeas,
-        .slot = {{419, 48}, 10},
+        .slot = {{591, 40}, 2},
         .look = {"T45_Peas1.png",
                  {{"T45_Peas%d.png", 2, 9},
                   {"T45_Peas11.png", kLiesStill},
@@ -298,7 +304,7 @@ void T45_Shrimp::setupBaked() {
     addScenery("T45_BakedTop.png", kBakedTopAt, kWorktopZ);
     auto& plate = add(Containers{
         .firstIdentity = kBakedPlate,
-        .slots = {{{200, 168}, 9}},
+        .slots = {{{283, 195}, 9}},
         .look = {.picture = "T45_BakedPlate1.png", .parts = kBakedPlateParts},
         .dishes = bakedDishes(),
         .resetSound = "PICK 1_COMMON.mp3",
@@ -308,8 +314,8 @@ void T45_Shrimp::setupBaked() {
                              .shelf = kFishShelf,
                              .portions = kFishPortions,
                              .layer = kFishLayer,
-                             .x = 82,
-                             .bar = {96, 261},
+                             .x = 139,
+                             .bar = {153, 265},
                              .ovenPicture = "T45_FishOven1.png",
                              .ovenParts = kFishOvenParts,
                              .shelfPicture = "T45_FishShelf1.png",
@@ -320,8 +326,8 @@ void T45_Shrimp::setupBaked() {
                              .shelf = kPizzaShelf,
                              .portions = kPizzaPortions,
                              .layer = kPizzaLayer,
-                             .x = 200,
-                             .bar = {220, 261},
+                             .x = 245,
+                             .bar = {265, 265},
                              .ovenPicture = "T45_PizzaOven1.png",
                              .ovenParts = kPizzaOvenParts,
                              .shelfPicture = "T45_PizzaShelf1.png",
@@ -332,8 +338,8 @@ void T45_Shrimp::setupBaked() {
                              .shelf = kChickenShelf,
                              .portions = kChickenPortions,
                              .layer = kChickenLayer,
-                             .x = 316,
-                             .bar = {349, 265},
+                             .x = 349,
+                             .bar = {382, 269},
                              .ovenPicture = "T45_ChickenOven1.png",
                              .ovenParts = kChickenOvenParts,
                              .shelfPicture = "T45_ChickenShelf1.png",
@@ -343,7 +349,7 @@ void T45_Shrimp::setupBaked() {
     add(Topping{
         .identity = kPotatoTray,
         .item = kPotato,
-        .slot = {{68, 168}, 10},
+        .slot = {{99, 179}, 10},
         .look = {"T45_Potato1.png",
                  {{"T45_Potato15.png", kLiesStill},
                   {"T45_Potato%d.png", 2, 10},
@@ -363,7 +369,7 @@ void T45_Shrimp::setupBaked() {
     add(Topping{
         .identity = kDipBowl,
         .item = kDip,
-        .slot = {{200, 56}, 11},
+        .slot = {{136, 68}, 11},
         .look = {"T45_Dip1.png",
                  {{"T45_Dip%d.png", 4, 6, {.z = 0}}, {"T45_Dip%d.png", 2, 3}, {"T45_Dip%d.png", 7, 10}}},
         .gives =
@@ -373,7 +379,7 @@ void T45_Shrimp::setupBaked() {
     add(Topping{
         .identity = kAsparagusTray,
         .item = kAsparagus,
-        .slot = {{326, 168}, 10},
+        .slot = {{321, 53}, 10},
         .look = {"T45_Asparagus1.png",
                  {{"T45_Asparagus8.png", {.z = -1}},
                   {"T45_Asparagus2.png"},
@@ -399,7 +405,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
     add(Cookers{
         .firstIdentity = food.oven,
         .item = kBakeOven,
-        .slots = {{.at = {food.x, 264},
+        .slots = {{.at = {food.x, 268},
                    .z = 9,
                    .scale = kOvenScale,
                    .bar = food.bar,
@@ -439,8 +445,9 @@ void T45_Shrimp::setupFloats() {
                   .mixer = kChocolateMixer,
                   .glass = kChocolateGlass,
                   .layer = kChocolateLayer,
-                  .x = 820,
-                  .bar = {850, 311},
+                  .x = 796,
+                  .glassX = 824,
+                  .bar = {830, 328},
                   .mixerPicture = "T45_ChocolateMixer1.png",
                   .mixerParts = kChocolateMixerParts,
                   .swirlFrames = "T45_ChocolateSwirl%d.png",
@@ -452,8 +459,9 @@ void T45_Shrimp::setupFloats() {
                   .mixer = kStrawberryMixer,
                   .glass = kStrawberryGlass,
                   .layer = kStrawberryLayer,
-                  .x = 930,
-                  .bar = {965, 317},
+                  .x = 878,
+                  .glassX = 917,
+                  .bar = {917, 334},
                   .mixerPicture = "T45_StrawberryMixer1.png",
                   .mixerParts = kStrawberryMixerParts,
                   .swirlFrames = "T45_StrawberrySwirl%d.png",
@@ -465,8 +473,9 @@ void T45_Shrimp::setupFloats() {
                   .mixer = kBlueberryMixer,
                   .glass = kBlueberryGlass,
                   .layer = kBlueberryLayer,
-                  .x = 1040,
-                  .bar = {1077, 319},
+                  .x = 962,
+                  .glassX = 991,
+                  .bar = {1003, 336},
                   .mixerPicture = "T45_BlueberryMixer1.png",
                   .mixerParts = kBlueberryMixerParts,
                   .swirlFrames = "T45_BlueberrySwirl%d.png",
@@ -479,8 +488,8 @@ void T45_Shrimp::setupFloats() {
 void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
     auto& glass = add(Containers{
         .firstIdentity = flavour.glass,
-        .slots = {{{flavour.x - 34, 222}, 8}},
-        .look = {.picture = flavour.glassPicture, .parts = flavour.glassParts},
+        .slots = {{{flavour.glassX, 190}, kGlassZ}},
+        .look = {.picture = flavour.glassPicture, .parts = flavour.glassParts, .anchor = kGlassFoot},
         .dishes = {{flavour.recipe, {flavour.layer}}},
         .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
@@ -488,7 +497,7 @@ void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
     add(Machine{
         .identity = flavour.mixer,
         .item = kFloatMixer,
-        .slot = {.at = {flavour.x + 12, 320},
+        .slot = {.at = {flavour.x, 317},
                  .z = 6,
                  .scale = kMixerScale,
                  .bar = flavour.bar,
@@ -512,7 +521,7 @@ void T45_Shrimp::setupSandwich() {
     auto& plates = add(Containers{
         .firstIdentity = kSandwichPlates,
         .capacityOf = kSandwichOven,
-        .slots = {{{872, 144}, 7}, {{962, 144}, 7}, {{1052, 144}, 7}},
+        .slots = {{{828, 150}, 7}, {{918, 150}, 7}, {{1008, 150}, 7}},
         .look = {.picture = "T45_SandwichPlate1.png",
                  .parts = kSandwichPlateParts,
                  .lock = {.picture = kSandwichPlatePlace}},
@@ -523,7 +532,7 @@ void T45_Shrimp::setupSandwich() {
     auto& oven = add(Machine{
         .identity = kSandwichOvenSlot,
         .item = kSandwichOven,
-        .slot = {.at = {1010, 64}, .z = 7, .bar = Vec2{1015, 82}, .barScale = kBarScale, .burnBarScale = 1},
+        .slot = {.at = {990, 50}, .z = 7, .bar = Vec2{995, 68}, .barScale = kBarScale, .burnBarScale = 1},
         .look = {.picture = "T45_SandwichOven1.png", .parts = kSandwichOvenParts, .dress = dressSandwichOven},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
@@ -540,8 +549,8 @@ void T45_Shrimp::setupSandwich() {
     add(Cookers{
         .firstIdentity = kToasterSlot,
         .item = kToaster,
-        .slots = {{.at = {840, 64}, .z = 8, .bar = Vec2{791, 61}, .barScale = kBarScale, .burnBarScale = 1}},
-        .look = {"T45_Toaster1.png", kToasterParts, dressToaster},
+        .slots = {{.at = {865, 11}, .z = 8, .bar = Vec2{804, 46}, .barScale = kBarScale, .burnBarScale = 1}},
+        .look = {"T45_Toaster1.png", kToasterParts, dressToaster, kToasterFoot},
         .startsBy = StartsBy::Tap,
         .gives = {.onto = oven},
         // Its hum is switched on once and runs down by itself, whatever the toasting's length.

@@ -31,7 +31,9 @@ private:
         int mixer;
         int glass;
         int layer;
+        // The mixer's middle, and the glass's foot before it.
         float x;
+        float glassX;
         // The centre of the mixer's bar.
         engine::Vec2 bar;
         const char* mixerPicture;
