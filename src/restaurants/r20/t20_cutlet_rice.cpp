@@ -116,7 +116,8 @@ void T20_CutletRice::setupMocktail() {
     add(Machine{
         .identity = kMixer,
         .item = kJuiceMixer,
-        .slot = {.at = {1056, 318}, .z = 6, .scale = kMixerScale, .bar = Vec2{1056, 292}},
+        // Its bar stands on the cloth to the left of the jug, over the middle glass, clear of the jug while it runs.
+        .slot = {.at = {1056, 318}, .z = 6, .scale = kMixerScale, .bar = Vec2{996, 338}},
         .look = {.picture = "T20_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn, .onArrive = garnishGlass},

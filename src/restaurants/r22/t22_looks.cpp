@@ -63,27 +63,27 @@ void addRoom(Kitchen& kitchen) {
 
 // Each family's worktop comes with the family.
 void addSoupTop(Kitchen& kitchen) {
-    kitchen.addScenery("T22_SoupTop.png", {186, 248}, 1);
+    kitchen.addScenery("T22_SoupTop.png", {180, 248}, 1);
 }
 
 void addChurrosTop(Kitchen& kitchen) {
-    kitchen.addScenery("T22_ChurrosTop.png", {330, 248}, 1);
+    kitchen.addScenery("T22_ChurrosTop.png", {309, 248}, 1);
 }
 
 void addPancakeTop(Kitchen& kitchen) {
-    kitchen.addScenery("T22_PancakeTop.png", {530, 248}, 1);
+    kitchen.addScenery("T22_PancakeTop.png", {499, 248}, 1);
 }
 
 void addPieTop(Kitchen& kitchen) {
-    kitchen.addScenery("T22_PieTop.png", {796, 248}, 1);
+    kitchen.addScenery("T22_PieTop.png", {817, 248}, 1);
 }
 
 void addShakeTop(Kitchen& kitchen) {
-    kitchen.addScenery("T22_ShakeTop.png", {1000, 248}, 1);
+    kitchen.addScenery("T22_ShakeTop.png", {988, 248}, 1);
 }
 
 Node& addCupTray(Kitchen& kitchen) {
-    return kitchen.addScenery("T22_CupTray.png", {466, 176}, 11);
+    return kitchen.addScenery("T22_CupTray.png", {438, 166}, 12);
 }
 
 const PartRows kPiePlateParts{

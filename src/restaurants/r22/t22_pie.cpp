@@ -34,6 +34,8 @@ constexpr float kPieRing = 0.7f;
 constexpr float kRing = 0.8f;
 // The chocolate pan stands by the point near its handle, and trembles about it on the flame.
 constexpr Vec2 kChocolatePanHandle{0.55f, 0.15f};
+// The mixer stands by a point just above its foot.
+constexpr Vec2 kMixerFoot{0.5f, 0.1f};
 
 // The two fruits of the pancake: either goes on the chocolate, and never both.
 struct Fruit {
@@ -49,11 +51,11 @@ struct Fruit {
     float stagger;
 };
 constexpr Fruit kFruits[] = {
-    {kKiwiBowl, kKiwiLayer, kStrawberryLayer, {470, 262}, 8, "T22_Kiwi1.png", "T22_Kiwi%d.png", 6, 0.025f},
+    {kKiwiBowl, kKiwiLayer, kStrawberryLayer, {461, 253}, 8, "T22_Kiwi1.png", "T22_Kiwi%d.png", 6, 0.025f},
     {kStrawberryBowl,
      kStrawberryLayer,
      kKiwiLayer,
-     {476, 342},
+     {462, 339},
      7,
      "T22_Strawberry1.png",
      "T22_Strawberry%d.png",
@@ -133,7 +135,7 @@ void T22_Pie::setupSoup() {
     add(Machine{
         .identity = kPot,
         .item = kSoupPot,
-        .slot = {.at = {104, 58}, .z = 12, .bar = Vec2{183, 79}},
+        .slot = {.at = {103, 59}, .z = 15, .bar = Vec2{182, 80}},
         .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -150,7 +152,7 @@ void T22_Pie::setupChurros() {
     auto& plates = add(Containers{
         .firstIdentity = kChurrosPlates,
         .capacityOf = kChurrosFryer,
-        .slots = {{{306, 180}, 9}, {{314, 264}, 8, 0.9f}, {{330, 342}, 7, 0.8f}},
+        .slots = {{{271, 164}, 10}, {{324, 230}, 9, 0.88f}, {{316, 298}, 8, 0.82f}},
         .look = {.picture = "T22_ChurrosPlate1.png", .parts = kChurrosPlateParts},
         .dishes = {{kChurros, {kChurrosLayer}}, {kChurrosDip, {kChurrosLayer, kDipLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
@@ -159,7 +161,7 @@ void T22_Pie::setupChurros() {
     add(Machine{
         .identity = kFryer,
         .item = kChurrosFryer,
-        .slot = {.at = {300, 56}, .z = 12, .bar = Vec2{332, 40}},
+        .slot = {.at = {313, 53}, .z = 14, .bar = Vec2{345, 37}},
         .look = {.picture = "T22_Fryer1.png", .dress = dressFryer},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kChurrosLayer, .entrance = kChurrosIn},
@@ -170,7 +172,7 @@ void T22_Pie::setupChurros() {
     add(Topping{
         .identity = kDipBowl,
         .item = kDip,
-        .slot = {{396, 258}, 6},
+        .slot = {{370, 350}, 5},
         .look = {"T22_Dip1.png", {{"T22_Dip%d.png", 2, 3}}},
         .gives =
             {.onto = plates, .layer = kDipLayer, .needs = {kChurrosLayer}, .sound = kSoundCream, .entrance = kCrustIn},
@@ -186,7 +188,7 @@ void T22_Pie::setupPancake() {
     auto& plates = add(Containers{
         .firstIdentity = kPancakePlates,
         .capacityOf = kPancakePlate,
-        .slots = {{{586, 176}, 9}, {{584, 262}, 8, 0.9f}, {{582, 342}, 7, 0.8f}},
+        .slots = {{{585, 166}, 11}, {{585, 256}, 10, 0.9f}, {{581, 337}, 9, 0.8f}},
         .look = {.picture = "T22_PancakePlate1.png", .parts = kPancakePlateParts},
         .dishes = {{kPlainPancake, {kPancakeLayer}},
                    {kPancakeChocolate, chocolate},
@@ -198,7 +200,7 @@ void T22_Pie::setupPancake() {
     add(Cookers{
         .firstIdentity = kPancakePan,
         .item = kPancakeMaker,
-        .slots = {{.at = {640, 56}, .z = 12, .bar = Vec2{591, 31}}},
+        .slots = {{.at = {619, 61}, .z = 15, .bar = Vec2{570, 36}}},
         .look = {"T22_PancakePan1.png", kPancakePanParts, dressPancakePan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -234,7 +236,7 @@ void T22_Pie::setupPancake() {
         .identity = kChocolatePan,
         .item = kChocolateMaker,
         // This bar and the jam maker's stand high enough to stay on the screen as they spring up.
-        .slot = {.at = {478, 32}, .z = 15, .bar = Vec2{442, 31}},
+        .slot = {.at = {478, 32}, .z = 15, .bar = Vec2{428, 35}},
         .look = {.picture = "T22_ChocolatePan1.png",
                  .dress = dressChocolatePan,
                  .anchor = kChocolatePanHandle,
@@ -270,7 +272,7 @@ void T22_Pie::setupPie() {
     auto& plates = add(Containers{
         .firstIdentity = kPiePlates,
         .capacityOf = kPiePlate,
-        .slots = {{{738, 176}, 9}, {{724, 262}, 8, 0.9f}, {{710, 342}, 7, 0.8f}},
+        .slots = {{{736, 165}, 12}, {{720, 257}, 11, 0.9f}, {{703, 340}, 10, 0.8f}},
         .look = {.picture = "T22_PiePlate1.png", .parts = kPiePlateParts},
         .dishes = {{kPie, {kCrustLayer, kJamLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
@@ -279,9 +281,11 @@ void T22_Pie::setupPie() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kPieOven,
-        .slots = {{.at = {870, 176}, .z = 9, .bar = Vec2{807, 205}},
-                  {.at = {852, 262}, .z = 8, .scale = 0.9f, .bar = Vec2{797, 286}, .barScale = 0.9f},
-                  {.at = {838, 342}, .z = 7, .scale = 0.82f, .bar = Vec2{787, 361}, .barScale = 0.8f}},
+        // The back oven stands 7 points over its row's line, where it clears the middle one's roof. Each oven draws
+        // over the one behind it, which also keeps the busiest frame to as few draw calls as before.
+        .slots = {{.at = {892, 167}, .z = 5, .bar = Vec2{829, 196}},
+                  {.at = {862, 250}, .z = 4, .scale = 0.9f, .bar = Vec2{807, 274}, .barScale = 0.9f},
+                  {.at = {838, 322}, .z = 3, .scale = 0.77f, .bar = Vec2{787, 345}, .barScale = 0.8f}},
         .look = {.picture = "T22_Oven1.png",
                  .parts = kOvenParts,
                  .dress = dressOven,
@@ -296,7 +300,8 @@ void T22_Pie::setupPie() {
     add(Cookers{
         .firstIdentity = kJamMakerPot,
         .item = kJamMaker,
-        .slots = {{.at = {780, 58}, .z = 12, .bar = Vec2{732, 31}}},
+        // Under the raw pies' tray and the pans, where it costs the busiest frame no draw call more.
+        .slots = {{.at = {780, 72}, .z = 13, .bar = Vec2{732, 35}}},
         .look = {"T22_JamMaker1.png", kJamMakerParts, dressJamMaker},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -323,7 +328,7 @@ void T22_Pie::setupShake() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kShakeMixer,
-        .slots = {{{1037, 176}, 9}, {{1000, 262}, 8, 0.94f}, {{958, 343}, 7, 0.88f}},
+        .slots = {{{1023, 202}, 5}, {{981, 276}, 4, 0.9f}, {{941, 340}, 3, 0.8f}},
         .look = {.picture = "T22_Glass1.png", .parts = kGlassParts},
         .dishes = {{kChocolateShake, {kShakeLayer}}},
         .servesFirstReady = true,
@@ -333,8 +338,8 @@ void T22_Pie::setupShake() {
     add(Machine{
         .identity = kMixer,
         .item = kShakeMixer,
-        .slot = {.at = {1050, 65}, .z = 12, .bar = Vec2{1066, 35}},
-        .look = {.picture = "T22_Mixer1.png", .dress = dressMixer},
+        .slot = {.at = {1046, 20}, .z = 15, .bar = Vec2{1062, 40}},
+        .look = {.picture = "T22_Mixer1.png", .dress = dressMixer, .anchor = kMixerFoot},
         .startsBy = StartsBy::Itself,
         // The shake stands full in each glass at once, and the glass's squash carries it.
         .gives = {.onto = glasses, .layer = kShakeLayer, .onArrive = squashGlass},
