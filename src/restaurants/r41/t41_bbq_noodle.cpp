@@ -426,8 +426,8 @@ void T41_BbqNoodle::setupJuices() {
     auto& juicer = add(Machine{
         .identity = kJuicerStation,
         .item = kJuicer,
-        .slot = {.at = {935, 104}, .z = 10},
-        .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer},
+        .slot = {.at = {1061, 186}, .z = 10},
+        .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer, .anchor = {0.65f, 0.08f}},
         .startsBy = StartsBy::Food,
         .gives = juiceInto(glasses, kRaspberryLayer, 0),
         .alsoGives = {juiceInto(glasses, kOrangeLayer, 1), juiceInto(glasses, kKiwiLayer, 2)},
@@ -446,20 +446,21 @@ void T41_BbqNoodle::setupJuices() {
     add(Source{
         .identity = kBasket,
         .item = kFruit,
-        .slot = {{1050, 104}, 10},
+        .slot = {{1024, 52}, 10},
         .look = {.picture = "T41_Basket1.png"},
         .gives = {.onto = juicer},
         .spends = fruit,
         .holdsStock = true,
     });
-    add(std::make_unique<FruitDeliveryGroup>(*this, FruitDelivery{
-                                                        .identity = kBell,
-                                                        .slot = {{1060, 225}, 10},
-                                                        .look = {.picture = "T41_Bell1.png", .dress = dressBell},
-                                                        .gives = {.onto = fruit},
-                                                        .unloadSeconds = kUnloadSeconds,
-                                                        .awaySeconds = kAwaySeconds,
-                                                        .onEmpty = shakeBell,
-                                                        .onCall = fetchFruit,
-                                                    }));
+    add(std::make_unique<FruitDeliveryGroup>(
+        *this, FruitDelivery{
+                   .identity = kBell,
+                   .slot = {{979, 224}, 10},
+                   .look = {.picture = "T41_Bell1.png", .dress = dressBell, .anchor = {0.65f, 0.75f}},
+                   .gives = {.onto = fruit},
+                   .unloadSeconds = kUnloadSeconds,
+                   .awaySeconds = kAwaySeconds,
+                   .onEmpty = shakeBell,
+                   .onCall = fetchFruit,
+               }));
 }
