@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int kBasket = 4;
 constexpr int kFirstGlass = 6;
 constexpr int kBell = 12;
 constexpr int kFruitPerLoad = 9;
@@ -125,6 +126,31 @@ TEST(Restaurant41Kitchen, TheDeerWalksInWaitsWhileItUnloadsAndWalksOffToTheLeft)
     EXPECT_LT(before, 0);
     playtest::wait(0.5);
     EXPECT_FALSE(deer().isShown());
+}
+
+// The box leaves the deer's back where the deer stops and slides down into the basket, where it stands until the
+// fruit is in.
+TEST(Restaurant41Kitchen, TheBoxSlidesFromTheDeersBackIntoTheBasket) {
+    playtest::Session session;
+    playtest::play("launch\n kitchen 41 20 1 upgraded");
+    for (int juicing = 0; juicing < kFruitPerLoad; ++juicing) {
+        playtest::play("use 4\n wait 2.5");
+        emptyTheGlasses();
+    }
+    const engine::Rect basket = playtest::kitchen().station(kBasket)->worldBox();
+    const Part& box = playtest::kitchen().station(kBell)->part("Load");
+    playtest::play("use 12\n wait 0.55");
+    const engine::Rect onBack = box.worldBox();
+    EXPECT_TRUE(box.isShown());
+    EXPECT_NEAR(onBack.center().x, deer().position().x, 30);
+    EXPECT_GT(onBack.bottom(), deer().position().y + 50);
+    playtest::wait(1.2);
+    const engine::Rect in = box.worldBox();
+    EXPECT_TRUE(box.isShown());
+    EXPECT_GE(in.left(), basket.left());
+    EXPECT_LE(in.right(), basket.right());
+    EXPECT_GE(in.bottom(), basket.bottom());
+    EXPECT_LE(in.bottom(), basket.center().y);
 }
 
 // Every tap on the oven squashes it wide and low, then narrow and tall, whether it starts a bake or finds one baking,

@@ -53,6 +53,10 @@ constexpr Vec2 kSecondFruitAt{5, 9};
 constexpr float kUnloadSeconds = 3.0f;
 constexpr float kAwaySeconds = 8.0f;
 constexpr float kRing = 0.8f;
+// The press stands by its foot at the back corner of the cloth: the ring round it is drawn about its drum and base,
+// a little smaller, so that it stays on the screen.
+constexpr float kPressRing = 0.65f;
+constexpr Vec2 kPressRingOffset{-25, 62};
 // The boiler stands between the veg and barbecue trays, over the gap between the grills; at this size its pot and
 // handles clear both trays.
 constexpr float kBoilerScale = 0.78f;
@@ -77,7 +81,7 @@ KitchenStyle describeKitchen() {
                             {.tap = kBbqTray, .scale = kRing},
                             {.tap = kNoodlePlates, .scale = kRing},
                             {.tap = kBasket, .scale = kRing},
-                            {.wait = kJuicerStation, .scale = kRing},
+                            {.wait = kJuicerStation, .scale = kPressRing, .offset = kPressRingOffset},
                             {.tap = kGlasses, .scale = kRing}}},
                           {kMeat,
                            {{.tap = kOvenStation,
@@ -426,8 +430,8 @@ void T41_BbqNoodle::setupJuices() {
     auto& juicer = add(Machine{
         .identity = kJuicerStation,
         .item = kJuicer,
-        .slot = {.at = {935, 104}, .z = 10},
-        .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer},
+        .slot = {.at = {1061, 186}, .z = 10},
+        .look = {.picture = "T41_Juicer1.png", .dress = dressJuicer, .anchor = {0.65f, 0.08f}},
         .startsBy = StartsBy::Food,
         .gives = juiceInto(glasses, kRaspberryLayer, 0),
         .alsoGives = {juiceInto(glasses, kOrangeLayer, 1), juiceInto(glasses, kKiwiLayer, 2)},
@@ -446,20 +450,21 @@ void T41_BbqNoodle::setupJuices() {
     add(Source{
         .identity = kBasket,
         .item = kFruit,
-        .slot = {{1050, 104}, 10},
+        .slot = {{1024, 52}, 10},
         .look = {.picture = "T41_Basket1.png"},
         .gives = {.onto = juicer},
         .spends = fruit,
         .holdsStock = true,
     });
-    add(std::make_unique<FruitDeliveryGroup>(*this, FruitDelivery{
-                                                        .identity = kBell,
-                                                        .slot = {{1060, 225}, 10},
-                                                        .look = {.picture = "T41_Bell1.png", .dress = dressBell},
-                                                        .gives = {.onto = fruit},
-                                                        .unloadSeconds = kUnloadSeconds,
-                                                        .awaySeconds = kAwaySeconds,
-                                                        .onEmpty = shakeBell,
-                                                        .onCall = fetchFruit,
-                                                    }));
+    add(std::make_unique<FruitDeliveryGroup>(
+        *this, FruitDelivery{
+                   .identity = kBell,
+                   .slot = {{979, 224}, 10},
+                   .look = {.picture = "T41_Bell1.png", .dress = dressBell, .anchor = {0.65f, 0.75f}},
+                   .gives = {.onto = fruit},
+                   .unloadSeconds = kUnloadSeconds,
+                   .awaySeconds = kAwaySeconds,
+                   .onEmpty = shakeBell,
+                   .onCall = fetchFruit,
+               }));
 }

@@ -43,11 +43,18 @@ constexpr float kWalkInSeconds = 1.0f;
 constexpr float kLingerSeconds = 1.0f;
 // The box slides from the deer's back into the basket, over this long, and stands in it until the fruit is in.
 constexpr float kUnloadSlide = 1.0f;
-constexpr Vec2 kLoadOnBack{25, 280};
-constexpr Vec2 kLoadInBasket{-20, -100};
+// Where the box's bottom left corner stands in the kitchen: on the deer's back where it stops, and in the basket.
+constexpr Vec2 kLoadOnBack{1057, 465};
+constexpr Vec2 kLoadInBasket{986, 33};
 // The bell swings this far either way while it calls, a beat at a time.
 constexpr float kBellSwing = 10;
 constexpr float kBellBeat = 0.1f;
+
+// The box is drawn on the bell, which stands at its home while the deer unloads.
+Vec2 onBell(const Station& bell, Vec2 inKitchen) {
+    const Size size = bell.size();
+    return inKitchen - bell.slot().at + Vec2{bell.anchor().x * size.width, bell.anchor().y * size.height};
+}
 
 // The bell's dress puts it in the kitchen, behind the customers.
 Rig* deerOf(Kitchen& kitchen) {
@@ -409,7 +416,7 @@ void dressBell(Station& bell) {
     Rig& deer = decor::addRig(bell.kitchen(), kDeerRig, kDeerWaits, kDeerZ, "Idle");
     deer.setName(kDeer);
     deer.setVisible(false);
-    bell.addPart("T41_DeerLoad.png", {.at = kLoadOnBack, .z = 3, .hidden = true, .name = kLoad});
+    bell.addPart("T41_DeerLoad.png", {.at = onBell(bell, kLoadOnBack), .z = 3, .hidden = true, .name = kLoad});
 }
 
 void shakeBell(Station& bell) {
@@ -447,8 +454,8 @@ void fetchFruit(Station& bell, float unloadSeconds, float awaySeconds) {
                        plays("Idle", false), delay(wait + kLingerSeconds), plays("Walk", false),
                        moveTo(walkOut, kDeerGone), hide(), plays("Idle", true), place(kDeerWaits)));
     const float slide = std::min(kUnloadSlide, wait);
-    load.run(sequence(delay(kWalkInSeconds), show(), moveTo(slide, kLoadInBasket), delay(wait - slide), hide(),
-                      place(kLoadOnBack)));
+    load.run(sequence(delay(kWalkInSeconds), show(), moveTo(slide, onBell(bell, kLoadInBasket)), delay(wait - slide),
+                      hide(), place(onBell(bell, kLoadOnBack))));
 }
 
 }  // namespace r41
