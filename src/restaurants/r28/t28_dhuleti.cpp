@@ -44,6 +44,9 @@ constexpr float kShelfScale = 1.2f;
 constexpr float kDalStorageScale = 1.15f;
 // The dal bowls stand on the storage's canvas, each drawn in its own place over the storage's middle.
 constexpr Vec2 kDalBowlsOnStorage{55, 42};
+// The rose bowl holds seventeen petals, the last three of them on top of the rest.
+constexpr int kLastPetal = 18;
+constexpr int kTopPetals = 3;
 
 KitchenStyle describeKitchen() {
     return {.truck = r28::kTruck,
@@ -220,20 +223,21 @@ void T28_Dhuleti::setupThandai() {
         .identity = kRoseBowl,
         .item = kRosePetals,
         .slot = {{940, 338}, 6},
-        .look = {"T28_RosePetals1.png", {{"T28_RosePetals%d.png", 2, 5}}},
+        .look = {"T28_RosePetals1.png", {{"T28_RosePetals%d.png", 2, kLastPetal}}},
         .gives = {.onto = glasses,
                   .layer = kRoseLayer,
                   .needs = {kThandaiLayer},
                   .sound = kSoundAdd,
                   .entrance = kPetalsIn,
                   .onArrive = dropPetals},
-        // The petals on top hop one after another as a handful is taken; those under them lie still.
+        // The three petals on top hop one after another as a handful is taken; the fourteen under them lie still.
         .onGive =
             [](Station& bowl) {
                 const Parts petals = bowl.parts();
-                anim::hop({petals.begin() + 1, petals.end()}, {.height = 25, .seconds = 0.18f, .stagger = 0.015f});
+                anim::hop({petals.end() - kTopPetals, petals.end()},
+                          {.height = 25, .seconds = 0.18f, .stagger = 0.015f});
             },
-        // Its petals hop though no glass holds thandai to take them.
+        // All its petals, those under the top ones too, hop though no glass holds thandai to take them.
         .onRefuse = anim::hopParts({.height = 20, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f}),
     });
 }
@@ -297,7 +301,7 @@ void T28_Dhuleti::setupThepla() {
         {kCurdPot,    kCurd,   {{706, 338}, 9}, {"T28_Curd1.png", {{"T28_Curd%d.png", 2, 4}}},
          kCurdLayer,   thepla, {}, kSoundCream, kCurdIn,   anim::hopParts({.height = 15, .seconds = 0.18f, .stagger = 0.033f}),
          {kDalLayer, kChillyLayer}},
-        {kChillyBowl, kChilly, {{722, 262}, 9}, {"T28_Chilly1.png", {{"T28_Chilly%d.png", 2, 6}}},
+        {kChillyBowl, kChilly, {{722, 247}, 9}, {"T28_Chilly1.png", {{"T28_Chilly%d.png", 2, 6}}},
          kChillyLayer, thepla, {}, kSoundAdd,   kPiecesIn, anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.05f})},
     });
     // clang-format on

@@ -255,13 +255,13 @@ void T30_FishAmok::setupAmok() {
         .serveSound = "PICK 3_COMMON.mp3",
         .onArrive = kLandingSquash,
     });
-    lightCoals(addScenery("KQ2T30_AMK_Griller1.png", kStoveAt, 3), "KQ2T30_AMK_Griller2.png", kStoveCoals);
+    lightCoals(addScenery("KQ2T30_AMK_Griller1.png", kStoveAt, 5), "KQ2T30_AMK_Griller2.png", kStoveCoals);
     auto& pots = add(Cookers{
         .firstIdentity = kStovePots,
         .item = kStove,
-        .slots = {{.at = {527, 287}, .z = 10, .bar = Vec2{518, 251}},
-                  {.at = {613, 287}, .z = 9, .bar = Vec2{591, 261}},
-                  {.at = {570, 346}, .z = 8, .scale = 0.95f, .bar = Vec2{605, 325}}},
+        .slots = {{.at = {588, 284}, .z = 10, .bar = Vec2{579, 248}},
+                  {.at = {522, 321}, .z = 9, .bar = Vec2{500, 295}},
+                  {.at = {602, 337}, .z = 8, .bar = Vec2{637, 316}}},
         .look = {.picture = "KQ2T30_AMK_GrillerFood0.png",
                  .parts = kStovePotParts,
                  .dress = dressStovePot,
@@ -298,8 +298,8 @@ void T30_FishAmok::setupAmok() {
             {.onto = plates, .layer = kRedSauceLayer, .needs = amok, .sound = kSoundCream, .entrance = kRedSauceIn},
     });
     if (!isUnlocked(kAmokFish)) return;
-    lightCoals(addScenery("KQ2T30_Fish_GrillerBack.png", kFishGrillAt, 2), "KQ2T30_Fish_GrillerPartUp.png",
-               kGrillCoals);
+    lightCoals(addScenery("KQ2T30_Fish_GrillerBack.png", kFishGrillAt, 3), "KQ2T30_Fish_GrillerPartUp.png", kGrillCoals,
+               kFishGrillSparks);
     auto& fishGrills = add(Cookers{
         .firstIdentity = kFishGrills,
         .item = kFishGriller,

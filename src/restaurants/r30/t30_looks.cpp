@@ -241,10 +241,10 @@ const PartRows kSalmonPlateParts{
     {"KQ2T30_GS_Plate4.png", {.tag = kBrownSauceLayer, .anchor = {0.75, 0.6}}},
 };
 
-void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker) {
+void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker, Vec2 sparks) {
     decor::flickerAtRandomPace(decor::overlay(bed, glow), flicker);
     Clip& coals = decor::window(bed, glow, bed.size().center(), 2);
-    decor::addParticles(coals, "KQ2T20_GrillParticle.plist", {});
+    decor::addParticles(coals, "KQ2T20_GrillParticle.plist", sparks);
 }
 
 const PartRows kStovePotParts{

@@ -59,15 +59,19 @@ inline constexpr engine::Vec2 kSalmonTopAt{190, 200};
 inline constexpr engine::Vec2 kAmokTopAt{570, 200};
 inline constexpr engine::Vec2 kRollTopAt{880, 200};
 inline constexpr engine::Vec2 kDrinkTopAt{1040, 125};
-inline constexpr engine::Vec2 kStoveAt{570, 312};
-inline constexpr engine::Vec2 kFishGrillAt{555, 40};
+inline constexpr engine::Vec2 kStoveAt{567, 296};
+// The long grill stands by a point under the screen's edge; its bed, and the sparks over it, are drawn 47 points up
+// and 13 to the left of it.
+inline constexpr engine::Vec2 kFishGrillAt{568, -7};
+inline constexpr engine::Vec2 kFishGrillSparks{-13, 47};
 // The coals of the stove and of the fish grill glow brighter and dimmer by turns, each at its own slow pace, with
 // sparks rising over them.
 inline constexpr decor::Flicker kStoveCoals{.dim = {100, 150}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
 inline constexpr decor::Flicker kGrillCoals{.dim = {50, 60}, .bright = {250, 255}, .seconds = {1.5f, 2.0f}};
 // The embers under the salmon grill blink steadily, to a dim glow and back, 0.3 s each way.
 inline constexpr decor::Flicker kSalmonEmbers{.dim = {150, 150}, .bright = {255, 255}, .seconds = {0.3f, 0.3f}};
-void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker);
+// The sparks rise from `sparks`, counted from the middle of the bed's picture.
+void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker, engine::Vec2 sparks = {});
 
 // Frozen blue: the ladle stirs the swirling pot, and the glasses fill when it is done.
 extern const PartRows kPotParts;

@@ -17,7 +17,9 @@ constexpr const char* kBaking = "Baking";
 constexpr const char* kBaked = "Baked";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kPestle = "Pestle";
-constexpr const char* kCucumber = "Cucumber";
+constexpr const char* kSlice = "Slice";
+constexpr int kFirstSlice = 4;
+constexpr int kLastSlice = 7;
 constexpr const char* kLid = "Lid";
 constexpr const char* kRiceRaw = "RiceRaw";
 constexpr const char* kRiceReady = "RiceReady";
@@ -48,6 +50,11 @@ constexpr float kStrokeUp = 0.2f;
 constexpr Vec2 kStrokeLow{15, -40};
 constexpr Vec2 kStrokeHigh{-5, 8};
 constexpr const char* kSoundPound = "OVEN DOOR_TRUCK 2.mp3";
+constexpr Vec2 kSliceDrop{0, 20};
+constexpr float kSliceHop = 5;
+constexpr float kSliceStagger = 0.02f;
+constexpr float kSlicePressed = 0.75f;
+constexpr Vec2 kSlicePress{0, -10};
 
 // The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas.
 constexpr const char* kBowl = kMortarSpout.part;
@@ -141,15 +148,15 @@ const PartRows kGlassParts{
     {"T35_Glass3.png", {.tag = kJuiceLayer, .name = kGarnish}},
 };
 
-// The bowl stands on the stand, and the pestle in the bowl over cucumber slices.
+// The bowl stands on the stand, and the pestle in the bowl; the cucumber slices come into the bowl with each run.
 void dressMortar(Station& mortar) {
     Part& bowl =
-        mortar.addPart("T35_Mortar4.png", {.at = kBowlMiddle,
+        mortar.addPart("T35_Mortar3.png", {.at = kBowlMiddle,
                                            .anchor = {kBowlMiddle.x / kMortarCanvas.x, kBowlMiddle.y / kMortarCanvas.y},
                                            .byAnchor = true,
                                            .name = kBowl});
-    bowl.addPart("T35_Mortar2.png", {.name = kCucumber});
-    bowl.addPart("T35_Mortar3.png", {.z = 2, .name = kPestle});
+    bowl.addParts("T35_Mortar%d.png", kFirstSlice, kLastSlice, {.hidden = true, .name = kSlice});
+    bowl.addPart("T35_Mortar2.png", {.z = 2, .name = kPestle});
 }
 
 // The pestle pounds the slices down while they shrink into pulp, and the bowl pours in the last share of the run.
@@ -166,7 +173,19 @@ void pound(Station& mortar, float seconds) {
                                      delay(kStrokeHold), moveTo(kStrokeUp, home + kStrokeHigh)),
                             strokes)));
     }
-    bowl.part(kCucumber).run(scaleTo(pounding, 1, 0.4f));
+    // The slices drop into the bowl one after another, 0.02 s apart, each with a little hop from 20 points up over a
+    // twentieth of the run; a tenth of the run later the pestle presses each down 10 points to three quarters of its
+    // size over a fifth of it, and it fades into the pulp over a tenth.
+    int turn = 0;
+    for (Part* slice : bowl.parts(std::string_view(kSlice))) {
+        slice->rest();
+        const Vec2 home = slice->position();
+        slice->setPosition(home + kSliceDrop);
+        slice->run(sequence(delay(kSliceStagger * static_cast<float>(turn++)), show(),
+                            jumpTo(0.05f * seconds, home, kSliceHop), delay(0.1f * seconds),
+                            together(scaleTo(0.2f * seconds, kSlicePressed), moveBy(0.2f * seconds, kSlicePress)),
+                            fadeOut(0.1f * seconds)));
+    }
     // While the bowl pours, the pestle leans back in it.
     const float pouring = seconds * kPourShare;
     const float lean = std::min(kLeanSeconds, pouring / 3);

@@ -177,10 +177,11 @@ void burnMoonFill(Station& oven, float seconds) {
     for (Part* burnt : oven.parts(kTagBurnt)) decor::beat(*burnt, {lookFloat(0.98f, 0.99f), 1}, {0.1f, 0.15f}, false);
 }
 
-// The sauce lies in a ring over the moon fill, the kiwi slices beside it, and the rose on top. The sauce spreads from
-// a point left of the middle and high on the moon fill, where the bottle pours it.
+// The sauce lies in a ring over the moon fill, the kiwi slices beside it, and the rose on top. The moon fill grows in,
+// and wobbles, about a point three quarters of the way up its plate's picture; the sauce spreads from a point left of
+// the middle and high on the moon fill, where the bottle pours it.
 const PartRows kMoonFillPlateParts{
-    {"T36_MoonFillPlate2.png", {.tag = kMoonFillLayer}},
+    {"T36_MoonFillPlate2.png", {.tag = kMoonFillLayer, .anchor = {0.5, 0.75}}},
     {"T36_MoonFillPlate3.png", {.tag = kSauceLayer, .anchor = {0.4, 0.75}}},
     {"T36_MoonFillPlate4.png", {.tag = kKiwiLayer}},
     {"T36_MoonFillPlate6.png", {.tag = kKiwiLayer}},

@@ -480,7 +480,7 @@ constexpr const char* kStream = "Stream";
 constexpr const char* kTank = "Tank";
 constexpr int kJugJuiceFrames = 15;
 constexpr int kStreamFrames = 11;
-constexpr Vec2 kPressSpout{45, 68};
+constexpr Vec2 kPressSpout{45, 80};
 constexpr Vec2 kJuiceBelow{0, -40};
 constexpr float kJuiceSquat = 0.7f;
 constexpr float kRisesFrom = 0.2f;
@@ -534,7 +534,7 @@ void emptyTank(Station& juicer) {
 
 void cherriesDropIn(Station& glass) {
     TapEffect(&glass);
-    anim::enter(glass.parts(kCherryLayer), kCherriesIn);
+    anim::enter(glass.parts(kCherryLayer), anim::forSlot(kCherriesIn, glass));
 }
 
 }  // namespace r44

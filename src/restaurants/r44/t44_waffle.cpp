@@ -313,15 +313,18 @@ void T44_Waffle::setupSides(StationGroup& plates) {
 
 // The juicer fills its tank by itself at the start and after each serve, and then every empty glass at once; a tap on
 // any glass serves the first full one, and a glass is never thrown away.
+// The back glass's rim stands 8 points under the ledge, so its cherries drop in from no higher than that.
+constexpr float kBackGlassHeadroom = 8;
+
 void T44_Waffle::setupJuice() {
     addScenery("T44_JuiceTop.png", kJuiceTopAt, kWorktopZ);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuicer,
-        .slots = {{{140, 105}, 9, kGlassScale},
-                  {{168, 185}, 8, 0.9f * kGlassScale},
-                  {{186, 262}, 7, 0.8f * kGlassScale}},
-        .look = {.picture = "T44_Glass1.png", .parts = kGlassParts},
+        .slots = {{{102, 133}, 6, kGlassScale},
+                  {{151, 210}, 5, 0.9f * kGlassScale},
+                  {.at = {188, 284}, .z = 4, .scale = 0.85f * kGlassScale, .headroom = kBackGlassHeadroom}},
+        .look = {.picture = "T44_Glass1.png", .parts = kGlassParts, .anchor = kFoot},
         .dishes = {{kCherryJuice, {kJuiceLayer}}},
         .servesFirstReady = true,
         .resetSound = "PICK 4_COMMON.mp3",
@@ -329,8 +332,8 @@ void T44_Waffle::setupJuice() {
     add(Machine{
         .identity = kJug,
         .item = kJuicer,
-        .slot = {.at = {58, 113}, .z = 10, .scale = 0.85f, .bar = Vec2{58, 45}},
-        .look = {.picture = "T44_Jug1.png", .dress = dressJuicer},
+        .slot = {.at = {109, -9}, .z = 2, .bar = Vec2{43, 64}},
+        .look = {.picture = "T44_Jug1.png", .dress = dressJuicer, .anchor = kFoot},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses,
                   .layer = kJuiceLayer,

@@ -202,7 +202,7 @@ void T46_Beavertails::setupGreenCake() {
     auto& plate = add(Containers{
         .firstIdentity = kCakePlate,
         .slots = {{{812, 312}, 5}},
-        .look = {.picture = "T46_CakePlate1.png", .parts = kCakePlateParts},
+        .look = {.picture = "T46_CakePlate0.png", .parts = kCakePlateParts},
         .dishes = {{kCake1, one},
                    {kCake2, two},
                    {kCake3, three},
@@ -227,6 +227,7 @@ void T46_Beavertails::setupGreenCake() {
                   .excludes = {kCreamLayer, kFruitLayer},
                   .fit = Fit::Any,
                   .upTo = 3,
+                  .stackRests = kSpongeRests,
                   .sound = kSoundAdd,
                   .entrance = kSpongeIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.025f}),

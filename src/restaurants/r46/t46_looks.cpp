@@ -53,6 +53,7 @@ constexpr float kBladeSweepSeconds = 0.12f;
 constexpr const char* kBladeAtRest = "T46_CreamMakerBlade2.png";
 // A sponge stands this much above the one under it.
 constexpr float kSpongeRise = 14;
+constexpr const char* kCakeBase = "CakeBase";
 // The cream in the machine shrinks with each portion spent, from a run of three.
 constexpr float kPortionsOfARun = 3;
 // The lid of the soup pot trembles all the while.
@@ -687,7 +688,9 @@ void showCream(Station& maker, int portions) {
     }
 }
 
+// The plate comes with the first sponge and grows in under it.
 const PartRows kCakePlateParts{
+    {"T46_CakePlate1.png", {.tag = kSpongeLayer, .name = kCakeBase}},
     {"T46_CakePlate2.png", {.tag = kSpongeLayer, .z = 1}},
     {"T46_CakePlate3.png", {.tag = kCreamLayer, .z = 2}},
     {"T46_CakePlate4.png", {.tag = kSpongeLayer + 1, .z = 3}},
@@ -697,24 +700,36 @@ const PartRows kCakePlateParts{
     {"T46_CakePlate%d.png", 8, 20, {.tag = kFruitLayer, .z = 7}},
 };
 
-// The sponges that the cream covers hop with it, 20 points in 0.15 s.
+// The sponges that the cream covers hop with it, 20 points high in 0.15 s, from where they rest up into their places,
+// and the strawberries on the top one rise with it.
 constexpr float kCreamedHop = 20;
 constexpr float kCreamedHopSeconds = 0.15f;
 
 void hopUnderCream(Station& plate) {
-    for (int sponge = 0; sponge < 3; ++sponge) {
+    const auto sponges = std::ranges::count(plate.layers(), kSpongeLayer);
+    for (int sponge = 0; sponge < sponges; ++sponge) {
         for (Part* layer : plate.parts(kSpongeLayer + sponge)) {
-            if (!layer->isVisible()) continue;
+            if (!layer->isVisible() || layer->name() == kCakeBase) continue;
+            const Vec2 resting = layer->position();
             layer->rest();
-            layer->run(jumpBy(kCreamedHopSeconds, {}, kCreamedHop));
+            const Vec2 home = layer->position();
+            layer->setPosition(resting);
+            layer->run(jumpTo(kCreamedHopSeconds, home, kCreamedHop));
         }
     }
+    if (sponges == 0) return;
+    const Vec2 rise = -kSpongeRests.at(static_cast<std::size_t>(sponges - 1));
+    for (Part* berry : plate.parts(kFruitLayer))
+        if (berry->isVisible()) berry->run(jumpBy(kCreamedHopSeconds, rise, kCreamedHop));
 }
 
 // The strawberries are drawn on the first sponge and rise with the stack.
 void crownCake(Station& plate) {
     const auto sponges = std::ranges::count(plate.layers(), kSpongeLayer);
-    const Vec2 lift{0, kSpongeRise * static_cast<float>(std::max<std::ptrdiff_t>(sponges - 1, 0))};
+    Vec2 lift{0, kSpongeRise * static_cast<float>(std::max<std::ptrdiff_t>(sponges - 1, 0))};
+    // On a cake without cream the top sponge still rests down in the one below.
+    if (sponges > 0 && std::ranges::count(plate.layers(), kCreamLayer) == 0)
+        lift += kSpongeRests.at(static_cast<std::size_t>(sponges - 1));
     for (Part* berry : plate.parts(kFruitLayer)) berry->setPosition(berry->position() + lift);
     TapEffect(&plate);
 }

@@ -1,6 +1,8 @@
 // How restaurant 46 looks and moves: its maple-lodge kitchen, the parts of its stations and their animations.
 #pragma once
 
+#include <vector>
+
 #include "restaurants/kit/animations.h"
 
 namespace r46 {
@@ -30,6 +32,9 @@ inline constexpr Entrance kTailIn{.scale = {0, 0}, .rotation = 45, .seconds = 0.
 inline constexpr Entrance kToppingIn{
     .from = {0, 35}, .scale = {0, 0}, .seconds = 0.12f, .stagger = 0.02f, .growFor = 0.025f};
 inline constexpr Entrance kSpongeIn{.scale = {0, 0}, .seconds = 0.1f};
+// The second sponge rests 7 points down into the first and the third 12 into the second, until the cream that covers
+// them hops them up into their places.
+inline const std::vector<engine::Vec2> kSpongeRests{{0, 0}, {0, -7}, {0, -12}};
 inline constexpr Entrance kCreamIn{.seconds = 0.15f, .jump = 20};
 inline constexpr Entrance kFruitIn{.from = {0, 30}, .seconds = 0.1f, .stagger = 0.008f};
 inline constexpr Entrance kStoreIn = popsUp(40, 0.17f, 0.025f, 0.007f);
