@@ -125,7 +125,10 @@ std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rec
 }
 
 Color blendable(Color color, Blend blend) {
-    return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255)});
+    const auto alpha = static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255);
+    // Most of what is drawn is fully opaque, and a channel times full opacity is that channel.
+    if (color.a == 255) return {color.r, color.g, color.b, alpha};
+    return modulate(color, {color.a, color.a, color.a, alpha});
 }
 
 float trianglesArea(std::span<const GpuVertex> vertices) {
