@@ -30,6 +30,12 @@ public:
         return std::exchange(answers_, {});
     }
 
+    // Most frames have no answer, and taking an empty list would still ask the heap for the blocks of a new one.
+    bool hasAnswers() {
+        std::lock_guard lock(mutex_);
+        return !answers_.empty();
+    }
+
     void cancelAll() {
         std::lock_guard lock(mutex_);
         jobs_.clear();
@@ -78,6 +84,7 @@ void run(Job job) {
 }
 
 void poll() {
+    if (!pool().hasAnswers()) return;
     for (const std::function<void()>& answer : pool().takeAnswers()) answer();
 }
 

@@ -125,7 +125,10 @@ std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rec
 }
 
 Color blendable(Color color, Blend blend) {
-    return modulate(color, {color.a, color.a, color.a, static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255)});
+    const auto alpha = static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255);
+    // Most of what is drawn is fully opaque, and a channel times full opacity is that channel.
+    if (color.a == 255) return {color.r, color.g, color.b, alpha};
+    return modulate(color, {color.a, color.a, color.a, alpha});
 }
 
 float trianglesArea(std::span<const GpuVertex> vertices) {
@@ -433,9 +436,13 @@ void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBott
                          Vec2{uvBottomLeft.x, uvTopRight.y}};
     const Color color = blendable(paint.color, paint.blend);
     const auto first = recorded_.size();
-    for (const int corner : {0, 1, 2, 0, 2, 3}) {
-        recorded_.push_back({corners[corner], uvs[corner], color, 0, paint.grayscale});
+    std::array<GpuVertex, 4> vertices;
+    for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
+        vertices[corner] = {corners[corner], uvs[corner], color, 0, paint.grayscale};
     }
+    // Its two triangles go in with one look at the room left.
+    const std::array triangles{vertices[0], vertices[1], vertices[2], vertices[0], vertices[2], vertices[3]};
+    recorded_.insert(recorded_.end(), triangles.begin(), triangles.end());
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     recordPlaced(texture, first, {{left, bottom}, {right - left, top - bottom}}, paint, false, toWorld);

@@ -54,8 +54,16 @@ StoreSaver::Loaded StoreSaver::start() {
 
 void StoreSaver::submit(StoreValues changes, std::uint64_t handOver) {
     const std::lock_guard guard(mutex_);
-    changes.merge(pending_);  // Of two changes to one key, this keeps the newer.
-    pending_ = std::move(changes);
+    // Of two changes to one key, the newer is kept. A frame's few changes go into those still waiting, which pile up
+    // while a save is slow or failing, so that handing them over costs what the frame changed and not what waits.
+    if (pending_.empty()) {
+        pending_ = std::move(changes);
+    } else {
+        while (!changes.empty()) {
+            auto placed = pending_.insert(changes.extract(changes.begin()));
+            if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
+        }
+    }
     pendingHandOver_ = handOver;
     wake_.notify_one();
 }

@@ -19,29 +19,30 @@ struct Run {
 // starts it again. A motion that is cut short is stopped without being finished.
 class Motion {
 public:
+    explicit Motion(double seconds) : seconds_(seconds > 0 ? seconds : 0) {}
     virtual ~Motion() = default;
 
     virtual std::unique_ptr<Motion> clone() const = 0;
-    virtual double duration() const = 0;
+    // Fixed when the motion is made, so that a frame reads it without a virtual call.
+    double duration() const { return seconds_; }
 
     virtual void start(Run&) {}
     // `seconds` counts from the start. An overshooting curve takes it outside the duration.
     virtual void seek(Run&, double /*seconds*/) {}
     virtual void finish(Run& run) { seek(run, duration()); }
     virtual void stop() {}
+
+private:
+    double seconds_;
 };
 
 // Base for a copyable motion of a fixed length.
 template <class Self>
 class TimedMotion : public Motion {
 public:
-    explicit TimedMotion(double seconds) : seconds_(seconds > 0 ? seconds : 0) {}
+    explicit TimedMotion(double seconds) : Motion(seconds) {}
 
     std::unique_ptr<Motion> clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
-    double duration() const override { return seconds_; }
-
-private:
-    double seconds_;
 };
 
 enum class Ease {

@@ -3,28 +3,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
 
-using Apply = std::function<void(Node&, float)>;
-
-// `begin` looks at the node when the action starts and returns what to do with each progress value.
-class Change final : public TimedMotion<Change> {
+// `begin` looks at the node when the action starts and returns what to do with each progress value. Both are held
+// as they are made, so that a step calls them directly and making or copying the action asks the heap for no more
+// than the motion itself.
+template <class Begin>
+class Change final : public TimedMotion<Change<Begin>> {
 public:
-    Change(float seconds, std::function<Apply(Node&)> begin) : TimedMotion(seconds), begin_(std::move(begin)) {}
+    Change(float seconds, Begin begin) : TimedMotion<Change<Begin>>(seconds), begin_(std::move(begin)) {}
 
-    void start(Run& run) override { apply_ = begin_(run.target); }
+    void start(Run& run) override { apply_.emplace(begin_(run.target)); }
     void seek(Run& run, double seconds) override {
-        if (duration() > 0) apply_(run.target, static_cast<float>(seconds / duration()));
+        if (this->duration() > 0) (*apply_)(run.target, static_cast<float>(seconds / this->duration()));
     }
-    void finish(Run& run) override { apply_(run.target, 1); }
+    void finish(Run& run) override { (*apply_)(run.target, 1); }
 
 private:
-    std::function<Apply(Node&)> begin_;
-    Apply apply_;
+    Begin begin_;
+    std::optional<std::invoke_result_t<Begin&, Node&>> apply_;
 };
 
 class Delay final : public TimedMotion<Delay> {
@@ -32,18 +35,31 @@ public:
     using TimedMotion::TimedMotion;
 };
 
-class Instant final : public TimedMotion<Instant> {
+template <class Act>
+class Instant final : public TimedMotion<Instant<Act>> {
 public:
-    explicit Instant(std::function<void(Run&)> act) : TimedMotion(0), act_(std::move(act)) {}
+    explicit Instant(Act act) : TimedMotion<Instant<Act>>(0), act_(std::move(act)) {}
 
     void finish(Run& run) override { act_(run); }
 
 private:
-    std::function<void(Run&)> act_;
+    Act act_;
 };
 
-Action change(float seconds, std::function<Apply(Node&)> begin) {
-    return Action(std::make_unique<Change>(seconds, std::move(begin)));
+template <class Begin>
+Action change(float seconds, Begin begin) {
+    return Action(std::make_unique<Change<Begin>>(seconds, std::move(begin)));
+}
+
+template <class Act>
+Action instant(Act act) {
+    return Action(std::make_unique<Instant<Act>>(std::move(act)));
+}
+
+// At once, on the node.
+template <class Act>
+Action onNode(Act act) {
+    return instant([act = std::move(act)](Run& run) { act(run.target); });
 }
 
 // Exact at both ends.
@@ -60,8 +76,9 @@ std::uint8_t mixChannel(int from, int to, float t) {
 }
 
 // Follows `path(start, progress)`, carrying along whatever else moves the node meanwhile.
-Action follow(float seconds, std::function<Vec2(Vec2, float)> path) {
-    return change(seconds, [path = std::move(path)](Node& target) -> Apply {
+template <class Path>
+Action follow(float seconds, Path path) {
+    return change(seconds, [path = std::move(path)](Node& target) {
         return
             [path, start = target.position(), last = target.position(), drift = Vec2()](Node& node, float t) mutable {
                 drift += node.position() - last;
@@ -91,11 +108,11 @@ Vec2 spline(const std::vector<Vec2>& points, float tension, float t) {
                   along - static_cast<float>(i));
 }
 
-Apply turning(float from, float to) {
+auto turning(float from, float to) {
     return [=](Node& node, float t) { node.setRotation(mix(from, to, t)); };
 }
 
-Apply scaling(const Node& target, Vec2 to) {
+auto scaling(const Node& target, Vec2 to) {
     return [from = Vec2(target.scaleX(), target.scaleY()), to](Node& node, float t) {
         node.setScale(mix(from.x, to.x, t), mix(from.y, to.y, t));
     };
@@ -108,13 +125,13 @@ Action delay(float seconds) {
 }
 
 Action call(std::function<void()> callback) {
-    return Action(std::make_unique<Instant>([callback = std::move(callback)](Run&) {
+    return instant([callback = std::move(callback)](Run&) {
         if (callback) callback();
-    }));
+    });
 }
 
 Action callWith(std::function<void(Node&)> callback) {
-    return Action(std::make_unique<Instant>([callback = std::move(callback)](Run& run) { callback(run.target); }));
+    return instant([callback = std::move(callback)](Run& run) { callback(run.target); });
 }
 
 Action after(float seconds, std::function<void()> callback) {
@@ -126,22 +143,22 @@ Action tween(float seconds, std::function<void(Node&, float)> apply) {
 }
 
 Action show() {
-    return callWith([](Node& node) { node.setVisible(true); });
+    return onNode([](Node& node) { node.setVisible(true); });
 }
 
 Action hide() {
-    return callWith([](Node& node) { node.setVisible(false); });
+    return onNode([](Node& node) { node.setVisible(false); });
 }
 
 Action place(Vec2 position) {
-    return callWith([position](Node& node) { node.setPosition(position); });
+    return onNode([position](Node& node) { node.setPosition(position); });
 }
 
 Action removeSelf() {
-    return Action(std::make_unique<Instant>([](Run& run) {
+    return instant([](Run& run) {
         run.target.removeFromParent();
         run.stopped = false;  // for the rest of this step; a removed node takes no other
-    }));
+    });
 }
 
 Action moveTo(float seconds, Vec2 position) {
@@ -202,7 +219,7 @@ Action scaleBy(float seconds, float factorX, float factorY) {
 }
 
 Action fadeTo(float seconds, int opacity) {
-    return change(seconds, [opacity](Node& target) -> Apply {
+    return change(seconds, [opacity](Node& target) {
         return
             [from = target.opacity(), opacity](Node& node, float t) { node.setOpacity(mixChannel(from, opacity, t)); };
     });
@@ -217,7 +234,7 @@ Action fadeOut(float seconds) {
 }
 
 Action tintTo(float seconds, Color color) {
-    return change(seconds, [color](Node& target) -> Apply {
+    return change(seconds, [color](Node& target) {
         return [from = target.color(), color](Node& node, float t) {
             node.setColor(
                 {mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
@@ -226,7 +243,7 @@ Action tintTo(float seconds, Color color) {
 }
 
 Action blink(float seconds, int times) {
-    return change(seconds, [times](Node& target) -> Apply {
+    return change(seconds, [times](Node& target) {
         return [wasVisible = target.isVisible(), times](Node& node, float t) {
             node.setVisible(t >= 1 ? wasVisible : std::fmod(t * static_cast<float>(times), 1.0f) > 0.5f);
         };

@@ -30,14 +30,16 @@ void Activity::stepAll(float seconds) {
     ++currentStep;
     auto& list = busyList();
     const std::size_t count = list.size();
+    // Each pass looks again at the list, since a callback of the one before may have removed a node; a node with
+    // nothing of that kind is passed over without a call.
     for (std::size_t i = 0; i < count; ++i) {
-        if (list[i]) list[i]->stepActions(seconds);
+        if (list[i] && !list[i]->actions_.empty()) list[i]->stepActions(seconds);
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (list[i] && list[i]->updating_ && list[i]->isLive()) list[i]->node_.update(seconds);
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (list[i]) list[i]->stepTimers(seconds);
+        if (list[i] && !list[i]->timers_.empty()) list[i]->stepTimers(seconds);
     }
 
     std::size_t kept = 0;
@@ -61,11 +63,14 @@ void Activity::enlist() {
 }
 
 bool Activity::sweep() {
-    if (std::exchange(hasEnded_, false)) {
-        std::erase_if(actions_, [](const auto& playing) { return playing->run.stopped; });
-        std::erase_if(timers_, [](const auto& timer) { return timer->stopped; });
-    }
+    if (hasEnded_) drop();
     return updating_ || !actions_.empty() || !timers_.empty();
+}
+
+void Activity::drop() {
+    hasEnded_ = false;
+    std::erase_if(actions_, [](const auto& playing) { return playing->run.stopped; });
+    std::erase_if(timers_, [](const auto& timer) { return timer->stopped; });
 }
 
 void Activity::run(Action action, int tag) {

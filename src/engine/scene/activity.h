@@ -66,8 +66,10 @@ private:
     void stepActions(float seconds);
     void stepAction(Playing& playing, float seconds);
     void stepTimers(float seconds);
-    // Drops what has ended; true while anything is left.
+    // Drops what has ended; true while anything is left. It is asked of every busy node each frame and seldom has
+    // anything to drop, so the dropping is a call of its own.
     bool sweep();
+    void drop();
 
     static constexpr std::size_t kUnlisted = SIZE_MAX;
 

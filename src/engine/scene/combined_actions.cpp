@@ -30,6 +30,9 @@ public:
         if (std::exchange(started_, false)) action_.motion().stop();
     }
 
+    // Over for the run of actions together that holds it, which leaves it alone until that run starts again.
+    bool done = false;
+
 private:
     bool begin(Run& run) {
         if (!run.stopped && !std::exchange(started_, true)) action_.motion().start(run);
@@ -76,18 +79,20 @@ class Together final : public TimedMotion<Together> {
 public:
     Together(double seconds, std::vector<Part> parts) : TimedMotion(seconds), parts_(std::move(parts)) {}
 
-    void start(Run&) override { done_.assign(parts_.size(), false); }
+    void start(Run&) override {
+        for (Part& part : parts_) part.done = false;
+    }
     void seek(Run& run, double seconds) override {
-        for (std::size_t i = 0; i < parts_.size(); ++i) {
-            if (done_[i]) continue;
+        for (Part& part : parts_) {
+            if (part.done) continue;
             // The longest parts are left to `finish`, so that a curve can overshoot on them.
-            done_[i] = parts_[i].duration() < duration() && parts_[i].isOverAt(seconds);
-            done_[i] ? parts_[i].finish(run) : parts_[i].seek(run, seconds);
+            part.done = part.duration() < duration() && part.isOverAt(seconds);
+            part.done ? part.finish(run) : part.seek(run, seconds);
         }
     }
     void finish(Run& run) override {
-        for (std::size_t i = 0; i < parts_.size(); ++i) {
-            if (!done_[i]) parts_[i].finish(run);
+        for (Part& part : parts_) {
+            if (!part.done) part.finish(run);
         }
     }
     void stop() override {
@@ -96,7 +101,6 @@ public:
 
 private:
     std::vector<Part> parts_;
-    std::vector<bool> done_;
 };
 
 class Repeat final : public TimedMotion<Repeat> {

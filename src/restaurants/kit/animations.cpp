@@ -23,38 +23,40 @@ Action swelling(const Node& node, const Entrance& entrance, float growing) {
     const float x = node.scaleX();
     const float y = node.scaleY();
     if (entrance.swell <= 0) {
-        const Action grow = scaleTo(growing, x, y);
-        return entrance.growFor > 0 ? grow.eased(entrance.growEase) : grow;
+        Action grow = scaleTo(growing, x, y);
+        if (entrance.growFor > 0) return std::move(grow).eased(entrance.growEase);
+        return grow;
     }
-    const Action swell = scaleTo(growing, x * entrance.swell, y * entrance.swell).eased(entrance.growEase);
     const float held = std::max(entrance.shrinkAt - growing, 0.f);
-    return sequence(swell, delay(held), scaleTo(entrance.shrinkFor, x, y));
+    return sequence(scaleTo(growing, x * entrance.swell, y * entrance.swell).eased(entrance.growEase), delay(held),
+                    scaleTo(entrance.shrinkFor, x, y));
 }
 
 // Displaces a node that stands in its place, and lets it settle there.
 void settle(Node& node, const Entrance& entrance, float wait) {
     const float growing = entrance.growFor > 0 ? entrance.growFor : entrance.seconds;
-    const Action grow = swelling(node, entrance, growing);
-    const Action move = entrance.rise > 0 ? sequence(moveBy(entrance.seconds, Vec2{0, entrance.rise} - entrance.from),
-                                                     moveBy(entrance.fallFor, {0, -entrance.rise}))
-                                          : jumpBy(entrance.seconds, -entrance.from, entrance.jump);
+    Action grow = swelling(node, entrance, growing);
+    Action move = entrance.rise > 0 ? sequence(moveBy(entrance.seconds, Vec2{0, entrance.rise} - entrance.from),
+                                               moveBy(entrance.fallFor, {0, -entrance.rise}))
+                                    : jumpBy(entrance.seconds, -entrance.from, entrance.jump);
     const float rest = node.rotation();
     const float third = entrance.seconds / 3;
     const bool rocks = entrance.rock != Vec2{};
-    const Action turn = rocks ? sequence(rotateTo(third, rest + entrance.rock.x),
-                                         rotateTo(third, rest + entrance.rock.y), rotateTo(third, rest))
-                        : entrance.rotation != 0
-                            ? rotateBy(entrance.turnFor > 0 ? entrance.turnFor : entrance.seconds, -entrance.rotation)
-                            // Left free for a turn of the food's own as it lands.
-                            : delay(entrance.seconds);
+    Action turn = rocks ? sequence(rotateTo(third, rest + entrance.rock.x), rotateTo(third, rest + entrance.rock.y),
+                                   rotateTo(third, rest))
+                  : entrance.rotation != 0
+                      ? rotateBy(entrance.turnFor > 0 ? entrance.turnFor : entrance.seconds, -entrance.rotation)
+                      // Left free for a turn of the food's own as it lands.
+                      : delay(entrance.seconds);
     node.setPosition(node.position() + entrance.restsAt + entrance.from);
     node.setScale(node.scaleX() * entrance.scale.x, node.scaleY() * entrance.scale.y);
     if (!rocks) node.setRotation(rest + entrance.rotation);
     node.setVisible(wait <= 0 || entrance.waitsInView);
-    const Action coming = entrance.growFor > 0 || entrance.swell > 0
-                              ? together(grow, together(move, turn).eased(entrance.ease))
-                              : together(grow, move, turn).eased(entrance.ease);
-    node.run(sequence(delay(wait), engine::show(), coming));
+    // Moved into the whole rather than copied.
+    Action coming = entrance.growFor > 0 || entrance.swell > 0
+                        ? together(std::move(grow), together(std::move(move), std::move(turn)).eased(entrance.ease))
+                        : together(std::move(grow), std::move(move), std::move(turn)).eased(entrance.ease);
+    node.run(sequence(delay(wait), engine::show(), std::move(coming)));
 }
 
 // The swelling of a station at work, which its pulse stops on its own.
@@ -216,9 +218,9 @@ void ovenGlow(Node& light) {
     constexpr std::pair<float, float> kFade{0.6f, 0.8f};
     constexpr int kBright = 250;
     constexpr int kDim = 80;
-    const Action bright = fadeTo(lookFloat(kFade.first, kFade.second), kBright);
-    const Action dim = fadeTo(lookFloat(kFade.first, kFade.second), kDim);
-    light.run(forever(bright, dim));
+    Action bright = fadeTo(lookFloat(kFade.first, kFade.second), kBright);
+    Action dim = fadeTo(lookFloat(kFade.first, kFade.second), kDim);
+    light.run(forever(std::move(bright), std::move(dim)));
 }
 
 void quiver(Part& part, const Quiver& quiver) {
@@ -302,8 +304,8 @@ void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds, float 
 }
 
 Action flip(float seconds, float height, std::function<void()> turned) {
-    const Action over = sequence(scaleBy(seconds / 2, 1, 0.1f), call(std::move(turned)), scaleBy(seconds / 2, 1, 10));
-    return together(jumpBy(seconds, {}, height), over);
+    return together(jumpBy(seconds, {}, height),
+                    sequence(scaleBy(seconds / 2, 1, 0.1f), call(std::move(turned)), scaleBy(seconds / 2, 1, 10)));
 }
 
 Action sizzle(float reach) {
@@ -396,8 +398,8 @@ void rise(const Parts& parts, float seconds, float wait) {
             continue;
         }
         fill->setLevel(0);
-        const Action up = tween(seconds, [](Node& node, float done) { static_cast<Fill&>(node).setLevel(done); });
-        fill->run(sequence(delay(wait), up));
+        fill->run(sequence(delay(wait),
+                           tween(seconds, [](Node& node, float done) { static_cast<Fill&>(node).setLevel(done); })));
     }
 }
 
@@ -431,15 +433,16 @@ void hop(const Parts& parts, const Hop& hop) {
     float wait = hop.wait;
     for (Part* part : parts) {
         if (part->isActing()) continue;
-        const Action jump = jumpBy(hop.seconds, {}, hop.height);
+        Action jump = jumpBy(hop.seconds, {}, hop.height);
         if (hop.tall == Vec2{}) {
-            part->run(sequence(delay(wait), jump));
+            part->run(sequence(delay(wait), std::move(jump)));
         } else {
             const float own = part->style().scale;
-            part->run(sequence(delay(wait),
-                               together(jump, sequence(scaleTo(hop.seconds / 2, own * hop.tall.x, own * hop.tall.y),
-                                                       scaleTo(hop.seconds / 4, own * hop.wide.x, own * hop.wide.y),
-                                                       scaleTo(hop.seconds / 4, own)))));
+            part->run(sequence(
+                delay(wait),
+                together(std::move(jump), sequence(scaleTo(hop.seconds / 2, own * hop.tall.x, own * hop.tall.y),
+                                                   scaleTo(hop.seconds / 4, own * hop.wide.x, own * hop.wide.y),
+                                                   scaleTo(hop.seconds / 4, own)))));
         }
         wait += hop.stagger;
     }

@@ -167,9 +167,10 @@ void flicker(Node& node, int opacity, float seconds, float pause) {
 
 void flickerAtRandomPace(Node& node, const Flicker& flicker) {
     const auto seconds = [&] { return lookFloat(flicker.seconds.first, flicker.seconds.second); };
-    const Action toDim = fadeTo(seconds(), lookInt(flicker.dim.first, flicker.dim.second));
-    const Action toBright = fadeTo(seconds(), lookInt(flicker.bright.first, flicker.bright.second));
-    node.run(flicker.brightFirst ? forever(toBright, toDim) : forever(toDim, toBright));
+    Action toDim = fadeTo(seconds(), lookInt(flicker.dim.first, flicker.dim.second));
+    Action toBright = fadeTo(seconds(), lookInt(flicker.bright.first, flicker.bright.second));
+    node.run(flicker.brightFirst ? forever(std::move(toBright), std::move(toDim))
+                                 : forever(std::move(toDim), std::move(toBright)));
 }
 
 namespace {

@@ -107,7 +107,7 @@ Action runStream(const Pourer& jug, const Spout& spout, const Mouth& mouth, floa
     PartHolder* pourer = &jug.node;
     const float atSpot = placed(*pourer, pouringSpot(jug, spout, mouth), spout.tip, jug.scale).apply(spout.at).y;
     const float perPoint = 1 / (stream.height() * jug.scale);
-    const Action shorten = tween(seconds, [=](Node& node, float done) {
+    Action shorten = tween(seconds, [=](Node& node, float done) {
         float lengthened = 0;
         if (rocks) {
             const float spoutNow = placed(*pourer, pourer->position(), pourer->rotation(), jug.scale).apply(spout.at).y;
@@ -116,7 +116,8 @@ Action runStream(const Pourer& jug, const Spout& spout, const Mouth& mouth, floa
         }
         node.setScale(1, empty + (full - empty) * done + lengthened);
     });
-    return sequence(delay(wait), call([&stream, empty] { stream.setScale(1, empty); }), engine::show(), shorten);
+    return sequence(delay(wait), call([&stream, empty] { stream.setScale(1, empty); }), engine::show(),
+                    std::move(shorten));
 }
 
 // Holds the jug where it came to pour for `seconds`, rocking there if its spout says so.
