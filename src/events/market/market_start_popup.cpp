@@ -13,7 +13,7 @@ void MEvent_StartPopup::init() {
           {.font = kFontDisplay, .size = 55, .box = {375, 54}, .color = {255, 255, 0}, .outline = {{150, 56, 16}, 2}});
     label(phrase("Win levels to prepare and get exciting rewards!"), {675, 380},
           {.size = 35, .box = {340, 110}, .color = kInk});
-    picture("MEventStartTrolly.png", {383, 291});
+    picture("MEventStartTrolly.png", {393, 281});
     auto* timer = picture("MEventStartTimerBG.png", {674, 293});
     keepText(addLabel(timer, "", {105, 26}, {.size = 35, .box = {100, 32}}),
              [] { return eventCountdownText(kEventMarket); });

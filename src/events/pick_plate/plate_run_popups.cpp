@@ -15,14 +15,19 @@ constexpr const char* kVideoPlacement = "PPEventAdPlay";
 constexpr TextLook kHeadingLook{
     .font = kFontDisplay, .size = 60, .box = {460, 64}, .color = {255, 255, 0}, .outline = {{141, 67, 12}, 3}};
 
-// The run's gifts in their frame, with a note under them.
+// The run's gifts in their frame, with a note under them. The row stands a point above the frame's middle, so its
+// "Rewards" plate straddles the frame's top edge and leaves room above it for a line of text; the note keeps clear of
+// a second row of gifts and of the frame's bottom edge.
+constexpr Vec2 kGiftsAboveFrame{0, 1};
+constexpr Vec2 kNoteBelowFrame{0, 89};
+
 PlateGiftRow* addCollectedGifts(Node* parent, Vec2 center, const char* note) {
     createTPSprite(parent, "PPE_FailPopup.png", center);
-    auto* row = PlateGiftRow::addTo(parent, center + Vec2{0, 8});
+    auto* row = PlateGiftRow::addTo(parent, center + kGiftsAboveFrame);
     const std::vector<Gift> gifts = collectedPlateGifts();
     row->showGifts(gifts);
     if (gifts.empty()) addLabel(parent, phrase("No Rewards Collected!"), center, {.box = {440, 40}, .color = kInk});
-    addLabel(parent, note, center - Vec2{0, 85}, {.size = 27, .box = {460, 32}, .color = {170, 70, 30}});
+    addLabel(parent, note, center - kNoteBelowFrame, {.size = 27, .box = {460, 32}, .color = {170, 70, 30}});
     return row;
 }
 
@@ -35,7 +40,7 @@ void endRun(const Node& popup) {
 void PickPlate_FailPopup::init() {
     CommonCDPanel::addTo(this);
     label(phrase("Game Over"), {568, 590}, kHeadingLook);
-    label(phrase("You got the empty plate!"), {568, 554}, {.size = 36, .box = {500, 42}});
+    label(phrase("You got the empty plate!"), {568, 540}, {.size = 36, .box = {500, 42}});
     picture("PPE_FailFoodRays.png", {568, 181})->run(forever(rotateBy(7, 360)));
     picture("PPE_FailFood.png", {568, 186})->run(forever(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1), delay(2)));
     addCollectedGifts(content(), {568, 399}, phrase("Rewards will be lost if you giveup!"));

@@ -16,7 +16,9 @@ constexpr float kTallestPicture = 175;
 // A banner above and left of this point would run under the wallet.
 constexpr Vec2 kWalletCorner{238, 518};
 constexpr Color kTooDear{166, 166, 166};
-// An item at its top level stands its price button and picture at this opacity, a shade short of whole.
+// A locked item and an item at its top level stand their price button and picture a shade short of whole, each at
+// its own opacity, so the card's state reads from either node.
+constexpr int kLockedOpacity = 254;
 constexpr int kTopLevelOpacity = 253;
 
 MSSprite* standOnShelf(Node* shelves, std::string_view name, Vec2 foot, int z) {
@@ -67,7 +69,9 @@ void UpgradeCard::refresh() {
     priceLabel_->setVisible(isOnSale());
     coin_->setVisible(isOnSale());
     topLevelMark_->setVisible(state_ == State::AtTopLevel);
-    const int opacity = state_ == State::AtTopLevel ? kTopLevelOpacity : 255;
+    int opacity = 255;
+    if (state_ == State::Locked) opacity = kLockedOpacity;
+    if (state_ == State::AtTopLevel) opacity = kTopLevelOpacity;
     priceButton_->setOpacity(opacity);
     picture_->setOpacity(opacity);
 }
