@@ -38,8 +38,8 @@ void DeliveryBox_MainPopup::init() {
 
     auto* speech = picture("DeliveryBE_Desc.png", {670, 450});
     speech->setAnchor({1, 0.5f});
-    addLabel(speech, phrase("Collect chef's tickets and open delivery bags,Repeat"), centerOf(speech, {-10, 0}),
-             {.size = 35, .box = {290, 96}, .color = kGreenInk});
+    addLabel(speech, phrase("Collect chef's tickets and open delivery bags,Repeat"), centerOf(speech, {-5, 0}),
+             {.size = 35, .box = {245, 90}, .color = kGreenInk});
 
     for (int bag = 1; bag <= kBagCount; ++bag) addBag(bag);
     if (isHintAvailable) demonstrate();

@@ -11,9 +11,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kButtonPlace{568, 145};
+constexpr Vec2 kButtonPlace{568, 130};
 constexpr Size kButtonSize{253, 85};
-constexpr Vec2 kStatusPlace{568, 70};
+constexpr Vec2 kStatusPlace{568, 66};
 constexpr TextLook kStatusLook{.size = 30, .box = {400, 36}, .color = kInk};
 
 }  // namespace

@@ -29,6 +29,10 @@ ChatView::ChatView(TeamDialog& hub)
     addControls();
     showInput(false);
     scheduleUpdate();
+    // Hears every touch before the list, which keeps those that scroll it, and lets each go on.
+    add()->listen({.began = [this](const Touch&) { return isShown(); },
+                   .ended = [this](const Touch& touch) { noticeTap(touch.location); },
+                   .swallows = false});
 }
 
 void ChatView::addControls() {

@@ -13,8 +13,6 @@ public:
 
     void refresh() override;
     void leave() override { showInput(false); }
-    // A tap away from the open input closes it, and still does whatever else it does.
-    void noticeTap(engine::Vec2 world);
 
 protected:
     void update(float seconds) override;
@@ -28,6 +26,8 @@ private:
 
     // What the player does
     void addControls();
+    // A touch that ends away from the open input closes it, and still does whatever else it does.
+    void noticeTap(engine::Vec2 world);
     void showInput(bool open);
     void sendTyped();
     void askForHearts();

@@ -108,11 +108,6 @@ void FB_TeamPopup::update(float /*seconds*/) {
     pages_[selectedTab_].stale = false;
 }
 
-bool FB_TeamPopup::interceptTap(Vec2 world) {
-    static_cast<ChatView*>(pages_[kChat].view)->noticeTap(world);
-    return false;
-}
-
 void FB_TeamPopup::MemberJoinTeam() {
     closeDialogsAndShow(kMyTeam);
 }

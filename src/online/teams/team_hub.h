@@ -21,7 +21,6 @@ public:
 protected:
     void init() override;
     void update(float seconds) override;
-    bool interceptTap(engine::Vec2 world) override;
 
 private:
     struct Page {

@@ -39,7 +39,7 @@ FreePackOffer::Parts FreePackOffer::createFrame(bool diamonds, int amount, std::
         title(phrase("Free Pack"), {566, 514 + lift}, {476, 113}),
         label(message, {566, 268 + lift}, {.size = 26, .box = {350, 66}, .color = kInk}),
         addVideoButton(content(), buttonText, {566, 187 + lift}, {.size = {329, 90}, .fontSize = 28}, placement),
-        onTap(label(phrase("No Thanks"), {566, 118 + lift}, {.size = 28, .box = {300, 44}, .color = kInk}),
+        onTap(label(phrase("No Thanks"), {563.99f, 123 + lift}, {.size = 28, .box = {300, 44}, .color = kInk}),
               [this] { close(); }),
         closeButton({772, 522 + lift}),
     };
