@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/format.h"
 #include "engine/gfx/texture.h"
@@ -151,6 +154,10 @@ bool sameCanvas(const engine::Size& one, const engine::Size& other) {
     return std::abs(one.width - other.width) < 0.5f && std::abs(one.height - other.height) < 0.5f;
 }
 
+// Containers that an empty station does not show, as they come in with the first food: kitchen 46's cake plate
+// grows in under the first sponge.
+const std::map<int, std::vector<std::string>> kHiddenWhileEmpty{{46, {"T46_CakePlate1.png"}}};
+
 // The pictures that the kitchen shows at the start of its last shift, fully upgraded, which are empty: those of its
 // dishes left out. A dish's container is the one of them on the same canvas that it differs from least.
 std::vector<OnCard> emptyStations(int truck, const std::vector<OnCard>& dishes) {
@@ -158,6 +165,8 @@ std::vector<OnCard> emptyStations(int truck, const std::vector<OnCard>& dishes) 
     playtest::upgradeKitchen(truck);
     playtest::openShift(truck, shippedLevelCount(truck), 1);
     std::vector<std::string> pictures = playtest::images();
+    if (const auto hidden = kHiddenWhileEmpty.find(truck); hidden != kHiddenWhileEmpty.end())
+        pictures.insert(pictures.end(), hidden->second.begin(), hidden->second.end());
     std::ranges::sort(pictures);
     pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
     std::vector<OnCard> stations;

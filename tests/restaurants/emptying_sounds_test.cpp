@@ -136,7 +136,7 @@ const std::map<std::string, int> kPickOf{
     // Kitchen 45.
     {"T45_BakedPlate1.png", 1}, {"T45_BlueberryGlass1.png", 4}, {"T45_SandwichPlate1.png", 3}, {"T45_ShrimpPlate1.png", 2}, {"T45_StrawberryGlass1.png", 4},
     // Kitchen 46.
-    {"T46_CakePlate1.png", 3}, {"T46_SoupBowl1.png", 7}, {"T46_TailPlate1.png", 1}, {"T46_PorkPlate1.png", 2},
+    {"T46_CakePlate0.png", 3}, {"T46_SoupBowl1.png", 7}, {"T46_TailPlate1.png", 1}, {"T46_PorkPlate1.png", 2},
     // The event kitchen.
     {"BUE_ET1_BurgerPlate1.png", 2}, {"BUE_ET1_CandyPlate1.png", 7}, {"BUE_ET1_DrinkGlass1.png", 4}, {"BUE_ET1_MSPlate1.png", 1},
 

@@ -259,9 +259,9 @@ void T30_FishAmok::setupAmok() {
     auto& pots = add(Cookers{
         .firstIdentity = kStovePots,
         .item = kStove,
-        .slots = {{.at = {588, 284}, .z = 10, .bar = Vec2{579, 248}},
-                  {.at = {522, 321}, .z = 9, .bar = Vec2{500, 295}},
-                  {.at = {602, 337}, .z = 8, .bar = Vec2{637, 316}}},
+        .slots = {{.at = {588, 273}, .z = 10, .bar = Vec2{579, 237}},
+                  {.at = {519, 332}, .z = 9, .bar = Vec2{497, 306}},
+                  {.at = {605, 337}, .z = 8, .bar = Vec2{640, 316}}},
         .look = {.picture = "KQ2T30_AMK_GrillerFood0.png",
                  .parts = kStovePotParts,
                  .dress = dressStovePot,

@@ -480,7 +480,7 @@ constexpr const char* kStream = "Stream";
 constexpr const char* kTank = "Tank";
 constexpr int kJugJuiceFrames = 15;
 constexpr int kStreamFrames = 11;
-constexpr Vec2 kPressSpout{45, 80};
+constexpr Vec2 kPressSpout{45, 68};
 constexpr Vec2 kJuiceBelow{0, -40};
 constexpr float kJuiceSquat = 0.7f;
 constexpr float kRisesFrom = 0.2f;

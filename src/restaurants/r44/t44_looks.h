@@ -35,9 +35,10 @@ inline constexpr float kSideScale = 1.12f;
 
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kJuiceTopAt{105, 200};
-// The juicer and the glasses stand by the middle of their feet. The juicer's foot is under the screen's edge, so its
-// picture is drawn 12 points above the foot.
+// The juicer and the glasses stand by the middle of their feet. The juicer's foot is under the screen's edge and its
+// picture stands 12 points above it, so that its canvas, 104 points high, ends where it shows.
 inline constexpr engine::Vec2 kFoot{0.5, 0};
+inline constexpr engine::Vec2 kJuicerFoot{0.5, -12.f / 104};
 inline constexpr engine::Vec2 kWaffleTopAt{375, 200};
 inline constexpr engine::Vec2 kChickenTopAt{680, 200};
 inline constexpr engine::Vec2 kSideTopAt{965, 200};

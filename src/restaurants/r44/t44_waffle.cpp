@@ -333,7 +333,7 @@ void T44_Waffle::setupJuice() {
         .identity = kJug,
         .item = kJuicer,
         .slot = {.at = {109, -9}, .z = 2, .bar = Vec2{43, 64}},
-        .look = {.picture = "T44_Jug1.png", .dress = dressJuicer, .anchor = kFoot},
+        .look = {.picture = "T44_Jug1.png", .dress = dressJuicer, .anchor = kJuicerFoot},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses,
                   .layer = kJuiceLayer,
