@@ -228,7 +228,7 @@ void T14_CreamRoll::setupCreamRoll() {
     add(Topping{
         .identity = kCreamBowl,
         .item = kCream,
-        .slot = {{318, 318}, 10},
+        .slot = {{315, 321}, 10},
         .look = {"T14_Roll_Cream1.png", {{"T14_Roll_Cream%d.png", 2, 6}}},
         .gives =
             {.onto = plates, .layer = kCreamLayer, .needs = {kRollLayer}, .sound = kSoundCream, .entrance = kDollop},

@@ -136,7 +136,7 @@ void T17_CresentRoll::setupCookie() {
     auto& bowls = add(Containers{
         .firstIdentity = kCookieBowls,
         .capacityOf = kCookieOven,
-        .slots = {{{1036, 184}, 5}, {{990, 265}, 4, 0.9f}, {{958, 335}, 3, 0.8f}},
+        .slots = {{{1026, 184}, 5}, {{980, 265}, 4, 0.9f}, {{958, 335}, 3, 0.8f}},
         .look = {.picture = "T17_CookieBowl_1.png", .parts = kCookieBowlParts},
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
@@ -236,7 +236,7 @@ void T17_CresentRoll::setupSausage() {
     auto& plates = add(Containers{
         .firstIdentity = kSausagePlates,
         .capacityOf = kSausagePlate,
-        .slots = {{{898, 173}, 6}, {{850, 266}, 5, 0.9f}, {{825, 349}, 4, 0.8f}},
+        .slots = {{{898, 173}, 6}, {{858, 266}, 5, 0.9f}, {{825, 349}, 4, 0.8f}},
         .look = {.picture = "T17_Sausage_Plate_1.png", .parts = kSausagePlateParts},
         .dishes = {{kSausage, {kSausageLayer}},
                    {kYellowSausage, {kSausageLayer, kYellowSauceLayer}},

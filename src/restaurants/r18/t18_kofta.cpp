@@ -157,7 +157,7 @@ void T18_Kofta::setupMacarons() {
     add(Topping{
         .identity = kGreenBox,
         .item = kGreenMacarons,
-        .slot = {{167, 238}, 8},
+        .slot = {{170, 238}, 8},
         .look = {"T18_GreenBox1.png", {{"T18_GreenBox%d.png", 2, 4}}},
         .gives = {.onto = plate,
                   .layer = kGreenLayer,
@@ -184,8 +184,8 @@ void T18_Kofta::setupKebab() {
     });
     auto& pans = add(fryingPans(kKebabPans, kKebabPan,
                                 {{.at = {294, 171}, .z = 10, .bar = Vec2{257, 215}},
-                                 {.at = {332, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{289, 292}, .barScale = 0.9f},
-                                 {.at = {356, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{317, 361}, .barScale = 0.8f}},
+                                 {.at = {324, 258}, .z = 9, .scale = 0.9f, .bar = Vec2{281, 292}, .barScale = 0.9f},
+                                 {.at = {344, 337}, .z = 8, .scale = 0.81f, .bar = Vec2{305, 361}, .barScale = 0.8f}},
                                 {.picture = "T18_KebabPan1.png",
                                  .parts = kKebabPanParts,
                                  .dress = dressPan("T18_KebabOil%d.png", 0.9f, 2),

@@ -142,7 +142,7 @@ void T20_CutletRice::setupWaffle() {
     add(Machine{
         .identity = kOven,
         .item = kWaffleOven,
-        .slot = {.at = {1010, 80}, .z = 2, .bar = Vec2{959, 42}},
+        .slot = {.at = {1008, 69}, .z = 2, .bar = Vec2{959, 42}},
         .look = {.picture = "T20_Oven1.png", .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates,
@@ -172,10 +172,10 @@ void T20_CutletRice::setupKebab() {
     auto& sticks = add(Cookers{
         .firstIdentity = kSticks,
         .item = kGriller,
-        .slots = {{.at = {496, 180}, .z = 4, .bar = Vec2{468, 123}},
-                  {.at = {577, 180}, .z = 5, .bar = Vec2{548, 120}},
-                  {.at = {663, 180}, .z = 6, .bar = Vec2{643, 122}},
-                  {.at = {732, 180}, .z = 7, .bar = Vec2{718, 121}}},
+        .slots = {{.at = {496, 172}, .z = 4, .bar = Vec2{468, 123}},
+                  {.at = {577, 175}, .z = 5, .bar = Vec2{548, 120}},
+                  {.at = {663, 173}, .z = 6, .bar = Vec2{643, 122}},
+                  {.at = {732, 174}, .z = 7, .bar = Vec2{718, 121}}},
         .look = {"T20_Stick1.png", {}, dressStick},
         .hintTime = kHintHalfTime,
         .sound = "FIRE BBQ_TRUCK 20.mp3",
@@ -195,7 +195,7 @@ void T20_CutletRice::setupKebab() {
     add(Source{
         .identity = kMeatBox,
         .item = kMeat,
-        .slot = {{838, 112}, 9, kBoxScale},
+        .slot = {{846, 114}, 9, kBoxScale},
         .look = {"T20_MeatBox1.png", {{"T20_MeatBox%d.png", 2, 6}}},
         .gives = {.onto = sticks, .layer = kChickenOnStick, .entrance = kSkewerOn},
         .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .onArrive = wobbleKebab},
@@ -211,7 +211,7 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& plates = add(Containers{
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
-        .slots = {{{372, 152}, 9}, {{390, 250}, 8, 0.95f}, {{406, 332}, 7, 0.88f}},
+        .slots = {{{369, 151}, 9}, {{392, 249}, 8, 0.95f}, {{406, 332}, 7, 0.88f}},
         .look = {.picture = "T20_CutletPlate1.png", .parts = kCutletPlateParts},
         .dishes = {{kRiceCutlet, withRice},
                    {kCutletSpinach, {kTikkiLayer, kRiceLayer, kSpinachLayer}},
@@ -222,9 +222,9 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kRiceBoiler,
-        .slots = {{.at = {86, 146}, .z = 9, .bar = Vec2{147, 136}},
-                  {.at = {138, 244}, .z = 8, .scale = 0.9f, .bar = Vec2{190, 230}},
-                  {.at = {186, 330}, .z = 7, .scale = 0.8f, .bar = Vec2{236, 329}}},
+        .slots = {{.at = {84, 154}, .z = 9, .bar = Vec2{147, 136}},
+                  {.at = {137, 253}, .z = 8, .scale = 0.9f, .bar = Vec2{190, 230}},
+                  {.at = {184, 340}, .z = 7, .scale = 0.8f, .bar = Vec2{236, 329}}},
         .look = {"T20_Boiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
@@ -244,7 +244,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Source{
         .identity = kRiceBin,
         .item = kRawRice,
-        .slot = {{168, 58}, 2},
+        .slot = {{170, 47}, 2},
         .look = {"T20_RiceBin1.png", {{"T20_RiceBin%d.png", 2, 3}}},
         .gives = {.onto = boilers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.15f, .stagger = 0.035f}),
@@ -261,7 +261,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Topping{
         .identity = kSpinachBowl,
         .item = kSpinach,
-        .slot = {{282, 300}, 7, kBowlScale},
+        .slot = {{287, 306}, 7, kBowlScale},
         .look = {"T20_Spinach1.png", {{"T20_Spinach%d.png", 2, 9}}},
         .gives = {.onto = plates,
                   .layer = kSpinachLayer,
@@ -274,7 +274,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Topping{
         .identity = kDipBowl,
         .item = kDip,
-        .slot = {{250, 186}, 8, kBowlScale},
+        .slot = {{246, 184}, 8, kBowlScale},
         .look = {"T20_Dip1.png", {{"T20_Dip%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kDipLayer, .needs = withRice, .sound = kSoundCream, .onArrive = wobbleDip},
         .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.035f}),

@@ -114,9 +114,9 @@ void T21_PekingDuck::setupRice() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kRiceBoiler,
-        .slots = {{.at = {243, 120}, .z = 9, .bar = Vec2{285, 148}},
-                  {.at = {277, 212}, .z = 8, .scale = 0.9f, .bar = Vec2{316, 246}},
-                  {.at = {307, 294}, .z = 7, .scale = 0.8f, .bar = Vec2{337, 319}}},
+        .slots = {{.at = {243, 124}, .z = 9, .bar = Vec2{285, 148}},
+                  {.at = {277, 210}, .z = 8, .scale = 0.9f, .bar = Vec2{316, 246}},
+                  {.at = {307, 288}, .z = 7, .scale = 0.8f, .bar = Vec2{337, 319}}},
         .look = {"T21_RiceBoiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives =
@@ -207,7 +207,7 @@ void T21_PekingDuck::setupDuck() {
     add(Source{
         .identity = kDuckRack,
         .item = kRawDuck,
-        .slot = {{685, 50}, 2},
+        .slot = {{685, 41}, 2},
         .look = {"T21_DuckRack1.png", {{"T21_DuckRack%d.png", 2, 7, {.name = kRackDuck}}, {"T21_DuckRack8.png"}}},
         .gives = {.onto = pans, .layer = kDuckInPan, .entrance = kSlideIn},
         .then = {.onto = plates, .layer = kDuckLayer, .fit = Fit::Any, .sound = kSoundAdd, .onArrive = landDuck},

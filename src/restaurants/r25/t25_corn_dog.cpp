@@ -151,7 +151,7 @@ void T25_CornDog::setupToast(GroupRef soupPlates) {
     add(Machine{
         .identity = kToasterMachine,
         .item = kToaster,
-        .slot = {.at = {1041, 104}, .z = 13, .bar = Vec2{982, 110}},
+        .slot = {.at = {1041, 110}, .z = 13, .bar = Vec2{982, 110}},
         .look = {.picture = "T25_Toaster1.png", .dress = dressToaster},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -198,7 +198,7 @@ void T25_CornDog::setupFrenchBread() {
     });
     add(Source{
         .identity = kRawBread,
-        .slot = {{620, 50}, 10},
+        .slot = {{612, 47}, 10},
         .look = {"T25_BreadRaw1.png", {{"T25_BreadRaw%d.png", 2, 8}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts(kSpringOff),
@@ -251,7 +251,7 @@ void T25_CornDog::setupCornDog() {
     auto& cornDogPlates = add(Containers{
         .firstIdentity = kCornDogPlates,
         .capacityOf = kOven,
-        .slots = {{{294, 168}, 9}, {{318, 250}, 8, 0.9f}},
+        .slots = {{{294, 165}, 9}, {{320, 246}, 8, 0.9f}},
         .look = {.picture = "T25_CornDogPlate1.png", .parts = kCornDogPlateParts},
         .dishes = {{kCornDog, {kCornDogLayer}}, {kCornDogDip, {kCornDogLayer, kDipLayer}}},
         .resetSound = "PICK 5_COMMON.mp3",
@@ -280,7 +280,7 @@ void T25_CornDog::setupCornDog() {
         auto& sausagePlates = add(Containers{
             .firstIdentity = kSausagePlates,
             .capacityOf = kOven,
-            .slots = {{{150, 232}, 9}, {{196, 324}, 8, 0.9f}},
+            .slots = {{{158, 230}, 9}, {{196, 324}, 8, 0.9f}},
             .look = {.picture = "T25_SausagePlate1.png", .parts = kSausagePlateParts},
             .dishes = {{kSausage, {kSausageLayer}}},
             .resetSound = "PICK 3_COMMON.mp3",

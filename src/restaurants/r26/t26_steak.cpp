@@ -125,7 +125,7 @@ void T26_Steak::setupPie() {
     auto& plates = add(Containers{
         .firstIdentity = kPiePlates,
         .capacityOf = kPieOven,
-        .slots = {{{104, 172}, 9}, {{148, 262}, 8, 0.9f}, {{188, 342}, 7, 0.8f}},
+        .slots = {{{106, 159}, 9}, {{155, 252}, 8, 0.9f}, {{188, 342}, 7, 0.8f}},
         .look = {.picture = "T26_PiePlate1.png", .parts = kPiePlateParts},
         .dishes = {{kPie, pie}, {kPieCream, {kPieLayer, kCreamLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -134,7 +134,7 @@ void T26_Steak::setupPie() {
     auto& oven = add(Machine{
         .identity = kPieOvenMachine,
         .item = kPieOven,
-        .slot = {.at = {112, 62}, .z = 2, .bar = Vec2{80, 31}},
+        .slot = {.at = {126, 66}, .z = 2, .bar = Vec2{80, 31}},
         .look = {.picture = "T26_PieOven1.png", .dress = dressOven},
         .startsBy = StartsBy::Food,
         .hintTime = kHintHalfTime,
@@ -176,7 +176,7 @@ void T26_Steak::setupSteak() {
     auto& plates = add(Containers{
         .firstIdentity = kSteakPlates,
         .capacityOf = kSteakPlate,
-        .slots = {{{384, 166}, 9}, {{400, 258}, 8, 0.9f}, {{414, 342}, 7, 0.8f}},
+        .slots = {{{382, 160}, 9}, {{401, 255}, 8, 0.9f}, {{420, 338}, 7, 0.8f}},
         .look = {.picture = "T26_SteakPlate1.png", .parts = kSteakPlateParts},
         .dishes = {{kSteak, steak},
                    {kSteakDip, {kSteakLayer, kDipLayer}},
@@ -188,9 +188,9 @@ void T26_Steak::setupSteak() {
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
         .item = kMeatGriller,
-        .slots = {{.at = {538, 168}, .z = 9, .bar = Vec2{585, 133}},
-                  {.at = {540, 256}, .z = 8, .scale = 0.9f, .bar = Vec2{576, 235}},
-                  {.at = {540, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{575, 319}}},
+        .slots = {{.at = {540, 169}, .z = 9, .bar = Vec2{585, 133}},
+                  {.at = {544, 253}, .z = 8, .scale = 0.9f, .bar = Vec2{576, 235}},
+                  {.at = {540, 327}, .z = 7, .scale = 0.8f, .bar = Vec2{575, 319}}},
         .look = {"T26_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives =
@@ -245,8 +245,8 @@ void T26_Steak::setupTacos() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kTacosPan,
-        .slots = {{.at = {680, 166}, .z = 9, .bar = Vec2{728, 136}},
-                  {.at = {672, 256}, .z = 8, .scale = 0.9f, .bar = Vec2{725, 234}},
+        .slots = {{.at = {690, 167}, .z = 9, .bar = Vec2{728, 136}},
+                  {.at = {677, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{725, 234}},
                   {.at = {664, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{716, 322}}},
         .look = {"T26_TacosPan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
@@ -258,7 +258,7 @@ void T26_Steak::setupTacos() {
     });
     add(Source{
         .identity = kRawTacos,
-        .slot = {{684, 44}, 6},
+        .slot = {{693, 48}, 6},
         .look = {"T26_TacosRaw1.png", {{"T26_TacosRaw%d.png", 2, 9}}},
         .gives = {.onto = pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -266,7 +266,7 @@ void T26_Steak::setupTacos() {
     add(Topping{
         .identity = kOnionBowl,
         .item = kOnion,
-        .slot = {{838, 44}, 6},
+        .slot = {{848, 45}, 6},
         .look = {"T26_Onion1.png", {{"T26_Onion%d.png", 2, 8}}},
         .gives = {.onto = plates, .layer = kOnionLayer, .needs = filling, .sound = kSoundAdd, .entrance = kOnionIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -279,7 +279,7 @@ void T26_Steak::setupPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
         .capacityOf = kFridge,
-        .slots = {{{928, 178}, 9}, {{993, 178}, 9}, {{1058, 178}, 9}},
+        .slots = {{{935, 169}, 9}, {{1000, 172}, 9}, {{1064, 175}, 9}},
         .look = {.picture = "T26_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kPastryLayer}}},
         .servesFirstReady = true,
@@ -289,7 +289,7 @@ void T26_Steak::setupPastry() {
     add(Machine{
         .identity = kPastryFridge,
         .item = kFridge,
-        .slot = {.at = {1000, 62}, .z = 2, .bar = Vec2{953, 31}},
+        .slot = {.at = {1006, 66}, .z = 2, .bar = Vec2{953, 31}},
         .look = {.picture = "T26_Fridge1.png", .dress = dressFridge},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kPastryLayer, .entrance = kRiseOn},

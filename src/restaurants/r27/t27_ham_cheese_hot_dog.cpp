@@ -122,7 +122,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
     auto& plates = add(Containers{
         .firstIdentity = kWafflePlates,
         .capacityOf = kWafflePlate,
-        .slots = {{{808, 166}, 10}, {{780, 250}, 9, 0.9f}, {{756, 328}, 8, 0.8f}},
+        .slots = {{{808, 163}, 10}, {{778, 246}, 9, 0.9f}, {{753, 325}, 8, 0.8f}},
         .look = {.picture = "T27_WafflePlate1.png", .parts = kWafflePlateParts},
         .dishes = {{kWaffle, waffle},
                    {kWaffleIceCream, {kWaffleLayer, kIceCreamLayer}},
@@ -149,7 +149,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
     add(Source{
         .identity = kBatterBowl,
         .item = kWaffleRaw,
-        .slot = {{1004, 48}, 2},
+        .slot = {{1007, 46}, 2},
         .look = {.picture = "T27_BatterBowl1.png", .parts = kBatterBowlParts, .onTap = squashBowl},
         .gives = {irons},
         .onGive = pourBatter,
@@ -229,9 +229,9 @@ void T27_HamCheeseHotDog::setupHotDog() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
-        {kCabbageBowl, kCabbage, {{458, 242}, 8}, {"T27_Cabbage1.png", {{"T27_Cabbage%d.png", 2, 3}}},
+        {kCabbageBowl, kCabbage, {{459, 244}, 8}, {"T27_Cabbage1.png", {{"T27_Cabbage%d.png", 2, 3}}},
          kCabbageLayer, bun,                      {kOnionLayer},   kSoundAdd, kToppingIn, hop(0.03f)},
-        {kCheeseBoard, kCheese,  {{418, 328}, 7}, {"T27_Cheese1.png", {{"T27_Cheese%d.png", 2, 7}}},
+        {kCheeseBoard, kCheese,  {{422, 332}, 7}, {"T27_Cheese1.png", {{"T27_Cheese%d.png", 2, 7}}},
          kCheeseLayer,  {kBunLayer, kCabbageLayer}, {},            kSoundAdd, kToppingIn, hop(0.015f)},
         {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion%d.png", 2, 6}}},
          kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0.02f)},
