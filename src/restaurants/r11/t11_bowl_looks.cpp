@@ -116,6 +116,10 @@ void dressBreadBasket(Station& basket) {
 }
 
 void tossLoaves(Station& basket) {
+    // The loaves are tossed again only once the basket has stood still a moment after the last toss.
+    constexpr int kTossAction = 8862;
+    if (basket.isActing(kTossAction)) return;
+    basket.run(delay(0.59f), kTossAction);
     toss(basket.parts("Loose"), 20, 0.5f, 1.3f);
 }
 

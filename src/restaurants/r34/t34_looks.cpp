@@ -41,12 +41,13 @@ constexpr float kStreamStarts = 0.05f;
 constexpr float kStreamNarrows = 0.9f;
 constexpr float kStreamLean = -5;
 
-// The loops of simmering liquid and foam; the fryer's oil moves in eleven frames and the tea pot's steam in sixteen, a
-// twentieth of a second each.
-constexpr int kSimmerFrames = 8;
+// The loops of simmering liquid, a twentieth of a second a frame: the milk and the khir move in sixteen frames, the
+// fryer's oil in eleven and the tea pot's steam in sixteen. The fryer's foam is a loop of eight.
+constexpr int kKhirFrames = 16;
+constexpr int kFoamFrames = 8;
 constexpr int kFryerOilFrames = 11;
 constexpr int kTeaFrames = 16;
-constexpr float kOilAndTeaFrameSeconds = 0.05f;
+constexpr float kLoopFrameSeconds = 0.05f;
 
 // The dough rises into the oven this fast, and its raw look fades out over the last of the bake.
 constexpr float kRise = 0.2f;
@@ -131,7 +132,7 @@ void coolDown(Station& oven) {
 // Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
 void dressTeaPot(Station& pot) {
     decor::loopFrames(pot.addPart("T34_PotSteam1.png", {.name = kSteam}), "T34_PotSteam%d.png", 1, kTeaFrames,
-                      kOilAndTeaFrameSeconds);
+                      kLoopFrameSeconds);
 }
 
 // The date in front of the glass grows about its own middle, which stands here on the cup's canvas.
@@ -158,9 +159,8 @@ const PartRows kKhirPanParts{
 
 namespace {
 
-// The thick khir bubbles more slowly than the milk.
 void bubbleKhir(Part& khir) {
-    decor::loopFrames(khir, "T34_KhirReady%d.png", 1, kSimmerFrames, 0.12f);
+    decor::loopFrames(khir, "T34_KhirReady%d.png", 1, kKhirFrames, kLoopFrameSeconds);
 }
 
 void jitterGarnish(Node& garnish) {
@@ -171,7 +171,7 @@ void jitterGarnish(Node& garnish) {
 
 // The milk simmers with the rice, and the khir bubbles.
 void dressKhirPan(Station& pan) {
-    decor::loopFrames(pan.part(kTagRaw), "T34_KhirMilk%d.png", 1, kSimmerFrames, 0.08f);
+    decor::loopFrames(pan.part(kTagRaw), "T34_KhirMilk%d.png", 1, kKhirFrames, kLoopFrameSeconds);
     bubbleKhir(pan.part(kTagCooked));
     Part& jug = pan.addPart("T34_MilkJug.png", {.z = 2, .hidden = true, .name = kMilkJug});
     jug.addPart("T34_MilkStream.png", {.at = kMilkSpout,
@@ -263,7 +263,7 @@ const PartRows kFryerParts{
 // Bubbles rise through the oil under the fritters all the time.
 void dressFryer(Station& fryer) {
     Part& oil = fryer.addPart("T34_FryerOil1.png", {.z = 0});
-    decor::loopFrames(oil, "T34_FryerOil%d.png", 1, kFryerOilFrames, kOilAndTeaFrameSeconds);
+    decor::loopFrames(oil, "T34_FryerOil%d.png", 1, kFryerOilFrames, kLoopFrameSeconds);
     decor::addParticles(decor::window(oil, "T34_FryerOil1.png", oil.size().center(), 1), "CMNBubbleMin.plist", {})
         .setScale(0.85f);
     fryer.addPart("T34_FryerFoam1.png", {.z = kFoamZ, .hidden = true, .name = kFoam});
@@ -279,7 +279,7 @@ void fry(Station& fryer, float seconds) {
     anim::dropIn(fryer, {.off = {0, 30}, .every = 0.5f, .cookedWithLastRaw = true});
     Part& foam = fryer.part(kFoam);
     foam.restart();
-    decor::loopFrames(foam, "T34_FryerFoam%d.png", 1, kSimmerFrames, 0.07f);
+    decor::loopFrames(foam, "T34_FryerFoam%d.png", 1, kFoamFrames, 0.07f);
     foam.run(anim::showFor(kFoamWait, seconds * kFoamShare));
 }
 
