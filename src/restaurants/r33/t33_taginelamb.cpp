@@ -163,7 +163,7 @@ void T33_Taginelamb::setupTagine() {
         .item = kTaginePan,
         .slots = {{.at = {396, 147}, .z = 10, .bar = Vec2{444, 156}},
                   {.at = {416, 230}, .z = 9, .scale = 0.95f, .bar = Vec2{460, 234}},
-                  {.at = {431, 305}, .z = 8, .scale = 0.88f, .bar = Vec2{472, 303}}},
+                  {.at = {431, 306}, .z = 8, .scale = 0.88f, .bar = Vec2{472, 303}}},
         .look = {"T33_Tagine1.png", kTagineParts, dressTagine},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kLambLayer, .sound = kSoundAdd, .entrance = kLambIn},
