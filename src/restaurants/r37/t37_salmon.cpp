@@ -252,7 +252,7 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
     add(Topping{
         .identity = kPineappleTray,
         .item = kPineappleStorage,
-        .slot = {{944, 173}, 10, kToppingScale},
+        .slot = {{937, 173}, 10, kToppingScale},
         .look = {"T37_PineTray1.png"},
         .gives = {.onto = plates,
                   .layer = kPineLayer,
