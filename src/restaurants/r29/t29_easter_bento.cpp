@@ -137,7 +137,7 @@ void T29_EasterBento::setupToast() {
     auto& plates = add(Containers{
         .firstIdentity = kToastPlates,
         .capacityOf = kToaster,
-        .slots = {{{772, 153}, 11}, {{755, 245}, 10, 0.9f}, {{740, 327}, 9, 0.8f}},
+        .slots = {{{772, 153}, 11}, {{751, 247}, 10, 0.9f}, {{735, 329}, 9, 0.8f}},
         .look = {.picture = "KQ2T29_Bread_Plate1.png", .parts = kToastPlateParts},
         .dishes = {{kToast, toast},
                    {kToastSauce, {kToastLayer, kSauceLayer}},

@@ -154,7 +154,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
     add(Topping{
         .identity = kRoseBowl,
         .item = kRose,
-        .slot = {{56, 66}, 11},
+        .slot = {{52, 61}, 11},
         .look = {"T32_Rose1.png", {{"T32_Rose%d.png", 2, 16}}},
         .gives =
             {.onto = plates, .layer = kRoseLayer, .needs = {kHalwaLayer}, .sound = kSoundAdd, .entrance = kPetalsIn},
@@ -220,7 +220,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
     add(Source{
         .identity = kEggTray,
         .item = kEggRaw,
-        .slot = {{886, 56}, 10},
+        .slot = {{877, 52}, 10},
         .look = {"T32_EggTray1.png", {{"T32_EggTray%d.png", 2, 16}}},
         .gives = {boilers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.008f}),

@@ -149,7 +149,7 @@ void T33_Taginelamb::setupTagine() {
     auto& plates = add(Containers{
         .firstIdentity = kTaginePlates,
         .capacityOf = kTaginePlate,
-        .slots = {{{545, 160}, 9}, {{545, 240}, 8, 0.95f}, {{546, 315}, 7, 0.88f}},
+        .slots = {{{545, 157}, 9}, {{545, 237}, 8, 0.95f}, {{546, 312}, 7, 0.88f}},
         .look = {.picture = "T33_TaginePlate1.png", .parts = kTaginePlateParts},
         .dishes = {{kTagineLamb, lamb},
                    {kLambKuboos, {kLambLayer, kKuboosLayer}},
@@ -161,9 +161,9 @@ void T33_Taginelamb::setupTagine() {
     auto& pans = add(Cookers{
         .firstIdentity = kTaginePans,
         .item = kTaginePan,
-        .slots = {{.at = {396, 155}, .z = 10, .bar = Vec2{444, 156}},
-                  {.at = {414, 236}, .z = 9, .scale = 0.95f, .bar = Vec2{460, 234}},
-                  {.at = {430, 312}, .z = 8, .scale = 0.88f, .bar = Vec2{472, 303}}},
+        .slots = {{.at = {396, 147}, .z = 10, .bar = Vec2{444, 156}},
+                  {.at = {416, 230}, .z = 9, .scale = 0.95f, .bar = Vec2{460, 234}},
+                  {.at = {431, 306}, .z = 8, .scale = 0.88f, .bar = Vec2{472, 303}}},
         .look = {"T33_Tagine1.png", kTagineParts, dressTagine},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kLambLayer, .sound = kSoundAdd, .entrance = kLambIn},
@@ -178,7 +178,7 @@ void T33_Taginelamb::setupTagine() {
     add(Source{
         .identity = kLambTray,
         .item = kLambRaw,
-        .slot = {{388, 50}, 11},
+        .slot = {{388, 47}, 11},
         .look = {"T33_LambTray1.png", {{"T33_LambTray%d.png", 2, 7}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -186,7 +186,7 @@ void T33_Taginelamb::setupTagine() {
     add(Topping{
         .identity = kTomatoBowl,
         .item = kTomato,
-        .slot = {{668, 320}, 6},
+        .slot = {{668, 314}, 6},
         .look = {"T33_Tomato1.png", {{"T33_Tomato%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kTomatoLayer,
@@ -229,7 +229,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
     add(Source{
         .identity = kDough,
         .item = kKuboosRaw,
-        .slot = {{545, 50}, 11},
+        .slot = {{534, 46}, 11},
         .look = {"T33_Dough1.png", {{"T33_Dough%d.png", 2, 6}}},
         .gives = {pan},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -289,7 +289,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
-        .slot = {{830, 55}, 11},
+        .slot = {{825, 51}, 11},
         .look = {"T33_Mayo1.png", {{"T33_Mayo2.png"}}},
         .gives = {.onto = plates, .layer = kMayoLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
@@ -315,7 +315,7 @@ void T33_Taginelamb::setupPastry() {
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
         .item = kPastryOven,
-        .slots = {{.at = {130, 78}, .z = 2, .bar = Vec2{156, 31}}},
+        .slots = {{.at = {134, 79}, .z = 2, .bar = Vec2{156, 31}}},
         .look = {"T33_Chiller1.png", kChillerParts, dressChiller},
         .gives = {.onto = plates, .layer = kPastryLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPastryIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",

@@ -64,7 +64,7 @@ const Bowl kOmeletteBowls[] = {
 const Bowl kSteakBowls[] = {
     {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", {"T35_GreenDip%d.png", 2, 3}, kDipLayer, kSoundAdd,
      kPlaceOn, anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.02f}},
-    {kFigBowl, kFig, {760, 304}, 7, "T35_Fig1.png", {"T35_Fig%d.png", 2, 12}, kFigLayer, kSoundAdd, kPlaceOn,
+    {kFigBowl, kFig, {757, 310}, 7, "T35_Fig1.png", {"T35_Fig%d.png", 2, 12}, kFigLayer, kSoundAdd, kPlaceOn,
      anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.015f}},
 };
 // clang-format on
@@ -226,7 +226,7 @@ void T35_OmletBbang::setupOmelette() {
     auto& plates = add(Containers{
         .firstIdentity = kOmelettePlates,
         .capacityOf = kOmelettePlate,
-        .slots = {{{506, 168}, 9, 1.05f}, {{512, 252}, 8, 1}, {{518, 330}, 7, 0.9f}},
+        .slots = {{{521, 168}, 9, 1.05f}, {{520, 248}, 8, 1}, {{520, 322}, 7, 0.9f}},
         .look = {.picture = "T35_OmelettePlate1.png", .parts = kOmelettePlateParts},
         .dishes = {{kOmelette, omelette},
                    {kOmeletteStrawberry, {kOmeletteLayer, kStrawberryLayer}},
@@ -237,9 +237,9 @@ void T35_OmletBbang::setupOmelette() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kFryPan,
-        .slots = {{.at = {376, 166}, .z = 9, .scale = 1.05f, .bar = Vec2{433, 170}},
-                  {.at = {384, 252}, .z = 8, .bar = Vec2{434, 258}},
-                  {.at = {392, 330}, .z = 7, .scale = 0.9f, .bar = Vec2{435, 337}}},
+        .slots = {{.at = {369, 167}, .z = 9, .scale = 1.05f, .bar = Vec2{433, 170}},
+                  {.at = {386, 250}, .z = 8, .bar = Vec2{434, 258}},
+                  {.at = {403, 327}, .z = 7, .scale = 0.9f, .bar = Vec2{435, 337}}},
         .look = {"T35_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         // The plate squashes tall, then wide, as the omelette lands on it, whatever it was doing.
@@ -270,7 +270,7 @@ void T35_OmletBbang::setupSteak() {
     auto& plates = add(Containers{
         .firstIdentity = kSteakPlates,
         .capacityOf = kSteakPlate,
-        .slots = {{{900, 166}, 9}, {{884, 254}, 8, 0.95f}, {{868, 334}, 7, 0.88f}},
+        .slots = {{{900, 166}, 9}, {{883, 256}, 8, 0.95f}, {{868, 334}, 7, 0.88f}},
         .look = {.picture = "T35_SteakPlate1.png", .parts = kSteakPlateParts},
         .dishes = {{kSteak, steak},
                    {kSteakRice, {kSteakLayer, kRiceLayer}},
@@ -285,7 +285,7 @@ void T35_OmletBbang::setupSteak() {
         .firstIdentity = kGrills,
         .item = kGrill,
         // Each bar stands on its grill's front, over the knobs, clear of the steak.
-        .slots = {{.at = {1042, 166}, .z = 9, .bar = Vec2{1106, 197}},
+        .slots = {{.at = {1039, 163}, .z = 9, .bar = Vec2{1106, 197}},
                   {.at = {1030, 254}, .z = 8, .scale = 0.95f, .bar = Vec2{1098, 280}},
                   {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1082, 351}}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
@@ -302,7 +302,7 @@ void T35_OmletBbang::setupSteak() {
     });
     add(Source{
         .identity = kRawSteak,
-        .slot = {{1000, 48}, 6},
+        .slot = {{989, 52}, 6},
         .look = {"T35_SteakRaw1.png", {{"T35_SteakRaw%d.png", 2, 7}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),

@@ -171,7 +171,7 @@ void T37_Salmon::setupSalmon() {
     auto& plates = add(Containers{
         .firstIdentity = kSalmonPlates,
         .capacityOf = kSalmonPlate,
-        .slots = {{{800, 161}, 10, 1.05f}, {{780, 252}, 9}, {{762, 336}, 8, 0.92f}},
+        .slots = {{{794, 161}, 10, 1.05f}, {{773, 252}, 9}, {{753, 336}, 8, 0.92f}},
         .look = {.picture = "T37_SalmonPlate1.png", .parts = kSalmonPlateParts},
         .dishes = {{kSalmon, salmon},
                    {kSalmonPineapple, {kSalmonLayer, kPineLayer}},
@@ -209,7 +209,7 @@ void T37_Salmon::setupSalmon() {
     add(Topping{
         .identity = kChutneyBowl,
         .item = kGreenChutney,
-        .slot = {{918, 258}, 8, kToppingScale},
+        .slot = {{918, 250}, 8, kToppingScale},
         .look = {"T37_Chutney1.png", {{"T37_Chutney%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kChutneyLayer,
@@ -224,7 +224,7 @@ void T37_Salmon::setupSalmon() {
     add(Topping{
         .identity = kCheeseBoard,
         .item = kCheese,
-        .slot = {{878, 342}, 8, kToppingScale},
+        .slot = {{878, 339}, 8, kToppingScale},
         .look = {"T37_Cheese1.png", {{"T37_Cheese%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,
@@ -252,7 +252,7 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
     add(Topping{
         .identity = kPineappleTray,
         .item = kPineappleStorage,
-        .slot = {{944, 173}, 10, kToppingScale},
+        .slot = {{937, 173}, 10, kToppingScale},
         .look = {"T37_PineTray1.png"},
         .gives = {.onto = plates,
                   .layer = kPineLayer,

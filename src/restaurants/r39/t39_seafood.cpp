@@ -205,7 +205,7 @@ void T39_SeaFood::setupSausage() {
     add(Cookers{
         .firstIdentity = kFryerStation,
         .item = kFryer,
-        .slots = {{.at = {839, 62}, .z = 12, .bar = Vec2{895, 51}}},
+        .slots = {{.at = {839, 54}, .z = 12, .bar = Vec2{895, 51}}},
         .look = {"T39_Fryer1.png", kFryerParts, dressFryer},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,

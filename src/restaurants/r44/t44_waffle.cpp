@@ -128,7 +128,7 @@ void T44_Waffle::setupWaffle() {
     add(Source{
         .identity = kBatterJug,
         .item = kBatter,
-        .slot = {{262, 52}, 9},
+        .slot = {{258, 48}, 9},
         .look = {"T44_Batter1.png",
                  {{"T44_BatterSwirl1.png", {.hidden = true, .name = kSwirl}}, {"T44_Batter2.png", {.name = kWhisk}}}},
         .gives = {.onto = irons},
