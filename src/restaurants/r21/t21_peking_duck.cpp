@@ -114,9 +114,10 @@ void T21_PekingDuck::setupRice() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kRiceBoiler,
-        .slots = {{.at = {243, 124}, .z = 9, .bar = Vec2{285, 148}},
-                  {.at = {277, 210}, .z = 8, .scale = 0.9f, .bar = Vec2{316, 246}},
-                  {.at = {307, 288}, .z = 7, .scale = 0.8f, .bar = Vec2{337, 319}}},
+        // A few points apart from their designed places, where each boiler's box would run into the next one's.
+        .slots = {{.at = {243, 120}, .z = 9, .bar = Vec2{285, 148}},
+                  {.at = {277, 212}, .z = 8, .scale = 0.9f, .bar = Vec2{316, 246}},
+                  {.at = {307, 294}, .z = 7, .scale = 0.8f, .bar = Vec2{337, 319}}},
         .look = {"T21_RiceBoiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives =
