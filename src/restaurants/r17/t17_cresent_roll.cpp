@@ -120,8 +120,9 @@ void T17_CresentRoll::setupDrink() {
         .item = kMojitoMixer,
         // The mixer's and the pan's bars stand a point or two in from the screen's edges, which they would pass as they
         // spring in.
-        .slot = {.at = {94, 72}, .z = 10, .bar = Vec2{30, 33}},
-        .look = {.picture = "T17_Mixer.png", .dress = dressMixer},
+        .slot = {.at = {94, 12}, .z = 10, .bar = Vec2{30, 33}},
+        // It stands by a point low on its jug, a little left of its middle.
+        .look = {.picture = "T17_Mixer.png", .dress = dressMixer, .anchor = {0.6f, 0.2f}},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn, .onArrive = garnishMojito},
         .sound = "MIXER RUN_TRUCK 7.mp3",
@@ -136,7 +137,7 @@ void T17_CresentRoll::setupCookie() {
     auto& bowls = add(Containers{
         .firstIdentity = kCookieBowls,
         .capacityOf = kCookieOven,
-        .slots = {{{1026, 184}, 5}, {{980, 265}, 4, 0.9f}, {{958, 335}, 3, 0.8f}},
+        .slots = {{{1026, 184}, 5}, {{980, 265}, 4, 0.9f}, {{939, 335}, 3, 0.8f}},
         .look = {.picture = "T17_CookieBowl_1.png", .parts = kCookieBowlParts},
         .dishes = {{kCookies, {kCookieLayer}}},
         .servesFirstReady = true,
@@ -270,7 +271,7 @@ void T17_CresentRoll::setupSausage() {
     add(Machine{
         .identity = kPan,
         .item = kSausagePan,
-        .slot = {.at = {735, 52}, .z = 7, .bar = Vec2{650, 31}},
+        .slot = {.at = {735, 46}, .z = 7, .bar = Vec2{650, 31}},
         .look = {.picture = "T17_SausagePan.png", .dress = dressPan},
         .runsWhenFull = true,
         .gives = {.onto = stored, .sound = kSoundAdd, .soundOnce = true, .onArrive = storeSausage},
@@ -283,7 +284,7 @@ void T17_CresentRoll::setupSausage() {
     add(Topping{
         .identity = kRedSauceBottle,
         .item = kRedSauce,
-        .slot = {{665, 300}, 5},
+        .slot = {{665, 341}, 5},
         .look = {"T17_RedSauce.png"},
         .gives = {.onto = plates,
                   .layer = kRedSauceLayer,
@@ -295,7 +296,7 @@ void T17_CresentRoll::setupSausage() {
     add(Topping{
         .identity = kYellowSauceBottle,
         .item = kYellowSauce,
-        .slot = {{727, 300}, 5},
+        .slot = {{712, 266}, 5},
         .look = {"T17_YellowSauce.png"},
         .gives = {.onto = plates,
                   .layer = kYellowSauceLayer,
