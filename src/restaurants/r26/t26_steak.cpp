@@ -125,7 +125,7 @@ void T26_Steak::setupPie() {
     auto& plates = add(Containers{
         .firstIdentity = kPiePlates,
         .capacityOf = kPieOven,
-        .slots = {{{106, 159}, 9}, {{155, 252}, 8, 0.9f}, {{188, 342}, 7, 0.8f}},
+        .slots = {{{106, 159}, 9}, {{155, 252}, 8, 0.9f}, {{202, 334}, 7, 0.8f}},
         .look = {.picture = "T26_PiePlate1.png", .parts = kPiePlateParts},
         .dishes = {{kPie, pie}, {kPieCream, {kPieLayer, kCreamLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -134,7 +134,7 @@ void T26_Steak::setupPie() {
     auto& oven = add(Machine{
         .identity = kPieOvenMachine,
         .item = kPieOven,
-        .slot = {.at = {126, 66}, .z = 2, .bar = Vec2{80, 31}},
+        .slot = {.at = {126, 66}, .z = 2, .bar = Vec2{94, 31}},
         .look = {.picture = "T26_PieOven1.png", .dress = dressOven},
         .startsBy = StartsBy::Food,
         .hintTime = kHintHalfTime,
@@ -148,7 +148,7 @@ void T26_Steak::setupPie() {
     });
     add(Source{
         .identity = kRawPie,
-        .slot = {{258, 44}, 3},
+        .slot = {{333, 36}, 3},
         .look = {"T26_PieRaw1.png", {{"T26_PieRaw2.png"}}, dressRawPie},
         .gives = {.onto = oven},
         .onGive = takePie,
@@ -188,9 +188,9 @@ void T26_Steak::setupSteak() {
     auto& grills = add(Cookers{
         .firstIdentity = kGrills,
         .item = kMeatGriller,
-        .slots = {{.at = {540, 169}, .z = 9, .bar = Vec2{585, 133}},
-                  {.at = {544, 253}, .z = 8, .scale = 0.9f, .bar = Vec2{576, 235}},
-                  {.at = {540, 327}, .z = 7, .scale = 0.8f, .bar = Vec2{575, 319}}},
+        .slots = {{.at = {540, 169}, .z = 9, .bar = Vec2{587, 134}},
+                  {.at = {544, 253}, .z = 8, .scale = 0.9f, .bar = Vec2{580, 232}},
+                  {.at = {540, 327}, .z = 7, .scale = 0.8f, .bar = Vec2{575, 308}}},
         .look = {"T26_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives =
@@ -201,7 +201,7 @@ void T26_Steak::setupSteak() {
     });
     add(Source{
         .identity = kRawSteak,
-        .slot = {{500, 44}, 6},
+        .slot = {{534, 38}, 6},
         .look = {"T26_SteakRaw1.png", {{"T26_SteakRaw%d.png", 2, 5}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -222,7 +222,7 @@ void T26_Steak::setupSteak() {
     add(Topping{
         .identity = kDipBowl,
         .item = kDip,
-        .slot = {{262, 156}, 7},
+        .slot = {{242, 148}, 7},
         .look = {"T26_Dip1.png", {{"T26_Dip2.png", {.name = kUtensilPart}}}},
         .gives = {.onto = plates, .layer = kDipLayer, .needs = steak, .sound = kSoundCream, .entrance = kHopIn},
         .onGive = stirTwice,
@@ -245,8 +245,8 @@ void T26_Steak::setupTacos() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kTacosPan,
-        .slots = {{.at = {690, 167}, .z = 9, .bar = Vec2{728, 136}},
-                  {.at = {677, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{725, 234}},
+        .slots = {{.at = {690, 167}, .z = 9, .bar = Vec2{738, 137}},
+                  {.at = {677, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{730, 235}},
                   {.at = {664, 338}, .z = 7, .scale = 0.8f, .bar = Vec2{716, 322}}},
         .look = {"T26_TacosPan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
@@ -289,7 +289,7 @@ void T26_Steak::setupPastry() {
     add(Machine{
         .identity = kPastryFridge,
         .item = kFridge,
-        .slot = {.at = {1006, 66}, .z = 2, .bar = Vec2{953, 31}},
+        .slot = {.at = {1006, 66}, .z = 2, .bar = Vec2{959, 32}},
         .look = {.picture = "T26_Fridge1.png", .dress = dressFridge},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kPastryLayer, .entrance = kRiseOn},
