@@ -111,13 +111,13 @@ void T18_Kofta::setupPlayArea() {
 
 // One plate takes macarons of any of the three colours, in any order; each set of colours is its own dish.
 void T18_Kofta::setupMacarons() {
-    addScenery("T18_MacaronTop.png", {128, 242}, kWorktopZ);
+    addScenery("T18_MacaronTop.png", {138, 242}, kWorktopZ);
     const int pink = kPinkLayer;
     const int yellow = kYellowLayer;
     const int green = kGreenLayer;
     auto& plate = add(Containers{
         .firstIdentity = kMacaronPlate,
-        .slots = {{{195, 323}, 7}},
+        .slots = {{{200, 323}, 7}},
         .look = {.picture = "T18_MacaronPlate1.png", .parts = kMacaronPlateParts},
         .dishes = {{kYellowPlate, {yellow}},
                    {kGreenPlate, {green}},
@@ -131,7 +131,7 @@ void T18_Kofta::setupMacarons() {
     add(Topping{
         .identity = kPinkBox,
         .item = kPinkMacarons,
-        .slot = {{75, 44}, 1},
+        .slot = {{130, 44}, 1},
         .look = {"T18_PinkBox1.png", {{"T18_PinkBox%d.png", 2, 6}}},
         .gives = {.onto = plate,
                   .layer = kPinkLayer,
@@ -199,7 +199,7 @@ void T18_Kofta::setupKebab() {
     add(Source{
         .identity = kKebabSource,
         .item = kRawKebab,
-        .slot = {{210, 35}, 10},
+        .slot = {{283, 35}, 10},
         .look = {"T18_KebabTray1.png", {{"T18_KebabTray%d.png", 2, 11}}},
         .gives = {.onto = pans},
         .onGive = kSourceHop,
@@ -207,14 +207,14 @@ void T18_Kofta::setupKebab() {
     add(Topping{
         .identity = kGravyPot,
         .item = kTomatoGravy,
-        .slot = {{335, 45}, 4},
+        .slot = {{436, 45}, 4},
         .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}, dressGravyPot},
         .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .onArrive = ladleGravy},
     });
     add(Topping{
         .identity = kLemonBoard,
         .item = kLemon,
-        .slot = {{455, 42}, 4},
+        .slot = {{594, 159}, 10},
         .look = {"T18_LemonBoard1.png", {{"T18_LemonBoard%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kLemonLayer,
@@ -266,7 +266,7 @@ void T18_Kofta::setupKofta() {
     add(Topping{
         .identity = kCherryBowl,
         .item = kCherry,
-        .slot = {{594, 159}, 10},
+        .slot = {{889, 192}, 10},
         .look = {"T18_CherryBowl1.png", {{"T18_CherryBowl%d.png", 2, 17}}},
         .gives = {.onto = plates,
                   .layer = kCherryLayer,
@@ -307,7 +307,7 @@ void T18_Kofta::setupTea() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kTeaJug,
-                .slots = {{{958, 194}, 9}, {{898, 216}, 8}, {{838, 238}, 7}},
+                .slots = {{{859, 226}, 9}, {{906, 283}, 8}, {{820, 295}, 7}},
                 .look = {.picture = "T18_TeaGlass1.png", .parts = kGlassParts, .anchor = {0.5, 0.1}},
                 .dishes = {{kHotTea, {kTeaLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -317,7 +317,7 @@ void T18_Kofta::setupTea() {
             {
                 .identity = kJug,
                 .item = kTeaJug,
-                .slot = {.at = {1052, 262}, .z = 9, .bar = Vec2{1004, 284}},
+                .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},

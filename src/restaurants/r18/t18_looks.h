@@ -77,11 +77,12 @@ extern const PartRows kMacaronPlateParts;
 void dressTeaJug(Station& jug);
 void rockJug(Station& jug, float seconds);
 inline constexpr float kJugRocks = 2;
-// It leans far over, so that it stays low and clear of the glass beside the one it fills.
+// It leans far over, so that it stays low and clear of the glass beside the one it fills, its spout a point over the
+// brim, so that it stays under the ledge as it pours into the first glass.
 // The jug swings over a glass, and home, in a tenth of the pour that follows its rocking.
 inline constexpr float kJugSwingShare = 0.1f;
 inline constexpr Spout kJugSpout{
-    .at = {8, 74}, .tip = -75, .stream = "T18_TeaStream.png", .swingShare = kJugSwingShare};
+    .at = {8, 74}, .tip = -75, .stream = "T18_TeaStream.png", .clearance = 1, .swingShare = kJugSwingShare};
 extern const PartRows kGlassParts;
 // Only the first glass stands on the tray at first; the others pop in, full, at the end of the first pot.
 void holdBackGlasses(const StationGroup& glasses);
