@@ -9,8 +9,8 @@ using namespace r20;
 
 namespace {
 
-// The back glass stands so near the ledge that its garnish drops onto it from no higher than this.
-constexpr float kBackGlassHeadroom = 15;
+// The back glass stands so near the ledge that its garnish settles onto it from no higher than this.
+constexpr float kBackGlassHeadroom = 2;
 
 enum Identity : int {
     kMixer = 4,
@@ -37,8 +37,6 @@ constexpr float kKebabPlateScale = 1.1f;
 constexpr float kBowlScale = 1.12f;
 // The paneer and meat boxes beside the grill, and the tikki tray on the shelf, have room to stand larger too.
 constexpr float kBoxScale = 1.1f;
-// The mixer stands behind the glasses, its jug clear of the ledge.
-constexpr float kMixerScale = 0.85f;
 
 // Paneer and chicken are taught alike, each from its own box.
 Tutorial kebab(int recipe, int box, const char* text) {
@@ -105,9 +103,9 @@ void T20_CutletRice::setupMocktail() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kJuiceMixer,
-        .slots = {{{1040, 222}, 9},
-                  {{982, 268}, 8, 0.95f},
-                  {.at = {926, 306}, .z = 7, .scale = 0.9f, .headroom = kBackGlassHeadroom}},
+        .slots = {{{986, 240}, 7},
+                  {{935, 269}, 6, 0.9f},
+                  {.at = {888, 329}, .z = 5, .scale = 0.85f, .headroom = kBackGlassHeadroom}},
         .look = {.picture = "T20_Glass1.png", .parts = kGlassParts},
         .dishes = {{kMocktail, {kJuiceLayer}}},
         .servesFirstReady = true,
@@ -116,8 +114,9 @@ void T20_CutletRice::setupMocktail() {
     add(Machine{
         .identity = kMixer,
         .item = kJuiceMixer,
-        // Its bar stands on the cloth to the left of the jug, over the middle glass, clear of the jug while it runs.
-        .slot = {.at = {1056, 318}, .z = 6, .scale = kMixerScale, .bar = Vec2{996, 338}},
+        // The mixer stands behind the glasses, its jug clear of the ledge. Its bar stands on the cloth to its right,
+        // level with its foot, clear of the jug and the front glass while it runs.
+        .slot = {.at = {987, 308}, .z = 3, .bar = Vec2{1074, 292}},
         .look = {.picture = "T20_Mixer1.png", .dress = dressMixer},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn, .onArrive = garnishGlass},
@@ -133,7 +132,7 @@ void T20_CutletRice::setupWaffle() {
     auto& plates = add(Containers{
         .firstIdentity = kWafflePlates,
         .capacityOf = kWaffleOven,
-        .slots = {{{1066, 148}, 9}, {{994, 148}, 8}, {{922, 148}, 7}},
+        .slots = {{{1081, 135}, 9}, {{1007, 135}, 8}, {{932, 135}, 7}},
         .look = {.picture = "T20_WafflePlate1.png", .parts = kWafflePlateParts},
         .dishes = {{kWaffle, {kWaffleLayer}}},
         .servesFirstReady = true,
@@ -162,6 +161,7 @@ void T20_CutletRice::setupKebab() {
     auto& plates = add(Containers{
         .firstIdentity = kKebabPlates,
         .capacityOf = kKebabPlate,
+        // Spread a little wider than the grill's spokes, so that the larger plates do not overlap.
         .slots = {{{543, 330}, 9, kKebabPlateScale},
                   {{665, 330}, 8, kKebabPlateScale},
                   {{787, 330}, 7, kKebabPlateScale}},
@@ -186,7 +186,7 @@ void T20_CutletRice::setupKebab() {
     add(Source{
         .identity = kPaneerBox,
         .item = kPaneer,
-        .slot = {{820, 226}, 8, kBoxScale},
+        .slot = {{808, 218}, 2, kBoxScale},
         .look = {"T20_PaneerBox1.png", {{"T20_PaneerBox%d.png", 2, 8}}},
         .gives = {.onto = sticks, .layer = kPaneerOnStick, .entrance = kSkewerOn},
         .then = {.onto = plates, .layer = kPaneerLayer, .sound = kSoundAdd, .onArrive = wobbleKebab},
@@ -195,7 +195,7 @@ void T20_CutletRice::setupKebab() {
     add(Source{
         .identity = kMeatBox,
         .item = kMeat,
-        .slot = {{846, 114}, 9, kBoxScale},
+        .slot = {{846, 114}, 8, kBoxScale},
         .look = {"T20_MeatBox1.png", {{"T20_MeatBox%d.png", 2, 6}}},
         .gives = {.onto = sticks, .layer = kChickenOnStick, .entrance = kSkewerOn},
         .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .onArrive = wobbleKebab},
@@ -211,7 +211,7 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& plates = add(Containers{
         .firstIdentity = kCutletPlates,
         .capacityOf = kCutletPlate,
-        .slots = {{{369, 151}, 9}, {{392, 249}, 8, 0.95f}, {{406, 332}, 7, 0.88f}},
+        .slots = {{{369, 151}, 9}, {{392, 249}, 8, 0.9f}, {{409, 337}, 7, 0.8f}},
         .look = {.picture = "T20_CutletPlate1.png", .parts = kCutletPlateParts},
         .dishes = {{kRiceCutlet, withRice},
                    {kCutletSpinach, {kTikkiLayer, kRiceLayer, kSpinachLayer}},
@@ -252,7 +252,7 @@ void T20_CutletRice::setupRiceCutlet() {
     add(Source{
         .identity = kTikkiTray,
         .item = kTikki,
-        .slot = {{352, 54}, 2, kBoxScale},
+        .slot = {{354, 39}, 2, kBoxScale},
         .look = {"T20_TikkiTray1.png", {{"T20_TikkiTray%d.png", 2, 7}}},
         .gives =
             {.onto = plates, .layer = kTikkiLayer, .sound = kSoundAdd, .entrance = kTikkiOn, .onArrive = layTikkis},
