@@ -35,6 +35,9 @@ constexpr int kSoupPlace = 1;
 constexpr int kMeatPlace = 2;
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
+// The pots stand round the middle one a little smaller and wider apart than a stove of three would hold them, so
+// that no pot covers the next.
+constexpr float kPotScale = 0.94f;
 // The press flattens a bun in the same time at every level.
 constexpr float kPressSeconds = 1.5f;
 
@@ -118,9 +121,9 @@ void T42_BeanSoup::setupSoup() {
     auto& pots = add(Cookers{
         .firstIdentity = kPots,
         .item = kSoupPan,
-        .slots = {{.at = {342, 116}, .z = 11, .bar = Vec2{376, 87}},
-                  {.at = {245, 74}, .z = 15, .bar = Vec2{254, 34}},
-                  {.at = {163, 119}, .z = 13, .bar = Vec2{133, 88}}},
+        .slots = {{.at = {352, 116}, .z = 11, .scale = kPotScale, .bar = Vec2{386, 87}},
+                  {.at = {245, 74}, .z = 15, .scale = kPotScale, .bar = Vec2{254, 34}},
+                  {.at = {138, 119}, .z = 13, .scale = kPotScale, .bar = Vec2{108, 88}}},
         .look = {"T42_Pot1.png", kPotParts, dressPot},
         .hintTime = kHintHalfTime,
         .secondStage = kSausageLayer,
@@ -251,7 +254,7 @@ void T42_BeanSoup::setupMeat() {
     add(Topping{
         .identity = kTomatoBowl,
         .item = kTomato,
-        .slot = {{701, 343}, 8},
+        .slot = {{701, 337}, 8},
         .look = {"T42_Tomato1.png", {{"T42_Tomato%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = meat, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
@@ -264,7 +267,7 @@ void T42_BeanSoup::setupBun() {
     auto& plates = add(Containers{
         .firstIdentity = kBunPlates,
         .capacityOf = kOven,
-        .slots = {{{849, 200}, 11}, {{823, 278}, 10, 0.9f}, {{799, 346}, 9, 0.8f}},
+        .slots = {{{849, 200}, 11}, {{823, 278}, 10, 0.9f}, {{799, 341}, 9, 0.8f}},
         .look = {.picture = "T42_BunPlate1.png", .parts = kBunPlateParts},
         .dishes = {{kCheeseBun, {kBunLayer}}},
         .resetSound = "PICK 7_COMMON.mp3",
@@ -314,7 +317,7 @@ void T42_BeanSoup::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{957, 214}, 11}, {{927, 277}, 10, 0.9f}, {{896, 337}, 9, 0.8f}},
+                .slots = {{{957, 214}, 11}, {{927, 262}, 10, 0.9f}, {{896, 308}, 9, 0.8f}},
                 .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -323,7 +326,7 @@ void T42_BeanSoup::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuicePot,
-                .slot = {.at = {1024, 294}, .z = 5},
+                .slot = {.at = {1024, 294}, .z = 5, .scale = 0.85f},
                 .look = {.picture = "T42_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
