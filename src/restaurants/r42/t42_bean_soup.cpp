@@ -35,15 +35,9 @@ constexpr int kSoupPlace = 1;
 constexpr int kMeatPlace = 2;
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
-// Stations stand as large as their neighbours allow: the soup's rows are 120 points apart, so its pots and plates
-// fill nearly that and its smaller topping bowls grow more; the glasses and bun plates have room between the meat's
-// toppings and the jug.
-constexpr float kPotScale = 1.06f;
-constexpr float kSoupPlateScale = 1.06f;
-constexpr float kSoupToppingScale = 1.15f;
-constexpr float kSausageScale = 1.1f;
-constexpr float kBunPlateScale = 1.08f;
-constexpr float kGlassScale = 1.2f;
+// The pots stand round the middle one a little smaller and wider apart than a stove of three would hold them, so
+// that no pot covers the next.
+constexpr float kPotScale = 0.94f;
 // The press flattens a bun in the same time at every level.
 constexpr float kPressSeconds = 1.5f;
 
@@ -112,7 +106,7 @@ void T42_BeanSoup::setupSoup() {
     auto& plates = add(Containers{
         .firstIdentity = kSoupPlates,
         .capacityOf = kSoupPlate,
-        .slots = {{{90, 312}, 5, kSoupPlateScale}, {{210, 312}, 6, kSoupPlateScale}, {{330, 312}, 7, kSoupPlateScale}},
+        .slots = {{{452, 318}, 5}, {{319, 318}, 6}, {{185, 318}, 7}},
         .look = {.picture = "T42_SoupPlate1.png", .parts = kSoupPlateParts},
         .dishes = {{kSoup, soup},
                    {kSoupCouve, {kSoupLayer, kCouveLayer}},
@@ -127,9 +121,9 @@ void T42_BeanSoup::setupSoup() {
     auto& pots = add(Cookers{
         .firstIdentity = kPots,
         .item = kSoupPan,
-        .slots = {{.at = {85, 82}, .z = 11, .scale = kPotScale, .bar = Vec2{119, 53}},
-                  {.at = {205, 82}, .z = 12, .scale = kPotScale, .bar = Vec2{214, 42}},
-                  {.at = {325, 82}, .z = 13, .scale = kPotScale, .bar = Vec2{295, 51}}},
+        .slots = {{.at = {352, 116}, .z = 11, .scale = kPotScale, .bar = Vec2{386, 87}},
+                  {.at = {245, 74}, .z = 15, .scale = kPotScale, .bar = Vec2{254, 34}},
+                  {.at = {138, 119}, .z = 13, .scale = kPotScale, .bar = Vec2{108, 88}}},
         .look = {"T42_Pot1.png", kPotParts, dressPot},
         .hintTime = kHintHalfTime,
         .secondStage = kSausageLayer,
@@ -149,7 +143,7 @@ void T42_BeanSoup::setupSoup() {
     add(Source{
         .identity = kBeanSack,
         .item = kBeans,
-        .slot = {{440, 62}, 2},
+        .slot = {{481, 55}, 1},
         .look = {"T42_Beans1.png", {{"T42_Beans%d.png", 2, 9}}},
         .gives = {pots},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
@@ -157,7 +151,7 @@ void T42_BeanSoup::setupSoup() {
     add(Topping{
         .identity = kSausageBoard,
         .item = kSausage,
-        .slot = {{440, 160}, 12, kSausageScale},
+        .slot = {{461, 148}, 12},
         .look = {"T42_Sausage1.png", {{"T42_Sausage%d.png", 2, 10}}},
         .gives = {.onto = pots, .layer = kSausageLayer, .entrance = kSausageIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
@@ -166,7 +160,7 @@ void T42_BeanSoup::setupSoup() {
     add(Topping{
         .identity = kCheeseBowl,
         .item = kCheese,
-        .slot = {{90, 205}, 9, kSoupToppingScale},
+        .slot = {{409, 213}, 10},
         .look = {"T42_Cheese1.png", {{"T42_Cheese%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kCheeseLayer,
@@ -179,7 +173,7 @@ void T42_BeanSoup::setupSoup() {
     add(Topping{
         .identity = kCouveBowl,
         .item = kCouve,
-        .slot = {{210, 205}, 9, kSoupToppingScale},
+        .slot = {{263, 209}, 9},
         .look = {"T42_Couve1.png", {{"T42_Couve%d.png", 2, 11}}},
         .gives = {.onto = plates, .layer = kCouveLayer, .needs = soup, .sound = kSoundCream, .entrance = kToppingIn},
         .onGive = hop,
@@ -187,7 +181,7 @@ void T42_BeanSoup::setupSoup() {
     add(Topping{
         .identity = kLemonBowl,
         .item = kLemon,
-        .slot = {{330, 205}, 9, kSoupToppingScale},
+        .slot = {{127, 223}, 9},
         .look = {"T42_Lemon1.png", {{"T42_Lemon%d.png", 2, 13}}},
         .gives = {.onto = plates,
                   .layer = kLemonLayer,
@@ -207,7 +201,7 @@ void T42_BeanSoup::setupMeat() {
     auto& plates = add(Containers{
         .firstIdentity = kMeatPlates,
         .capacityOf = kMeatPlate,
-        .slots = {{{580, 200}, 13}, {{580, 268}, 12, 0.9f}, {{580, 332}, 11, 0.8f}},
+        .slots = {{{580, 154}, 13}, {{580, 241}, 12, 0.9f}, {{580, 321}, 11, 0.8f}},
         .look = {.picture = "T42_MeatPlate1.png", .parts = kMeatPlateParts},
         .dishes = {{kPlainMeat, meat},
                    {kMeatTomato, {kMeatLayer, kTomatoLayer}},
@@ -223,7 +217,7 @@ void T42_BeanSoup::setupMeat() {
     auto& grill = add(Cookers{
         .firstIdentity = kGrillSlot,
         .item = kGrill,
-        .slots = {{.at = {640, 80}, .z = 10, .bar = Vec2{585, 131}}},
+        .slots = {{.at = {746, 68}, .z = 10, .bar = Vec2{691, 119}}},
         .look = {"T42_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kMeatLayer, .sound = kSoundAdd, .entrance = kMeatIn},
@@ -235,7 +229,7 @@ void T42_BeanSoup::setupMeat() {
     add(Source{
         .identity = kMeatTray,
         .item = kMeat,
-        .slot = {{530, 72}, 11},
+        .slot = {{609, 53}, 11},
         .look = {"T42_MeatRaw1.png", {{"T42_MeatRaw%d.png", 2, 9}}},
         .gives = {grill},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f}),
@@ -244,7 +238,7 @@ void T42_BeanSoup::setupMeat() {
     add(Topping{
         .identity = kCabbageBowl,
         .item = kCabbage,
-        .slot = {{700, 200}, 10},
+        .slot = {{726, 201}, 10},
         .look = {"T42_Cabbage1.png", {{"T42_Cabbage%d.png", 2, 7}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = meat, .sound = kSoundAdd, .entrance = kCabbageIn},
         .onGive = hop,
@@ -252,7 +246,7 @@ void T42_BeanSoup::setupMeat() {
     add(Topping{
         .identity = kSauceBottle,
         .item = kSauce,
-        .slot = {{700, 268}, 10},
+        .slot = {{716, 275}, 9},
         .look = {"T42_Sauce1.png", {{"T42_Sauce2.png"}}},
         // The bowl and its spoon stand still as the sauce is taken.
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = meat, .sound = kSoundCream, .entrance = kSauceIn},
@@ -260,7 +254,7 @@ void T42_BeanSoup::setupMeat() {
     add(Topping{
         .identity = kTomatoBowl,
         .item = kTomato,
-        .slot = {{700, 334}, 10},
+        .slot = {{701, 337}, 8},
         .look = {"T42_Tomato1.png", {{"T42_Tomato%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kTomatoLayer, .needs = meat, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
@@ -273,9 +267,7 @@ void T42_BeanSoup::setupBun() {
     auto& plates = add(Containers{
         .firstIdentity = kBunPlates,
         .capacityOf = kOven,
-        .slots = {{{830, 200}, 11, kBunPlateScale},
-                  {{830, 268}, 10, 0.9f * kBunPlateScale},
-                  {{830, 332}, 9, 0.8f * kBunPlateScale}},
+        .slots = {{{849, 200}, 11}, {{823, 278}, 10, 0.9f}, {{799, 341}, 9, 0.8f}},
         .look = {.picture = "T42_BunPlate1.png", .parts = kBunPlateParts},
         .dishes = {{kCheeseBun, {kBunLayer}}},
         .resetSound = "PICK 7_COMMON.mp3",
@@ -284,7 +276,7 @@ void T42_BeanSoup::setupBun() {
     auto& oven = add(Cookers{
         .firstIdentity = kOvenSlot,
         .item = kOven,
-        .slots = {{.at = {850, 84}, .z = 5, .bar = Vec2{857, 108}}},
+        .slots = {{.at = {888, 82}, .z = 5, .bar = Vec2{895, 106}}},
         .look = {"T42_Oven1.png", kOvenParts, dressOven},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunsIn, .onArrive = kBunsLand},
@@ -298,7 +290,7 @@ void T42_BeanSoup::setupBun() {
     auto& maker = add(Cookers{
         .firstIdentity = kBunPress,
         .capacityOf = kBunRaw,
-        .slots = {{.at = {975, 76}, .z = 2, .bar = Vec2{975, 135}}},
+        .slots = {{.at = {1022, 66}, .z = 2, .bar = Vec2{1046, 125}}},
         .look = {"T42_Press1.png", kPressParts, dressCooker},
         .hintTime = kHintHalfTime,
         .seconds = kPressSeconds,
@@ -310,7 +302,7 @@ void T42_BeanSoup::setupBun() {
     add(Source{
         .identity = kDoughTray,
         .item = kBunRaw,
-        .slot = {{1075, 90}, 10},
+        .slot = {{1050, 188}, 10},
         .look = {"T42_Dough1.png", {{"T42_Dough%d.png", 2, 17}}},
         .gives = {maker},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
@@ -325,9 +317,7 @@ void T42_BeanSoup::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{1024, 195}, 11, kGlassScale},
-                          {{964, 245}, 10, 0.9f * kGlassScale},
-                          {{905, 292}, 9, 0.8f * kGlassScale}},
+                .slots = {{{957, 214}, 11}, {{927, 262}, 10, 0.9f}, {{896, 308}, 9, 0.8f}},
                 .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -336,7 +326,7 @@ void T42_BeanSoup::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuicePot,
-                .slot = {.at = {1070, 290}, .z = 5},
+                .slot = {.at = {1024, 294}, .z = 5, .scale = 0.85f},
                 .look = {.picture = "T42_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,

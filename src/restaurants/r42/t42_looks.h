@@ -53,9 +53,9 @@ inline constexpr Entrance kSausageIn{.from = {0, 35}, .seconds = 0.08f, .stagger
 void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
-inline constexpr engine::Vec2 kSoupTopAt{250, 200};
-inline constexpr engine::Vec2 kMeatTopAt{640, 200};
-inline constexpr engine::Vec2 kBunTopAt{960, 200};
+inline constexpr engine::Vec2 kSoupTopAt{280, 200};
+inline constexpr engine::Vec2 kMeatTopAt{665, 200};
+inline constexpr engine::Vec2 kBunTopAt{945, 200};
 
 // Soup: beans simmer in the pot, sausage goes in and it bubbles into soup; the sausage's slices sink as it boils.
 extern const PartRows kPotParts;
