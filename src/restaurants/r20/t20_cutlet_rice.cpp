@@ -222,9 +222,11 @@ void T20_CutletRice::setupRiceCutlet() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kRiceBoiler,
-        .slots = {{.at = {84, 154}, .z = 9, .bar = Vec2{147, 136}},
-                  {.at = {137, 253}, .z = 8, .scale = 0.9f, .bar = Vec2{190, 230}},
-                  {.at = {184, 340}, .z = 7, .scale = 0.8f, .bar = Vec2{236, 329}}},
+        // Up to 10 points from their designed places, where the back boiler would rise into the ledge or cover the
+        // middle one.
+        .slots = {{.at = {86, 146}, .z = 9, .bar = Vec2{147, 136}},
+                  {.at = {138, 244}, .z = 8, .scale = 0.9f, .bar = Vec2{190, 230}},
+                  {.at = {186, 330}, .z = 7, .scale = 0.8f, .bar = Vec2{236, 329}}},
         .look = {"T20_Boiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
