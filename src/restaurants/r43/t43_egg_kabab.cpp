@@ -49,6 +49,10 @@ constexpr int kSourceZ = kWorktopZ + 1;
 // The pans rest on the screen's lower edge; the tikki pan's handle stops short of the cake stand.
 constexpr Vec2 kEggPanAt{505, 46};
 constexpr Vec2 kTikkiPanAt{697, 46};
+// The jug swings over its glasses to pour, leaning in from their right: the glasses stand in a row that runs back to
+// the left, clear of the screen's right edge, and as large as the pastry column beside them allows.
+constexpr float kGlassScale = 1.25f;
+constexpr float kPotScale = 1.15f;
 
 KitchenStyle describeKitchen() {
     const Tutorial noodle{kNoodle,
@@ -352,9 +356,9 @@ void T43_EggKabab::setupDrink() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkPot,
-                .slots = {{{1065, 161}, 11, 1, Vec2{1044, 157}, 0.9f},
-                          {{983, 157}, 10, 1, Vec2{961, 157}, 0.9f},
-                          {{946, 233}, 9, 0.9f, Vec2{924, 233}, 0.8f}},
+                .slots = {{{1009, 195}, 11, kGlassScale},
+                          {{956, 240}, 10, 0.9f * kGlassScale},
+                          {{903, 281}, 9, 0.8f * kGlassScale}},
                 .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -363,7 +367,7 @@ void T43_EggKabab::setupDrink() {
             {
                 .identity = kDrinkPotSlot,
                 .item = kDrinkPot,
-                .slot = {.at = {982, 307}, .z = 5},
+                .slot = {.at = {1070, 290}, .z = 5, .scale = kPotScale},
                 .look = {.picture = "T43_DrinkPot1.png", .dress = dressDrinkPot},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,

@@ -46,7 +46,7 @@ void addRoom(Kitchen& kitchen);
 inline constexpr engine::Vec2 kNoodleTopAt{215, 200};
 inline constexpr engine::Vec2 kEggTopAt{551, 200};
 inline constexpr engine::Vec2 kPastryTopAt{826, 200};
-inline constexpr engine::Vec2 kDrinkTopAt{1020, 200};
+inline constexpr engine::Vec2 kDrinkTopAt{1015, 200};
 // Where the fried eggs and the tikkis stand on their storages' canvases.
 inline constexpr engine::Vec2 kEggsInCrate{60, 40};
 inline constexpr engine::Vec2 kTikkisOnLeaf{60, 40};
