@@ -317,7 +317,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .onReset = drainTikkiPan,
         });
     } else {
-        addScenery("T43_TikkiLock.png", {606, 44}, 9);
+        addScenery("T43_TikkiLock.png", kTikkiPanAt, 9);
     }
 }
 
