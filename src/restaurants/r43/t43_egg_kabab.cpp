@@ -44,18 +44,15 @@ constexpr Vec2 kEggTrayHint{0, -30};
 constexpr Vec2 kCakeHint{25, 0};
 constexpr float kRing = 0.8f;
 constexpr int kWorktopZ = 1;
-// Stations stand as large as their neighbours allow: the noodle columns are a cooker's width apart, so only their
-// sources grow; the egg station's pans and storages have room across the middle, its platter, alone in the back row,
-// as far as the tomato bowl beside it and the ledge behind it, and the glasses, the pot and the orange beside the
-// pastry column.
-constexpr float kSourceScale = 1.1f;
-constexpr float kPanScale = 1.08f;
-constexpr float kStorageScale = 1.12f;
-constexpr float kComboPlateScale = 1.22f;
-constexpr float kToppingScale = 1.05f;
+// The noodle sources lie flat on their worktops, under every other station.
+constexpr int kSourceZ = kWorktopZ + 1;
+// The pans rest on the screen's lower edge; the tikki pan's handle stops short of the cake stand.
+constexpr Vec2 kEggPanAt{505, 46};
+constexpr Vec2 kTikkiPanAt{697, 46};
+// The jug swings over its glasses to pour, leaning in from their right: the glasses stand in a row that runs back to
+// the left, clear of the screen's right edge, and as large as the pastry column beside them allows.
 constexpr float kGlassScale = 1.25f;
 constexpr float kPotScale = 1.15f;
-constexpr float kOrangeScale = 1.12f;
 
 KitchenStyle describeKitchen() {
     const Tutorial noodle{kNoodle,
@@ -135,7 +132,7 @@ void T43_EggKabab::setupNoodle() {
     auto& plates = add(Containers{
         .firstIdentity = kNoodlePlates,
         .capacityOf = kNoodlePlate,
-        .slots = {{{75, 318}, 7}, {{178, 318}, 7}, {{281, 318}, 7}},
+        .slots = {{{285, 150}, 10}, {{314, 243}, 9, 0.9f}, {{343, 328}, 8, 0.8f}},
         .look = {.picture = "T43_NoodlePlate1.png", .parts = kNoodlePlateParts},
         .dishes = {{kNoodle, noodle}, {kNoodleSausage, {kNoodleLayer, kSausageLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -143,9 +140,9 @@ void T43_EggKabab::setupNoodle() {
     auto& cookers = add(Cookers{
         .firstIdentity = kCookers,
         .item = kCooker,
-        .slots = {{.at = {75, 78}, .z = 11, .bar = Vec2{75, 140}},
-                  {.at = {178, 78}, .z = 11, .bar = Vec2{178, 140}, .barScale = 0.9f},
-                  {.at = {281, 78}, .z = 11, .bar = Vec2{281, 140}, .barScale = 0.8f}},
+        .slots = {{.at = {122, 167}, .z = 11, .bar = Vec2{63, 210}},
+                  {.at = {167, 259}, .z = 10, .scale = 0.9f, .bar = Vec2{110, 298}, .barScale = 0.9f},
+                  {.at = {212, 343}, .z = 9, .scale = 0.8f, .bar = Vec2{156, 380}, .barScale = 0.8f}},
         .look = {"T43_Cooker1.png", kCookerParts, dressCooker},
         .hintTime = kHintHalfTime,
         .secondStage = kMeatLayer,
@@ -165,7 +162,7 @@ void T43_EggKabab::setupNoodle() {
     add(Source{
         .identity = kNoodleBasket,
         .item = kNoodleRaw,
-        .slot = {{75, 200}, 9, kSourceScale},
+        .slot = {{147, 69}, kSourceZ},
         .look = {"T43_NoodleRaw1.png", {{"T43_NoodleRaw%d.png", 2, 3}}},
         .gives = {cookers},
         .onGive = hop,
@@ -173,7 +170,7 @@ void T43_EggKabab::setupNoodle() {
     add(Topping{
         .identity = kMeatTray,
         .item = kMeatRaw,
-        .slot = {{178, 200}, 9, kSourceScale},
+        .slot = {{254, 54}, kSourceZ},
         .look = {"T43_MeatRaw1.png", {{"T43_MeatRaw%d.png", 2, 9}}},
         .gives = {.onto = cookers, .layer = kMeatLayer},
         .onGive = hop,
@@ -181,7 +178,7 @@ void T43_EggKabab::setupNoodle() {
     add(Topping{
         .identity = kSausageBoard,
         .item = kSausage,
-        .slot = {{281, 200}, 9, kSourceScale},
+        .slot = {{377, 46}, kSourceZ},
         .look = {"T43_Sausage1.png", {{"T43_Sausage%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kSausageLayer,
@@ -201,7 +198,7 @@ void T43_EggKabab::setupEgg() {
     const Layers egg{kEggLayer};
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
-        .slots = {{{505, 318}, 7, kComboPlateScale}},
+        .slots = {{{572, 267}, 9}},
         .look = {.picture = "T43_ComboPlate1.png", .parts = kComboPlateParts},
         .dishes = {{kEggTomato, {kEggLayer, kTomatoLayer}},
                    {kEggTikkiTomato, {kEggLayer, kTikkiLayer, kTomatoLayer}},
@@ -224,7 +221,7 @@ void T43_EggKabab::setupEgg() {
     add(Topping{
         .identity = kLemonBowl,
         .item = kLemon,
-        .slot = {{712, 78}, 9, kToppingScale},
+        .slot = {{569, 166}, 11},
         .look = {"T43_Lemon1.png", {{"T43_Lemon%d.png", 2, 9}}},
         .gives = {.onto = plate, .layer = kLemonLayer, .needs = egg, .sound = kSoundAdd, .entrance = kToppingIn},
         .onGive = hop,
@@ -232,7 +229,7 @@ void T43_EggKabab::setupEgg() {
     add(Topping{
         .identity = kBeansBowl,
         .item = kBeans,
-        .slot = {{712, 200}, 9, kToppingScale},
+        .slot = {{487, 346}, 6},
         .look = {"T43_Beans1.png", {{"T43_Beans2.png"}}},
         .gives = {.onto = plate,
                   .layer = kBeansLayer,
@@ -245,7 +242,7 @@ void T43_EggKabab::setupEgg() {
     add(Topping{
         .identity = kTomatoBowl,
         .item = kTomato,
-        .slot = {{712, 318}, 9, kToppingScale},
+        .slot = {{667, 343}, 6},
         .look = {"T43_Tomato1.png", {{"T43_Tomato%d.png", 2, 8}}},
         .gives = {.onto = plate,
                   .layer = kTomatoLayer,
@@ -263,7 +260,7 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
     add(Source{
         .identity = kEggTray,
         .item = kEggStorage,
-        .slot = {{420, 200}, 9, kStorageScale},
+        .slot = {{440, 222}, 8},
         .look = {"T43_EggStorage1.png", kEggCrateFront},
         .gives = {.onto = plate, .layer = kEggLayer, .sound = kSoundAdd, .entrance = kEggIn},
         .spends = eggs,
@@ -272,7 +269,7 @@ void T43_EggKabab::setupEggPan(StationGroup& plate) {
     add(Cookers{
         .firstIdentity = kEggPanSlot,
         .item = kEggPan,
-        .slots = {{.at = {420, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{394, 139}}},
+        .slots = {{.at = kEggPanAt, .z = 12, .bar = Vec2{481, 93}}},
         .look = {.picture = "T43_EggPan1.png", .parts = kEggPanParts, .dress = dressEggPan, .tapEffect = false},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -296,7 +293,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
         add(Source{
             .identity = kTikkiTray,
             .item = kTikkiStorage,
-            .slot = {{590, 200}, 9, kStorageScale},
+            .slot = {{698, 217}, 8},
             .look = {"T43_TikkiStorage1.png"},
             .gives = {.onto = plate, .layer = kTikkiLayer, .needs = egg, .sound = kSoundAdd, .entrance = kTikkiIn},
             .spends = tikkis,
@@ -305,7 +302,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
         add(Cookers{
             .firstIdentity = kTikkiPanSlot,
             .item = kTikkiPan,
-            .slots = {{.at = {590, 78}, .z = 11, .scale = kPanScale, .bar = Vec2{625, 141}}},
+            .slots = {{.at = kTikkiPanAt, .z = 12, .bar = Vec2{744, 93}}},
             .look =
                 {.picture = "T43_TikkiPan1.png", .parts = kTikkiPanParts, .dress = dressTikkiPan, .tapEffect = false},
             .startsBy = StartsBy::Tap,
@@ -320,7 +317,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .onReset = drainTikkiPan,
         });
     } else {
-        addScenery("T43_TikkiLock.png", {606, 44}, 9);
+        addScenery("T43_TikkiLock.png", kTikkiPanAt, 9);
     }
 }
 
@@ -330,7 +327,7 @@ void T43_EggKabab::setupPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
         .capacityOf = kCake,
-        .slots = {{{830, 200}, 9}, {{830, 268}, 8, 0.9f}, {{830, 332}, 7, 0.8f}},
+        .slots = {{{846, 156}, 9}, {{818, 241}, 8, 0.9f}, {{793, 321}, 7, 0.8f}},
         .look = {.picture = "T43_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kPastry, {kSliceLayer}}},
         .resetSound = "PICK 7_COMMON.mp3",
@@ -338,7 +335,7 @@ void T43_EggKabab::setupPastry() {
     add(Machine{
         .identity = kCakeStand,
         .item = kCake,
-        .slot = {.at = {830, 82}, .z = 11, .bar = Vec2{907, 121}},
+        .slot = {.at = {837, 54}, .z = 11, .bar = Vec2{914, 93}},
         .look = {.picture = "T43_Cake1.png", .parts = kCakeParts},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -385,7 +382,7 @@ void T43_EggKabab::setupDrink() {
     add(Topping{
         .identity = kOrangeBowl,
         .item = kOrange,
-        .slot = {{1080, 103}, 9, kOrangeScale},
+        .slot = {{1028, 54}, 13},
         .look = {"T43_Orange1.png", {{"T43_Orange%d.png", 2, 7}}},
         .gives =
             {.onto = glasses, .layer = kOrangeLayer, .needs = {kJuiceLayer}, .sound = kSoundAdd, .entrance = kOrangeIn},

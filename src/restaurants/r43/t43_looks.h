@@ -43,9 +43,9 @@ inline constexpr Entrance kSausageIn{.scale = {0, 0}, .seconds = 0.2f, .jump = 3
 void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
-inline constexpr engine::Vec2 kNoodleTopAt{178, 200};
-inline constexpr engine::Vec2 kEggTopAt{560, 200};
-inline constexpr engine::Vec2 kPastryTopAt{830, 200};
+inline constexpr engine::Vec2 kNoodleTopAt{215, 200};
+inline constexpr engine::Vec2 kEggTopAt{551, 200};
+inline constexpr engine::Vec2 kPastryTopAt{826, 200};
 inline constexpr engine::Vec2 kDrinkTopAt{1015, 200};
 // Where the fried eggs and the tikkis stand on their storages' canvases.
 inline constexpr engine::Vec2 kEggsInCrate{60, 40};
