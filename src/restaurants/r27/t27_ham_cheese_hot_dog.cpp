@@ -94,7 +94,7 @@ void T27_HamCheeseHotDog::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkJug,
-                .slots = {{{146, 249}, 6}, {{208, 249}, 6}, {{270, 249}, 6}},
+                .slots = {{{203, 259}, 6}, {{271, 259}, 6}, {{336, 259}, 6}},
                 .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -243,7 +243,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
 void T27_HamCheeseHotDog::setupJelly() {
     auto& plate = add(Containers{
         .firstIdentity = kJellyPlate,
-        .slots = {{{172, 160}, 10, 0.9f}},
+        .slots = {{{230, 170}, 10, 0.9f}},
         .look = {.picture = "T27_JellyPlate1.png", .parts = kJellyPlateParts},
         .dishes = {{kKiwi, {kKiwiLayer}},
                    {kOrange, {kOrangeLayer}},
