@@ -104,7 +104,7 @@ void T27_HamCheeseHotDog::setupJuice() {
             {
                 .identity = kJug,
                 .item = kDrinkJug,
-                .slot = {.at = {76, 262}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 202}},
+                .slot = {.at = {88, 318}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 258}},
                 .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
