@@ -94,7 +94,7 @@ void T27_HamCheeseHotDog::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kDrinkJug,
-                .slots = {{{146, 249}, 6}, {{208, 249}, 6}, {{270, 249}, 6}},
+                .slots = {{{203, 259}, 6}, {{271, 259}, 6}, {{336, 259}, 6}},
                 .look = {.picture = "T27_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -104,7 +104,7 @@ void T27_HamCheeseHotDog::setupJuice() {
             {
                 .identity = kJug,
                 .item = kDrinkJug,
-                .slot = {.at = {76, 262}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 202}},
+                .slot = {.at = {88, 318}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 258}},
                 .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
@@ -134,9 +134,9 @@ void T27_HamCheeseHotDog::setupWaffle() {
     auto& irons = add(Cookers{
         .firstIdentity = kIrons,
         .item = kWaffleMachine,
-        .slots = {{.at = {1020, 158}, .z = 9, .bar = Vec2{1014, 125}},
-                  {.at = {978, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{969, 225}, .barScale = 0.9f},
-                  {.at = {948, 344}, .z = 7, .scale = 0.8f, .bar = Vec2{934, 316}, .barScale = 0.8f}},
+        .slots = {{.at = {1066, 164}, .z = 9, .bar = Vec2{1060, 131}},
+                  {.at = {1019, 259}, .z = 8, .scale = 0.9f, .bar = Vec2{1010, 230}, .barScale = 0.9f},
+                  {.at = {969, 344}, .z = 7, .scale = 0.8f, .bar = Vec2{955, 316}, .barScale = 0.8f}},
         .look = {"T27_WaffleIron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWaffleIn},
@@ -157,7 +157,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
     add(Topping{
         .identity = kScoop,
         .item = kIceCream,
-        .slot = {{912, 176}, 9},
+        .slot = {{939, 181}, 9},
         .look = {"T27_IceCream1.png", kTubParts, dressTub},
         .gives = {.onto = plates,
                   .layer = kIceCreamLayer,
@@ -170,7 +170,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
     add(Topping{
         .identity = kStrawberryBowl,
         .item = kStrawberry,
-        .slot = {{862, 306}, 6},
+        .slot = {{877, 308}, 6},
         .look = {"T27_Strawberry1.png", {{"T27_Strawberry%d.png", 2, 15}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = waffle, .sound = kSoundAdd, .entrance = kDropOn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
@@ -211,7 +211,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
     add(Source{
         .identity = kSausageBox,
         .item = kMeatRaw,
-        .slot = {{642, 52}, 9},
+        .slot = {{637, 68}, 9},
         .look = {"T27_SausageBox1.png", {{"T27_SausageBox%d.png", 2, 6}}},
         .gives = {grillers},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
@@ -219,7 +219,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
     add(Source{
         .identity = kBreadBasket,
         .item = kHotDogBread,
-        .slot = {{762, 54}, 1},
+        .slot = {{825, 82}, 1},
         .look = {"T27_BreadBasket1.png", {{"T27_BreadBasket%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kBunLayer, .sound = kSoundAdd, .entrance = kBunIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
@@ -233,7 +233,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
          kCabbageLayer, bun,                      {kOnionLayer},   kSoundAdd, kToppingIn, hop(0.03f)},
         {kCheeseBoard, kCheese,  {{422, 332}, 7}, {"T27_Cheese1.png", {{"T27_Cheese%d.png", 2, 7}}},
          kCheeseLayer,  {kBunLayer, kCabbageLayer}, {},            kSoundAdd, kToppingIn, hop(0.015f)},
-        {kOnionBowl,   kOnion,   {{532, 328}, 7}, {"T27_Onion1.png", {{"T27_Onion%d.png", 2, 6}}},
+        {kOnionBowl,   kOnion,   {{532, 330}, 7}, {"T27_Onion1.png", {{"T27_Onion%d.png", 2, 6}}},
          kOnionLayer,   bun,                      {kCabbageLayer}, kSoundAdd, kToppingIn, hop(0.02f)},
     });
     // clang-format on
@@ -243,7 +243,7 @@ void T27_HamCheeseHotDog::setupHotDog() {
 void T27_HamCheeseHotDog::setupJelly() {
     auto& plate = add(Containers{
         .firstIdentity = kJellyPlate,
-        .slots = {{{172, 160}, 10, 0.9f}},
+        .slots = {{{230, 170}, 10, 0.9f}},
         .look = {.picture = "T27_JellyPlate1.png", .parts = kJellyPlateParts},
         .dishes = {{kKiwi, {kKiwiLayer}},
                    {kOrange, {kOrangeLayer}},
@@ -258,7 +258,7 @@ void T27_HamCheeseHotDog::setupJelly() {
     add(Topping{
         .identity = kKiwiBowl,
         .item = kKiwiJelly,
-        .slot = {{150, 56}, 12},
+        .slot = {{143, 58}, 12},
         .look = {"T27_KiwiBowl1.png", {{"T27_KiwiBowl%d.png", 2, 4}}},
         .gives = {.onto = plate,
                   .layer = kKiwiLayer,
@@ -271,7 +271,7 @@ void T27_HamCheeseHotDog::setupJelly() {
     add(Topping{
         .identity = kOrangeBowl,
         .item = kOrangeJelly,
-        .slot = {{56, 118}, 11},
+        .slot = {{81, 133}, 11},
         .look = {"T27_OrangeBowl1.png", {{"T27_OrangeBowl%d.png", 2, 6}}},
         .gives = {.onto = plate,
                   .layer = kOrangeLayer,
@@ -284,7 +284,7 @@ void T27_HamCheeseHotDog::setupJelly() {
     add(Topping{
         .identity = kBerryBowl,
         .item = kBerryJelly,
-        .slot = {{266, 108}, 11},
+        .slot = {{245, 121}, 11},
         .look = {"T27_BerryBowl1.png", {{"T27_BerryBowl%d.png", 2, 5}}},
         .gives = {.onto = plate,
                   .layer = kBerryLayer,
