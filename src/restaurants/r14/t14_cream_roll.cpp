@@ -121,8 +121,8 @@ void T14_CreamRoll::setupJuice() {
             {
                 .identity = kPunchDispenser,
                 .item = kPunchMachine,
-                .slot = {.at = {1040, 317}, .z = 6, .scale = 0.64f, .bar = Vec2{1072, 337}},
-                .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine},
+                .slot = {.at = {1015, 289}, .z = 6, .bar = Vec2{1034, 349}},
+                .look = {.picture = "T14_Punch_Machine1.png", .dress = dressPunchMachine, .anchor = {0.65f, 0.15f}},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kPunchLayer, .onArrive = garnish},
                 .onStart = pourPunch,
@@ -270,7 +270,7 @@ void T14_CreamRoll::setupSoup() {
     auto& plates = add(Containers{
         .firstIdentity = kSoupPlates,
         .capacityOf = kSoupPot,
-        .slots = {{{890, 157}, 8}, {{1017, 160}, 7}, {{913, 224}, 6}},
+        .slots = {{{890, 157}, 8}, {{1017, 191}, 7}, {{913, 224}, 6}},
         .look = {.picture = "T14_Soup_Plate1.png", .parts = kSoupPlateParts},
         .dishes = {{kVegSoup, {kSoupLayer}}},
         .servesFirstReady = true,

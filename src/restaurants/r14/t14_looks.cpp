@@ -123,11 +123,11 @@ void addRoom(Kitchen& kitchen) {
 void dressPunchMachine(Station& machine) {
     // It sinks towards the bottom of the tank.
     machine.addPart("T14_Punch_Machine2.png",
-                    {.at = {70, 64}, .anchor = {0.5f, 64.0f / 180}, .byAnchor = true, .name = "Punch"});
+                    {.at = {45, 34}, .anchor = {0.5f, 34.0f / 94}, .byAnchor = true, .name = "Punch"});
     machine.addPart("T14_Punch_Machine3.png", {.z = 3});
     machine.addPart("T14_Punch_Machine4.png", {.z = 4, .name = "Lever"});
     // The punch fizzes low in the tank while it pours.
-    machine.addEmitter("T14Juiceparticle.plist", {.tag = kFizz, .at = {40, 80}, .z = 2});
+    machine.addEmitter("T14Juiceparticle.plist", {.tag = kFizz, .at = {26, 41}, .z = 2, .scale = 0.64f});
 }
 
 // The punch in the tank sinks towards the tap, to 0.8 of its width and 0.4 of its height, from a tenth of the time to

@@ -40,7 +40,7 @@ void dressPunchMachine(Station& machine);
 void pourPunch(Station& machine, float seconds);
 // The dispenser's tap, under which each glass is held up in turn.
 inline constexpr Spout kPunchTap{
-    .at = {70, 42}, .tip = 0, .stream = "T14_Punch_Stream.png", .clearance = 5, .staysPut = true};
+    .at = {45, 31}, .tip = 0, .stream = "T14_Punch_Stream.png", .clearance = 5, .staysPut = true};
 extern const PartRows kGlassParts;
 void garnish(Station& glass);
 
