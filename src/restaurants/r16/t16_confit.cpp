@@ -178,7 +178,7 @@ void T16_Confit::setUpPie() {
     add(Topping{
         .identity = kRaspberryBowl,
         .item = kRaspberry,
-        .slot = {{146, 307}, 7},
+        .slot = {{163, 303}, 7},
         .look = {"T16_PieBerry0.png", kRaspberryBowlParts},
         .gives = {.onto = plates,
                   .layer = kRaspberryLayer,
