@@ -191,7 +191,7 @@ void T13_BeaverTail::setupNoodle() {
     });
     add(Source{
         .identity = kNoodleBox,
-        .slot = {{372, 52}, 2},
+        .slot = {{385, 52}, 2},
         .look = {"T13_NoodleBox1.png", {{"T13_NoodleBox%d.png", 2, 3}}},
         .gives = {.onto = woks},
         .onGive = hop(),
@@ -199,7 +199,7 @@ void T13_BeaverTail::setupNoodle() {
     add(Topping{
         .identity = kBallJar,
         .item = kNoodleBalls,
-        .slot = {{520, 52}, 2},
+        .slot = {{546, 49}, 2},
         .look = {"T13_BallJar1.png", {{"T13_BallJar%d.png", 2, 10}}},
         .gives = {.onto = plates, .layer = kBallLayer, .needs = noodles, .sound = kSoundAdd, .entrance = kBallsIn},
         .onGive = hop(),
@@ -233,7 +233,7 @@ void T13_BeaverTail::setupMomos() {
     auto& plates = add(Containers{
         .firstIdentity = kMomoPlates,
         .capacityOf = kMomoPlate,
-        .slots = {{{752, 160}, 12}, {{736, 254}, 11, 0.9f}, {{720, 340}, 10, 0.8f}},
+        .slots = {{{759, 152}, 12}, {{740, 245}, 11, 0.9f}, {{721, 332}, 10, 0.8f}},
         .look = {.picture = "T13_MomoPlate1.png", .parts = kMomoPlateParts},
         .dishes = {{kMomos, {kMomoLayer}},
                    {kMomosMeat, {kMomoLayer, kMeatLayer}},
@@ -244,9 +244,9 @@ void T13_BeaverTail::setupMomos() {
     auto& pans = add(Cookers{
         .firstIdentity = kMeatPans,
         .item = kDeepPan,
-        .slots = {{.at = {888, 160}, .z = 15, .bar = Vec2{840, 183}},
-                  {.at = {860, 252}, .z = 14, .scale = 0.9f, .bar = Vec2{823, 274}, .barScale = 0.91f},
-                  {.at = {834, 336}, .z = 13, .scale = 0.8f, .bar = Vec2{804, 361}, .barScale = 0.81f}},
+        .slots = {{.at = {902, 157}, .z = 15, .bar = Vec2{854, 180}},
+                  {.at = {865, 247}, .z = 14, .scale = 0.9f, .bar = Vec2{828, 269}, .barScale = 0.91f},
+                  {.at = {832, 329}, .z = 13, .scale = 0.8f, .bar = Vec2{802, 361}, .barScale = 0.81f}},
         .look = {"T13_MeatPan1.png", kMeatPanParts, dressMeatPan},
         .gives = {.onto = plates, .layer = kMeatLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kPopUp},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
@@ -256,10 +256,10 @@ void T13_BeaverTail::setupMomos() {
     auto& steamers = add(Cookers{
         .firstIdentity = kSteamers,
         .item = kSteamer,
-        .slots = {{.at = {1040, 150}, .z = 12, .bar = Vec2{1096, 190}},
-                  {.at = {998, 244}, .z = 11, .scale = 0.9f, .bar = Vec2{1056, 282}, .barScale = 0.91f},
-                  {.at = {958, 330}, .z = 10, .scale = 0.82f, .bar = Vec2{1017, 361}, .barScale = 0.81f}},
-        .look = {"T13_Steamer1.png", kSteamerParts, dressSteamer},
+        .slots = {{.at = {1043, 109}, .z = 12, .bar = Vec2{1105, 194}},
+                  {.at = {998, 201}, .z = 11, .scale = 0.9f, .bar = Vec2{1061, 280}, .barScale = 0.91f},
+                  {.at = {956, 290}, .z = 10, .scale = 0.82f, .bar = Vec2{1020, 361}, .barScale = 0.81f}},
+        .look = {"T13_Steamer1.png", kSteamerParts, dressSteamer, {0.45f, 0.05f}},
         .gives = {.onto = plates, .layer = kMomoLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kMomosIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
         .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
@@ -286,7 +286,7 @@ void T13_BeaverTail::setupMomos() {
     add(Topping{
         .identity = kGreenBowl,
         .item = kGreenChutney,
-        .slot = {{740, 42}, 4},
+        .slot = {{722, 42}, 4},
         .look = {"T13_GreenChutney1.png", {{"T13_GreenChutney%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kGreenLayer,
