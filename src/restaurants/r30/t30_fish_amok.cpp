@@ -228,7 +228,7 @@ void T30_FishAmok::setupSalmon() {
     add(Topping{
         .identity = kBrownSauceJug,
         .item = kBrownSauce,
-        .slot = {{174, 361}, 4},
+        .slot = {{172, 366}, 4},
         .look = {"KQ2T30_GS_Sauce1.png", {{"KQ2T30_GS_Sauce%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kBrownSauceLayer,
