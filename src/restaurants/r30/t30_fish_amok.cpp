@@ -34,6 +34,10 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 2;
 constexpr int kLastPlace = 3;
 constexpr float kRing = 0.8f;
+// The glasses stand and squash on their foot, a little left of its middle.
+constexpr Vec2 kGlassFoot{0.25, 0.05};
+// The roll plates stand and squash about a point a little under their middle.
+constexpr Vec2 kRollPlateFoot{0.5, 0.4};
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 // Glasses that are locked count as empty to the pot, so below three glasses it stirs after every serve.
@@ -100,8 +104,8 @@ void T30_FishAmok::setupDrink() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kFrozenPot,
-        .slots = {{{975, 160}, 6}, {{1035, 164}, 5, 0.98f}, {{1095, 170}, 4, 0.95f}},
-        .look = {.picture = "KQ2T30_FrozenBlue_Glass1.png", .parts = kGlassParts},
+        .slots = {{{968, 126}, 6}, {{1031, 130}, 5, 0.98f}, {{1092, 136}, 4, 0.95f}},
+        .look = {.picture = "KQ2T30_FrozenBlue_Glass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
         .dishes = {{kFrozenBlue, {kDrinkLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 4_COMMON.mp3",
@@ -110,7 +114,7 @@ void T30_FishAmok::setupDrink() {
     add(Machine{
         .identity = kFrozenBluePot,
         .item = kFrozenPot,
-        .slot = {.at = {1040, 40}, .z = 7, .bar = Vec2{992, 45}},
+        .slot = {.at = {1040, 38}, .z = 7, .bar = Vec2{992, 42}},
         .look = {.picture = "KQ2T30_FrozenBlue_Pot1.png", .parts = kPotParts, .dress = dressPot},
         .startsBy = StartsBy::Itself,
         .runsWhenFull = capacity(kFrozenPot) < kAllGlasses,
@@ -131,8 +135,8 @@ void T30_FishAmok::setupCrescentRoll() {
     auto& plates = add(Containers{
         .firstIdentity = kRollPlates,
         .capacityOf = kRollOven,
-        .slots = {{{869, 148}, 9}, {{842, 243}, 8, 0.98f}, {{811, 331}, 7, 0.8f}},
-        .look = {.picture = "KQ2T30_CR_Plate1.png", .parts = kRollPlateParts},
+        .slots = {{{869, 146}, 9}, {{842, 243}, 8, 0.98f}, {{811, 331}, 7, 0.8f}},
+        .look = {.picture = "KQ2T30_CR_Plate1.png", .parts = kRollPlateParts, .anchor = kRollPlateFoot},
         .dishes = {{kCrescentRoll, roll},
                    {kRollCream, {kRollLayer, kCreamLayer}},
                    {kRollCoffee, {kRollLayer, kCoffeeLayer}},
@@ -192,11 +196,11 @@ void T30_FishAmok::setupSalmon() {
         .onArrive = kLandingSquash,
     });
     decor::flickerAtRandomPace(
-        decor::overlay(addScenery("KQ2T30_GS_Griller1.png", {108, 160}, 4), "KQ2T30_GS_Griller2.png"), kSalmonEmbers);
+        decor::overlay(addScenery("KQ2T30_GS_Griller1.png", {108, 158}, 4), "KQ2T30_GS_Griller2.png"), kSalmonEmbers);
     auto& grill = add(Cookers{
         .firstIdentity = kGrill,
         .item = kSalmonGrill,
-        .slots = {{.at = {107, 178}, .z = 5, .bar = Vec2{129, 127}}},
+        .slots = {{.at = {107, 175}, .z = 5, .bar = Vec2{129, 124}}},
         .look = {"KQ2T30_GS_Griller0.png", kSalmonGrillParts, dressSalmonGrill},
         .gives = {.onto = plates, .layer = kSalmonLayer, .sound = kSoundCream, .entrance = kSalmonIn},
         .sound = "BBQ_TRUCK 2.mp3",
@@ -224,7 +228,7 @@ void T30_FishAmok::setupSalmon() {
     add(Topping{
         .identity = kBrownSauceJug,
         .item = kBrownSauce,
-        .slot = {{174, 361}, 4},
+        .slot = {{172, 366}, 4},
         .look = {"KQ2T30_GS_Sauce1.png", {{"KQ2T30_GS_Sauce%d.png", 2, 4}}},
         .gives = {.onto = plates,
                   .layer = kBrownSauceLayer,
@@ -243,7 +247,7 @@ void T30_FishAmok::setupAmok() {
     auto& plates = add(Containers{
         .firstIdentity = kAmokPlates,
         .capacityOf = kAmokPlate,
-        .slots = {{{488, 157}, 6}, {{424, 236}, 5, 0.98f}, {{436, 334}, 4, 0.8f}},
+        .slots = {{{488, 157}, 6}, {{427, 236}, 5, 0.98f}, {{436, 334}, 4, 0.8f}},
         .look = {.picture = "KQ2T30_AMK_Plate1.png", .parts = kAmokPlateParts},
         .dishes = {{kAmok, amok},
                    {kAmokFish, {kAmokLayer, kFishLayer}},
@@ -292,7 +296,7 @@ void T30_FishAmok::setupAmok() {
     add(Topping{
         .identity = kRedSauceBowl,
         .item = kRedSauce,
-        .slot = {{699, 333}, 3},
+        .slot = {{695, 333}, 3},
         .look = {"KQ2T30_AMK_Sauce1.png", {{"KQ2T30_AMK_Sauce2.png"}}},
         .gives =
             {.onto = plates, .layer = kRedSauceLayer, .needs = amok, .sound = kSoundCream, .entrance = kRedSauceIn},
@@ -303,9 +307,9 @@ void T30_FishAmok::setupAmok() {
     auto& fishGrills = add(Cookers{
         .firstIdentity = kFishGrills,
         .item = kFishGriller,
-        .slots = {{.at = {435, 40}, .z = 5, .bar = Vec2{391, 40}},
-                  {.at = {552, 40}, .z = 4, .bar = Vec2{531, 40}},
-                  {.at = {675, 40}, .z = 3, .bar = Vec2{655, 40}}},
+        .slots = {{.at = {435, 30}, .z = 5, .bar = Vec2{391, 31}},
+                  {.at = {552, 30}, .z = 4, .bar = Vec2{531, 31}},
+                  {.at = {675, 30}, .z = 3, .bar = Vec2{655, 31}}},
         .look = {.picture = "KQ2T30_AMK_FishBbq1.png",
                  .parts = kFishGrillParts,
                  .dress = dressFishGrill,
