@@ -262,7 +262,7 @@ void BUE_Truck1::setUpChocolate(StationGroup& glasses) {
     add(Machine{
         .identity = kMelter,
         .item = kChocolateMaker,
-        .slot = {.at = {300, 57}, .z = 13, .bar = Vec2{353, 79}},
+        .slot = {.at = {300, 62}, .z = 12, .bar = Vec2{353, 84}},
         .look = {.picture = "BUE_ET1_ChocoMaker1.png", .dress = dressMelter},
         .runsWhenFull = true,
         .gives = {.onto = bowls, .onArrive = fillChocolateBowl},
