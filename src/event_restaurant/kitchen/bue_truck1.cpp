@@ -110,10 +110,12 @@ void BUE_Truck1::setUpDrink() {
         .servesFirstReady = true,
         .resetSound = "PICK 4_COMMON.mp3",
     });
+    // The punch pot stands with its lower left corner at its place, drawn at 0.8 so that its lid stays before the ledge
+    // and its stool above the candy plates; its bar stands over the jug's left shoulder.
     add(Machine{
         .identity = kDrinkMachine,
         .item = kDrinkPot,
-        .slot = {.at = {1050, 324}, .z = 6, .scale = 0.8f, .bar = Vec2{1023, 372}},
+        .slot = {.at = {1010, 321}, .z = 6, .scale = 0.8f, .bar = Vec2{983, 369}},
         .look = {.picture = "BUE_ET1_DrinkPot1.png", .dress = dressDrinkPot},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = fillDrinkGlass},
