@@ -342,7 +342,7 @@ void takeChocolate(Station& bowl) {
 }
 
 void dressMelter(Station& melter) {
-    if (!melter.isLocked()) melter.kitchen().addScenery("BUE_ET1_ChocoMakerStove.png", {300, 56}, 12);
+    if (!melter.isLocked()) melter.kitchen().addScenery("BUE_ET1_ChocoMakerStove.png", {300, 61}, 12);
     addToWindow(addWindow(melter, "Melt", "BUE_ET1_ChocoMaker2.png", {78, 84}, 1), "BUE_ET1_ChocoMaker2.png", {0, -33});
     Clip& bars = addWindow(melter, "Bars", "BUE_ET1_PieceClip.png", {77, 53}, 4, true);
     addToWindow(bars, "BUE_ET1_ChocoMaker3.png", {-35, 63});

@@ -31,10 +31,16 @@ enum Identity : int {
 constexpr float kFirstPourDelay = 2;
 constexpr const char* kSoundMotor = "TOASTER RUN_TRUCK 10.mp3";
 constexpr anim::Hop kSourceHop{.height = 25, .seconds = 0.3f, .stagger = 0.03f};
+// The front shelf's tray, milk, fries and candy tub stand at their places by points low on their pictures, so that each
+// stands with its foot on the screen's bottom edge, or just above it, where by its middle it would hang half under it:
+// the fries' place is 40 points over its foot, of its 106, and the candy tub's 11, of its 144.
+constexpr Vec2 kOnItsFoot{0.5, 0};
+constexpr Vec2 kFriesStand{0.5, 40.0f / 106};
+constexpr Vec2 kCandyTubStand{0.5, 11.0f / 144};
 
 // From the milk to the glass.
 std::vector<HintStep> shakeSteps(const char* text) {
-    return {{.tap = kMilkSource, .scale = 0.8f, .seat = 0, .bubble = 0, .text = text},
+    return {{.tap = kMilkSource, .scale = 0.8f, .offset = {0, 50}, .seat = 0, .bubble = 0, .text = text},
             {.wait = kShakeMakers, .scale = 0.7f, .ring = false},
             {.tap = kShakeMakers, .scale = 0.7f},
             {.tap = kShakeGlasses, .scale = 0.8f, .bubble = 0}};
@@ -44,7 +50,7 @@ std::vector<Tutorial> describeTutorials() {
     const Tutorial burger{kBurger,
                           {{.tap = kPattySource,
                             .scale = 0.8f,
-                            .offset = {0, -13},
+                            .offset = {0, 25},
                             .seat = 3,
                             .bubble = 3,
                             .text = phrase("Customer wants a Burger. Let's get cooking!")},
@@ -62,11 +68,11 @@ std::vector<Tutorial> describeTutorials() {
     const Tutorial candy{kCandy,
                          {{.tap = kMoulds,
                            .scale = 0.8f,
-                           .offset = {8, 4},
+                           .offset = {0, 60},
                            .seat = 3,
                            .bubble = 3,
                            .text = phrase("Customer wants a Candy. Let's get cooking!")},
-                          {.wait = kMoulds, .scale = 0.8f, .offset = {8, 4}, .ring = false},
+                          {.wait = kMoulds, .scale = 0.8f, .offset = {0, 60}, .ring = false},
                           {.tap = kCandyPlates, .scale = 0.8f, .bubble = 3}}};
     return {burger, shake, chocolate, candy};
 }
@@ -110,10 +116,12 @@ void BUE_Truck1::setUpDrink() {
         .servesFirstReady = true,
         .resetSound = "PICK 4_COMMON.mp3",
     });
+    // The punch pot stands with its lower left corner at its place, drawn at 0.8 so that its lid stays before the ledge
+    // and its stool above the candy plates; its bar stands over the jug's left shoulder.
     add(Machine{
         .identity = kDrinkMachine,
         .item = kDrinkPot,
-        .slot = {.at = {1050, 324}, .z = 6, .scale = 0.8f, .bar = Vec2{1023, 372}},
+        .slot = {.at = {1010, 321}, .z = 6, .scale = 0.8f, .bar = Vec2{983, 369}},
         .look = {.picture = "BUE_ET1_DrinkPot1.png", .dress = dressDrinkPot},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = fillDrinkGlass},
@@ -130,7 +138,7 @@ void BUE_Truck1::setUpBurger() {
     auto& plates = add(Containers{
         .firstIdentity = kBurgerPlates,
         .capacityOf = kBurgerPlate,
-        .slots = {{{589, 166}, 10}, {{588, 259}, 9, 0.9f}, {{585, 345}, 8, 0.8f}},
+        .slots = {{{589, 163}, 10}, {{588, 259}, 9, 0.9f}, {{585, 345}, 8, 0.8f}},
         .look = {.picture = "BUE_ET1_BurgerPlate1.png", .dress = dressBurgerPlate},
         .dishes = {{kBurger, {kPattyLayer}},
                    {kSauceBurger, {kPattyLayer, kSauceLayer}},
@@ -161,8 +169,8 @@ void BUE_Truck1::setUpBurger() {
     });
     add(Source{
         .identity = kPattySource,
-        .slot = {{773, 57}, 10},
-        .look = {.picture = "BUE_ET1_TikkiRaw1.png", .parts = kPattySourceParts},
+        .slot = {{773, 1}, 10},
+        .look = {.picture = "BUE_ET1_TikkiRaw1.png", .parts = kPattySourceParts, .anchor = kOnItsFoot},
         .gives = {grills},
         .onGive = hopFood(kSourceHop),
     });
@@ -181,8 +189,8 @@ void BUE_Truck1::setUpBurger() {
     add(Topping{
         .identity = kFriesSource,
         .item = kFries,
-        .slot = {{581, 53}, 16},
-        .look = {.picture = "BUE_ET1_FrechFries1.png", .parts = kFriesSourceParts},
+        .slot = {{581, 40}, 16},
+        .look = {.picture = "BUE_ET1_FrechFries1.png", .parts = kFriesSourceParts, .anchor = kFriesStand},
         .gives = {.onto = plates, .layer = kFriesLayer, .sound = kSoundAdd, .onArrive = dropFries},
         .onGive = hopFood(kSourceHop),
     });
@@ -221,8 +229,8 @@ void BUE_Truck1::setUpMilkShake() {
     });
     add(Source{
         .identity = kMilkSource,
-        .slot = {{104, 62}, 10},
-        .look = {"BUE_ET1_MilkRaw1.png", {{"BUE_ET1_MilkRaw%d.png", 2, 3}}},
+        .slot = {{104, 0}, 10},
+        .look = {.picture = "BUE_ET1_MilkRaw1.png", .parts = {{"BUE_ET1_MilkRaw%d.png", 2, 3}}, .anchor = kOnItsFoot},
         .gives = {makers},
         .onGive = anim::hopParts({.height = 40, .seconds = 0.15f, .stagger = 0.08f}),
     });
@@ -262,7 +270,7 @@ void BUE_Truck1::setUpChocolate(StationGroup& glasses) {
     add(Machine{
         .identity = kMelter,
         .item = kChocolateMaker,
-        .slot = {.at = {300, 57}, .z = 13, .bar = Vec2{353, 79}},
+        .slot = {.at = {300, 62}, .z = 12, .bar = Vec2{353, 84}},
         .look = {.picture = "BUE_ET1_ChocoMaker1.png", .dress = dressMelter},
         .runsWhenFull = true,
         .gives = {.onto = bowls, .onArrive = fillChocolateBowl},
@@ -285,8 +293,8 @@ void BUE_Truck1::setUpCandy() {
     add(Machine{
         .identity = kMoulds,
         .item = kCandyMaker,
-        .slot = {.at = {969, 72}, .z = 15, .bar = Vec2{874, 89}},
-        .look = {.picture = "BUE_ET1_CandyMaker1.png", .dress = dressMoulds},
+        .slot = {.at = {977, 11}, .z = 15, .bar = Vec2{874, 84}},
+        .look = {.picture = "BUE_ET1_CandyMaker1.png", .dress = dressMoulds, .anchor = kCandyTubStand},
         .gives = {.onto = plates, .layer = kCandyLayer, .onArrive = fillCandyPlate},
         .sound = kSoundMotor,
         .onStart = pourCandy,
