@@ -50,7 +50,7 @@ void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kIceTopAt{118, 252};
-inline constexpr engine::Vec2 kBreadTopAt{360, 252};
+inline constexpr engine::Vec2 kBreadTopAt{340, 252};
 inline constexpr engine::Vec2 kSalmonTopAt{770, 252};
 inline constexpr engine::Vec2 kJuiceTopAt{1045, 252};
 

@@ -326,7 +326,7 @@ void T37_Salmon::setupBread() {
     add(Topping{
         .identity = kBananaBowl,
         .item = kBanana,
-        .slot = {{246, 257}, 7, kToppingScale},
+        .slot = {{233, 257}, 7, kToppingScale},
         .look = {"T37_Banana1.png", {{"T37_Banana%d.png", 2, 9}}},
         .gives = {.onto = plates,
                   .layer = kBananaLayer,
@@ -339,7 +339,7 @@ void T37_Salmon::setupBread() {
     add(Topping{
         .identity = kKiwiBowl,
         .item = kKiwi,
-        .slot = {{268, 339}, 6, kToppingScale},
+        .slot = {{258, 339}, 6, kToppingScale},
         .look = {"T37_Kiwi1.png", {{"T37_Kiwi%d.png", 2, 10}}},
         .gives = {.onto = plates,
                   .layer = kKiwiLayer,
@@ -365,7 +365,7 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
     add(Topping{
         .identity = kChocoTray,
         .item = kChocoStorage,
-        .slot = {{222, 160}, 10, kToppingScale},
+        .slot = {{203, 165}, 10, kToppingScale},
         .look = {"T37_ChocoTray1.png"},
         .gives = {.onto = plates,
                   .layer = kChocoLayer,
@@ -380,7 +380,7 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
     add(Machine{
         .identity = kChocoPot,
         .item = kChocoMaker,
-        .slot = {.at = {284, 64}, .z = 10, .bar = Vec2{230, 85}},
+        .slot = {.at = {274, 64}, .z = 10, .bar = Vec2{220, 85}},
         .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
         .runsWhenFull = true,
         .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
