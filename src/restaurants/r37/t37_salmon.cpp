@@ -265,11 +265,11 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
         .holdsStock = true,
         .spendsHighestFirst = true,
     });
-    addScenery("T37_CutterTable.png", {868, 20}, 10);
+    addScenery("T37_CutterTable.png", {868, 0}, 11);
     add(Machine{
         .identity = kCutter,
         .item = kPineappleCutter,
-        .slot = {.at = {866, 62}, .z = 11, .bar = Vec2{790, 83}},
+        .slot = {.at = {866, 50}, .z = 11, .bar = Vec2{790, 71}},
         .look = {.picture = "T37_Cutter1.png", .parts = kCutterParts},
         .runsWhenFull = true,
         .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
@@ -317,7 +317,7 @@ void T37_Salmon::setupBread() {
     add(Source{
         .identity = kBreadBox,
         .item = kBreadRaw,
-        .slot = {{484, 40}, 2},
+        .slot = {{484, 36}, 2},
         .look = {"T37_BreadBox1.png", {{"T37_BreadBox%d.png", 2, 7}}},
         .gives = {toasters},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
