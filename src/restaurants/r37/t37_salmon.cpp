@@ -130,8 +130,11 @@ void T37_Salmon::setupIceCream() {
     });
 }
 
-// The jug stands behind the glasses and pours by itself into every free one when play starts and again whenever a
-// glass is emptied; a tap on any glass serves the first that is full.
+// The jug stands on the front shelf below the glasses and pours by itself into every free one when play starts and
+// again whenever a glass is emptied; a tap on any glass serves the first that is full. The glasses step back to the
+// left from the front one, each low enough that the jug, leaning over it, stays under the ledge and clear of the rims
+// of the glasses in front; the jug stands a little smaller than drawn, so that over the front glass it stays on the
+// screen.
 void T37_Salmon::setupJuice() {
     addScenery("T37_JuiceTop.png", kJuiceTopAt, kWorktopZ);
     add(JuiceCorner{
@@ -139,7 +142,7 @@ void T37_Salmon::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{1050, 136}, 9}, {{1022, 200}, 8, 0.9f}, {{994, 262}, 7, 0.8f}},
+                .slots = {{{1068, 226}, 9}, {{1031, 264}, 8, 0.9f}, {{998, 300}, 7, 0.8f}},
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .throwable = true,
@@ -152,7 +155,7 @@ void T37_Salmon::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 308}},
+                .slot = {.at = {1091, 71}, .z = 11, .scale = 0.72f, .bar = Vec2{1104, 174}},
                 .look = {.picture = "T37_Jug1.png", .dress = dressJug, .tapEffect = false},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .entrance = kJuiceIn},
