@@ -260,7 +260,7 @@ void T25_CornDog::setupCornDog() {
     auto& oven = add(Machine{
         .identity = kOvenMachine,
         .item = kOven,
-        .slot = {.at = {300, 62}, .z = 2, .bar = Vec2{275, 81}},
+        .slot = {.at = {315, 70}, .z = 1, .bar = Vec2{275, 81}},
         .look = {.picture = "T25_Oven1.png", .dress = dressOven},
         .startsBy = StartsBy::Food,
         .hintTime = kHintHalfTime,
@@ -280,7 +280,7 @@ void T25_CornDog::setupCornDog() {
         auto& sausagePlates = add(Containers{
             .firstIdentity = kSausagePlates,
             .capacityOf = kOven,
-            .slots = {{{158, 230}, 9}, {{196, 324}, 8, 0.9f}},
+            .slots = {{{158, 230}, 9}, {{210, 338}, 8, 0.9f}},
             .look = {.picture = "T25_SausagePlate1.png", .parts = kSausagePlateParts},
             .dishes = {{kSausage, {kSausageLayer}}},
             .resetSound = "PICK 3_COMMON.mp3",
@@ -289,7 +289,7 @@ void T25_CornDog::setupCornDog() {
         add(Source{
             .identity = kRawSausages,
             .item = kSausageRaw,
-            .slot = {{110, 46}, 11},
+            .slot = {{148, 51}, 1},
             .look = {"T25_SausageRaw1.png", {{"T25_SausageRaw2.png"}}},
             .gives = {.onto = oven},
             .then = {.onto = sausagePlates, .layer = kSausageLayer, .onArrive = rockOutOfOven(kSausageLayer)},
