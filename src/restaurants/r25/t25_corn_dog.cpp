@@ -260,7 +260,7 @@ void T25_CornDog::setupCornDog() {
     auto& oven = add(Machine{
         .identity = kOvenMachine,
         .item = kOven,
-        .slot = {.at = {315, 70}, .z = 2, .bar = Vec2{275, 81}},
+        .slot = {.at = {315, 70}, .z = 1, .bar = Vec2{275, 81}},
         .look = {.picture = "T25_Oven1.png", .dress = dressOven},
         .startsBy = StartsBy::Food,
         .hintTime = kHintHalfTime,
@@ -289,7 +289,7 @@ void T25_CornDog::setupCornDog() {
         add(Source{
             .identity = kRawSausages,
             .item = kSausageRaw,
-            .slot = {{148, 51}, 11},
+            .slot = {{148, 51}, 1},
             .look = {"T25_SausageRaw1.png", {{"T25_SausageRaw2.png"}}},
             .gives = {.onto = oven},
             .then = {.onto = sausagePlates, .layer = kSausageLayer, .onArrive = rockOutOfOven(kSausageLayer)},

@@ -7,8 +7,9 @@
 
 namespace r37 {
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {7, 77}, .tip = -75, .stream = "T37_JuiceStream.png"};
+// Where the jug pours from, as its picture has it. Its spout comes a point over each glass's brim, so that over the
+// back glass its body stays under the ledge.
+inline constexpr Spout kJugSpout{.at = {7, 77}, .tip = -75, .stream = "T37_JuiceStream.png", .clearance = 1};
 
 enum Layer : int {
     kIceLayer = 1010,
@@ -50,9 +51,9 @@ void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kIceTopAt{118, 252};
-inline constexpr engine::Vec2 kBreadTopAt{360, 252};
+inline constexpr engine::Vec2 kBreadTopAt{340, 252};
 inline constexpr engine::Vec2 kSalmonTopAt{770, 252};
-inline constexpr engine::Vec2 kJuiceTopAt{1045, 252};
+inline constexpr engine::Vec2 kJuiceTopAt{1035, 252};
 
 // Ice cream: the freezer's lid opens on frost while it churns.
 extern const PartRows kFreezerParts;

@@ -130,8 +130,11 @@ void T37_Salmon::setupIceCream() {
     });
 }
 
-// The jug stands behind the glasses and pours by itself into every free one when play starts and again whenever a
-// glass is emptied; a tap on any glass serves the first that is full.
+// The jug stands on the front shelf below the glasses and pours by itself into every free one when play starts and
+// again whenever a glass is emptied; a tap on any glass serves the first that is full. The glasses step back to the
+// left from the front one, each low enough that the jug, leaning over it, stays under the ledge and clear of the rims
+// of the glasses in front; the jug stands a little smaller than drawn, so that over the front glass it stays on the
+// screen.
 void T37_Salmon::setupJuice() {
     addScenery("T37_JuiceTop.png", kJuiceTopAt, kWorktopZ);
     add(JuiceCorner{
@@ -139,7 +142,7 @@ void T37_Salmon::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{1050, 136}, 9}, {{1022, 200}, 8, 0.9f}, {{994, 262}, 7, 0.8f}},
+                .slots = {{{1068, 226}, 9}, {{1031, 264}, 8, 0.9f}, {{998, 300}, 7, 0.8f}},
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .throwable = true,
@@ -152,7 +155,7 @@ void T37_Salmon::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1072, 328}, .z = 12, .scale = 0.9f, .bar = Vec2{1004, 308}},
+                .slot = {.at = {1091, 71}, .z = 11, .scale = 0.72f, .bar = Vec2{1104, 174}},
                 .look = {.picture = "T37_Jug1.png", .dress = dressJug, .tapEffect = false},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .entrance = kJuiceIn},
@@ -265,11 +268,11 @@ void T37_Salmon::setupPineapple(StationGroup& plates, const Layers& salmon) {
         .holdsStock = true,
         .spendsHighestFirst = true,
     });
-    addScenery("T37_CutterTable.png", {868, 20}, 10);
+    addScenery("T37_CutterTable.png", {868, 0}, 11);
     add(Machine{
         .identity = kCutter,
         .item = kPineappleCutter,
-        .slot = {.at = {866, 62}, .z = 11, .bar = Vec2{790, 83}},
+        .slot = {.at = {866, 50}, .z = 11, .bar = Vec2{790, 71}},
         .look = {.picture = "T37_Cutter1.png", .parts = kCutterParts},
         .runsWhenFull = true,
         .gives = {.onto = portions, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
@@ -317,7 +320,7 @@ void T37_Salmon::setupBread() {
     add(Source{
         .identity = kBreadBox,
         .item = kBreadRaw,
-        .slot = {{484, 40}, 2},
+        .slot = {{484, 36}, 2},
         .look = {"T37_BreadBox1.png", {{"T37_BreadBox%d.png", 2, 7}}},
         .gives = {toasters},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.015f}),
@@ -326,7 +329,7 @@ void T37_Salmon::setupBread() {
     add(Topping{
         .identity = kBananaBowl,
         .item = kBanana,
-        .slot = {{246, 257}, 7, kToppingScale},
+        .slot = {{233, 257}, 7, kToppingScale},
         .look = {"T37_Banana1.png", {{"T37_Banana%d.png", 2, 9}}},
         .gives = {.onto = plates,
                   .layer = kBananaLayer,
@@ -339,7 +342,7 @@ void T37_Salmon::setupBread() {
     add(Topping{
         .identity = kKiwiBowl,
         .item = kKiwi,
-        .slot = {{268, 339}, 6, kToppingScale},
+        .slot = {{258, 339}, 6, kToppingScale},
         .look = {"T37_Kiwi1.png", {{"T37_Kiwi%d.png", 2, 10}}},
         .gives = {.onto = plates,
                   .layer = kKiwiLayer,
@@ -365,7 +368,7 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
     add(Topping{
         .identity = kChocoTray,
         .item = kChocoStorage,
-        .slot = {{222, 160}, 10, kToppingScale},
+        .slot = {{203, 165}, 10, kToppingScale},
         .look = {"T37_ChocoTray1.png"},
         .gives = {.onto = plates,
                   .layer = kChocoLayer,
@@ -380,7 +383,7 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
     add(Machine{
         .identity = kChocoPot,
         .item = kChocoMaker,
-        .slot = {.at = {284, 64}, .z = 10, .bar = Vec2{230, 85}},
+        .slot = {.at = {274, 64}, .z = 10, .bar = Vec2{220, 85}},
         .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
         .runsWhenFull = true,
         .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
