@@ -169,7 +169,7 @@ void T32_ChickenCheeseBalls::setupCake() {
     auto& plates = add(Containers{
         .firstIdentity = kCakePlates,
         .capacityOf = kCakeOven,
-        .slots = {{{1062, 166}, 6}, {{1034, 256}, 5, 0.9f}, {{1008, 338}, 4, 0.81f}},
+        .slots = {{{1062, 158}, 6}, {{1011, 248}, 5, 0.9f}, {{963, 330}, 4, 0.81f}},
         .look = {.picture = "T32_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
@@ -180,7 +180,7 @@ void T32_ChickenCheeseBalls::setupCake() {
     add(Machine{
         .identity = kOven,
         .item = kCakeOven,
-        .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{1104, 36}},
+        .slot = {.at = {1006, 70}, .z = 2, .bar = Vec2{1060, 40}},
         .look = {.picture = "T32_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kCakeIn},
@@ -198,7 +198,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
     auto& plates = add(Containers{
         .firstIdentity = kCurryPlates,
         .capacityOf = kEggCurryPlate,
-        .slots = {{{752, 170}, 7}, {{742, 258}, 6, 0.9f}, {{732, 340}, 5, 0.8f}},
+        .slots = {{{757, 161}, 7}, {{737, 254}, 6, 0.9f}, {{721, 334}, 5, 0.8f}},
         .look = {.picture = "T32_CurryPlate1.png", .parts = kCurryPlateParts},
         .dishes = {{kEggCurry, curry}, {kEggCurryRoti, {kCurryLayer, kRotiLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -207,9 +207,9 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kBoiler,
-        .slots = {{.at = {882, 170}, .z = 9, .bar = Vec2{833, 158}},
-                  {.at = {866, 258}, .z = 8, .scale = 0.9f, .bar = Vec2{809, 255}},
-                  {.at = {850, 340}, .z = 7, .scale = 0.8f, .bar = Vec2{787, 343}}},
+        .slots = {{.at = {922, 192}, .z = 9, .bar = Vec2{873, 180}},
+                  {.at = {883, 271}, .z = 8, .scale = 0.9f, .bar = Vec2{826, 268}},
+                  {.at = {853, 344}, .z = 7, .scale = 0.8f, .bar = Vec2{790, 347}}},
         .look = {"T32_Boiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCurryLayer, .sound = kSoundAdd, .entrance = kCurryIn},
