@@ -171,7 +171,7 @@ void T32_ChickenCheeseBalls::setupCake() {
     auto& plates = add(Containers{
         .firstIdentity = kCakePlates,
         .capacityOf = kCakeOven,
-        .slots = {{{1062, 158}, 6}, {{1011, 248}, 5, 0.9f}, {{963, 330}, 4, 0.81f}},
+        .slots = {{{1062, 158}, 6}, {{1029, 248}, 5, 0.9f}, {{979, 330}, 4, 0.81f}},
         .look = {.picture = "T32_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
@@ -182,7 +182,7 @@ void T32_ChickenCheeseBalls::setupCake() {
     add(Machine{
         .identity = kOven,
         .item = kCakeOven,
-        .slot = {.at = {1006, 70}, .z = 2, .bar = Vec2{1060, 40}},
+        .slot = {.at = {1006, 61}, .z = 2, .bar = Vec2{1060, 40}},
         .look = {.picture = "T32_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kCakeIn},
@@ -245,7 +245,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
     auto& plates = add(Containers{
         .firstIdentity = kBallPlates,
         .capacityOf = kCheeseBallPlate,
-        .slots = {{{388, 334}, 8}, {{502, 334}, 7}, {{613, 334}, 6}},
+        .slots = {{{388, 334}, 8}, {{502, 334}, 7}, {{614, 334}, 6}},
         .look = {.picture = "T32_BallPlate1.png", .parts = kBallPlateParts},
         .dishes = {{kCheeseBall, balls},
                    {kCheeseBallRed, {kBallsLayer, kRedSauceLayer}},
