@@ -105,7 +105,9 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeJug,
-                .slots = {{{164, 272}, 6}, {{222, 272}, 5}, {{280, 272}, 4}},
+                // One row before the jug, the glass unlocked last between the other two: over a glass further back
+                // the pouring jug would rise into the ledge.
+                .slots = {{{165, 277}, 6}, {{281, 276}, 5}, {{223, 277}, 4}},
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -118,7 +120,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .identity = kCoffeeJugStation,
                 .item = kCoffeeJug,
-                .slot = {.at = {104, 275}, .z = 7, .scale = 0.65f, .bar = Vec2{78, 276}},
+                .slot = {.at = {106, 331}, .z = 7, .scale = 0.65f, .bar = Vec2{80, 340}},
                 .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
@@ -133,17 +135,17 @@ void T32_ChickenCheeseBalls::setupHalwa() {
     auto& plates = add(Containers{
         .firstIdentity = kHalwaPlates,
         .capacityOf = kHalwaPan,
-        .slots = {{{62, 180}, 10}, {{158, 180}, 9}, {{254, 180}, 8}},
+        .slots = {{{58, 166}, 10}, {{154, 164}, 9}, {{251, 163}, 8}},
         .look = {.picture = "T32_HalwaPlate1.png", .parts = kHalwaPlateParts},
         .dishes = {{kTarHalwa, {kHalwaLayer}}, {kTarHalwaRose, {kHalwaLayer, kRoseLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
         .onArrive = kLandingSquash,
     });
-    addScenery("T32_Stove.png", {180, 50}, 11);
+    addScenery("T32_Stove.png", {187, 48}, 12);
     add(Machine{
         .identity = kHalwaPanStation,
         .item = kHalwaPan,
-        .slot = {.at = {180, 80}, .z = 12, .bar = Vec2{235, 41}},
+        .slot = {.at = {164, 73}, .z = 12, .bar = Vec2{219, 34}},
         .look = {.picture = "T32_HalwaPan1.png", .parts = kHalwaPanParts, .dress = dressHalwaPan},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kHalwaLayer, .entrance = kHalwaIn},
@@ -169,7 +171,7 @@ void T32_ChickenCheeseBalls::setupCake() {
     auto& plates = add(Containers{
         .firstIdentity = kCakePlates,
         .capacityOf = kCakeOven,
-        .slots = {{{1062, 166}, 6}, {{1034, 256}, 5, 0.9f}, {{1008, 338}, 4, 0.81f}},
+        .slots = {{{1062, 158}, 6}, {{1029, 248}, 5, 0.9f}, {{979, 330}, 4, 0.81f}},
         .look = {.picture = "T32_CakePlate1.png", .parts = kCakePlateParts},
         .dishes = {{kFenugreekCake, {kCakeLayer}}},
         .servesFirstReady = true,
@@ -180,7 +182,7 @@ void T32_ChickenCheeseBalls::setupCake() {
     add(Machine{
         .identity = kOven,
         .item = kCakeOven,
-        .slot = {.at = {1040, 66}, .z = 2, .bar = Vec2{1104, 36}},
+        .slot = {.at = {1006, 61}, .z = 2, .bar = Vec2{1060, 40}},
         .look = {.picture = "T32_Oven1.png", .parts = kOvenParts, .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kCakeLayer, .entrance = kCakeIn},
@@ -198,7 +200,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
     auto& plates = add(Containers{
         .firstIdentity = kCurryPlates,
         .capacityOf = kEggCurryPlate,
-        .slots = {{{752, 170}, 7}, {{742, 258}, 6, 0.9f}, {{732, 340}, 5, 0.8f}},
+        .slots = {{{757, 161}, 7}, {{737, 254}, 6, 0.9f}, {{721, 334}, 5, 0.8f}},
         .look = {.picture = "T32_CurryPlate1.png", .parts = kCurryPlateParts},
         .dishes = {{kEggCurry, curry}, {kEggCurryRoti, {kCurryLayer, kRotiLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -207,9 +209,9 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
     auto& boilers = add(Cookers{
         .firstIdentity = kBoilers,
         .item = kBoiler,
-        .slots = {{.at = {882, 170}, .z = 9, .bar = Vec2{833, 158}},
-                  {.at = {866, 258}, .z = 8, .scale = 0.9f, .bar = Vec2{809, 255}},
-                  {.at = {850, 340}, .z = 7, .scale = 0.8f, .bar = Vec2{787, 343}}},
+        .slots = {{.at = {922, 192}, .z = 9, .bar = Vec2{873, 180}},
+                  {.at = {883, 271}, .z = 8, .scale = 0.9f, .bar = Vec2{826, 268}},
+                  {.at = {853, 344}, .z = 7, .scale = 0.8f, .bar = Vec2{790, 347}}},
         .look = {"T32_Boiler1.png", kBoilerParts, dressBoiler},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCurryLayer, .sound = kSoundAdd, .entrance = kCurryIn},
@@ -228,7 +230,7 @@ void T32_ChickenCheeseBalls::setupEggCurry() {
     add(Topping{
         .identity = kRotiBasket,
         .item = kRotiStorage,
-        .slot = {{752, 52}, 3},
+        .slot = {{734, 37}, 3},
         .look = {"T32_Roti1.png", {{"T32_Roti%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kRotiLayer, .needs = curry, .sound = kSoundAdd, .entrance = kRotiIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -243,7 +245,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
     auto& plates = add(Containers{
         .firstIdentity = kBallPlates,
         .capacityOf = kCheeseBallPlate,
-        .slots = {{{384, 334}, 8}, {{496, 334}, 7}, {{608, 334}, 6}},
+        .slots = {{{388, 334}, 8}, {{502, 334}, 7}, {{614, 334}, 6}},
         .look = {.picture = "T32_BallPlate1.png", .parts = kBallPlateParts},
         .dishes = {{kCheeseBall, balls},
                    {kCheeseBallRed, {kBallsLayer, kRedSauceLayer}},
@@ -268,7 +270,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
     add(Source{
         .identity = kBallTray,
         .item = kCheeseBallRaw,
-        .slot = {{496, 52}, 14},
+        .slot = {{476, 40}, 14},
         .look = {"T32_BallTray1.png", {{"T32_BallTray%d.png", 2, 11}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.012f}),
@@ -276,7 +278,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
     add(Topping{
         .identity = kRedSauceBottle,
         .item = kRedSauce,
-        .slot = {{424, 244}, 9},
+        .slot = {{401, 238}, 9},
         .look = {"T32_RedSauce1.png", {{"T32_RedSauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kRedSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
@@ -284,7 +286,7 @@ void T32_ChickenCheeseBalls::setupCheeseBall() {
     add(Topping{
         .identity = kGreenSauceBottle,
         .item = kGreenSauce,
-        .slot = {{568, 244}, 9},
+        .slot = {{591, 238}, 9},
         .look = {"T32_GreenSauce1.png", {{"T32_GreenSauce%d.png", 2, 3}}},
         .gives =
             {.onto = plates, .layer = kGreenSauceLayer, .needs = balls, .sound = kSoundCream, .entrance = kSauceIn},

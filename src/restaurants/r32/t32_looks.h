@@ -50,8 +50,8 @@ void addRoom(Kitchen& kitchen);
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kLeftTopAt{162, 236};
 inline constexpr engine::Vec2 kBallsTopAt{496, 236};
-inline constexpr engine::Vec2 kCurryTopAt{815, 236};
-inline constexpr engine::Vec2 kCakeTopAt{1030, 236};
+inline constexpr engine::Vec2 kCurryTopAt{833, 236};
+inline constexpr engine::Vec2 kCakeTopAt{1020, 236};
 
 // Roots coffee: the jug tips over the glasses, which fill while it pours.
 void dressCoffeeJug(Station& jug);
