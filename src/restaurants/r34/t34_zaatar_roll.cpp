@@ -137,7 +137,7 @@ void T34_ZaatarRoll::setupTea() {
     add(Topping{
         .identity = kDatesBowl,
         .item = kChocoDates,
-        .slot = {{216, 161}, 5},
+        .slot = {{216, 160}, 5},
         .look = {"T34_Dates1.png", {{"T34_Dates%d.png", 2, 9}}},
         .gives = {.onto = cups,
                   .layer = kDatesLayer,
