@@ -59,7 +59,7 @@ void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kCupcakeTopAt{175, 252};
-inline constexpr engine::Vec2 kTeaTopAt{373, 252};
+inline constexpr engine::Vec2 kTeaTopAt{350, 252};
 inline constexpr engine::Vec2 kRollTopAt{590, 252};
 inline constexpr engine::Vec2 kPakoraTopAt{925, 252};
 

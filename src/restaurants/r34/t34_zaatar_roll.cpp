@@ -43,6 +43,10 @@ constexpr Vec2 kRollsInBasket{45, 30};
 constexpr Vec2 kKhirPanHint{-10, 40};
 // The back fryers stand a little askew in the row, the middle one turned one way and the last the other.
 constexpr float kFryerAskew = 2;
+// A pakora plate stands by a point left of its middle and low on it, so that its row runs up beside the fryers.
+constexpr Vec2 kPakoraPlateStand{0.45f, 0.3f};
+// The back pakora plate stands right under the ledge, so what lands on it comes from no higher than this.
+constexpr float kBackPakoraPlateHeadroom = 8;
 
 KitchenStyle describeKitchen() {
     return {
@@ -111,7 +115,7 @@ void T34_ZaatarRoll::setupTea() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kTeaPot,
-                .slots = {{{337, 175}, 8}, {{377, 238}, 7, 0.95f}, {{415, 300}, 6, 0.9f}},
+                .slots = {{{330, 175}, 8}, {{362, 250}, 7, 0.95f}, {{372, 300}, 6, 0.8f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
                 .servesFirstReady = false,
@@ -133,7 +137,7 @@ void T34_ZaatarRoll::setupTea() {
     add(Topping{
         .identity = kDatesBowl,
         .item = kChocoDates,
-        .slot = {{216, 161}, 5},
+        .slot = {{216, 160}, 5},
         .look = {"T34_Dates1.png", {{"T34_Dates%d.png", 2, 9}}},
         .gives = {.onto = cups,
                   .layer = kDatesLayer,
@@ -166,10 +170,10 @@ void T34_ZaatarRoll::setupZaatarRoll() {
     auto& pans = add(Cookers{
         .firstIdentity = kKhirPans,
         .item = kKhirPan,
-        .slots = {{.at = {465, 167}, .z = 9, .bar = Vec2{422, 168}},
-                  {.at = {477, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{434, 256}},
+        .slots = {{.at = {457, 167}, .z = 9, .bar = Vec2{414, 168}},
+                  {.at = {469, 254}, .z = 8, .scale = 0.9f, .bar = Vec2{426, 256}},
                   // The front pan's bar stays at nine tenths of its size, clear of the tea rising in the cup beside it.
-                  {.at = {488, 332}, .z = 7, .scale = 0.9f, .bar = Vec2{444, 336}, .barScale = 0.9f}},
+                  {.at = {479, 332}, .z = 7, .scale = 0.9f, .bar = Vec2{435, 336}, .barScale = 0.9f}},
         .look = {"T34_KhirPan1.png", kKhirPanParts, dressKhirPan},
         .hintTime = kHintHalfTime,
         .gives =
@@ -278,7 +282,7 @@ void T34_ZaatarRoll::setupCupcake() {
     add(Topping{
         .identity = kCreamBowl,
         .item = kSourCream,
-        .slot = {{262, 336}, 4},
+        .slot = {{280, 336}, 4},
         .look = {"T34_Cream1.png", {{"T34_Cream%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kCreamLayer, .needs = cake, .sound = kSoundCream, .entrance = kDollopIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f}),
@@ -286,7 +290,7 @@ void T34_ZaatarRoll::setupCupcake() {
     add(Topping{
         .identity = kStrawberryBowl,
         .item = kStrawberry,
-        .slot = {{228, 232}, 4},
+        .slot = {{244, 254}, 4},
         .look = {"T34_Strawberry1.png", {{"T34_Strawberry%d.png", 2, 7}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = cake, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -301,8 +305,10 @@ void T34_ZaatarRoll::setupPakora() {
     auto& plates = add(Containers{
         .firstIdentity = kPakoraPlates,
         .capacityOf = kPakoraPlate,
-        .slots = {{{879, 162}, 8}, {{847, 247}, 7, 0.9f}, {{818, 324}, 6, 0.9f}},
-        .look = {.picture = "T34_PakoraPlate1.png", .parts = kPakoraPlateParts},
+        .slots = {{{879, 162}, 8},
+                  {{847, 247}, 7, 0.9f},
+                  {.at = {818, 319}, .z = 6, .scale = 0.9f, .headroom = kBackPakoraPlateHeadroom}},
+        .look = {.picture = "T34_PakoraPlate1.png", .parts = kPakoraPlateParts, .anchor = kPakoraPlateStand},
         .dishes = {{kPakora, pakora},
                    {kPakoraCabbage, {kPakoraLayer, kCabbageLayer}},
                    {kPakoraCabbageSauce, {kPakoraLayer, kSauceLayer, kCabbageLayer}},

@@ -79,10 +79,6 @@ static_assert(clearOfFoundationTags({kTagBigBubbles}));
 constexpr float kBubblesWait = 0.1f;
 constexpr float kBubblesShare = 0.95f;
 
-// The catch stands on the bare planks between the slate and the coffee, above the sausage board, clear of stations.
-constexpr Vec2 kCatchCrateAt{830, 318};
-constexpr int kCounterDecorZ = 2;
-
 // A light runs along the five bulbs over the left of the stall, and the first four sway on the wire.
 // A string of lights hangs from the left mooring post into the room.
 void addLightString(Kitchen& kitchen) {
@@ -122,7 +118,6 @@ void addRoom(Kitchen& kitchen) {
     // On the two ends of the counter, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T39_TackleBox.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T39_WheelCrate.png", {}, 2), false, 118);
-    kitchen.addScenery("T39_CatchCrate.png", kCatchCrateAt, kCounterDecorZ);
 }
 
 namespace {
@@ -472,7 +467,7 @@ const PartRows kCoffeeMakerParts{
       .name = kWaterJug}},
     {"T39_CoffeeLampLit.png", {.at = {86.4f, 62}, .byAnchor = true, .z = 2, .hidden = true, .name = kLampLit}},
     {"T39_CoffeeLampLit.png", {.at = {98.5f, 62}, .byAnchor = true, .z = 2, .hidden = true, .name = kLampLit}},
-    {"T39_CoffeeDrip.png", {.at = {60, 44}, .byAnchor = true, .z = 2, .hidden = true, .name = kDrip}},
+    {"T39_CoffeeDrip.png", {.at = {28, 44}, .byAnchor = true, .z = 2, .hidden = true, .name = kDrip}},
 };
 
 namespace {

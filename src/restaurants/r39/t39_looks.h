@@ -49,8 +49,8 @@ void addRoom(Kitchen& kitchen);
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kSizzlerTopAt{265, 230};
 inline constexpr engine::Vec2 kGrillTopAt{640, 230};
-inline constexpr engine::Vec2 kSausageTopAt{950, 158};
-inline constexpr engine::Vec2 kCoffeeTopAt{1010, 294};
+inline constexpr engine::Vec2 kSausageTopAt{860, 229};
+inline constexpr engine::Vec2 kCoffeeTopAt{1008, 244};
 
 // The stove: a pot that boils the seafood over a blue flame while the heat is right.
 extern const PartRows kBoilerParts;
@@ -90,7 +90,7 @@ extern const PartRows kCoffeeMakerParts;
 void brew(Station& maker, float seconds);
 void restCoffeeMaker(Station& maker);
 inline constexpr Spout kCoffeeTap{
-    .at = {60, 48}, .tip = 0, .stream = "T39_CoffeeStream.png", .clearance = 6, .staysPut = true};
+    .at = {28, 48}, .tip = 0, .stream = "T39_CoffeeStream.png", .clearance = 6, .staysPut = true};
 extern const PartRows kGlassParts;
 
 }  // namespace r39

@@ -48,9 +48,10 @@ constexpr const char* kWatchOverheat = "watchOverheat";
 
 // Where the portions stand in their storage's tray, on its canvas.
 constexpr Vec2 kPortionAt[] = {{26, 44}, {50, 48}, {72, 40}};
-// The trays stand one above the other along the range's left edge, as large as the plate and the stove leave room for.
-constexpr float kStorageScale = 1.25f;
-constexpr Vec2 kCrabStorageAt{119, 178};
+// The trays stand one above the other along the range's left edge, as large as they can stand there clear of each
+// other.
+constexpr float kStorageScale = 1.15f;
+constexpr Vec2 kCrabStorageAt{119, 180};
 constexpr Vec2 kAsparagusAt{436, 333};
 constexpr Vec2 kLemonAt{439, 257};
 constexpr Vec2 kBrinjalAt{416, 180};
@@ -64,8 +65,8 @@ LockLook waitingPlace(const char* picture) {
     return {.picture = picture, .z = {kWaitingPlaceZ}};
 }
 
-// Three plates fit side by side on the sausages' board.
-constexpr float kSausagePlateScale = 0.85f;
+// The back sausage plate stands near the ledge, so the fries drop onto it from no higher than this.
+constexpr float kBackSausagePlateHeadroom = 16;
 // The heat gauge's bar lies between the buttons, under the pot.
 constexpr Vec2 kStoveAt{274, 26};
 constexpr int kStoveZ = 9;
@@ -161,7 +162,7 @@ void T39_SeaFood::setupCoffee() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeMachine,
-                .slots = {{{1010, 244}, 9}, {{1075, 270}, 8, 0.95f}, {{945, 270}, 7, 0.95f}},
+                .slots = {{{1022, 194}, 9}, {{1047, 259}, 8, 0.95f}, {{973, 277}, 7, 0.9f}},
                 .look = {.picture = "T39_Glass1.png", .parts = kGlassParts, .lock = waitingPlace("T39_GlassPlace.png")},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -171,7 +172,9 @@ void T39_SeaFood::setupCoffee() {
             {
                 .identity = kCoffeeMaker,
                 .item = kCoffeeMachine,
-                .slot = {.at = {1000, 342}, .z = 5, .scale = 0.76f, .bar = Vec2{1075, 352}},
+                // At the back of the board, its top in front of the ledge and its tap clear of the back glass; its bar
+                // at its right, clear of the jug that fills its tank.
+                .slot = {.at = {948, 342}, .z = 5, .scale = 0.76f, .bar = Vec2{1016, 352}},
                 .look = {.picture = "T39_CoffeeMaker1.png", .parts = kCoffeeMakerParts},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kCoffeeLayer},
@@ -190,10 +193,10 @@ void T39_SeaFood::setupSausage() {
     auto& plates = add(Containers{
         .firstIdentity = kSausagePlates,
         .capacityOf = kFryer,
-        // In a row on the tiled board, over the fryer and the raw sausages.
-        .slots = {{{840, 150}, 8, kSausagePlateScale},
-                  {{942, 150}, 8, kSausagePlateScale},
-                  {{1044, 150}, 8, kSausagePlateScale}},
+        // In a column up the tiled board, over the fryer, smaller towards the back.
+        .slots = {{{873, 168}, 8},
+                  {{844, 251}, 7, 0.9f},
+                  {.at = {815, 325}, .z = 6, .scale = 0.8f, .headroom = kBackSausagePlateHeadroom}},
         .look = {.picture = "T39_SausagePlate1.png",
                  .parts = kSausagePlateParts,
                  .lock = waitingPlace("T39_SausagePlatePlace.png")},
@@ -205,7 +208,7 @@ void T39_SeaFood::setupSausage() {
     add(Cookers{
         .firstIdentity = kFryerStation,
         .item = kFryer,
-        .slots = {{.at = {839, 54}, .z = 12, .bar = Vec2{895, 51}}},
+        .slots = {{.at = {839, 54}, .z = 12, .bar = Vec2{895, 43}}},
         .look = {"T39_Fryer1.png", kFryerParts, dressFryer},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
@@ -288,7 +291,7 @@ void T39_SeaFood::setupMeatEgg() {
     add(Topping{
         .identity = kEggs,
         .item = kEggRaw,
-        .slot = {{716, 66}, 1},
+        .slot = {{716, 64}, 1},
         .look = {"T39_Eggs1.png", {{"T39_Eggs%d.png", 2, 8}}},
         .gives = {.onto = grillers, .layer = kEggLayer},
         .onGive = anim::hopParts(kSourceHop),
@@ -342,9 +345,9 @@ void T39_SeaFood::setupSizzler() {
         return GroupRef(portions);
     };
     const GroupRef spring =
-        storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {203, 325}, "T39_SpringPortion.png", kSpringLayer);
+        storage(kSpringPortions, kSpringStorage, kSpringMeatStorage, {201, 328}, "T39_SpringPortion.png", kSpringLayer);
     const GroupRef meat =
-        storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {148, 252}, "T39_MeatPortion.png", kMeatLayer);
+        storage(kMeatPortions, kMeatStorageStation, kMeatStorage, {147, 262}, "T39_MeatPortion.png", kMeatLayer);
     // At the end of a boil the add sound rings for each storage that was full already; those it fills stay silent.
     const auto filledBy = [](GroupRef portions) {
         return Delivery{.onto = portions, .soundWhenFull = kSoundAdd, .onArrive = portionHopsIn};
@@ -383,8 +386,8 @@ StationGroup& T39_SeaFood::setupStove() {
     addScenery("T39_Stove.png", kStoveAt, kStoveZ);
     auto& heat = add(Gauge{
         .identity = kPlus,
-        .raise = {{372, 55}, 9, 1, {}, 1, "T39_StovePlus.png"},
-        .lower = {{172, 55}, 9, 1, {}, 1, "T39_StoveMinus.png"},
+        .raise = {{364, 55}, 9, 1, {}, 1, "T39_StovePlus.png"},
+        .lower = {{188, 55}, 9, 1, {}, 1, "T39_StoveMinus.png"},
         .look = {"T39_StovePlus.png"},
         .bar = "T39_HeatBar.png",
         .barAt = kHeatBarAt,
