@@ -388,7 +388,7 @@ const std::map<int, std::vector<Said>>& lessonsSaid() {
           {18, {}},
           {21, {}},
           {5, "Customer wants Coffee!", {0, 30}, 2},
-          {8, "Customer wants Toast Bread. Let's get cooking!", {0, 20}, 1},
+          {8, "Customer wants Toast Bread. Let's get cooking!", {0, 34}, 1},
           {11, {}},
           {24, "Customer wants a Bundt Cake. Let's get cooking!", {}, 0},
           {27, {}},

@@ -42,6 +42,13 @@ constexpr float kRing = 0.7f;
 // The dough and the rabdi fill the shelf between their neighbours, and the dal storage the gap between two columns.
 constexpr float kShelfScale = 1.2f;
 constexpr float kDalStorageScale = 1.15f;
+// The front shelf's stations stand by points low on their pictures, so that their feet stay on the screen: the
+// dough, the rabdi, the dal pot over its stove, and the thandai maker on its stand.
+constexpr Vec2 kDoughStand{0.5, 0.35};
+constexpr Vec2 kRabdiStand{0.5, 0.32};
+constexpr Vec2 kDalMakerStand{0.5, 0.22};
+constexpr Vec2 kThandaiStandStand{0.5, 0.3};
+constexpr Vec2 kThandaiMakerStand{0.5, 0.02};
 // The dal bowls stand on the storage's canvas, each drawn in its own place over the storage's middle.
 constexpr Vec2 kDalBowlsOnStorage{55, 42};
 // The rose bowl holds seventeen petals, the last three of them on top of the rest.
@@ -111,7 +118,7 @@ void T28_Dhuleti::setupMalpua() {
     add(Machine{
         .identity = kKadai,
         .item = kMalpuaKadai,
-        .slot = {.at = {960, 80}, .z = 11, .bar = Vec2{833, 90}},
+        .slot = {.at = {895, 53}, .z = 11, .bar = Vec2{833, 90}},
         .look = {.picture = "T28_Kadai1.png", .parts = kKadaiParts, .dress = dressKadai},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kMalpuaLayer, .entrance = kMalpuaIn},
@@ -122,8 +129,8 @@ void T28_Dhuleti::setupMalpua() {
     add(Topping{
         .identity = kRabdiPot,
         .item = kRabdi,
-        .slot = {{735, 58}, 1, kShelfScale},
-        .look = {"T28_Rabdi1.png", kRabdiParts, dressRabdi},
+        .slot = {{735, 33}, 1, kShelfScale},
+        .look = {"T28_Rabdi1.png", kRabdiParts, dressRabdi, kRabdiStand},
         .gives = {.onto = plates,
                   .layer = kRabdiLayer,
                   .needs = {kMalpuaLayer},
@@ -147,11 +154,12 @@ void T28_Dhuleti::setupKhichdi() {
         .resetSound = "PICK 2_COMMON.mp3",
         .onArrive = garnishKhichdi,
     });
-    addScenery("T28_Stove.png", {110, 72}, 9);
+    // The stove stands under the pan's middle, as the pan's handles reach wider than its burners.
+    addScenery("T28_Stove.png", {157, 38}, 10);
     add(Machine{
         .identity = kKhichdiPot,
         .item = kKhichdiPan,
-        .slot = {.at = {110, 100}, .z = 10, .bar = Vec2{75, 95}},
+        .slot = {.at = {157, 66}, .z = 10, .bar = Vec2{75, 95}},
         .look = {.picture = "T28_KhichdiPan1.png", .parts = kKhichdiPanParts, .dress = dressKhichdiPan},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
@@ -163,7 +171,7 @@ void T28_Dhuleti::setupKhichdi() {
     add(Topping{
         .identity = kGattaBowl,
         .item = kGatta,
-        .slot = {{178, 330}, 6},
+        .slot = {{178, 306}, 6},
         .look = {"T28_Gatta1.png", {{"T28_Gatta%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kGattaLayer,
@@ -176,7 +184,7 @@ void T28_Dhuleti::setupKhichdi() {
     add(Topping{
         .identity = kCucumberBowl,
         .item = kCucumber,
-        .slot = {{113, 215}, 6},
+        .slot = {{113, 193}, 6},
         .look = {"T28_Cucumber1.png", {{"T28_Cucumber%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kCucumberLayer,
@@ -190,16 +198,18 @@ void T28_Dhuleti::setupKhichdi() {
 
 // The jug pours by itself into every empty glass, and again whenever a glass is emptied; an empty glass is not
 // drawn until the jug comes to fill it. Each glass stands by a point of its foot, about which it springs up. Petals go
-// only on thandai, and a glass can be thrown away like any dish.
+// only on thandai, and a glass can be thrown away like any dish. The glasses stand in a triangle, the front one far
+// enough left that the jug pouring into it stays on the screen, the back one high enough that the jug pouring into the
+// left one passes under its foot.
 void T28_Dhuleti::setupThandai() {
     addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
-    addScenery("T28_ThandaiStand.png", {1076, 28}, 9);
+    addScenery("T28_ThandaiStand.png", {1076, 18}, 9).setAnchor(kThandaiStandStand);
     auto& glasses = add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kThandaiMaker,
-                .slots = {{{1064.4f, 131.3f}, 9}, {{1027.4f, 179.3f}, 8}, {{990.7f, 229.2f}, 7, 0.95f}},
+                .slots = {{{1070, 138}, 9}, {{988, 155}, 8}, {{1033, 256}, 7, 0.95f}},
                 .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                 .hiddenWhenEmpty = true,
                 .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
@@ -210,8 +220,11 @@ void T28_Dhuleti::setupThandai() {
             {
                 .identity = kThandaiJug,
                 .item = kThandaiMaker,
-                .slot = {.at = {1076, 76}, .z = 11, .bar = Vec2{1005, 95}},
-                .look = {.picture = "T28_ThandaiMaker1.png", .parts = kThandaiMakerParts, .dress = dressThandaiMaker},
+                .slot = {.at = {1076, 18}, .z = 11, .bar = Vec2{1005, 95}},
+                .look = {.picture = "T28_ThandaiMaker1.png",
+                         .parts = kThandaiMakerParts,
+                         .dress = dressThandaiMaker,
+                         .anchor = kThandaiMakerStand},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kThandaiLayer, .onArrive = settleGlass},
                 .onStart = dipJug,
@@ -284,8 +297,8 @@ void T28_Dhuleti::setupThepla() {
     add(Source{
         .identity = kDough,
         .item = kTheplaRaw,
-        .slot = {{368, 60}, 1, kShelfScale},
-        .look = {"T28_Dough1.png", {{"T28_Dough%d.png", 2, 6}}},
+        .slot = {{368, 38}, 1, kShelfScale},
+        .look = {"T28_Dough1.png", {{"T28_Dough%d.png", 2, 6}}, {}, kDoughStand},
         .gives = {tawas},
         // The first, third and fourth balls hop; the second and the one in front lie still.
         .onGive =
@@ -298,7 +311,7 @@ void T28_Dhuleti::setupThepla() {
     // clang-format off
     addToppings(plates, {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop, needs any of
-        {kCurdPot,    kCurd,   {{706, 338}, 9}, {"T28_Curd1.png", {{"T28_Curd%d.png", 2, 4}}},
+        {kCurdPot,    kCurd,   {{706, 336}, 9}, {"T28_Curd1.png", {{"T28_Curd%d.png", 2, 4}}},
          kCurdLayer,   thepla, {}, kSoundCream, kCurdIn,   anim::hopParts({.height = 15, .seconds = 0.18f, .stagger = 0.033f}),
          {kDalLayer, kChillyLayer}},
         {kChillyBowl, kChilly, {{722, 247}, 9}, {"T28_Chilly1.png", {{"T28_Chilly%d.png", 2, 6}}},
@@ -316,19 +329,20 @@ void T28_Dhuleti::setupThepla() {
     add(Topping{
         .identity = kDalStorage,
         .item = kDal,
-        .slot = {{735, 168}, 9, kDalStorageScale},
+        .slot = {{735, 146}, 9, kDalStorageScale},
         .look = {"T28_DalStorage1.png"},
         .gives = {.onto = plates, .layer = kDalLayer, .needs = thepla, .sound = kSoundAdd, .entrance = kDalIn},
         .spends = bowls,
         .holdsStock = true,
         .onGive = anim::hopHeld({.height = 35, .seconds = 0.18f, .stagger = 0.033f}),
     });
-    addScenery("T28_DalStove.png", {529, 40}, 1);
+    addScenery("T28_DalStove.png", {529, 34}, 1);
     add(Machine{
         .identity = kDalPot,
         .item = kDalMaker,
-        .slot = {.at = {529, 70}, .z = 12, .bar = Vec2{483, 70}},
-        .look = {.picture = "T28_DalMaker1.png", .parts = kDalMakerParts, .dress = dressDalMaker},
+        .slot = {.at = {529, 34}, .z = 12, .bar = Vec2{483, 70}},
+        .look =
+            {.picture = "T28_DalMaker1.png", .parts = kDalMakerParts, .dress = dressDalMaker, .anchor = kDalMakerStand},
         .runsWhenFull = true,
         .gives = {.onto = bowls, .onArrive = fillDalBowl},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",

@@ -37,7 +37,12 @@ constexpr int kToastSeat = 1;
 constexpr int kCakeSeat = 0;
 // The coffee's highlight stands on the cup's rim, the toaster's over its slot.
 constexpr Vec2 kCupRim{0, 30};
-constexpr Vec2 kToasterSlot{0, 20};
+constexpr Vec2 kToasterSlot{0, 34};
+// The front row stands by points low on its pictures, so that its feet stay on the screen: the toaster by a point
+// low in its body, the fish tray a little under its middle, and the cake tins low in the ovens' mouths.
+constexpr Vec2 kToasterFeet{0.5, 0.05};
+constexpr Vec2 kFishTrayFoot{0.5, 0.44};
+constexpr Vec2 kOvenTrayFoot{0.5, 0.1};
 
 KitchenStyle describeKitchen() {
     return {.truck = r29::kTruck,
@@ -149,12 +154,13 @@ void T29_EasterBento::setupToast() {
     add(Machine{
         .identity = kToasterStation,
         .item = kToaster,
-        // It stands on its feet: it shakes and bounces about a point low in its body.
-        .slot = {.at = {1047, 23}, .z = 15, .bar = Vec2{1007, 44}},
+        // It stands on its feet: it shakes and bounces about a point low in its body, low enough that its feet stay
+        // on the screen.
+        .slot = {.at = {1047, 9}, .z = 15, .bar = Vec2{1007, 34}},
         .look = {.picture = "KQ2T29_Bread_Toaster1.png",
                  .parts = kToasterParts,
                  .dress = dressToaster,
-                 .anchor = {0.5, 0.2}},
+                 .anchor = kToasterFeet},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kToastLayer, .entrance = kToastIn},
@@ -163,10 +169,11 @@ void T29_EasterBento::setupToast() {
         .onStart = runToaster,
         .onFinish = restToaster,
     });
+    // The sauce and the half-fried eggs stand on the cloth in front of the coffee board, clear of the cups' saucers.
     add(Topping{
         .identity = kSauceBowl,
         .item = kGreenSauce,
-        .slot = {{905, 135}, 9},
+        .slot = {{909, 155}, 9},
         .look = {"KQ2T29_Bread_Dip1.png", {{"KQ2T29_Bread_Dip2.png"}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = toast, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.18f, .stagger = 0.01f}),
@@ -174,7 +181,7 @@ void T29_EasterBento::setupToast() {
     add(Topping{
         .identity = kHalfFryTray,
         .item = kHalfFryStorage,
-        .slot = {{1040, 135}, 9},
+        .slot = {{1033, 157}, 9},
         .look = {"KQ2T29_Bread_Egg1.png", {{"KQ2T29_Bread_Egg%d.png", 2, 4}}},
         .gives = {.onto = plates, .layer = kHalfFryLayer, .needs = toast, .sound = kSoundAdd, .entrance = kHalfFryIn},
         .onGive = anim::hopParts({.height = 35, .seconds = 0.2f, .stagger = 0.02f}),
@@ -189,7 +196,7 @@ void T29_EasterBento::setupBento() {
     auto& plates = add(Containers{
         .firstIdentity = kBentoPlates,
         .capacityOf = kBentoPlate,
-        .slots = {{{639, 159}, 12}, {{636, 249}, 11, 0.9f}, {{632, 333}, 10, 0.8f}},
+        .slots = {{{639, 159}, 12}, {{636, 249}, 11, 0.9f}, {{630, 333}, 10, 0.8f}},
         .look = {.picture = "KQ2T29_Fish_Plate1.png", .parts = kBentoPlateParts},
         .dishes = {{kBento, fish},
                    {kBentoCabbage, {kFishLayer, kCabbageLayer}},
@@ -204,9 +211,9 @@ void T29_EasterBento::setupBento() {
     auto& places = add(Cookers{
         .firstIdentity = kGrillPlaces,
         .item = kGriller,
-        .slots = {{.at = {700, 78}, .z = 17, .bar = Vec2{707, 58}},
-                  {.at = {596, 78}, .z = 16, .bar = Vec2{599, 58}},
-                  {.at = {492, 78}, .z = 15, .bar = Vec2{491, 58}}},
+        .slots = {{.at = {698, 55}, .z = 17, .bar = Vec2{705, 35}},
+                  {.at = {594, 55}, .z = 16, .bar = Vec2{597, 35}},
+                  {.at = {492, 55}, .z = 15, .bar = Vec2{491, 35}}},
         .look = {.picture = "KQ2T29_Fish_GrillerFood0.png",
                  .parts = kGrillPlaceParts,
                  .dress = dressGrillPlace,
@@ -225,15 +232,15 @@ void T29_EasterBento::setupBento() {
     add(Source{
         .identity = kFishTray,
         .item = kFishStorage,
-        .slot = {{842, 50}, 15},
-        .look = {"KQ2T29_Fish_Raw1.png", kFishTrayParts},
+        .slot = {{842, 35}, 15},
+        .look = {"KQ2T29_Fish_Raw1.png", kFishTrayParts, {}, kFishTrayFoot},
         .gives = {places},
         .onGive = hopFish,
     });
     add(Topping{
         .identity = kCabbageBowl,
         .item = kCabbage,
-        .slot = {{512, 160}, 14},
+        .slot = {{509, 158}, 14},
         .look = {"KQ2T29_Fish_Cabbage1.png", {{"KQ2T29_Fish_Cabbage%d.png", 2, 5}}},
         .gives = {.onto = plates, .layer = kCabbageLayer, .needs = fish, .sound = kSoundAdd, .entrance = kLeavesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.18f, .stagger = 0.02f}),
@@ -241,7 +248,7 @@ void T29_EasterBento::setupBento() {
     add(Topping{
         .identity = kEggTray,
         .item = kEggStorage,
-        .slot = {{517, 246}, 13},
+        .slot = {{517, 244}, 13},
         .look = {"KQ2T29_Fish_Egg1.png", kEggTrayParts},
         .gives = {.onto = plates, .layer = kEggLayer, .needs = fish, .sound = kSoundAdd, .entrance = kEggIn},
         .onGive = hopEggs,
@@ -264,7 +271,7 @@ void T29_EasterBento::setupBundtCake() {
     auto& plates = add(Containers{
         .firstIdentity = kCakePlates,
         .capacityOf = kCakePlate,
-        .slots = {{{151, 224}, 12}, {{272, 268}, 11, 0.92f}, {{205, 338}, 10, 0.85f}},
+        .slots = {{{151, 224}, 12}, {{270, 270}, 11, 0.92f}, {{205, 338}, 10, 0.85f}},
         .look = {.picture = "KQ2T29_Donut_Plate1.png", .parts = kCakePlateParts},
         .dishes = {{kBundtCake, cake},
                    {kBundtCakeCream, {kCakeLayer, kCreamLayer}},
@@ -276,10 +283,10 @@ void T29_EasterBento::setupBundtCake() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kOven,
-        .slots = {{.at = {194, 60}, .z = 3, .bar = Vec2{155, 70}},
-                  {.at = {285, 60}, .z = 4, .bar = Vec2{246, 70}},
-                  {.at = {378, 60}, .z = 5, .bar = Vec2{347, 70}}},
-        .look = {"KQ2T29_Donut_Oven1.png", kOvenTrayParts, dressOvenTray},
+        .slots = {{.at = {184, 23}, .z = 3, .bar = Vec2{145, 33}},
+                  {.at = {275, 23}, .z = 4, .bar = Vec2{236, 33}},
+                  {.at = {368, 23}, .z = 5, .bar = Vec2{337, 33}}},
+        .look = {"KQ2T29_Donut_Oven1.png", kOvenTrayParts, dressOvenTray, kOvenTrayFoot},
         .hiddenWhenEmpty = true,
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .entrance = kCakeIn},
@@ -299,7 +306,7 @@ void T29_EasterBento::setupBundtCake() {
     add(Topping{
         .identity = kCreamBowl,
         .item = kCream,
-        .slot = {{380, 228}, 13},
+        .slot = {{383, 228}, 13},
         .look = {"KQ2T29_Donut_Cream1.png", kCreamBowlParts},
         .gives = {.onto = plates,
                   .layer = kCreamLayer,
@@ -313,7 +320,7 @@ void T29_EasterBento::setupBundtCake() {
     add(Topping{
         .identity = kChocoBowl,
         .item = kChocoStorage,
-        .slot = {{392, 330}, 11},
+        .slot = {{396, 333}, 11},
         .look = {"KQ2T29_Donut_Choco1.png", kChocoBowlParts, dressChocoBowl},
         .gives = {.onto = plates,
                   .layer = kChocoLayer,

@@ -305,8 +305,8 @@ void lightGriller(MSSprite& griller) {
 
 MSSprite& lightOvens(MSSprite& base) {
     constexpr float kOvenStep = 92;
-    constexpr Vec2 kMiddleChimney{165, 120};
-    constexpr Vec2 kOvenFire{165, 40};
+    constexpr Vec2 kMiddleChimney{165, 145};
+    constexpr Vec2 kOvenFire{165, 36};
     for (int oven = -1; oven <= 1; ++oven) {
         decor::addParticles(base, "KQ2T29_OvenSmoke.plist", kMiddleChimney + Vec2{oven * kOvenStep, 0}, 1);
     }

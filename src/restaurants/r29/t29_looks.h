@@ -52,8 +52,8 @@ inline constexpr engine::Vec2 kCakeTopAt{225, 184};
 inline constexpr engine::Vec2 kBentoTopAt{655, 184};
 inline constexpr engine::Vec2 kToastTopAt{962, 184};
 inline constexpr engine::Vec2 kCoffeeTopAt{945, 268};
-inline constexpr engine::Vec2 kGrillerAt{596, 70};
-inline constexpr engine::Vec2 kOvenBaseAt{284, 84};
+inline constexpr engine::Vec2 kGrillerAt{595, 55};
+inline constexpr engine::Vec2 kOvenBaseAt{275, 84};
 // From the start the griller's coals and the ovens' fires glow, slowly brighter and dimmer, sparks rise from the
 // griller and smoke from each oven.
 void lightGriller(MSSprite& griller);
