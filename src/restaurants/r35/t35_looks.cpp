@@ -107,11 +107,11 @@ void addJuiceTop(Kitchen& kitchen) {
 }
 
 void addOmeletteTop(Kitchen& kitchen) {
-    kitchen.addScenery("T35_OmeletteTop.png", {495, 243}, 1);
+    kitchen.addScenery("T35_OmeletteTop.png", {506, 243}, 1);
 }
 
 void addSteakTop(Kitchen& kitchen) {
-    kitchen.addScenery("T35_SteakTop.png", {910, 243}, 1);
+    kitchen.addScenery("T35_SteakTop.png", {918, 243}, 1);
 }
 
 const PartRows kMuffinPlateParts{
