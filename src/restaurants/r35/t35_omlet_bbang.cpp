@@ -37,6 +37,9 @@ constexpr float kWideRing = 0.9f;
 // The mortar's first pounding comes this long after the kitchen is built, whether or not play has started.
 constexpr float kMortarStartsAfter = 2;
 
+// The juice glasses stand by their foot, a little right of their middle.
+constexpr Vec2 kGlassFoot{0.7, 0.1};
+
 // The toppings stand in bowls a little larger than drawn, as far as the plates beside them leave room.
 constexpr float kBowlScale = 1.12f;
 
@@ -135,11 +138,10 @@ void T35_OmletBbang::setupPlayArea() {
 // A tap on the oven bakes a muffin for every empty plate, and a muffin that finds none is lost; a tap on any plate
 // serves the first that holds one.
 void T35_OmletBbang::setupMuffin() {
-    addMuffinTop(*this);
     auto& plates = add(Containers{
         .firstIdentity = kMuffinPlates,
         .capacityOf = kOven,
-        .slots = {{{64, 163}, 9}, {{144, 163}, 9}, {{224, 163}, 9}},
+        .slots = {{{214, 157}, 13}, {{87, 157}, 12}, {{139, 214}, 11}},
         .look = {.picture = "T35_MuffinPlate1.png", .parts = kMuffinPlateParts},
         .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
@@ -150,7 +152,7 @@ void T35_OmletBbang::setupMuffin() {
     add(Machine{
         .identity = kMuffinOven,
         .item = kOven,
-        .slot = {.at = {136, 70}, .z = 2, .bar = Vec2{39, 91}},
+        .slot = {.at = {160, 56}, .z = 1, .bar = Vec2{63, 77}},
         .look = {.picture = "T35_MuffinOven1.png", .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kMuffinLayer, .sound = kSoundAdd, .entrance = kMuffinIn},
@@ -169,8 +171,10 @@ void T35_OmletBbang::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMortar,
-                .slots = {{{176, 224}, 10}, {{226, 241}, 9}, {{276, 258}, 8}},
-                .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
+                // The row climbs to the right, by the omelette pans, and the bowl fills the back glass first: as it
+                // leans in, its body hangs only over lower rims, and the pestle standing in it stays under the ledge.
+                .slots = {{{309, 227}, 10}, {{259, 210}, 9}, {{209, 193}, 8}},
+                .look = {.picture = "T35_Glass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
                 // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it, and the
