@@ -230,7 +230,7 @@ void T35_OmletBbang::setupOmelette() {
     auto& plates = add(Containers{
         .firstIdentity = kOmelettePlates,
         .capacityOf = kOmelettePlate,
-        .slots = {{{521, 168}, 9, 1.05f}, {{520, 248}, 8, 1}, {{520, 322}, 7, 0.9f}},
+        .slots = {{{521, 168}, 9}, {{520, 248}, 8, 0.9f}, {{520, 322}, 7, 0.8f}},
         .look = {.picture = "T35_OmelettePlate1.png", .parts = kOmelettePlateParts},
         .dishes = {{kOmelette, omelette},
                    {kOmeletteStrawberry, {kOmeletteLayer, kStrawberryLayer}},
@@ -241,9 +241,9 @@ void T35_OmletBbang::setupOmelette() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kFryPan,
-        .slots = {{.at = {369, 167}, .z = 8, .scale = 1.05f, .bar = Vec2{426, 171}},
-                  {.at = {386, 250}, .z = 7, .bar = Vec2{436, 256}},
-                  {.at = {403, 327}, .z = 6, .scale = 0.9f, .bar = Vec2{446, 334}}},
+        .slots = {{.at = {369, 167}, .z = 8, .bar = Vec2{426, 171}},
+                  {.at = {386, 250}, .z = 7, .scale = 0.9f, .bar = Vec2{436, 256}},
+                  {.at = {403, 327}, .z = 6, .scale = 0.8f, .bar = Vec2{446, 334}}},
         .look = {"T35_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         // The plate squashes tall, then wide, as the omelette lands on it, whatever it was doing.
@@ -274,7 +274,7 @@ void T35_OmletBbang::setupSteak() {
     auto& plates = add(Containers{
         .firstIdentity = kSteakPlates,
         .capacityOf = kSteakPlate,
-        .slots = {{{922, 161}, 9}, {{883, 256}, 8, 0.95f}, {{850, 337}, 7, 0.88f}},
+        .slots = {{{922, 161}, 9}, {{883, 256}, 8, 0.9f}, {{850, 337}, 7, 0.8f}},
         .look = {.picture = "T35_SteakPlate1.png", .parts = kSteakPlateParts},
         .dishes = {{kSteak, steak},
                    {kSteakRice, {kSteakLayer, kRiceLayer}},
