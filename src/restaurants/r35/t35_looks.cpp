@@ -98,20 +98,16 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T35_StoolFlask.png", {}, 2), false, 118);
 }
 
-void addMuffinTop(Kitchen& kitchen) {
-    kitchen.addScenery("T35_MuffinTop.png", {144, 173}, 1);
-}
-
 void addJuiceTop(Kitchen& kitchen) {
-    kitchen.addScenery("T35_JuiceTop.png", {164, 307}, 1);
+    kitchen.addScenery("T35_JuiceTop.png", {173, 240.5f}, 1);
 }
 
 void addOmeletteTop(Kitchen& kitchen) {
-    kitchen.addScenery("T35_OmeletteTop.png", {495, 243}, 1);
+    kitchen.addScenery("T35_OmeletteTop.png", {506, 243}, 1);
 }
 
 void addSteakTop(Kitchen& kitchen) {
-    kitchen.addScenery("T35_SteakTop.png", {910, 243}, 1);
+    kitchen.addScenery("T35_SteakTop.png", {918, 243}, 1);
 }
 
 const PartRows kMuffinPlateParts{

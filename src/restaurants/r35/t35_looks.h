@@ -44,8 +44,7 @@ inline constexpr Entrance kJuicePops{
 inline constexpr Entrance kGarnishIn{.from = {0, 40}, .seconds = 0.08f, .wait = 0.1f, .staggerBySlot = 0.06f};
 
 void addRoom(Kitchen& kitchen);
-// Each family's worktop, added with the family.
-void addMuffinTop(Kitchen& kitchen);
+// Each family's worktop, added with the family; the muffins and the juice share one stone.
 void addJuiceTop(Kitchen& kitchen);
 void addOmeletteTop(Kitchen& kitchen);
 void addSteakTop(Kitchen& kitchen);

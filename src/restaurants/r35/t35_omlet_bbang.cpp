@@ -37,6 +37,9 @@ constexpr float kWideRing = 0.9f;
 // The mortar's first pounding comes this long after the kitchen is built, whether or not play has started.
 constexpr float kMortarStartsAfter = 2;
 
+// The juice glasses stand by their foot, a little right of their middle.
+constexpr Vec2 kGlassFoot{0.7, 0.1};
+
 // The toppings stand in bowls a little larger than drawn, as far as the plates beside them leave room.
 constexpr float kBowlScale = 1.12f;
 
@@ -56,13 +59,13 @@ struct Bowl {
 };
 // clang-format off
 const Bowl kOmeletteBowls[] = {
-    {kStrawberryBowl, kStrawberry, {628, 194}, 8, "T35_Strawberry1.png", "T35_Strawberry2.png", kStrawberryLayer,
+    {kStrawberryBowl, kStrawberry, {664, 193}, 10, "T35_Strawberry1.png", "T35_Strawberry2.png", kStrawberryLayer,
      kSoundAdd, kBerriesIn, std::nullopt},
-    {kCreamBowl, kCream, {628, 300}, 7, "T35_Cream1.png", "T35_Cream2.png", kCreamLayer, kSoundCream, kCreamIn,
+    {kCreamBowl, kCream, {640, 312}, 9, "T35_Cream1.png", "T35_Cream2.png", kCreamLayer, kSoundCream, kCreamIn,
      std::nullopt},
 };
 const Bowl kSteakBowls[] = {
-    {kDipBowl, kGreenDip, {760, 198}, 8, "T35_GreenDip1.png", {"T35_GreenDip%d.png", 2, 3}, kDipLayer, kSoundAdd,
+    {kDipBowl, kGreenDip, {776, 200}, 8, "T35_GreenDip1.png", {"T35_GreenDip%d.png", 2, 3}, kDipLayer, kSoundAdd,
      kPlaceOn, anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.02f}},
     {kFigBowl, kFig, {757, 310}, 7, "T35_Fig1.png", {"T35_Fig%d.png", 2, 12}, kFigLayer, kSoundAdd, kPlaceOn,
      anim::Hop{.height = 25, .seconds = 0.11f, .stagger = 0.015f}},
@@ -135,11 +138,10 @@ void T35_OmletBbang::setupPlayArea() {
 // A tap on the oven bakes a muffin for every empty plate, and a muffin that finds none is lost; a tap on any plate
 // serves the first that holds one.
 void T35_OmletBbang::setupMuffin() {
-    addMuffinTop(*this);
     auto& plates = add(Containers{
         .firstIdentity = kMuffinPlates,
         .capacityOf = kOven,
-        .slots = {{{64, 163}, 9}, {{144, 163}, 9}, {{224, 163}, 9}},
+        .slots = {{{214, 157}, 13}, {{87, 157}, 12}, {{139, 214}, 11}},
         .look = {.picture = "T35_MuffinPlate1.png", .parts = kMuffinPlateParts},
         .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
@@ -150,7 +152,7 @@ void T35_OmletBbang::setupMuffin() {
     add(Machine{
         .identity = kMuffinOven,
         .item = kOven,
-        .slot = {.at = {136, 70}, .z = 2, .bar = Vec2{39, 91}},
+        .slot = {.at = {160, 56}, .z = 1, .bar = Vec2{63, 77}},
         .look = {.picture = "T35_MuffinOven1.png", .dress = dressOven},
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kMuffinLayer, .sound = kSoundAdd, .entrance = kMuffinIn},
@@ -169,8 +171,10 @@ void T35_OmletBbang::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMortar,
-                .slots = {{{176, 224}, 10}, {{226, 241}, 9}, {{276, 258}, 8}},
-                .look = {.picture = "T35_Glass1.png", .parts = kGlassParts},
+                // The row climbs to the right, by the omelette pans, and the bowl fills the back glass first: as it
+                // leans in, its body hangs only over lower rims, and the pestle standing in it stays under the ledge.
+                .slots = {{{309, 227}, 10}, {{259, 210}, 9}, {{209, 193}, 8}},
+                .look = {.picture = "T35_Glass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
                 // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it, and the
@@ -226,7 +230,7 @@ void T35_OmletBbang::setupOmelette() {
     auto& plates = add(Containers{
         .firstIdentity = kOmelettePlates,
         .capacityOf = kOmelettePlate,
-        .slots = {{{521, 168}, 9, 1.05f}, {{520, 248}, 8, 1}, {{520, 322}, 7, 0.9f}},
+        .slots = {{{521, 168}, 9}, {{520, 248}, 8, 0.9f}, {{520, 322}, 7, 0.8f}},
         .look = {.picture = "T35_OmelettePlate1.png", .parts = kOmelettePlateParts},
         .dishes = {{kOmelette, omelette},
                    {kOmeletteStrawberry, {kOmeletteLayer, kStrawberryLayer}},
@@ -237,9 +241,9 @@ void T35_OmletBbang::setupOmelette() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kFryPan,
-        .slots = {{.at = {369, 167}, .z = 9, .scale = 1.05f, .bar = Vec2{433, 170}},
-                  {.at = {386, 250}, .z = 8, .bar = Vec2{434, 258}},
-                  {.at = {403, 327}, .z = 7, .scale = 0.9f, .bar = Vec2{435, 337}}},
+        .slots = {{.at = {369, 167}, .z = 8, .bar = Vec2{426, 171}},
+                  {.at = {386, 250}, .z = 7, .scale = 0.9f, .bar = Vec2{436, 256}},
+                  {.at = {403, 327}, .z = 6, .scale = 0.8f, .bar = Vec2{446, 334}}},
         .look = {"T35_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         // The plate squashes tall, then wide, as the omelette lands on it, whatever it was doing.
@@ -270,7 +274,7 @@ void T35_OmletBbang::setupSteak() {
     auto& plates = add(Containers{
         .firstIdentity = kSteakPlates,
         .capacityOf = kSteakPlate,
-        .slots = {{{900, 166}, 9}, {{883, 256}, 8, 0.95f}, {{868, 334}, 7, 0.88f}},
+        .slots = {{{922, 161}, 9}, {{883, 256}, 8, 0.9f}, {{850, 337}, 7, 0.8f}},
         .look = {.picture = "T35_SteakPlate1.png", .parts = kSteakPlateParts},
         .dishes = {{kSteak, steak},
                    {kSteakRice, {kSteakLayer, kRiceLayer}},
@@ -285,9 +289,9 @@ void T35_OmletBbang::setupSteak() {
         .firstIdentity = kGrills,
         .item = kGrill,
         // Each bar stands on its grill's front, over the knobs, clear of the steak.
-        .slots = {{.at = {1039, 163}, .z = 9, .bar = Vec2{1106, 197}},
-                  {.at = {1030, 254}, .z = 8, .scale = 0.95f, .bar = Vec2{1098, 280}},
-                  {.at = {1018, 334}, .z = 7, .scale = 0.88f, .bar = Vec2{1082, 351}}},
+        .slots = {{.at = {1039, 163}, .z = 9, .bar = Vec2{1104, 194}},
+                  {.at = {987, 255}, .z = 8, .scale = 0.9f, .bar = Vec2{1055, 281}},
+                  {.at = {948, 326}, .z = 7, .scale = 0.8f, .bar = Vec2{1012, 351}}},
         .look = {"T35_Grill1.png", kGrillParts, dressGrill},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
@@ -302,7 +306,7 @@ void T35_OmletBbang::setupSteak() {
     });
     add(Source{
         .identity = kRawSteak,
-        .slot = {{989, 52}, 6},
+        .slot = {{989, 52}, 2},
         .look = {"T35_SteakRaw1.png", {{"T35_SteakRaw%d.png", 2, 7}}},
         .gives = {.onto = grills},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.01f}),
@@ -315,13 +319,14 @@ void T35_OmletBbang::setupSteak() {
 // The cooker boils rice into the bowls on its tray at every tap, and rice that finds no empty bowl is lost. From them a
 // tap puts rice on a steak.
 void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
-    MSSprite& riceTray = addScenery("T35_RiceTray.png", {640, 52}, 6);
+    MSSprite& riceTray = addScenery("T35_RiceTray.png", {592, 48}, 9);
     auto& bowls = add(Stock{
         .firstIdentity = kRiceBowls,
         .capacityOf = kCooker,
-        .slots = {{.at = {184, 46}, .z = 3, .parent = &riceTray},
-                  {.at = {112, 46}, .z = 2, .parent = &riceTray},
-                  {.at = {40, 46}, .z = 1, .parent = &riceTray}},
+        // The cooker fills the bowl nearest to it first.
+        .slots = {{.at = {211, 42}, .z = 1, .parent = &riceTray},
+                  {.at = {127, 42}, .z = 2, .parent = &riceTray},
+                  {.at = {44, 42}, .z = 3, .parent = &riceTray}},
         .look = {.picture = "T35_RiceBowl.png"},
         .gives = {.onto = plates,
                   .layer = kRiceLayer,
@@ -334,7 +339,7 @@ void T35_OmletBbang::setupRice(StationGroup& plates, const Layers& steak) {
     add(Machine{
         .identity = kRiceCooker,
         .item = kCooker,
-        .slot = {.at = {800, 78}, .z = 7, .bar = Vec2{736, 101}},
+        .slot = {.at = {792, 90}, .z = 10, .bar = Vec2{728, 113}},
         .look = {.picture = "T35_RiceCooker1.png", .dress = dressCooker},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
