@@ -105,7 +105,7 @@ inline constexpr Entrance kSliceIn{.from = {-30, 110}, .seconds = 0.15f, .jump =
 inline constexpr Entrance kBowlIn{.scale = {0, 0}, .seconds = 0.1f, .stagger = 0.02f};
 void bowlFills(Station& bowl);
 
-inline constexpr std::array<engine::Vec2, 3> kSlicesInBasket{{{38, 44}, {58, 38}, {78, 44}}};
+inline constexpr std::array<engine::Vec2, 3> kSlicesInBasket{{{38, 56}, {58, 50}, {78, 56}}};
 
 // Sauce: the ladle stirs the pot while the sauce thickens.
 extern const PartRows kSaucePotParts;
