@@ -35,6 +35,10 @@ enum Identity : int {
 // The stock takes this long to pour into the pot, whatever the pot's level.
 constexpr float kPourSeconds = 1.5f;
 constexpr float kRing = 0.8f;
+// The soup pot stands by a point just above its stove's foot, 5 points under its place, so that its picture ends
+// under the ledge.
+constexpr Vec2 kPotFoot{0.5, 0.1};
+constexpr Vec2 kPotAt{289, 243};
 // The glasses' timers are small enough to stand in the gaps below the row.
 constexpr float kGlassTimerScale = 0.6f;
 
@@ -111,8 +115,8 @@ void T40_GrilledSteak::setupSoup() {
         *this, SoupPot{
                    .identity = kPot,
                    .item = kSoupPot,
-                   .slot = {.at = {289, 300}, .z = 6, .bar = Vec2{213, 295}},
-                   .look = {"T40_SoupPot1.png", kPotParts, dressPot},
+                   .slot = {.at = kPotAt, .z = 6, .bar = Vec2{213, 313}},
+                   .look = {"T40_SoupPot1.png", kPotParts, dressPot, kPotFoot},
                    .ingredients = {kMeatLayer, kCucumberLayer, kCornLayer, kStockLayer},
                    .pourSeconds = kPourSeconds,
                    .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kSoupIn},
@@ -329,7 +333,7 @@ void T40_GrilledSteak::setupCherryJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {{1076, 340}, 5},
+                .slot = {{999, 344}, 5},
                 .look = {.picture = "T40_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,

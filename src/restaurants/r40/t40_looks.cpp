@@ -80,7 +80,7 @@ void addSteakTop(Kitchen& kitchen) {
 
 // Flames and embers rise from the griller's bed, seen only within it.
 void addGriller(Kitchen& kitchen) {
-    constexpr Vec2 kAt{573, 246};
+    constexpr Vec2 kAt{573, 236};
     kitchen.addScenery("T40_Griller.png", kAt, 2);
     Clip& bed = decor::window(kitchen.playLayer(), "T40_Griller.png", kAt, 2);
     for (const char* file : {"T26_ParticleGrill1.plist", "T26_ParticleGrill2.plist"})

@@ -7,7 +7,7 @@
 namespace r40 {
 
 // Where the jug pours from, as its picture has it.
-// It leans in from the right end of the row and fills the far glass first, behind the glasses still to fill.
+// It leans in from its place behind the row and fills the far glass first, behind the glasses still to fill.
 // The jug swings home from its last glass in half the time it takes to come over one. Once the first glass is full it
 // rocks over each glass still to fill, a second up by 4 points and 3 degrees back, a second down again.
 inline constexpr Spout kJugSpout{.at = {3, 92},

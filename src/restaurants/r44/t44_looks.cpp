@@ -114,7 +114,9 @@ const PartRows kIronParts{
 };
 
 void dressIron(Station& iron) {
-    iron.addSteamAndSmoke(iron.center() + Vec2{0, 18}, 0.8f);
+    // The steam and smoke come out of the iron from under its lid, so that over the back iron they are gone before the
+    // ledge.
+    iron.addSteamAndSmoke(iron.center() + Vec2{0, -10}, 0.8f);
 }
 
 // The batter spreads over the plate from nothing in the fifth of the bake before the lid shuts, and goes golden from
@@ -236,7 +238,8 @@ const PartRows kPanParts{
 void dressPan(Station& pan) {
     decor::loopFrames(pan.part(kOil), "T44_PanOil%d.png", 1, kOilFrames, kFrameSeconds);
     pan.addEmitter("T12_OilConti_Idle.plist", {.at = pan.center() + Vec2{-8, 6}, .z = 1, .running = true});
-    pan.addSteamAndSmoke(pan.center() + Vec2{-8, 10}, 0.9f);
+    // The steam rises from the middle of the oil.
+    pan.addSteamAndSmoke(pan.center() + Vec2{-8, 0}, 0.9f);
 }
 
 // Sizzling in the oil, a piece sets off every 0.9 s for a new whole point up to one from its place and a new angle up
@@ -341,7 +344,8 @@ void dressToaster(Station& toaster) {
     toaster.addParts("T44_ToasterBrown%d.png", 1, 2, {.hidden = true, .name = kToasted});
     toaster.addPart("T44_Toaster4.png", {.z = 2});
     toaster.addPart("T44_Toaster5.png", {.z = 3, .name = kLever});
-    toaster.addSteamAndSmoke(toaster.center() + Vec2{0, 30}, 0.6f);
+    // The steam rises from just above the toaster's middle, out of its slots, and fades before the ledge.
+    toaster.addSteamAndSmoke(toaster.center() + Vec2{5, 15}, 0.6f);
 }
 
 // The lever snaps down, the slices sink into the slots one after another, and the toaster hums; just before the run

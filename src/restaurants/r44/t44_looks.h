@@ -30,8 +30,6 @@ inline constexpr float kIronScale = 1.05f;
 inline constexpr float kPanScale = 1.05f;
 inline constexpr float kPlateScale = 1.08f;
 inline constexpr float kGlassScale = 1.15f;
-// The toaster's column and the sauce's have room to spare beside the pans.
-inline constexpr float kSideScale = 1.12f;
 
 // Where each family's worktop lies on the counter, under its stations.
 inline constexpr engine::Vec2 kJuiceTopAt{105, 200};
@@ -39,9 +37,11 @@ inline constexpr engine::Vec2 kJuiceTopAt{105, 200};
 // picture stands 12 points above it, so that its canvas, 104 points high, ends where it shows.
 inline constexpr engine::Vec2 kFoot{0.5, 0};
 inline constexpr engine::Vec2 kJuicerFoot{0.5, -12.f / 104};
-inline constexpr engine::Vec2 kWaffleTopAt{375, 200};
-inline constexpr engine::Vec2 kChickenTopAt{680, 200};
-inline constexpr engine::Vec2 kSideTopAt{965, 200};
+// The toaster stands by a point just above its foot.
+inline constexpr engine::Vec2 kToasterFoot{0.5, 0.1};
+inline constexpr engine::Vec2 kWaffleTopAt{425, 200};
+inline constexpr engine::Vec2 kChickenTopAt{815, 200};
+inline constexpr engine::Vec2 kSideTopAt{1037, 200};
 
 // A waffle, a piece of chicken or a bowl of sauce drops on its plate rocking, growing with a spring; the chocolate
 // grows on the waffle in 0.2 s and berries tumble on; a slice of toast slides in turned and the dip grows on it in
@@ -105,7 +105,7 @@ inline constexpr Entrance kSliceIn{.from = {-30, 110}, .seconds = 0.15f, .jump =
 inline constexpr Entrance kBowlIn{.scale = {0, 0}, .seconds = 0.1f, .stagger = 0.02f};
 void bowlFills(Station& bowl);
 
-inline constexpr std::array<engine::Vec2, 3> kSlicesInBasket{{{38, 44}, {58, 38}, {78, 44}}};
+inline constexpr std::array<engine::Vec2, 3> kSlicesInBasket{{{38, 56}, {58, 50}, {78, 56}}};
 
 // Sauce: the ladle stirs the pot while the sauce thickens.
 extern const PartRows kSaucePotParts;

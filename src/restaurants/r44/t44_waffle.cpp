@@ -37,11 +37,14 @@ enum Identity : int {
     kToastSlices = 32,
 };
 
+// The bottle stands 4 points above its place, so that its foot stays on the screen.
+constexpr Vec2 kChocolateAt{415, 48};
+
 constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kThirdPlace = 2;
 constexpr float kRing = 0.8f;
-// The toaster's hand points above its middle, at the slots.
+// The toaster's hand points at its body, 30 points above the foot it stands by.
 constexpr Vec2 kToasterHint{10, 30};
 
 // Toast slices and sauce bowls stand on the station that spends them, the front one last, all of one picture.
@@ -100,9 +103,9 @@ void T44_Waffle::setupWaffle() {
     auto& plates = add(Containers{
         .firstIdentity = kWafflePlates,
         .capacityOf = kWafflePlate,
-        .slots = {{{425, 172}, 9, kPlateScale},
-                  {{432, 260}, 8, 0.9f * kPlateScale},
-                  {{438, 340}, 7, 0.8f * kPlateScale}},
+        .slots = {{{409, 166}, 9, kPlateScale},
+                  {{427, 259}, 8, 0.9f * kPlateScale},
+                  {{442, 343}, 7, 0.8f * kPlateScale}},
         .look = {.picture = "T44_Waffle_Plate1.png", .parts = kWafflePlateParts},
         .dishes = {{kWaffle, waffle},
                    {kWaffleChocolate, {kWaffleLayer, kChocolateLayer}},
@@ -113,9 +116,9 @@ void T44_Waffle::setupWaffle() {
     auto& irons = add(Cookers{
         .firstIdentity = kIrons,
         .item = kWaffleIron,
-        .slots = {{.at = {285, 172}, .z = 8, .scale = kIronScale, .bar = Vec2{218, 150}},
-                  {.at = {296, 260}, .z = 7, .scale = 0.9f * kIronScale, .bar = Vec2{234, 244}},
-                  {.at = {306, 340}, .z = 6, .scale = 0.8f * kIronScale, .bar = Vec2{242, 336}}},
+        .slots = {{.at = {271, 171}, .z = 8, .scale = kIronScale, .bar = Vec2{198, 143}},
+                  {.at = {304, 258}, .z = 7, .scale = 0.9f * kIronScale, .bar = Vec2{235, 252}},
+                  {.at = {330, 337}, .z = 6, .scale = 0.8f * kIronScale, .bar = Vec2{266, 333}}},
         .look = {"T44_Iron1.png", kIronParts, dressIron},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kWafflePiecesIn},
@@ -137,7 +140,7 @@ void T44_Waffle::setupWaffle() {
     add(Topping{
         .identity = kChocolateBottle,
         .item = kChocolate,
-        .slot = {{392, 50}, 10},
+        .slot = {kChocolateAt, 10},
         .look = {"T44_Chocolate1.png", kChocolateParts},
         .gives =
             {.onto = plates, .layer = kChocolateLayer, .needs = waffle, .sound = kSoundCream, .entrance = kChocolateIn},
@@ -146,7 +149,7 @@ void T44_Waffle::setupWaffle() {
     add(Topping{
         .identity = kBerryBowl,
         .item = kBerries,
-        .slot = {{515, 52}, 10},
+        .slot = {{583, 49}, 10},
         // Sixteen berries lie heaped in the bowl, those at the back under the front ones, and hop one after another;
         // five leaves and bits of fruit lie still among them.
         .look = {"T44_Berries1.png",
@@ -179,9 +182,9 @@ void T44_Waffle::setupChicken() {
     auto& plates = add(Containers{
         .firstIdentity = kChickenPlates,
         .capacityOf = kChickenPlate,
-        .slots = {{{605, 172}, 9, kPlateScale},
-                  {{603, 260}, 8, 0.9f * kPlateScale},
-                  {{601, 340}, 7, 0.8f * kPlateScale}},
+        .slots = {{{599, 166}, 9, kPlateScale},
+                  {{594, 261}, 8, 0.9f * kPlateScale},
+                  {{590, 344}, 7, 0.8f * kPlateScale}},
         .look = {.picture = "T44_Chicken_Plate1.png", .parts = kChickenPlateParts},
         .dishes = {{kChicken, chicken},
                    {kChickenSauce, {kChickenLayer, kSauceLayer}},
@@ -194,9 +197,9 @@ void T44_Waffle::setupChicken() {
     auto& pans = add(Cookers{
         .firstIdentity = kPans,
         .item = kPan,
-        .slots = {{.at = {752, 172}, .z = 9, .scale = kPanScale, .bar = Vec2{790, 128}},
-                  {.at = {743, 260}, .z = 8, .scale = 0.9f * kPanScale, .bar = Vec2{780, 222}},
-                  {.at = {734, 340}, .z = 7, .scale = 0.8f * kPanScale, .bar = Vec2{768, 306}}},
+        .slots = {{.at = {780, 159}, .z = 9, .scale = kPanScale, .bar = Vec2{711, 141}},
+                  {.at = {756, 253}, .z = 8, .scale = 0.9f * kPanScale, .bar = Vec2{689, 244}},
+                  {.at = {734, 335}, .z = 7, .scale = 0.8f * kPanScale, .bar = Vec2{672, 328}}},
         .look = {"T44_Pan1.png", kPanParts, dressPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
@@ -213,7 +216,7 @@ void T44_Waffle::setupChicken() {
     add(Source{
         .identity = kChickenBox,
         .item = kRawChicken,
-        .slot = {{700, 50}, 3},
+        .slot = {{766, 53}, 2},
         .look = {"T44_ChickenRaw1.png", {{"T44_ChickenRaw%d.png", 2, 4}, {"T44_ChickenRaw5.png", {.z = 0}}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.11f, .stagger = 0.03f}),
@@ -227,7 +230,6 @@ void T44_Waffle::setupChicken() {
 void T44_Waffle::setupSides(StationGroup& plates) {
     const Layers chicken{kChickenLayer};
     if (isUnlocked(kToaster)) {
-        addScenery("T44_SideTop.png", kSideTopAt, kWorktopZ);
         auto& slices = add(Stock{
             .firstIdentity = kToastSlices,
             .levelOf = kToaster,
@@ -237,7 +239,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Topping{
             .identity = kBreadBasket,
             .item = kBreadStorage,
-            .slot = {{892, 226}, 6, kSideScale},
+            .slot = {{894, 211}, 5},
             .look = {"T44_BreadBasket1.png", {{"T44_BreadBasket2.png", {.z = 5}}, {"T44_BreadBasket3.png", {.z = 1}}}},
             .gives = {.onto = plates, .layer = kToastLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kToastIn},
             .spends = slices,
@@ -249,8 +251,8 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Machine{
             .identity = kToasterSlot,
             .item = kToaster,
-            .slot = {.at = {892, 334}, .z = 4, .bar = Vec2{955, 312}},
-            .look = {.picture = "T44_Toaster1.png", .dress = dressToaster},
+            .slot = {.at = {856, 274}, .z = 4, .bar = Vec2{919, 290}},
+            .look = {.picture = "T44_Toaster1.png", .dress = dressToaster, .anchor = kToasterFoot},
             .hintTime = kHintHalfTime,
             // A batch that finds every place in the basket taken is lost.
             .runsWhenFull = true,
@@ -262,6 +264,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         });
     }
     if (isUnlocked(kChickenSauce)) {
+        addScenery("T44_SideTop.png", kSideTopAt, kWorktopZ);
         auto& bowls = add(Stock{
             .firstIdentity = kSauceBowls,
             .levelOf = kSauceMaker,
@@ -271,7 +274,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Topping{
             .identity = kSauceStand,
             .item = kSauce,
-            .slot = {{1042, 290}, 6, kSideScale},
+            .slot = {{1006, 246}, 10},
             .look = {"T44_SauceStand1.png", {{"T44_SauceStand2.png", {.z = -1}}}},
             .gives = {.onto = plates, .layer = kSauceLayer, .needs = chicken, .sound = kSoundAdd, .entrance = kSauceIn},
             .spends = bowls,
@@ -282,7 +285,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Cookers{
             .firstIdentity = kSaucePot,
             .item = kSauceMaker,
-            .slots = {{.at = {1042, 150}, .z = 10, .scale = kSideScale, .bar = Vec2{990, 133}}},
+            .slots = {{.at = {1051, 98}, .z = 10, .bar = Vec2{999, 81}}},
             .look = {"T44_SaucePot1.png", kSaucePotParts, dressSaucePot},
             .startsBy = StartsBy::Tap,
             .portionPerLevel = true,
@@ -299,7 +302,7 @@ void T44_Waffle::setupSides(StationGroup& plates) {
         add(Topping{
             .identity = kDipBowl,
             .item = kCorianderDip,
-            .slot = {{892, 118}, 6, kSideScale},
+            .slot = {{906, 63}, 6},
             .look = {"T44_Dip1.png", kDipParts},
             .gives = {.onto = plates,
                       .layer = kDipLayer,
