@@ -14,6 +14,12 @@ namespace {
 constexpr const char* kVideoPlacement = "PPEventAdPlay";
 constexpr TextLook kHeadingLook{
     .font = kFontDisplay, .size = 60, .box = {460, 64}, .color = {255, 255, 0}, .outline = {{141, 67, 12}, 3}};
+// The claim's heading has no line under it, so it stands in a taller box and keeps its full size.
+constexpr TextLook kClaimHeadingLook = [] {
+    TextLook look = kHeadingLook;
+    look.box.height = 70;
+    return look;
+}();
 
 // The run's gifts in their frame, with a note under them. The row stands a point above the frame's middle, so its
 // "Rewards" plate straddles the frame's top edge and leaves room above it for a line of text; the note keeps clear of
@@ -95,7 +101,7 @@ void PickPlate_ExitPopup::exitAndClaim() {
 
 void PickPlate_WinPopup::init() {
     CommonCDPanel::addTo(this);
-    label(isPlateRunWon() ? phrase("Big Win") : phrase("Claim Rewards"), {568, 525}, kHeadingLook);
+    label(isPlateRunWon() ? phrase("Big Win") : phrase("Claim Rewards"), {568, 525}, kClaimHeadingLook);
     auto* row = addCollectedGifts(content(), {568, 345}, phrase("Claim these rewards!"));
 
     auto* claim = addButton(content(), phrase("Claim"), {568, 130}, {.size = {254, 85}, .fontSize = 50});

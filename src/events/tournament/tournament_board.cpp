@@ -49,8 +49,8 @@ void TRM_Leaderboard::init() {
 }
 
 void TRM_Leaderboard::addRankBadge() {
-    picture("TRMLB_Rays.png", {582, 482})->run(forever(rotateBy(20, 360)));
-    auto* badge = picture("TRMLB_TopIcon.png", {582, 482});
+    picture("TRMLB_Rays.png", {582, 475})->run(forever(rotateBy(20, 360)));
+    auto* badge = picture("TRMLB_TopIcon.png", {582, 475});
     addLabel(badge, format("%d", UserTRMRank), {badge->width() / 2, 15},
              {.size = 22, .box = {50, 26}, .color = {180, 73, 0}, .bold = true});
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kVideo = "KQ_MysteryBoxVideo";
 constexpr float kVideoIconRest = 0.5f;  // between the video icon's double beats
-constexpr Vec2 kDeck{568, 396};
+constexpr Vec2 kDeck{578, 396};
 
 struct Contents {
     int diamonds;

@@ -63,7 +63,7 @@ void KQShopScreen::addPage(ShopTab tab, Node* goods, std::string_view title, flo
 }
 
 void KQShopScreen::createCounter() {
-    counter_ = picture("UITopPanelBG1.png", {110 - WidthAdjust, 606 + HeightAdjust}, kZCeremony + 1);
+    counter_ = picture("UITopPanelBG1.png", {100 - WidthAdjust, 609 + HeightAdjust}, kZCeremony + 1);
     createTPSprite(counter_, "UITopPanelDiamond.png", {44, 43});
     keepText(addLabel(counter_, "", centerOf(counter_, {18, 0}),
                       {.size = 32, .box = {110, 38}, .color = kShopBlue, .bold = true}),

@@ -55,7 +55,7 @@ void KQHeartShop::init() {
 }
 
 Node* KQHeartShop::createHeartPlate() {
-    auto* plate = picture("HPHeartPopupBG.png", {445, 370});
+    auto* plate = picture("HPHeartPopupBG.png", {439, 366});
     const float middle = plate->width() / 2;
     auto* heart = createTPSprite(plate, "HPHeartBack.png", {middle, 120});
 
