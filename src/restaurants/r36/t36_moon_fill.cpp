@@ -119,8 +119,8 @@ void T36_MoonFill::setupMocktail() {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMocktailJug,
                 // In a row on their feet, low enough that the jug pouring over each stays under the ledge where the
-                // customers stand.
-                .slots = {{{52, 210}, 8}, {{110, 210}, 7}, {{168, 210}, 6}},
+                // customers stand; the third, which no row behind the others can hold, stands at the left end.
+                .slots = {{{116, 217}, 8}, {{178, 217}, 7}, {{58, 217}, 6}},
                 .look = {.picture = "T36_Glass1.png", .parts = kGlassParts, .anchor = {0.5, 0}},
                 .dishes = {{kMocktail, {kDrinkLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
