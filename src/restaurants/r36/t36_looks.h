@@ -7,7 +7,7 @@
 namespace r36 {
 
 // Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {9, 98}, .tip = -90, .stream = "T36_DrinkStream.png", .clearance = 22};
+inline constexpr Spout kJugSpout{.at = {7.2f, 78.4f}, .tip = -90, .stream = "T36_DrinkStream.png", .clearance = 22};
 
 enum Layer : int {
     kDrinkLayer = 1010,

@@ -40,8 +40,13 @@ constexpr float kRing = 0.8f;
 // The pieces of a raw food or a topping hop one after another after each helping; a bottle has none.
 const Hook kHop = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f});
 constexpr int kWorktopZ = 1;
+// Under the jug, which rises over the glasses as it pours.
+constexpr int kJugStandZ = 2;
 // The ledge stands close behind the back nacho plate: chips hop onto it only this high.
 constexpr float kBackNachoHeadroom = 25;
+
+// The moon-fill ovens' place is 27 points over their foot, of their 104.
+constexpr Vec2 kOvenStand{0.5, 27.0f / 104};
 
 // The jug's first pour comes this long after the kitchen is built, whether or not play has started.
 constexpr float kJugStartsAfter = 2;
@@ -107,15 +112,16 @@ void T36_MoonFill::setupPlayArea() {
 // one, and a glass is never thrown away.
 void T36_MoonFill::setupMocktail() {
     addScenery("T36_MocktailTop.png", kMocktailTopAt, kWorktopZ);
-    addScenery("T36_JugStand.png", {119, 62}, 8);
+    addScenery("T36_JugStand.png", {119, 62}, kJugStandZ);
     add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMocktailJug,
-                // In a row, low enough that the jug pouring over each stays under the ledge where the customers stand.
-                .slots = {{{52, 250}, 8, 0.9f}, {{110, 250}, 7, 0.9f}, {{168, 250}, 6, 0.9f}},
-                .look = {.picture = "T36_Glass1.png", .parts = kGlassParts},
+                // In a row on their feet, low enough that the jug pouring over each stays under the ledge where the
+                // customers stand; the third, which no row behind the others can hold, stands at the left end.
+                .slots = {{{116, 217}, 8}, {{178, 217}, 7}, {{58, 217}, 6}},
+                .look = {.picture = "T36_Glass1.png", .parts = kGlassParts, .anchor = {0.5, 0}},
                 .dishes = {{kMocktail, {kDrinkLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
                 // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it.
@@ -126,7 +132,7 @@ void T36_MoonFill::setupMocktail() {
                 .identity = kJug,
                 .item = kMocktailJug,
                 // Its bar stands up and to the left of it, as low as it must to stay clear of the first glass's foot.
-                .slot = {.at = {119, 109}, .z = 9, .scale = 0.8f, .bar = Vec2{69, 180}},
+                .slot = {.at = {119, 109}, .z = 3, .bar = Vec2{69, 180}},
                 .look = {.picture = "T36_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
@@ -232,12 +238,15 @@ void T36_MoonFill::setupMoonFill() {
     add(Cookers{
         .firstIdentity = kOvens,
         .item = kMoonFillOven,
-        // Side by side on the shelf, from the nacho pan to the chocolate oven, each as far from the next as it is wide,
-        // and with its foot on the shelf: closer they would cover each other, and lower they would leave the screen.
-        .slots = {{.at = {522, 68}, .z = 4, .bar = Vec2{521, 117}, .barScale = 0.7f},
-                  {.at = {637, 68}, .z = 4, .bar = Vec2{636, 117}, .barScale = 0.7f},
-                  {.at = {752, 68}, .z = 4, .bar = Vec2{750, 117}, .barScale = 0.7f}},
-        .look = {"T36_MoonFillOven1.png", kMoonFillOvenParts, dressMoonFillOvens()},
+        // Side by side on the counter's front edge, from the nacho pan to the chocolate oven, each standing by a point
+        // low on its picture so that its foot stays on the screen's bottom edge.
+        .slots = {{.at = {546, 27}, .z = 4, .bar = Vec2{545, 76}, .barScale = 0.7f},
+                  {.at = {632, 27}, .z = 4, .bar = Vec2{631, 76}, .barScale = 0.7f},
+                  {.at = {716, 27}, .z = 4, .bar = Vec2{714, 76}, .barScale = 0.7f}},
+        .look = {.picture = "T36_MoonFillOven1.png",
+                 .parts = kMoonFillOvenParts,
+                 .dress = dressMoonFillOvens(),
+                 .anchor = kOvenStand},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
