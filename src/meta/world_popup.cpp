@@ -96,7 +96,8 @@ void KQWorldPopup::init() {
     auto* cross = closeButton({1085 + WidthAdjust, 596 + HeightAdjust});
     cross->setZ(kCloseZ);
     // The dimmer comes in with the backdrop that covers it.
-    enter({{0.1f, {heading}}, {0.2f, {cross}}}, {.dim = {.wait = 0, .fade = kBackdropFade}});
+    enter({{0.1f, {heading}}, {0.2f, {cross}}},
+          {.dim = {.wait = 0, .fade = kBackdropFade}, .buttonsTakeTapsPoppingIn = true});
     onClose([this] { content()->setVisible(false); });
     scheduleUpdate();
 }

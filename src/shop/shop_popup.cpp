@@ -24,7 +24,7 @@ TextButton* ShopPopup::addVideoButton(Node* parent, std::string_view text, Vec2 
 }
 
 void ShopPopup::enterUnlessHinted(const std::vector<Step>& steps) {
-    if (!isHintAvailable) return enter(steps);
+    if (!isHintAvailable) return enter(steps, {.buttonsTakeTapsPoppingIn = true});
     PopupIn_SFX();
     dimmer()->setOpacity(0);
     dimmer()->run(sequence(delay(0.1f), fadeTo(0.1f, 255)));

@@ -46,6 +46,7 @@ MSSprite* Popup::closeButton(Vec2 position, Callback effect, Tap how) {
 void Popup::enter(const std::vector<Step>& steps, const PopupEntrance& how) {
     if (how.sound) PopupIn_SFX();
     dimIn(dimmer_, how.dim);
+    if (how.buttonsTakeTapsPoppingIn) takeTapsOnButtonsPoppingIn();
 
     float last = 0;
     for (const Step& step : steps) {

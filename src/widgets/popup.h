@@ -16,6 +16,8 @@
 struct PopupEntrance {
     DimEntrance dim;
     bool sound = true;
+    // Once the entrance's lock ends, the buttons take taps while they are still popping in.
+    bool buttonsTakeTapsPoppingIn = false;
 };
 
 class Popup : public TapLayer {

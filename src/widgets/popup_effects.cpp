@@ -12,7 +12,7 @@ void popIn(Node* node, float wait, Vec2 to) {
     node->setScale(0);
     node->run(sequence(delay(wait), scaleTo(0.1f, to.x, to.y), scaleTo(0.05f, to.x, to.y - kWobble),
                        scaleTo(0.05f, to.x - kWobble, to.y + kWobble), scaleTo(0.05f, to.x, to.y)),
-              kActionSettling);
+              kActionPoppingIn);
 }
 
 Action removal(Node* layer) {
@@ -27,6 +27,10 @@ void dimOut(Node* background, float seconds, bool scales) {
 }
 
 }  // namespace
+
+bool isSettling(const Node* node) {
+    return node->isActing(kActionSettling) || node->isActing(kActionPoppingIn);
+}
 
 void KQPopupJellyEffect(Node* node, float delay) {
     popIn(node, delay, node->scaleX() < 0.1f ? Vec2{1, 1} : Vec2{node->scaleX(), node->scaleY()});

@@ -4,8 +4,12 @@
 #include "engine/scene/action.h"
 #include "engine/scene/node.h"
 
-// The tag of a running pop-in or tap squash; a button takes no tap meanwhile.
+// The tag of a running tap squash, during which a button takes no tap, and of a pop-in, during which it takes none
+// either unless its layer takes taps on buttons that are still popping in.
 inline constexpr int kActionSettling = 7001;
+inline constexpr int kActionPoppingIn = 7002;
+// Whether a node is popping in or settling from a squash.
+bool isSettling(const engine::Node* node);
 
 // Pops a node in from nothing, to its present scale or to a given one, in `delay` + 0.25 seconds.
 void KQPopupJellyEffect(engine::Node* node, float delay);

@@ -59,6 +59,9 @@ protected:
 
     // Sees each tap of an unlocked layer first; true uses it up.
     virtual bool interceptTap(engine::Vec2 /*world*/) { return false; }
+    // Once the layer is unlocked its buttons take taps while they are still popping in, as the popups of the shop,
+    // the rewards and the maps do; by default a button takes none until it stands.
+    void takeTapsOnButtonsPoppingIn() { buttonsWaitForPopIn_ = false; }
 
 private:
     struct Button {
@@ -74,6 +77,7 @@ private:
     void press(Button button);
 
     bool modal_;
+    bool buttonsWaitForPopIn_ = true;
     engine::Node* content_;
     std::vector<Button> buttons_;
     engine::Handle<> backButton_;

@@ -12,7 +12,8 @@ void KQFindJob::init() {
                           {.size = 37, .box = {355, 100}, .color = kDarkInk});
     auto* ok = button(phrase("OK"), {568, 145}, {.size = {222, 86}, .fontSize = 50}, [this] { close(); });
     setBackButton(ok);
-    enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {hint}}, {0.4f, {message}}, {0.5f, {ok}}});
+    enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {hint}}, {0.4f, {message}}, {0.5f, {ok}}},
+          {.buttonsTakeTapsPoppingIn = true});
     // Its OK lets the map choose again, and the message is gone with it, without an exit.
     leaveAtOnce();
 }

@@ -27,7 +27,8 @@ void KQLanguageSelection::init() {
     auto* list = createScrollNew();
     auto* ok = button(phrase("OK"), {569, 102}, {.size = {210, 88}}, [this] { confirm(); }, {.delay = 0.3f});
     auto* cross = closeButton({933, 559});
-    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {list}}, {0.5f, {ok}}, {0.6f, {cross}}});
+    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {list}}, {0.5f, {ok}}, {0.6f, {cross}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 Node* KQLanguageSelection::createScrollNew() {

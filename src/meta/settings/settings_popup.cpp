@@ -48,7 +48,7 @@ void KQSetting::init() {
     for (const Tab& tab : tabs_) entrance.push_back({0.8f, {tab.handle}});
     entrance.push_back({0.9f, {closeButton({831, 564})}});
     // The settings dim the screen later and more slowly than most popups.
-    enter(entrance, {.dim = {.wait = 0.2f, .fade = 0.4f}});
+    enter(entrance, {.dim = {.wait = 0.2f, .fade = 0.4f}, .buttonsTakeTapsPoppingIn = true});
 }
 
 bool KQSetting::interceptTap(Vec2 /*world*/) {

@@ -47,7 +47,8 @@ void KQDailyChallange::init() {
            {0.5f, {rows_[1]}},
            {0.6f, {rows_[2]}},
            {0.7f, {giftBox}},
-           {0.8f, {cross}}});
+           {0.8f, {cross}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 Node* KQDailyChallange::createGiftBox() {

@@ -24,7 +24,7 @@ void KQNotEnoughKeys::KQPopupEnter(int truck, int requiredKeys, bool showNewCafe
     steps.push_back(
         {0.6f + later, {button(phrase("Find Keys"), {576.01f, 116.05f}, {.size = {328, 87}}, [this] { findKeys(); })}});
     steps.push_back({0.7f + later, {closeButton({785, 572})}});
-    enter(steps);
+    enter(steps, {.buttonsTakeTapsPoppingIn = true});
 }
 
 // "You need" ends a small gap before the count, which reads on after it; the line under them runs across the panel.

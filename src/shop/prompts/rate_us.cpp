@@ -43,7 +43,8 @@ void KQRateUS::init() {
            {0.5f, {complain}},
            {0.6f, {praise}},
            {0.7f, {createDontAsk()}},
-           {0.8f, {closeButton({843, 506})}}});
+           {0.8f, {closeButton({843, 506})}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 Node* KQRateUS::createRatingPanel() {

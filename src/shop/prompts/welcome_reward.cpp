@@ -18,5 +18,6 @@ void KQWelComeReward::init() {
     };
     auto* ok = button(phrase("OK"), {568, 190}, {.size = {257, 97}, .fontSize = 45}, accept, {.delay = 0});
     setBackButton(ok);
-    enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {inner}}, {0.4f, {heart, smallHeart, duration}}, {0.5f, {ok}}});
+    enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {inner}}, {0.4f, {heart, smallHeart, duration}}, {0.5f, {ok}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }

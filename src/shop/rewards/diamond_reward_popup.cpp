@@ -47,5 +47,8 @@ void KQDiamondRewardPopup::KQPopupEnter(bool diamonds, int amount) {
         creditItemWithFlight(icon, this, item, paid);
         lockFor(0.5f);
     });
-    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {icon}}, {0.5f, {message}}, {0.6f, {claim, watch}}});
+    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {icon}}, {0.5f, {message}}, {0.6f, {claim, watch}}},
+          {.buttonsTakeTapsPoppingIn = true});
+    // The entrance holds taps a tenth longer than its last pop-in, for the cross that this popup keeps off the screen.
+    lockFor(0.7f);
 }

@@ -64,7 +64,8 @@ void KQShortOnDiamond::init() {
            {0.6f, {sign}},
            {0.7f, {frame.message}},
            {0.8f, {frame.watch}},
-           {0.9f, {frame.cross, frame.noThanks}}});
+           {0.9f, {frame.cross, frame.noThanks}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 bool KQShortOnAutoWatchAd::isOnOffer(bool diamonds) {
@@ -97,5 +98,5 @@ void KQShortOnAutoWatchAd::KQPopupEnter(bool diamonds) {
            {0.6f, {frame.message}},
            {0.7f, {frame.watch}},
            {0.8f, {frame.cross, frame.noThanks}}},
-          {.dim = {.from = 255}, .sound = false});
+          {.dim = {.from = 255}, .sound = false, .buttonsTakeTapsPoppingIn = true});
 }

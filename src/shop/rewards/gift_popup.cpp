@@ -47,7 +47,7 @@ void KQGiftPopup::KQPopupEnter(GiftKind kind, PaidGift gift) {
     setBackButton(collect_);
     CommonCDPanel::addTo(this);
 
-    enter({{0.1f, {heading}}, {0.2f, box_->parts()}});
+    enter({{0.1f, {heading}}, {0.2f, box_->parts()}}, {.buttonsTakeTapsPoppingIn = true});
     lockThen(0.4f, [this] { LevelCompleteParticle(this, 100); });
     lockThen(1.2f, [this] { box_->GiftOpenAction([this] { reveal(); }); });
 }

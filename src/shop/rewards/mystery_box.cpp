@@ -54,8 +54,8 @@ void KQMysteryBox::init() {
     CommonCDPanel::addTo(this, 1);
 
     onVideoReward(kVideo, [this] { openBox(); });
-    enter(
-        {{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {message}}, {0.5f, {giftPanel}}, {0.6f, {claim}}, {0.7f, {cross}}});
+    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {message}}, {0.5f, {giftPanel}}, {0.6f, {claim}}, {0.7f, {cross}}},
+          {.buttonsTakeTapsPoppingIn = true});
     lockThen(0.4f, [this] { LevelCompleteParticle(this, 100); });
 }
 

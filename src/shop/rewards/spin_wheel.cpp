@@ -50,7 +50,8 @@ void KQSpinWheel::init() {
     enter({{0.3f, {title_.bar}},
            {0.4f, {decoration_, base_}},
            {0.5f, {spinButton_}},
-           {0.6f, {cross_, videoButton_, cooldown_}}});
+           {0.6f, {cross_, videoButton_, cooldown_}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 void KQSpinWheel::createSpin() {

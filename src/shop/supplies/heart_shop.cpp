@@ -51,7 +51,8 @@ void KQHeartShop::init() {
            {0.4f, {plate, chef}},
            {0.5f, {videoButton_}},
            {0.6f, {refillButton_}},
-           {0.8f, {cross}}});
+           {0.8f, {cross}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 Node* KQHeartShop::createHeartPlate() {

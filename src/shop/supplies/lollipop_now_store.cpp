@@ -25,7 +25,8 @@ void KQLollipopNowStore::init() {
            {0.5f, {createCapacityNote()}},
            {0.6f, {createFreePlaces()}},
            {0.7f, {button(phrase("Collect"), {568, 181}, {.size = {207, 81}}, confirm, {.delay = 0.3f})}},
-           {0.8f, {closeButton({772, 492})}}});
+           {0.8f, {closeButton({772, 492})}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 Node* KQLollipopNowStore::createFillBar() {

@@ -102,7 +102,7 @@ bool Player::goOn() {
     TextButton* offer = nullptr;
     const auto poppedIn = [&] {
         offer = diamondOffer();
-        return screen && offer && !screen->isLocked() && !offer->isActing(kActionSettling);
+        return screen && offer && !screen->isLocked() && !isSettling(offer);
     };
     if (!waitUntil(poppedIn, kLongestEntrance)) {
         faults_.insert("the second chance offers nothing for diamonds");

@@ -88,7 +88,7 @@ bool pressAny(std::initializer_list<std::string_view> labels) {
             const auto* label = as<Label>(node);
             return label && label->text() == text && isOnShow(node);
         });
-        waitUntil([&] { return !label || !label->parent()->isActing(kActionSettling); }, kLongestEntrance);
+        waitUntil([&] { return !label || !isSettling(label->parent()); }, kLongestEntrance);
         press(text);
         return true;
     }
