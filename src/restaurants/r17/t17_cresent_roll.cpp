@@ -126,8 +126,9 @@ void T17_CresentRoll::setupDrink() {
         // The mixer's and the pan's bars stand a point or two in from the screen's edges, which they would pass as they
         // spring in.
         .slot = {.at = {94, 12}, .z = 10, .bar = Vec2{30, 33}},
-        // It stands by a point low on its jug, a little left of its middle.
-        .look = {.picture = "T17_Mixer.png", .dress = dressMixer, .anchor = {0.6f, 0.2f}},
+        // It stands by a point 12 points over its foot, a little right of its middle, so that its foot stays on the
+        // screen's bottom edge.
+        .look = {.picture = "T17_Mixer.png", .dress = dressMixer, .anchor = {0.6f, 12.0f / 172}},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn, .onArrive = garnishMojito},
         .sound = "MIXER RUN_TRUCK 7.mp3",
