@@ -37,6 +37,13 @@ constexpr int kFirstPlace = 0;
 constexpr int kSecondPlace = 1;
 constexpr int kLastPlace = 3;
 constexpr float kRing = 0.8f;
+// The press and the ketchup pan stand on the front shelf at their places by points low on their pictures, so that
+// each stands with its foot on the screen's bottom edge, where by their middles they would hang under it: the press
+// 12 points over its foot, of its 170, and the pan 19, of its 84.
+constexpr Vec2 kJuicerStand{0.45f, 12.0f / 170};
+constexpr Vec2 kKetchupPanStand{0.5f, 19.0f / 84};
+// The onion box, by its middle, would have its foot 2 points under the edge.
+constexpr Vec2 kOnionBoxStand{0.5f, 32.0f / 68};
 
 // Both onion tutorials start alike: onto the grill, wait, and onto a plate.
 std::vector<HintStep> grilled(const char* text) {
@@ -164,8 +171,9 @@ void T15_NutellaTaiyaki::setupJuice() {
     add(Machine{
         .identity = kJuicer,
         .item = kJuiceMaker,
-        .slot = {.at = {80, 92}, .z = 10, .scale = 0.9f, .bar = Vec2{41, 70}},
-        .look = {.picture = "T15_Juice_Machine1.png", .parts = kJuicerParts, .dress = dressJuicer},
+        .slot = {.at = {86, 12}, .z = 10, .bar = Vec2{41, 70}},
+        .look =
+            {.picture = "T15_Juice_Machine1.png", .parts = kJuicerParts, .dress = dressJuicer, .anchor = kJuicerStand},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kJuiceLayer, .entrance = kPourIn, .onArrive = garnishGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
@@ -342,7 +350,7 @@ void T15_NutellaTaiyaki::setupOnion() {
         .identity = kOnionBox,
         .item = kSpringOnion,
         .slot = {{293, 32}, 11},
-        .look = {.picture = "T15_Onion_Raw1.png", .parts = kOnionBoxParts},
+        .look = {.picture = "T15_Onion_Raw1.png", .parts = kOnionBoxParts, .anchor = kOnionBoxStand},
         .gives = {grills},
         .onGive = hop(0.003f, 0.2f),
     });
@@ -384,8 +392,11 @@ void T15_NutellaTaiyaki::setupOnion() {
     add(Machine{
         .identity = kKetchupPot,
         .item = kKetchupPan,
-        .slot = {.at = {755, 40}, .z = 15, .bar = Vec2{796, 32}},
-        .look = {.picture = "T15_Onion_KetchupPan1.png", .parts = kKetchupPanParts, .dress = dressKetchupPan},
+        .slot = {.at = {755, 19}, .z = 15, .bar = Vec2{796, 32}},
+        .look = {.picture = "T15_Onion_KetchupPan1.png",
+                 .parts = kKetchupPanParts,
+                 .dress = dressKetchupPan,
+                 .anchor = kKetchupPanStand},
         .gives = {.onto = cups, .onArrive = fillCup},
         .onStart = stirKetchup,
         .onFinish = restKetchup,

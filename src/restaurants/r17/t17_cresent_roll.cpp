@@ -31,6 +31,11 @@ enum Identity : int {
 
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
+// The pan and the egg box stand on the front shelf at their places by points low on their pictures, so that each
+// stands with its foot on the screen's bottom edge, where by their middles they would hang under it: the pan 27
+// points over its foot, of its 104, and the box 47, of its 100.
+constexpr Vec2 kPanStand{0.5f, 27.0f / 104};
+constexpr Vec2 kEggBoxStand{0.5f, 47.0f / 100};
 
 // The oven door shuts and the oven hums once the cookies are in; the pan fries once the sausages are in.
 constexpr SoundMoment kFoodIsIn{.share = 0.05f};
@@ -108,7 +113,7 @@ void T17_CresentRoll::setupDrink() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMojitoMixer,
-        .slots = {{{87, 220}, 9}, {{129, 294}, 8, 0.95f}, {{169, 348}, 7, 0.9f}},
+        .slots = {{{87, 220}, 9}, {{129, 294}, 8, 0.95f}, {{169, 364}, 7, 0.9f}},
         .look = {.picture = "T17_Glass_1.png", .parts = kGlassParts},
         .dishes = {{kMojito, {kMojitoLayer}}},
         .servesFirstReady = true,
@@ -121,8 +126,9 @@ void T17_CresentRoll::setupDrink() {
         // The mixer's and the pan's bars stand a point or two in from the screen's edges, which they would pass as they
         // spring in.
         .slot = {.at = {94, 12}, .z = 10, .bar = Vec2{30, 33}},
-        // It stands by a point low on its jug, a little left of its middle.
-        .look = {.picture = "T17_Mixer.png", .dress = dressMixer, .anchor = {0.6f, 0.2f}},
+        // It stands by a point 12 points over its foot, a little right of its middle, so that its foot stays on the
+        // screen's bottom edge.
+        .look = {.picture = "T17_Mixer.png", .dress = dressMixer, .anchor = {0.6f, 12.0f / 172}},
         .startsBy = StartsBy::Itself,
         .gives = {.onto = glasses, .layer = kMojitoLayer, .entrance = kMojitoIn, .onArrive = garnishMojito},
         .sound = "MIXER RUN_TRUCK 7.mp3",
@@ -147,7 +153,8 @@ void T17_CresentRoll::setupCookie() {
     add(Machine{
         .identity = kCookieOvenStation,
         .item = kCookieOven,
-        .slot = {.at = {942, 72}, .z = 1, .bar = Vec2{872, 42}},
+        // It stands in front of the sausages' board, which would draw over its top.
+        .slot = {.at = {942, 85}, .z = 2, .bar = Vec2{872, 42}},
         .look = {.picture = "T17_CookieOven.png", .dress = dressCookieOven},
         .runsWhenFull = true,
         .gives = {.onto = bowls,
@@ -221,7 +228,7 @@ void T17_CresentRoll::setupCrescentRoll() {
         // identity, item, slot, look; layer, needs, excludes, sound, entrance, hop
         {kKiwiBox,   kKiwi,   {{387, 67}, 2},  {"T17_KiwiBox.png", kKiwiBoxParts},
          kKiwiLayer,   roll, {kEggLayer},  kSoundAdd,   kKiwiIn,    hop(0.015f), {}, kiwiOnto},
-        {kEggBox,    kEgg,    {{553, 47}, 1},  {"T17_EggBox.png", kEggBoxParts},
+        {kEggBox,    kEgg,    {{553, 47}, 1},  {.picture = "T17_EggBox.png", .parts = kEggBoxParts, .anchor = kEggBoxStand},
          kEggLayer,    roll, {kKiwiLayer}, kSoundAdd,   kEggIn,     hop(0.02f)},
         {kCoffeePot, kCoffee, {{400, 231}, 4}, {"T17_CoffeePot.png", kCoffeePotParts},
          kCoffeeLayer, roll, {},           kSoundAdd,   kCoffeeIn,  hop(0.02f)},
@@ -271,8 +278,8 @@ void T17_CresentRoll::setupSausage() {
     add(Machine{
         .identity = kPan,
         .item = kSausagePan,
-        .slot = {.at = {735, 46}, .z = 7, .bar = Vec2{650, 31}},
-        .look = {.picture = "T17_SausagePan.png", .dress = dressPan},
+        .slot = {.at = {735, 27}, .z = 7, .bar = Vec2{650, 31}},
+        .look = {.picture = "T17_SausagePan.png", .dress = dressPan, .anchor = kPanStand},
         .runsWhenFull = true,
         .gives = {.onto = stored, .sound = kSoundAdd, .soundOnce = true, .onArrive = storeSausage},
         .sound = "IMPACK FRY_TRUCK 2.mp3",

@@ -275,8 +275,8 @@ const PartRows kGlassParts{
 
 void garnishMojito(Station& glass) {
     anim::landingSquash(0.15f, false)(glass);
-    // The back glass's straw and kiwi stand a few points below the ledge, so there the garnish grows in where it
-    // rests, at the same times, rather than drop into the ledge.
+    // The back glass's straw and kiwi reach the ledge's top, so there the garnish grows in where it rests, at the same
+    // times, rather than drop into the ledge.
     constexpr int kBackGlass = 2;
     Entrance garnish{.from = {0, 50}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.07f};
     if (glass.getIndex() == kBackGlass) garnish = {.scale = {0, 0}, .seconds = 0.15f, .wait = 0.05f, .stagger = 0.07f};

@@ -154,7 +154,7 @@ void T21_PekingDuck::setupRice() {
     add(Topping{
         .identity = kCutletTray,
         .item = kCutlet,
-        .slot = {{409, 302}, 8, 0.9f},
+        .slot = {{409, 302}, 8},
         .look = {"T21_CutletTray1.png", {{"T21_CutletTray%d.png", 2, 5}}},
         .gives = {.onto = plates,
                   .layer = kCutletLayer,
@@ -218,8 +218,12 @@ void T21_PekingDuck::setupDuck() {
     add(Source{
         .identity = kBunBasket,
         .item = kRawBun,
-        .slot = {{905, 44}, 1},
-        .look = {"T21_BunBasket1.png", {{"T21_BunBasket%d.png", 2, 7}}},
+        // It stands by a point low on its picture, 29 points over its foot of its 70, so that its foot stays on the
+        // screen's bottom edge, where by its middle it would hang under it.
+        .slot = {{900, 29}, 1},
+        .look = {.picture = "T21_BunBasket1.png",
+                 .parts = {{"T21_BunBasket%d.png", 2, 7}},
+                 .anchor = {0.5f, 29.0f / 70}},
         .gives = {.onto = pans, .layer = kBunInPan, .entrance = {.from = {0, 50}, .seconds = 0.1f, .stagger = 0.1f}},
         .then =
             {.onto = plates, .layer = kBunLayer, .fit = Fit::Any, .sound = kSoundAdd, .onArrive = tossOnto(kBunLayer)},
