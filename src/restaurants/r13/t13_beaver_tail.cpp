@@ -107,8 +107,8 @@ void T13_BeaverTail::setupDrink() {
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMixer,
-        .slots = {{{116, 206}, 8}, {{206, 200}, 9}, {{260, 322}, 7, 0.92f}},
-        .look = {.picture = "T13_Glass1.png", .parts = kGlassParts, .anchor = {0.5, 0}},
+        .slots = {{{130, 206}, 8}, {{221, 201}, 9}, {{270, 322}, 7, 0.92f}},
+        .look = {.picture = "T13_Glass1.png", .parts = kGlassParts, .anchor = {0.7, 0}},
         .hiddenWhenEmpty = true,
         .dishes = {{kDrink, {kDrinkLayer}}},
         .servesFirstReady = true,
