@@ -59,8 +59,8 @@ VideoOffer::VideoOffer()
     setVisible(false);
 
     auto* back = createTPSprite(button_, "LSAdPlay_BoosterBack.png", {button_->width() / 2, 107});
-    booster_ = createTPSprite(back, getBoosterImage_UI(shownBooster(), false), centerOf(back));
-    AdjustScale1(booster_, 62);
+    booster_ = createTPSprite(back, getBoosterImage_UI(shownBooster(), false), centerOf(back), 1);
+    booster_->setScale(0.8f);
     AdjustScale1(createTPSprite(button_, "LSAdPlay_AdIcon.png", {button_->width() - 8, 62}, 1), 38);
     createTPSprite(button_, "LSAdPlay_Info.png", {button_->width() - 10, 137}, 1)
         ->run(forever(scaleTo(0.2f, 1.2f), wiggle(10, 0.1f, 3), scaleTo(0.2f, 1), delay(1)));

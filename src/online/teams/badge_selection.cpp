@@ -12,7 +12,7 @@ void FB_BadgeSelection::init() {
     };
     content()->add<ChoiceGrid>(Vec2{568, 322}, Size{575, 379}, GridLook{kTeamBadgeCount, 6, drawBadge}, badge_,
                                [this](int badge) { badge_ = badge; });
-    button(phrase("Ok"), {568, 84}, kTeamButton, [this] {
+    button(phrase("Ok"), {568, 86}, kTeamButton, [this] {
         onChosen_(badge_);
         close();
     });

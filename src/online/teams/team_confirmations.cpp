@@ -22,7 +22,7 @@ void FB_ChangeTeam::init() {
 void FB_ChangeTeam::addTeam(const TeamDetail& team, std::string_view caption, float x) {
     addTeamBadge(content(), team, {x, 352}, 0.62f);
     addPlayerText(content(), teamName(team), {x, 285}, {.size = 25, .box = {195, 30}, .color = kTeamPlum});
-    label(caption, {x, 252}, {.size = 23, .box = {180, 28}, .color = kInk});
+    label(caption, {x, 250}, {.size = 25, .box = {150, 25}, .color = {95, 88, 27}});
 }
 
 void FB_ChangeTeam::change() {

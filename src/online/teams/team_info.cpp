@@ -29,13 +29,23 @@ struct Fact {
     std::string value;
 };
 
-void addHeading(Node* parent, const TeamDetail& team, float y, float badgeScale) {
-    addTeamBadge(parent, team, {340, y}, badgeScale);
-    addPlayerText(parent, teamName(team), {395, y + 15},
-                  {.size = 28, .box = {320, 32}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
-    addPlayerText(parent, teamDescription(team), {395, y - 15},
-                  {.size = 21, .box = {320, 26}, .color = kTeamPlum, .align = HAlign::Left});
-    addStat(parent, phrase("Members"), memberCountText(team), {785, y - 12});
+// The badge, and the name over the description at their left edge, beside the count of members.
+struct Heading {
+    Vec2 badge;
+    float badgeScale;
+    Vec2 name;
+    float descriptionY;
+    float textWidth;
+    Vec2 members;
+};
+
+void addHeading(Node* parent, const TeamDetail& team, const Heading& at) {
+    addTeamBadge(parent, team, at.badge, at.badgeScale);
+    addPlayerText(parent, teamName(team), at.name,
+                  {.size = 28, .box = {at.textWidth, 32}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
+    addPlayerText(parent, teamDescription(team), {at.name.x, at.descriptionY},
+                  {.size = 21, .box = {at.textWidth, 26}, .color = kTeamPlum, .align = HAlign::Left});
+    addStat(parent, phrase("Members"), memberCountText(team), at.members);
 }
 
 // The caption at the left of a line and the value at its right.
@@ -55,7 +65,7 @@ bool hasAskedToJoin(const TeamDetail& team) {
 
 void FB_MTInfo::init() {
     frame(phrase("About"), 37, {630, 490});
-    addHeading(content(), team_, 430, 0.6f);
+    addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 412, 290, {785, 418}});
     panel({568, 260}, {574, 235}, "Sc9Pop_BG4.png");
     const Fact facts[] = {{phrase("Team ID"), fieldText(team_, team_field::kId).substr(0, kShownIdLength)},
                           {phrase("Team Type"), teamTypeText(isPublicTeam(team_))},
@@ -79,7 +89,7 @@ void FB_MTInfo::removeMemberFromTeam() {
 
 void FB_OTInfo::init() {
     frame(phrase("About"), 20, {630, 535});
-    addHeading(content(), team_, 470, 0.45f);
+    addHeading(content(), team_, {{340, 470}, 0.45f, {395, 485}, 455, 320, {785, 458}});
     addFact(content(), {phrase("Team Type:"), teamTypeText(isPublicTeam(team_))}, {300, 419}, 245, 21);
     addFact(content(), {phrase("Team Score:"), std::to_string(teamScore(team_))}, {300, 393}, 245, 21);
     addFact(content(), {phrase("Required Level:"), fieldText(team_, team_field::kRequiredLevel)}, {590, 419}, 245, 21);

@@ -69,7 +69,7 @@ Node* KQDailyChallange::createGiftBox() {
             createTPSprite(strip, "KQ_DCGift_ProgressDot.png", centerOf(strip, {84.f * static_cast<float>(i - 1), 0}));
         dots_[i]->setVisible(i < claimedCount());
     }
-    addLabel(box, phrase("Finish 3 task to claim this reward"), {middle, 42}, {.size = 21, .box = {210, 54}});
+    addLabel(box, phrase("Finish 3 task to claim this reward"), {middle, 40}, {.size = 40, .box = {200, 60}});
     return box;
 }
 
