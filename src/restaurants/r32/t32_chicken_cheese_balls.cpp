@@ -136,7 +136,7 @@ void T32_ChickenCheeseBalls::setupHalwa() {
         .firstIdentity = kHalwaPlates,
         .capacityOf = kHalwaPan,
         .slots = {{{58, 166}, 10}, {{154, 164}, 9}, {{251, 163}, 8}},
-        .look = {.picture = "T32_HalwaPlate1.png", .parts = kHalwaPlateParts},
+        .look = {.picture = "T32_HalwaPlate1.png", .parts = kHalwaPlateParts, .anchor = {0.6f, 0.4f}},
         .dishes = {{kTarHalwa, {kHalwaLayer}}, {kTarHalwaRose, {kHalwaLayer, kRoseLayer}}},
         .resetSound = "PICK 1_COMMON.mp3",
         .onArrive = kLandingSquash,
