@@ -138,17 +138,22 @@ TEST_P(Props, AreWholeInEveryWindow) {
         const auto beyondTheNarrowest = [](const Rect& box) {
             return box.center().x < 0 || box.center().x > kDesignSize.width;
         };
+        // What a picture draws, not its canvas: a lamp's canvas reaches far below the lamp that hangs in it.
+        const auto inked = [&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            return sprite && sprite->frame().texture ? drawn(*sprite) : fromWorld.apply(node.worldBox());
+        };
         for (const Node* layer :
              {static_cast<const Node*>(&kitchen()), static_cast<const Node*>(&kitchen().playLayer())}) {
             for (const Node* prop : layer->children()) {
                 if (prop->name() != decor::kBesideName || prop->isVisible()) continue;
-                const Rect place = fromWorld.apply(prop->worldBox());
+                const Rect place = inked(*prop);
                 for (const Node* piece : layer->children()) {
                     if (piece == prop || piece->name() == decor::kBesideName || !mayShow(*piece) ||
                         dynamic_cast<const Station*>(piece)) {
                         continue;
                     }
-                    const Rect box = fromWorld.apply(piece->worldBox());
+                    const Rect box = inked(*piece);
                     EXPECT_FALSE(beyondTheNarrowest(box) && overlap(box, place))
                         << nameOf(*piece) << " stands by the hidden " << nameOf(*prop);
                 }

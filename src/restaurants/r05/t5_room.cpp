@@ -21,8 +21,10 @@ void addLights(Kitchen& kitchen, Vec2 at, bool mirrored) {
     }
 }
 
+// Santa stands at the counter's right end, beyond the narrowest screen: a window too narrow to hold him whole does not
+// show him, rather than his staff and a sliver of his coat at its edge.
 void addSanta(Kitchen& kitchen) {
-    MSSprite& santa = kitchen.addScenery("T5_BaseRightSanta.png", {1155, 352}, kDecorZ);
+    MSSprite& santa = decor::onlyWhereWhole(kitchen.addScenery("T5_BaseRightSanta.png", {1155, 352}, kDecorZ));
     MSSprite& diamond = *createTPSprite(&santa, "T5_BGDiamondAnim1.png", {57, 408}, 4);
     decor::loopFrames(diamond, "T5_BGDiamondAnim%d.png", 1, 21, 0.15f);
     decor::overlay(diamond, "T5_BGDiamondAnimShadow.png", {}, -1);

@@ -44,10 +44,13 @@ void addRoom(Kitchen& kitchen) {
     for (int piece = 1; piece <= 3; ++piece)
         kitchen.addScenery(format("T6Ice_Base%d.png", piece), kScreenCenter, piece);
 
+    // The bell on its stand at the counter's right end shows only in a window that holds it whole, never halved by
+    // its edge.
     MSSprite& stand = kitchen.addScenery("T6Ice_BellBack.png", {1147, 300}, 6);
     decor::hinged(decor::overlay(stand, "T6Ice_Bell.png"), {0.48, 0.9})
         .run(forever(rotateTo(0.2f, 10), rotateTo(0.4f, -18), rotateTo(0.3f, 5), rotateTo(0.2f, 0), delay(3)));
     decor::overlay(stand, "T6Ice_BellUp.png");
+    decor::onlyWhereWhole(stand);
 }
 
 const PartRows kJuiceMachineParts{

@@ -49,9 +49,11 @@ void addRoom(Kitchen& kitchen) {
             decor::flicker(*light, 150, 0.1f, lookFloat(0.2f, 0.3f));
         }
     }
+    // The snowman at the counter's right end shows only in a window that holds it whole, never halved by its edge.
     MSSprite& snowman = kitchen.addScenery("T7_BGSnowmanPart0.png", {1115, 399}, kBaseZ);
     for (int piece : {1, 2, 3})
         decor::overlay(snowman, format("T7_BGSnowmanPart%d.png", piece), {}, piece == 1 ? -1 : 0);
+    decor::onlyWhereWhole(snowman);
     kitchen.addScenery("T7_BGGiftBoxShadow.png", {1196, 272}, kBaseZ);
     kitchen.addScenery("T7_BGGiftBox1.png", {1244, 272}, kBaseZ);
     kitchen.addScenery("T7_BGGiftBox2.png", {1139, 260}, kBaseZ);

@@ -73,9 +73,11 @@ void addRoom(Kitchen& kitchen) {
     for (Vec2 at : kBulbs) addBulb(kitchen, at);
     decor::loopFrames(kitchen.addScenery("T8CC_LTree0.png", {33, 369}, 2), "T8CC_LTree%d.png", 0, 1, 0.2f);
     kitchen.addScenery("T8CC_LPinkLine.png", {-47, 244}, 2);
-    decor::addRig(kitchen.playLayer(), "TV Screen.skel", {1117, 254}, 1);
-    kitchen.addScenery("T8CC_RPinkLine.png", {1230, 259}, 1);
-    kitchen.addScenery("T8CC_RNapkin.png", {1162, 195}, 1);
+    // The television, the napkin box and the neon star stand at the counter's right end, shown only in a window that
+    // holds them whole; the television, nearer the middle, goes with the napkin box beside it.
+    Rig& television = decor::addRig(kitchen.playLayer(), "TV Screen.skel", {1117, 254}, 1);
+    decor::onlyWhereWhole(kitchen.addScenery("T8CC_RPinkLine.png", {1230, 259}, 1));
+    decor::belongsTo(television, decor::onlyWhereWhole(kitchen.addScenery("T8CC_RNapkin.png", {1162, 195}, 1)));
 }
 
 void dressGlass(Station& glass) {

@@ -216,9 +216,10 @@ void T9_Cutlet::setupSoup() {
 
 void T9_Cutlet::setupJuice() {
     constexpr Vec2 kUnderTheSpout{48, 1};
-    // The back machine's bar stands on its upper left, off the ledge and clear of the middle machine's bar.
+    // The back machine's bar stands right of its glass, off the ledge: on its upper left it would cover the machine's
+    // jug, as the middle machine's bar leaves it no room there.
     const std::vector<Slot> juicers{
-        {{84, 214}, 9, 1, Vec2{48, 290}}, {{132, 288}, 8, 0.9f, Vec2{96, 365}}, {{175, 357}, 7, 0.8f, Vec2{160, 368}}};
+        {{84, 214}, 9, 1, Vec2{48, 290}}, {{132, 288}, 8, 0.9f, Vec2{96, 365}}, {{175, 357}, 7, 0.8f, Vec2{258, 368}}};
     std::vector<Slot> places;
     for (const Slot& slot : juicers) places.push_back({slot.at + kUnderTheSpout * slot.scale, slot.z, slot.scale});
 

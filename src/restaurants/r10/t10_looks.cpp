@@ -52,7 +52,11 @@ void addRoom(Kitchen& kitchen) {
     MSSprite& lamp = kitchen.addScenery("T10_LeftDecorLamp0.png", {-47, 326}, kBaseZ);
     for (int piece = 1; piece <= 5; ++piece) decor::overlay(lamp, format("T10_LeftDecorLamp%d.png", piece));
     kitchen.addScenery("T10_LeftDecorLampLightSeries.png", {-39, 328}, kBaseZ);
-    decor::overlay(kitchen.addScenery("T10_RightDecor0.png", {1191, 350}, kBaseZ), "T10_RightDecor1.png");
+    // The Christmas tree stands in the wing beside the counter's right end, where no window's edge cuts it.
+    constexpr float kTreeFoot = 185;
+    MSSprite& tree = kitchen.addScenery("T10_RightDecor0.png", {}, kBaseZ);
+    decor::overlay(tree, "T10_RightDecor1.png");
+    decor::besideTheScreen(tree, false, kTreeFoot);
 }
 
 // clang-format off

@@ -73,7 +73,8 @@ void addRoom(Kitchen& kitchen) {
     addLamps(kitchen, {1253, 536}, {1119, 531}, true);
     addClimber(kitchen);
     kitchen.addScenery("T11_LeftDecoration.png", {-88, 191}, kDecorZ);
-    kitchen.addScenery("T11_RightDecoration.png", {1144, 393}, kDecorZ);
+    // The basket at the counter's right end shows only in a window that holds it whole, never halved by its edge.
+    decor::onlyWhereWhole(kitchen.addScenery("T11_RightDecoration.png", {1144, 393}, kDecorZ));
 }
 
 void squash(Station& station) {
