@@ -579,7 +579,7 @@ TEST_F(ProgramTest, ARealWindowPlaysAShiftOfTheLastRestaurantWithTheMouse) {
     // Where the kitchen's tutorial points: the top edge, then its stations and plates in the order of its steps.
     // Tapped round after round, they also cook and serve the rest of the shift.
     const std::vector<Vec2> kitchen{{568, 636}, {123, 77},  {302, 68}, {346, 153}, {326, 249}, {135, 205},
-                                    {95, 318},  {615, 195}, {465, 78}, {478, 195}, {965, 215}};
+                                    {189, 336}, {615, 195}, {459, 55}, {478, 195}, {863, 328}};
     ASSERT_TRUE(screen.clickUntil(kitchen, "TruckSubLevels_46_1", 1, 480)) << screen.game().output();
 
     screen.game().send(SIGTERM);

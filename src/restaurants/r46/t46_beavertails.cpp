@@ -39,19 +39,17 @@ constexpr int kWorktopZ = 1;
 constexpr float kTransferSeconds = 1.1f;
 // A cream run always gives three cakes their cream.
 constexpr int kCreamPortions = 3;
-// Stations stand as large as their neighbours allow: the pork's plates and the beaver tails' sources stand in rows
-// about 75 points apart, the pork's board, griller and storage have room beside its maker, the soup bowls have the
-// right end of the counter to themselves, and the sponges and strawberries have the cake board's left and middle beside
-// the cream machine.
-constexpr float kPorkPlateScale = 1.05f;
-constexpr float kBowlScale = 1.1f;
-// The tail plates grow smaller towards the back of their board.
-constexpr float kMiddleTailPlateScale = 0.9f;
-constexpr float kBackTailPlateScale = 0.8f;
+// The pork's board, storage and carrying plate, the sponges and the strawberries stand as large as their neighbours
+// allow, a little larger than the plates they serve.
 constexpr float kPorkStepScale = 1.1f;
 constexpr float kCarrierScale = 1.15f;
 constexpr float kBreadScale = 1.1f;
 constexpr float kFruitScale = 1.2f;
+// The tail plates and the soup bowls grow smaller towards the back of their boards.
+constexpr float kMiddleTailPlateScale = 0.9f;
+constexpr float kBackTailPlateScale = 0.8f;
+constexpr float kMiddleBowlScale = 0.95f;
+constexpr float kBackBowlScale = 0.9f;
 
 KitchenStyle describeKitchen() {
     return {
@@ -113,7 +111,7 @@ void T46_Beavertails::setupPork() {
     auto& plates = add(Containers{
         .firstIdentity = kPorkPlates,
         .capacityOf = kPorkPlate,
-        .slots = {{{95, 318}, 5, kPorkPlateScale}, {{205, 318}, 6, kPorkPlateScale}, {{315, 318}, 7, kPorkPlateScale}},
+        .slots = {{{189, 336}, 5}, {{283, 336}, 6}, {{376, 336}, 7}},
         .look = {.picture = "T46_PorkPlate1.png", .parts = kPorkPlateParts},
         .dishes = {{kSourPork, {kPorkLayer}}},
         .resetSound = "PICK 2_COMMON.mp3",
@@ -201,7 +199,7 @@ void T46_Beavertails::setupGreenCake() {
     };
     auto& plate = add(Containers{
         .firstIdentity = kCakePlate,
-        .slots = {{{812, 312}, 5}},
+        .slots = {{{757, 326}, 5}},
         .look = {.picture = "T46_CakePlate0.png", .parts = kCakePlateParts},
         .dishes = {{kCake1, one},
                    {kCake2, two},
@@ -220,7 +218,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Source{
         .identity = kBreadTray,
         .item = kGreenBread,
-        .slot = {{775, 84}, 1, kBreadScale},
+        .slot = {{833, 84}, 1, kBreadScale},
         .look = {"T46_Bread1.png", kBreadParts},
         .gives = {.onto = plate,
                   .layer = kSpongeLayer,
@@ -235,7 +233,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Mixer{
         .identity = kCakeMachine,
         .item = kCreamMaker,
-        .slot = {.at = {880, 100}, .z = 12, .bar = Vec2{903, 41}},
+        .slot = {.at = {1024, 94}, .z = 12, .bar = Vec2{1047, 35}},
         .look = {.picture = "T46_CreamMaker1.png", .dress = dressCreamMaker},
         .hintTime = kHintHalfTime,
         .batch = kCreamPortions,
@@ -253,7 +251,7 @@ void T46_Beavertails::setupGreenCake() {
     add(Topping{
         .identity = kFruitBowl,
         .item = kFruit,
-        .slot = {{805, 205}, 9, kFruitScale},
+        .slot = {{777, 217}, 9, kFruitScale},
         .look = {"T46_Fruit1.png", kFruitBowlParts},
         .gives = {.onto = plate,
                   .layer = kFruitLayer,
@@ -274,9 +272,9 @@ void T46_Beavertails::setupSoup() {
         .firstIdentity = kSoupBowls,
         .capacityOf = kSoupPot,
         // Each bowl's bar stands low over its left side while the ladle fills it.
-        .slots = {{.at = {965, 215}, .z = 9, .scale = kBowlScale, .bar = Vec2{951, 184}},
-                  {.at = {1060, 215}, .z = 9, .scale = kBowlScale, .bar = Vec2{1047, 181}},
-                  {.at = {1012, 315}, .z = 8, .scale = kBowlScale, .bar = Vec2{995, 275}}},
+        .slots = {{.at = {863, 328}, .z = 9, .scale = kBackBowlScale, .bar = Vec2{849, 297}},
+                  {.at = {925, 257}, .z = 9, .scale = kMiddleBowlScale, .bar = Vec2{912, 223}},
+                  {.at = {1029, 236}, .z = 9, .bar = Vec2{1012, 196}}},
         .look = {.picture = "T46_SoupBowl1.png", .parts = kSoupBowlParts},
         .dishes = {{kSoup, {kSoupLayer}}},
         .servesFirstReady = true,
@@ -285,7 +283,7 @@ void T46_Beavertails::setupSoup() {
     add(Machine{
         .identity = kSoupPotSlot,
         .item = kSoupPot,
-        .slot = {.at = {1015, 92}, .z = 5},
+        .slot = {.at = {994, 337}, .z = 5},
         .look = {.picture = "T46_SoupPot1.png", .dress = dressSoupPot},
         .startsBy = StartsBy::Itself,
         .timerPerSlot = true,
@@ -320,9 +318,9 @@ void T46_Beavertails::setupBeavertails() {
     auto& ovens = add(Cookers{
         .firstIdentity = kOvens,
         .item = kOven,
-        .slots = {{.at = {465, 78}, .z = 1, .bar = Vec2{434, 116}},
-                  {.at = {568, 78}, .z = 1, .bar = Vec2{529, 116}},
-                  {.at = {671, 78}, .z = 1, .bar = Vec2{634, 116}}},
+        .slots = {{.at = {459, 55}, .z = 1, .bar = Vec2{428, 93}},
+                  {.at = {591, 55}, .z = 1, .bar = Vec2{552, 93}},
+                  {.at = {715, 55}, .z = 1, .bar = Vec2{678, 93}}},
         .look = {"T46_Oven1.png", kOvenParts, dressOven},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kTailLayer, .sound = kSoundAdd, .entrance = kTailIn},

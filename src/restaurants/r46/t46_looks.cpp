@@ -743,7 +743,8 @@ void dressSoupPot(Station& pot) {
     Part& lid = pot.addPart("T46_SoupLid.png", {.z = 2, .name = kLid, .idles = true});
     decor::bob(lid, kLidSeconds, kLidSeconds, {kLidReach, kLidReach}, kLidDegrees);
     pot.addPart("T46_SoupLadle.png", {.z = 3, .hidden = true, .name = kLadle});
-    pot.addEmitter(kSteamFile, {.at = pot.center() + Vec2{0, 40}, .scale = 0.7f, .running = true});
+    // The steam rises from the front of the broth, so that it fades before the ledge behind the pot.
+    pot.addEmitter(kSteamFile, {.at = {60, 50}, .scale = 0.7f, .running = true});
 }
 
 // The ladle dips into the broth while the bowls fill.

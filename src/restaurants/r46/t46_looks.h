@@ -42,10 +42,11 @@ inline constexpr Entrance kStoreIn = popsUp(40, 0.17f, 0.025f, 0.007f);
 void addRoom(Kitchen& kitchen);
 
 // Where each family's worktop lies on the counter, under its stations.
-inline constexpr engine::Vec2 kPorkTopAt{225, 200};
-inline constexpr engine::Vec2 kTailTopAt{560, 200};
-inline constexpr engine::Vec2 kCakeTopAt{815, 200};
-inline constexpr engine::Vec2 kSoupTopAt{1010, 200};
+inline constexpr engine::Vec2 kPorkTopAt{240, 200};
+inline constexpr engine::Vec2 kTailTopAt{587, 200};
+inline constexpr engine::Vec2 kCakeTopAt{890, 200};
+// The soup's tiles stand at the back of the counter's right end, on the cake board once it is there.
+inline constexpr engine::Vec2 kSoupTopAt{941, 280};
 // The storage bowl, over the wok, from which the fried pork goes onto the carrying plate.
 inline constexpr engine::Vec2 kStorageAt{346, 153};
 
