@@ -60,7 +60,8 @@ void BoosterPurchaseSingle::init() {
            {0.5f, {description}},
            {0.6f, {buyButton_}},
            {0.7f, {balance}},
-           {0.8f, {cross}}});
+           {0.8f, {cross}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 Node* BoosterPurchaseSingle::addOffer(const char* boosterPicture) {

@@ -95,9 +95,9 @@ void KQWorldPopup::init() {
 
     auto* cross = closeButton({1085 + WidthAdjust, 596 + HeightAdjust});
     cross->setZ(kCloseZ);
-    // The dimmer comes in with the backdrop that covers it.
-    enter({{0.1f, {heading}}, {0.2f, {cross}}},
-          {.dim = {.wait = 0, .fade = kBackdropFade}, .buttonsTakeTapsPoppingIn = true});
+    // The dimmer comes in with the backdrop that covers it. The cards take taps from the first frame, and the cross
+    // once it has popped in.
+    enter({{0.1f, {heading}}, {0.2f, {cross}}}, {.dim = {.wait = 0, .fade = kBackdropFade}, .holdsTaps = false});
     onClose([this] { content()->setVisible(false); });
     scheduleUpdate();
 }

@@ -19,7 +19,8 @@ void KQAleartMsgCommon::init() {
     });
     auto* cross = closeButton({772, 479});
 
-    enter({{0.1f, {back}}, {0.2f, {title_.bar}}, {0.3f, {lock_}}, {0.4f, {message_}}, {0.5f, {ok_}}, {0.6f, {cross}}});
+    enter({{0.1f, {back}}, {0.2f, {title_.bar}}, {0.3f, {lock_}}, {0.4f, {message_}}, {0.5f, {ok_}}, {0.6f, {cross}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 void KQAleartMsgCommon::SetTextName(std::string_view text, bool showLock, std::optional<int> titleItem) {

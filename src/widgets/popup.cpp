@@ -55,7 +55,7 @@ void Popup::enter(const std::vector<Step>& steps, const PopupEntrance& how) {
         }
         last = std::max(last, step.delay);
     }
-    lockFor(last);
+    if (how.holdsTaps) lockFor(last);
 }
 
 void Popup::zoomIn(const ZoomEntrance& how) {

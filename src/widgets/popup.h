@@ -18,6 +18,9 @@ struct PopupEntrance {
     bool sound = true;
     // Once the entrance's lock ends, the buttons take taps while they are still popping in.
     bool buttonsTakeTapsPoppingIn = false;
+    // The entrance holds the popup's taps until its last pop-in starts; a popup that holds them for a time of its own
+    // turns this off.
+    bool holdsTaps = true;
 };
 
 class Popup : public TapLayer {
@@ -50,7 +53,8 @@ protected:
         float delay;
         std::vector<engine::Node*> parts;
     };
-    // The usual entrance: the sound, the dimmer, and the parts one after another. Locked until the last one starts.
+    // The usual entrance: the sound, the dimmer, and the parts one after another. Locked until the last one starts,
+    // unless `how` says otherwise.
     void enter(const std::vector<Step>& steps, const PopupEntrance& how = {});
     // The other entrance: the whole content zooms in.
     void zoomIn(const ZoomEntrance& how = {});

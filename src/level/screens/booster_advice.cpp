@@ -27,7 +27,7 @@ void KQBoosterAdvicePopup::init() {
                      {.delay = 0, .hold = 0.3f});
     auto* cross = closeButton({782, 504});
 
-    enter({{0.1f, {back}}, {0.2f, {text}}, {0.3f, {action_}}, {0.4f, {cross}}});
+    enter({{0.1f, {back}}, {0.2f, {text}}, {0.3f, {action_}}, {0.4f, {cross}}}, {.buttonsTakeTapsPoppingIn = true});
 }
 
 void KQBoosterAdvicePopup::accept() {

@@ -27,7 +27,8 @@ void KQFailScreen::init() {
     setBackButton(again);
     if (getReachLevel(1) >= kFirstLevelWithOtherGames) addChild(make<moreGame>(), 100);
 
-    enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {stage.window}}, {0.4f, {result}}, {0.6f, {again}}});
+    enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {stage.window}}, {0.4f, {result}}, {0.6f, {again}}},
+          {.buttonsTakeTapsPoppingIn = true});
     lockThen(0.6f, [] { playSound("LEVEL FAIL_COMMON.mp3"); });
 }
 

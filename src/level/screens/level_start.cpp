@@ -187,8 +187,9 @@ void LevelStart::KQPopupEnter() {
     wantsUpgradePointer_ = store().getBool("isLevelFail") || WhichLevel == 14 || WhichLevel == 16 || WhichLevel == 18;
     if (!isHintAvailable) CheckForhint();
 
-    // A hint needs its target in place at once.
-    enter(isHintAvailable ? std::vector<Step>{} : entrance_);
+    // A hint needs its target in place at once. Taps wait only for the advice below; each button waits for its own
+    // pop-in.
+    enter(isHintAvailable ? std::vector<Step>{} : entrance_, {.holdsTaps = false});
     if (!isHintAvailable) lockThen(0.2f, [this] { EnterAdPlay(); });
     lockThen(isHintAvailable ? 0.1f : 0.3f, [this] { adviseAfterFailure(); });
 }

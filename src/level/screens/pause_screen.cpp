@@ -39,7 +39,8 @@ void KQPauseScreen::init() {
            {0.4f, {settings}},
            {0.5f, {boosters}},
            {0.6f, {slots_.begin(), slots_.end()}},
-           {0.7f, {resume, exit}}});
+           {0.7f, {resume, exit}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 Node* KQPauseScreen::addBoosters() {
@@ -49,7 +50,10 @@ Node* KQPauseScreen::addBoosters() {
     for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
         auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i, kPauseMarks));
         slot->setPosition({442 + 127 * i, 230});
-        if (slot->state() == BoosterSlot::State::Offered) onTap(slot, [this, slot] { tapBooster(slot); }, {.delay = 0});
+        // A slot, unlike the buttons, takes no tap until it has popped in.
+        if (slot->state() == BoosterSlot::State::Offered) {
+            onTap(slot, [this, slot] { tapBooster(slot); }, {.delay = 0, .when = [slot] { return !isSettling(slot); }});
+        }
     }
     return box;
 }

@@ -26,7 +26,8 @@ void KQQuitPopup::init() {
                               },
                               {.delay = 0.3f});
 
-    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {heart_, question, warning}}, {0.5f, {ok}}, {0.6f, {cross}}});
+    enter({{0.1f, {back}}, {0.3f, {heading}}, {0.4f, {heart_, question, warning}}, {0.5f, {ok}}, {0.6f, {cross}}},
+          {.buttonsTakeTapsPoppingIn = true});
 }
 
 void KQQuitPopup::breakHeart() {

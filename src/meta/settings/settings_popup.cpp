@@ -47,8 +47,9 @@ void KQSetting::init() {
     entrance.push_back({0.3f, {heading}});
     for (const Tab& tab : tabs_) entrance.push_back({0.8f, {tab.handle}});
     entrance.push_back({0.9f, {closeButton({831, 564})}});
-    // The settings dim the screen later and more slowly than most popups.
-    enter(entrance, {.dim = {.wait = 0.2f, .fade = 0.4f}, .buttonsTakeTapsPoppingIn = true});
+    // The settings dim the screen later and more slowly than most popups, and hold no taps while their parts pop in:
+    // each control answers as soon as it shows.
+    enter(entrance, {.dim = {.wait = 0.2f, .fade = 0.4f}, .buttonsTakeTapsPoppingIn = true, .holdsTaps = false});
 }
 
 bool KQSetting::interceptTap(Vec2 /*world*/) {

@@ -113,7 +113,7 @@ void DownloadRunning::init() {
         });
     auto* ok = button(phrase("OK"), {662, 305}, {.size = {175, 76}}, [this] { close(); });
     setBackButton(ok);
-    enter({{0.1f, {back}}, {0.2f, {cancel, ok}}});
+    enter({{0.1f, {back}}, {0.2f, {cancel, ok}}}, {.buttonsTakeTapsPoppingIn = true});
 }
 
 void offerDownload(Node* screen, int truck) {

@@ -84,7 +84,9 @@ void KQHeartShop::createRefillButton() {
     createTPSprite(refillButton_, "HPDiamond.png", {256, 47});
     addLabel(refillButton_, std::to_string(kRefillDiamonds), {318, 47},
              {.font = kFontDisplay, .size = 34, .box = {70, 44}, .outline = kGreenOutline});
-    onTap(refillButton_, [this] { refill(); }, {.delay = 0, .when = hasRoomForHearts});
+    // Unlike the other buttons, the refill takes no tap until it has popped in.
+    onTap(refillButton_, [this] { refill(); },
+          {.delay = 0, .when = [this] { return hasRoomForHearts() && !isSettling(refillButton_); }});
 }
 
 void KQHeartShop::refresh() {

@@ -21,6 +21,8 @@ void openLevelStart(const Words& words) {
     selectHardLevel(kind == "hard");
     selectExtraShift(kind == "extra");
     openPopup<LevelStart>(director().mainLayer(), 1000);
+    // With "now" it runs no time, so that the entrance and what it opens can be followed.
+    if (words.has(2) && words[words.size() - 1] == "now") return;
     wait(1.5);
 }
 
@@ -58,7 +60,8 @@ void showAdvice(const Words&) {
 const Steps kSteps{
     {"advice", "", "opens the booster advice popup", showAdvice},
     {"target", "AMOUNT", "starts the open shift again with that target", restartWithTarget},
-    {"levelstart", "L S [hard|extra]", "opens the level start popup of the restaurant reached", openLevelStart},
+    {"levelstart", "L S [hard|extra] [now]",
+     "opens the level start popup of the restaurant reached; with now it runs no time", openLevelStart},
     {"won", "COINS [COMBO]", "opens the level complete screen without playing", showWon},
     {"missed", "REASON", "opens the second chance without playing: 0 time, 1 customers, 2 special goal", showMissed},
 };
