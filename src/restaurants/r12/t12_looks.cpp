@@ -89,6 +89,7 @@ void jiggle(Station& pan, bool chicken) {
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T12_MainBg.png", kScreenCenter);
     kitchen.addScenery("T12_BGBase0.png", kScreenCenter, 1);
+    kitchen.addScenery("T12_BGBase4.png", {206, 262}, 1);
     kitchen.addScenery("T12_BGBase1.png", {892, 262}, 1);
     kitchen.addScenery("T12_BGBase2.png", {540, 252}, 1);
     kitchen.addScenery("T12_BGBase3.png", {560, 388}, 1);
