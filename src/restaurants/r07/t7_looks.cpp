@@ -54,9 +54,8 @@ void addRoom(Kitchen& kitchen) {
     for (int piece : {1, 2, 3})
         decor::overlay(snowman, format("T7_BGSnowmanPart%d.png", piece), {}, piece == 1 ? -1 : 0);
     decor::onlyWhereWhole(snowman);
-    kitchen.addScenery("T7_BGGiftBoxShadow.png", {1196, 272}, kBaseZ);
-    kitchen.addScenery("T7_BGGiftBox1.png", {1244, 272}, kBaseZ);
-    kitchen.addScenery("T7_BGGiftBox2.png", {1139, 260}, kBaseZ);
+    kitchen.addScenery("T7_BGGiftBox1.png", {1244, 266}, kBaseZ);
+    decor::onlyWhereWhole(kitchen.addScenery("T7_BGGiftBox2.png", {1139, 252}, kBaseZ));
 }
 
 const PartRows kMixerParts{
