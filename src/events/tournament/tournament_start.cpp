@@ -9,8 +9,9 @@ using namespace engine;
 Node* addTournamentCountdown(Node* parent, Vec2 position) {
     auto* tag = createTPSprite(parent, "TRMStartPopup_TimerBg.png", position);
     tag->setRotation(-15);
-    createTPSprite(tag, "TRMStartPopup_TimerClock.png", {15, tag->height() / 2 + 2});
-    keepText(addLabel(tag, "", centerOf(tag, {15, 0}), {.size = 25, .box = {88, 30}, .color = kInk, .bold = true}),
+    createTPSprite(tag, "TRMStartPopup_TimerClock.png", {15, -5})->setAnchor({0.5f, 0});
+    keepText(addLabel(tag, "", {40, tag->height() / 2},
+                      {.size = 25, .box = {95, 25}, .color = kInk, .bold = true, .align = HAlign::Left}),
              [] { return eventCountdownText(kEventTournament); });
     return tag;
 }

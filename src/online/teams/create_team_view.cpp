@@ -62,9 +62,9 @@ CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
 
     create_ = hub.onTap(addButton(this, "", kMainButton, kMainButtonLook), [this] { createTeam(); });
     const TextLook caption{.font = kFontDisplay, .size = 32, .box = {120, 40}, .outline = {{3, 96, 14}, 2}};
-    addLabel(create_, phrase("Create"), {86, 40}, caption);
-    createTPSprite(create_, "FB_CT_TCreateDiam.png", {174, 40});
-    addLabel(create_, format("%d", kPriceInDiamonds), {212, 40}, caption);
+    addLabel(create_, phrase("Create"), {86, 38}, caption);
+    createTPSprite(create_, "FB_CT_TCreateDiam.png", {166, 38});
+    addLabel(create_, format("%d", kPriceInDiamonds), {205, 38}, caption);
 }
 
 void CreateTeamView::addTypeSwitch() {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kCountries[] = {phrase("Global"), phrase("India")};
 constexpr const char* kNoTeamsText = phrase("No teams are available create your own...");
+constexpr float kNoTeamsSize = 25;
 
 // The best of the records that pass, highest score first.
 std::vector<const host::Record*> ranking(const host::Records& records, auto passes, auto score) {
@@ -94,7 +95,7 @@ bool RankingView::isInCountry(const host::Record& record) const {
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
     : RankingView(hub, kListCenter, kListSize), search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
-    list().setEmptyText(kNoTeamsText);
+    list().setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 
 void TopTeamsView::refresh() {
@@ -135,7 +136,7 @@ EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
       list_(add<TeamList>(kListCenter, kListSize, Rect{{-295, -220}, {585, 445}})),
       search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
-    list_->setEmptyText(kNoTeamsText);
+    list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 
 void EligibleTeamsView::refresh() {

@@ -37,7 +37,7 @@ void FB_TeamPopup::init() {
     addPage<TopPlayersView>(kTopPlayers, phrase("Top Player"), 3);
     addPage<CreateTeamView>(kCreateTeam, phrase("Create Team"), 0);
     addPage<EligibleTeamsView>(kTeams, phrase("Teams"), 1);
-    closeButton({1006, 598});
+    closeButton({1003, 605});
     // The players' and the open teams' lists are built on their first visit.
     pages_[kTopPlayers].stale = pages_[kTeams].stale = true;
 

@@ -47,8 +47,9 @@ void TeamList::restack() {
     emptyText_->setVisible(stack.empty());
 }
 
-void TeamList::setEmptyText(std::string_view text) {
+void TeamList::setEmptyText(std::string_view text, float fontSize) {
     emptyText_->setText(MultiLanguage(text));
+    emptyText_->setFontSize(fontSize);
 }
 
 Node* TeamList::addRow(std::string_view picture, std::function<void()> effect) {

@@ -17,8 +17,8 @@ public:
     // Replaces the items with those that `addItems` makes, keeping the scroll position.
     void fill(const std::function<void()>& addItems);
     void restack();
-    // Shown while there are no items; translated.
-    void setEmptyText(std::string_view text);
+    // Shown while there are no items, translated, at that font size.
+    void setEmptyText(std::string_view text, float fontSize = 28);
 
     // A row's plate. With an effect it is a button.
     engine::Node* addRow(std::string_view picture, std::function<void()> effect = {});
