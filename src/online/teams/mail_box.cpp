@@ -31,7 +31,7 @@ void FB_MailBox::init() {
 }
 
 void FB_MailBox::showList() {
-    list_->setEmptyText(phrase("Your Mail Box is empty"));
+    list_->setEmptyText(phrase("Your Mail Box is empty"), 35, {500, 35}, Color{174, 69, 13});
     CheckMailBox();
     AddItemIntoScroll();
     scheduleUpdate();

@@ -52,6 +52,12 @@ void TeamList::setEmptyText(std::string_view text, float fontSize) {
     emptyText_->setFontSize(fontSize);
 }
 
+void TeamList::setEmptyText(std::string_view text, float fontSize, Size box, Color color) {
+    setEmptyText(text, fontSize);
+    emptyText_->setBox(box);
+    emptyText_->setTextColor(color);
+}
+
 Node* TeamList::addRow(std::string_view picture, std::function<void()> effect) {
     if (effect) return addListButton(items(), picture, {}, std::move(effect));
     return createTPSprite(items(), picture, {});

@@ -19,6 +19,8 @@ public:
     void restack();
     // Shown while there are no items, translated, at that font size.
     void setEmptyText(std::string_view text, float fontSize = 28);
+    // The same, in a box and colour of its own.
+    void setEmptyText(std::string_view text, float fontSize, engine::Size box, engine::Color color);
 
     // A row's plate. With an effect it is a button.
     engine::Node* addRow(std::string_view picture, std::function<void()> effect = {});
