@@ -29,8 +29,8 @@ void TRM_Leaderboard::init() {
     addRankBadge();
     title(phrase("Chef's Tournament"), {582, 577});
     closeButton({863, 577}, [this] { leave(); });
-    onTap(picture("TRMStartPopup_Info.png", {761, 499}), [this] { TRM_InfoPopup::openOver(this); });
-    countdown_ = addTournamentCountdown(content(), {421, 499});
+    onTap(picture("TRMStartPopup_Info.png", {741, 509}), [this] { TRM_InfoPopup::openOver(this); });
+    countdown_ = addTournamentCountdown(content(), {441, 520});
 
     leaguePanel_ = picture("TRMLB_CustTargetPop.png", kLeaguePanel);
     createTPSprite(leaguePanel_, leagueGoalPicture(league_), {42, leaguePanel_->height() / 2});
