@@ -37,7 +37,7 @@ Node* KQFailScreen::addResult() {
     const int target = goalValue(kMainGoal);
     const float percentage = 100.f * static_cast<float>(achieved) / static_cast<float>(std::max(target, 1));
 
-    auto* box = addScoreBox(content(), phrase("Challenge"));
+    auto* box = addScoreBox(content(), phrase("Challenge"), 40, {120, 50});
     const Vec2 middle{box->width() / 2 + 10, 68};
     addProgressBar(box, "KQLF_ProgressBack.png", "KQLF_ProgressFront.png", middle, percentage);
     addLabel(box, format("%d/%d", achieved, target), middle,

@@ -41,7 +41,7 @@ constexpr float kCollectablePopDelay = 0.2f;
 
 }  // namespace
 
-RewardBox::RewardBox() : box_(addScoreBox(this, phrase("Rewards"))) {
+RewardBox::RewardBox() : box_(addScoreBox(this, phrase("Rewards"), 45, {115, 50})) {
     const LevelResult& result = LastLevelResult;
     const bool withKey = shiftEarnsKey(WhichSubLevel);
     const float* xs = withKey ? kThreeRewardsX : kTwoRewardsX;

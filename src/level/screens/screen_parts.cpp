@@ -18,9 +18,9 @@ ChefStage addChefStage(Node* parent) {
     return {window, addPopupChef(window, {window->width() / 2, 40}, 0.58f)};
 }
 
-MSSprite* addScoreBox(Node* parent, std::string_view caption) {
+MSSprite* addScoreBox(Node* parent, std::string_view caption, float captionSize, Size captionBox) {
     auto* box = createTPSprite(parent, "CommonScorePopup.png", {568, 243});
-    addLabel(box, caption, {box->width() / 2, 149}, {.size = 32, .box = {200, 40}, .color = kInk, .bold = true});
+    addLabel(box, caption, {208, 149}, {.size = captionSize, .box = captionBox, .color = kInk, .bold = true});
     return box;
 }
 

@@ -16,7 +16,8 @@ struct ChefStage {
 };
 ChefStage addChefStage(engine::Node* parent);
 // The box under it, with its caption.
-MSSprite* addScoreBox(engine::Node* parent, std::string_view caption);
+// The caption heads the box, shrunk into `captionBox`.
+MSSprite* addScoreBox(engine::Node* parent, std::string_view caption, float captionSize, engine::Size captionBox);
 
 // The screen that holds the event restaurant's kitchen as a layer of its own.
 class EventKitchenHost {

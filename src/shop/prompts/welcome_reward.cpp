@@ -9,7 +9,7 @@ void KQWelComeReward::init() {
     auto* inner = panel({568, 336}, {249, 178}, "Sc9Pop_BG4.png");
     auto* heart = picture("KQ_WR_Heart.png", {568, 354});
     auto* smallHeart = picture("KQ_WR_HeartSmall.png", {630, 274});
-    auto* duration = label(phrase("1 Hour"), {548, 274}, {.size = 32, .box = {120, 40}, .color = kInk, .bold = true});
+    auto* duration = label(phrase("1 Hour"), {540, 268}, {.size = 38, .box = {130, 37}, .color = kInk, .bold = true});
     auto* heading = title(phrase("Welcome Reward"), {568, 466}, {548, 113});
 
     const auto accept = [this, heart] {

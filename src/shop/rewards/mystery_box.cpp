@@ -60,7 +60,7 @@ void KQMysteryBox::init() {
 }
 
 Node* KQMysteryBox::createGiftPanel() {
-    auto* stage = picture("KQ_MysteryBackPenal.png", {569, 304});
+    auto* stage = picture("KQ_MysteryBackPenal.png", {570, 307});
     gift_ = createTPSprite(stage, "KQ_MysteryGiftBack.png", {stage->width() / 2, 76});
     gift_->setAnchor({0.5f, 0});
     gift_->run(forever(scaleTo(0.2f, 1.075f, 0.97f), scaleTo(0.2f, 0.97f, 1.075f), scaleTo(0.2f, 1), delay(0.25f)));

@@ -19,8 +19,12 @@ void KQLollipopNowStore::init() {
         collect_();
         close();
     };
-    enter({{0.1f, {panel({567, 310}, {472, 371})}},
-           {0.3f, {title(phrase("NOW STORE"), {567, 475})}},
+    auto* back = panel({567, 310}, {472, 371});
+    // Its ribbon stands a tenth larger than other popups' ribbons, its words with it.
+    auto* ribbon = title(phrase("NOW STORE"), {567, 475});
+    ribbon->setScale(1.1f);
+    enter({{0.1f, {back}},
+           {0.3f, {ribbon}},
            {0.4f, {createFillBar()}},
            {0.5f, {createCapacityNote()}},
            {0.6f, {createFreePlaces()}},

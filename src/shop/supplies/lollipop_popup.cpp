@@ -83,9 +83,10 @@ void KQLollipopPopup::leave() {
 
 std::vector<Popup::Step> KQLollipopPopup::createFreeLollipop() {
     Node* page = pages_[kFreePage];
-    auto* kitchen = createTPSprite(page, "LollipopFreePanel.png", {569, 404});
+    auto* kitchen = createTPSprite(page, "LollipopFreePanel.png", {571, 407});
     const float middle = kitchen->width() / 2;
-    addLabel(kitchen, phrase("Making time"), {middle, 68}, {.size = 26, .box = {220, 34}, .outline = {kBlack, 2}});
+    addLabel(kitchen, phrase("Making time"), {middle, kitchen->height() / 2 - 26},
+             {.size = 35, .box = {182, 35}, .outline = {kBlack, 2}});
     productionBar_ = addProgressBar(kitchen, "LollipopFreeProgressBack.png", "LollipopFreeProgress.png", {middle, 32});
     countdown_ =
         addLabel(productionBar_, "", centerOf(productionBar_), {.size = 25, .box = {200, 32}, .outline = {kBlack, 2}});
