@@ -66,10 +66,10 @@ void KQHappinessGoal::TimerPopupOpen(int slot) {
 
     auto* back = createSC9Sprite(timer_, "Sc9Pop_BG.png", {568, 362}, {440, 289});
     auto* text = addLabel(timer_, goal.text, {568, 417}, {.size = 32, .box = {340, 104}, .color = kTimerInk});
-    auto* clock = createTPSprite(timer_, "KQ_HG_Clock_TimePanel.png", {574, 298});
-    createTPSprite(clock, "KQ_HG_Clock.png", {25, clock->height() / 2 + 6});
+    auto* clock = createTPSprite(timer_, "KQ_HG_Clock_TimePanel.png", {574, 288});
+    createTPSprite(clock, "KQ_HG_Clock.png", {25, clock->height() / 2 + 8});
     auto* count = addLabel(clock, std::to_string(goal.seconds), centerOf(clock, {20, 0}),
-                           {.size = 40, .box = {120, 48}, .color = kTimerInk, .bold = true});
+                           {.size = 40, .box = {120, 41}, .color = kTimerInk, .bold = true});
     count->schedule("count", 1, [this, slot, count, left = goal.seconds]() mutable {
         if (--left < 0) return complete(slot);
         count->setText(std::to_string(left));
