@@ -89,7 +89,7 @@ std::vector<Popup::Step> KQLollipopPopup::createFreeLollipop() {
              {.size = 35, .box = {182, 35}, .outline = {kBlack, 2}});
     productionBar_ = addProgressBar(kitchen, "LollipopFreeProgressBack.png", "LollipopFreeProgress.png", {middle, 32});
     countdown_ =
-        addLabel(productionBar_, "", centerOf(productionBar_), {.size = 25, .box = {200, 32}, .outline = {kBlack, 2}});
+        addLabel(productionBar_, "", centerOf(productionBar_), {.size = 38, .box = {200, 38}, .outline = {kBlack, 2}});
     auto* plate = addCountPlate(page, phrase("You Have :"));
 
     collectButton_ = addButton(page, format("%s %d", MultiLanguage("Collect"), kLollipopsPerBatch), kButtonPlace,
