@@ -166,7 +166,7 @@ void T13_BeaverTail::setupNoodle() {
     auto& plates = add(Containers{
         .firstIdentity = kNoodlePlates,
         .capacityOf = kNoodlePlate,
-        .slots = {{{613, 166}, 12}, {{608, 262}, 11, 0.9f}, {{602, 346}, 10, 0.8f}},
+        .slots = {{{613, 160}, 12}, {{610, 259}, 11, 0.9f}, {{603, 343}, 10, 0.8f}},
         .look = {.picture = "T13_NoodlePlate1.png", .parts = kNoodlePlateParts},
         .dishes = {{kNoodles, noodles},
                    {kNoodlesCabbage, cabbage},
@@ -179,9 +179,9 @@ void T13_BeaverTail::setupNoodle() {
     auto& woks = add(Cookers{
         .firstIdentity = kWoks,
         .item = kNoodleGriller,
-        .slots = {{.at = {330, 160}, .z = 10, .bar = Vec2{288, 207}},
-                  {.at = {358, 256}, .z = 9, .scale = 0.9f, .bar = Vec2{319, 294}, .barScale = 0.91f},
-                  {.at = {380, 342}, .z = 8, .scale = 0.8f, .bar = Vec2{347, 361}, .barScale = 0.81f}},
+        .slots = {{.at = {328, 155}, .z = 10, .bar = Vec2{286, 202}},
+                  {.at = {357, 254}, .z = 9, .scale = 0.9f, .bar = Vec2{318, 292}, .barScale = 0.91f},
+                  {.at = {378, 340}, .z = 8, .scale = 0.8f, .bar = Vec2{347, 361}, .barScale = 0.81f}},
         .look = {"T13_Wok1.png", kWokParts, dressWok},
         .gives =
             {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn, .onArrive = tossNoodles},
@@ -207,7 +207,7 @@ void T13_BeaverTail::setupNoodle() {
     add(Topping{
         .identity = kCabbageBoard,
         .item = kCabbage,
-        .slot = {{476, 178}, 10},
+        .slot = {{474, 172}, 10},
         .look = {"T13_Cabbage1.png", {{"T13_Cabbage2.png"}}},
         .gives = {.onto = plates,
                   .layer = kCabbageLayer,
@@ -220,7 +220,7 @@ void T13_BeaverTail::setupNoodle() {
     add(Topping{
         .identity = kChutneyBowl,
         .item = kNoodleChutney,
-        .slot = {{490, 290}, 9},
+        .slot = {{491, 296}, 9},
         .look = {"T13_RedChutney1.png", {{"T13_RedChutney%d.png", 2, 6}}},
         .gives = {.onto = plates, .layer = kChutneyLayer, .needs = noodles, .sound = kSoundCream, .entrance = kPopUp},
         .onGive = hop(),
@@ -270,7 +270,7 @@ void T13_BeaverTail::setupMomos() {
     });
     add(Source{
         .identity = kMomoTray,
-        .slot = {{1018, 52}, 3},
+        .slot = {{1014, 50}, 3},
         .look = {"T13_MomoTray1.png", {{"T13_MomoTray%d.png", 2, 11}}},
         .gives = {.onto = steamers},
         .onGive = hop(),
@@ -278,7 +278,7 @@ void T13_BeaverTail::setupMomos() {
     add(Source{
         .identity = kMeatTray,
         .item = kMomoMeat,
-        .slot = {{896, 40}, 3},
+        .slot = {{893, 35}, 3},
         .look = {"T13_MeatTray1.png", {{"T13_MeatTray%d.png", 2, 12}}},
         .gives = {.onto = pans},
         .onGive = hop(),
