@@ -9,12 +9,14 @@ using namespace engine;
 void DeleteCnfrm::init() {
     panel({568, 345}, {472, 379});
     title(phrase("Are You Sure?"), {567, 526});
-    const TextLook caption{.font = kFontDisplay, .size = 22, .box = {150, 50}, .color = kInk};
-    picture("VB2_DeleteCnfrmCup.png", {459, 450});
-    label(phrase("Your game Progress"), {459, 385}, caption);
+    // Each caption hangs 2 points under its picture's foot.
+    const auto captionUnder = [this](engine::Node* picture, const char* text, float width) {
+        const engine::Vec2 foot = picture->position() - engine::Vec2{0, picture->height() / 2 + 2};
+        label(text, foot - engine::Vec2{0, 25}, {.font = kFontDisplay, .size = 28, .box = {width, 50}, .color = kInk});
+    };
+    captionUnder(picture("VB2_DeleteCnfrmCup.png", {459, 450}), phrase("Your game Progress"), 130);
     picture("VB2_DeleteCnfrmarrow.png", {567, 455});
-    picture("VB2_DeleteCnfrmdustbin.png", {669, 450});
-    label(phrase("Permanently Delete"), {669, 385}, caption);
+    captionUnder(picture("VB2_DeleteCnfrmdustbin.png", {669, 450}), phrase("Permanently Delete"), 160);
     label(phrase("Are you sure you want to delete all your saved Data?"), {568, 315},
           {.font = kFontDisplay, .size = 28, .box = {405, 70}, .color = kInk});
 
