@@ -47,13 +47,13 @@ void SignatureDish_Welcome::init() {
         content()->setVisible(false);
         close();
     };
-    closeButton({1090, 590}, leave, {.identity = kHintSignatureCloseHelp});
+    closeButton({1100, 590}, leave, {.identity = kHintSignatureCloseHelp});
     header_ = picture("SDE_HintHeader1.png", {568, 520});
     heading_ = addLabel(header_, phrase("Welcome to signature dish"), centerOf(header_, {0, 11}),
                         {.font = kFontDisplay, .size = 38, .box = {470, 48}, .outline = kRibbonOutline});
 
     for (int step = 0; step < std::ssize(kSteps); ++step) {
-        auto* card = picture(format("SDE_HintSteps%d.png", step), {238 + 220 * static_cast<float>(step), 320});
+        auto* card = picture(format("SDE_HintSteps%d.png", step), {230 + 220 * static_cast<float>(step), 320});
         addLabel(card, kSteps[step], {card->width() / 2, 30},
                  {.font = kFontDisplay, .size = 25, .box = {170, 34}, .outline = kRibbonOutline});
     }
