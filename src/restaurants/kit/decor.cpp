@@ -47,9 +47,23 @@ Node& besideTheScreen(Node& parent, Size size, int z, bool onLeft, float bottom)
 }
 
 MSSprite& onlyWhereWhole(MSSprite& sprite) {
-    const Rect box = sprite.toParent().apply(sprite.frame().trimmed);
+    // What it draws, with every picture that belongs to it, in its parent's points.
+    float left = kDesignSize.width;
+    float right = 0;
+    sprite.walk([&](Node& piece) {
+        const auto* picture = dynamic_cast<const Sprite*>(&piece);
+        if (!picture || !picture->isVisible() || !picture->frame().texture) return;
+        Affine toParent = picture->toParent();
+        for (const Node* holder = picture->parent(); picture != &sprite && holder; holder = holder->parent()) {
+            toParent = holder->toParent() * toParent;
+            if (holder == &sprite) break;
+        }
+        const Rect box = toParent.apply(picture->frame().trimmed);
+        left = std::min(left, box.left());
+        right = std::max(right, box.right());
+    });
     sprite.setName(kBesideName);
-    sprite.setVisible(box.left() >= -WidthAdjust && box.right() <= kDesignSize.width + WidthAdjust);
+    sprite.setVisible(left >= -WidthAdjust && right <= kDesignSize.width + WidthAdjust);
     return sprite;
 }
 

@@ -32,7 +32,8 @@ MSSprite& besideTheScreen(MSSprite& sprite, bool onLeft, float bottom);
 // A prop of several pictures, a stand of pieces that sway or a tank with its water, stands there by that rule as one:
 // a node `size` big with its foot at `bottom`, whose pictures are put on it from its bottom left corner.
 engine::Node& besideTheScreen(engine::Node& parent, engine::Size size, int z, bool onLeft, float bottom);
-// A prop that must keep its place, under a lamp that hangs there say, is shown only in a window that holds it whole.
+// A prop that must keep its place, under a lamp that hangs there say, is shown only in a window that holds it whole,
+// with every picture that belongs to it. Call it once they stand where they stand.
 MSSprite& onlyWhereWhole(MSSprite& sprite);
 // A prop and what belongs to it stand or go together in every window, whoever placed them: the piece, a lamp on a
 // kennel say, moves into the prop where it stands on the screen, so that the window that hides or shrinks the prop

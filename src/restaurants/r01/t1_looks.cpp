@@ -28,20 +28,32 @@ void addBulbs(MSSprite& tree) {
     }
 }
 
+constexpr float kTreeShift = 92;
+
 void addTree(Kitchen& kitchen) {
     const auto addPiece = [&](int number, Vec2 at = {1028, 155}, Vec2 pivot = {0.5, 0.5}) -> MSSprite& {
         return decor::hinged(kitchen.addScenery(format("T1RDecor%d.png", number), at, 6), pivot);
     };
-    addPiece(1);
+    // The tree stands whole or not at all: a window that would cut it at the counter's end shows none of it.
+    MSSprite& tree = addPiece(1);
     int number = 2;
     for (Vec2 pivot : {Vec2{0.5, 0.5}, {0.55, 0.6}, {0.5, 0.6}, {0.6, 0.7}, {0.55, 0.75}, {0.6, 0.7}}) {
         const Action wobble = repeat(sequence(rotateTo(0.5f, 1), rotateTo(0.5f, -1)), 2);
-        addPiece(number, {1028, 155}, pivot).run(forever(delay(0.05f * static_cast<float>(number)), wobble));
+        MSSprite& branch = addPiece(number, {1028, 155}, pivot);
+        decor::belongsTo(branch, tree);
+        branch.run(forever(delay(0.05f * static_cast<float>(number)), wobble));
         ++number;
     }
-    addPiece(8, {1034, 219});
-    addPiece(9, {1117, 62});
-    addBulbs(addPiece(10));
+    decor::belongsTo(addPiece(8, {1034, 219}), tree);
+    MSSprite& gifts = addPiece(9, {1117, 62});
+    MSSprite& lights = addPiece(10);
+    addBulbs(lights);
+    decor::belongsTo(lights, tree);
+    // Its branches reached past the edge of even the widest window; it stands far enough in to be whole there, and
+    // the gifts at its foot keep their place beside the counter's end.
+    tree.setX(tree.x() - kTreeShift);
+    decor::belongsTo(gifts, tree);
+    decor::onlyWhereWhole(tree);
 }
 
 // The spoon goes round the bowl; every other stroke takes `longStroke`.
