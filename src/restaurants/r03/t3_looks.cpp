@@ -37,32 +37,36 @@ Vec2 shrunk(Vec2 point, Vec2 pivot) {
     return pivot + (point - pivot) * kDeerScale;
 }
 
-// Its inner foot, about which it was shrunk.
-Vec2 addDeer(Kitchen& kitchen, Vec2 at, bool onLeft) {
+// Each twinkles in a time of its own, and grows to between `smallest` and the full size. The sparkles belong to
+// their deer, so a window that hides it hides them too; their sizes are undone of its shrinking.
+void addSparkles(MSSprite& deer, std::span<const Vec2> points, Vec2 pivot, float smallest) {
+    constexpr float kUnlit = 0.2f;
+    constexpr float kLargest = 0.6f;
+    for (Vec2 at : points) {
+        MSSprite& sparkle = *createTPSprite(deer.parent(), "T1CakeDeerGlitter.png", shrunk(at, pivot), 5);
+        sparkle.setScale(kUnlit);
+        sparkle.setOpacity(0);
+        decor::belongsTo(sparkle, deer);
+        const float before = lookFloat(1, 3);
+        const float size = lookFloat(smallest, kLargest) / kDeerScale;
+        const auto turn = static_cast<float>(lookInt(70, 150));
+        const float afterwards = lookFloat(1.5f, 3);
+        const float unlit = kUnlit / kDeerScale;
+        sparkle.run(forever(delay(before), together(scaleTo(0.3f, size), fadeIn(0.3f)), rotateBy(0.5f, turn),
+                            together(scaleTo(0.3f, unlit), fadeOut(0.3f)), rotateTo(0, 0), delay(afterwards)));
+    }
+}
+
+// A deer at the counter's end, shown only in a window that holds it whole, and shrunk about its inner foot.
+void addDeer(Kitchen& kitchen, Vec2 at, bool onLeft, std::span<const Vec2> sparkles, float smallest) {
     MSSprite& deer = kitchen.addScenery("T1CakeDeer.png", at, 3);
     if (onLeft) decor::mirrored(deer);
     const Size size = deer.size();
     const Vec2 pivot{at.x + (onLeft ? size.width : -size.width) / 2, at.y - size.height / 2};
     deer.setScale(kDeerScale);
     deer.setPosition(shrunk(at, pivot));
-    return pivot;
-}
-
-// Each twinkles in a time of its own, and grows to between `smallest` and the full size.
-void addSparkles(Kitchen& kitchen, std::span<const Vec2> points, Vec2 pivot, float smallest) {
-    constexpr float kUnlit = 0.2f;
-    constexpr float kLargest = 0.6f;
-    for (Vec2 at : points) {
-        MSSprite& sparkle = kitchen.addScenery("T1CakeDeerGlitter.png", shrunk(at, pivot), 5);
-        sparkle.setScale(kUnlit);
-        sparkle.setOpacity(0);
-        const float before = lookFloat(1, 3);
-        const float size = lookFloat(smallest, kLargest);
-        const auto turn = static_cast<float>(lookInt(70, 150));
-        const float afterwards = lookFloat(1.5f, 3);
-        sparkle.run(forever(delay(before), together(scaleTo(0.3f, size), fadeIn(0.3f)), rotateBy(0.5f, turn),
-                            together(scaleTo(0.3f, kUnlit), fadeOut(0.3f)), rotateTo(0, 0), delay(afterwards)));
-    }
+    addSparkles(deer, sparkles, pivot, smallest);
+    decor::onlyWhereWhole(deer);
 }
 
 void setSwitch(Station& pot, bool on) {
@@ -95,10 +99,8 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T1CakeBG.png", kScreenCenter);
     kitchen.addScenery("T1CakeBase4.png", kScreenCenter, 0);
     for (int z = 1; z <= 3; ++z) kitchen.addScenery(format("T1CakeBase%d.png", z), kScreenCenter, z);
-    const Vec2 rightFoot = addDeer(kitchen, {1193, 368}, false);
-    const Vec2 leftFoot = addDeer(kitchen, {-64, 371}, true);
-    addSparkles(kitchen, kLeftSparkles, leftFoot, 0.45f);
-    addSparkles(kitchen, kRightSparkles, rightFoot, 0.6f);
+    addDeer(kitchen, {-64, 371}, true, kLeftSparkles, 0.45f);
+    addDeer(kitchen, {1193, 368}, false, kRightSparkles, 0.6f);
 }
 
 void dressCoffeePot(Station& pot) {
