@@ -149,8 +149,9 @@ TEST_P(Props, AreWholeInEveryWindow) {
                 if (prop->name() != decor::kBesideName || prop->isVisible()) continue;
                 const Rect place = inked(*prop);
                 for (const Node* piece : layer->children()) {
+                    // A curtain that hangs from above the screen over where the prop stood does not stand by it.
                     if (piece == prop || piece->name() == decor::kBesideName || !mayShow(*piece) ||
-                        dynamic_cast<const Station*>(piece)) {
+                        dynamic_cast<const Station*>(piece) || piece->worldBox().top() >= kDesignSize.height) {
                         continue;
                     }
                     const Rect box = inked(*piece);

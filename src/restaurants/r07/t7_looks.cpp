@@ -54,7 +54,7 @@ void addRoom(Kitchen& kitchen) {
     for (int piece : {1, 2, 3})
         decor::overlay(snowman, format("T7_BGSnowmanPart%d.png", piece), {}, piece == 1 ? -1 : 0);
     decor::onlyWhereWhole(snowman);
-    kitchen.addScenery("T7_BGGiftBox1.png", {1244, 266}, kBaseZ);
+    decor::onlyWhereWhole(kitchen.addScenery("T7_BGGiftBox1.png", {1244, 266}, kBaseZ));
     decor::onlyWhereWhole(kitchen.addScenery("T7_BGGiftBox2.png", {1139, 252}, kBaseZ));
 }
 
