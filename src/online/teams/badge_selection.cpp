@@ -10,7 +10,7 @@ void FB_BadgeSelection::init() {
     const auto drawBadge = [](Node* cell, int badge) {
         createTPSprite(cell, teamBadgePicture(badge), centerOf(cell))->setScale(0.55f);
     };
-    content()->add<ChoiceGrid>(Vec2{568, 322}, Size{575, 379}, GridLook{kTeamBadgeCount, 6, drawBadge}, badge_,
+    content()->add<ChoiceGrid>(Vec2{568, 330}, Size{575, 379}, GridLook{kTeamBadgeCount, 6, drawBadge}, badge_,
                                [this](int badge) { badge_ = badge; });
     button(phrase("Ok"), {568, 86}, kTeamButton, [this] {
         onChosen_(badge_);

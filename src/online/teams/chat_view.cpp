@@ -37,12 +37,12 @@ ChatView::ChatView(TeamDialog& hub)
 
 void ChatView::addControls() {
     const Size size{255, 76};
-    askButton_ = hub.onTap(addButton(buttons_, phrase("Ask For Heart"), {550, 83},
+    askButton_ = hub.onTap(addButton(buttons_, phrase("Ask For Heart"), {555, 83},
                                      {.size = size, .fontSize = 26, .icon = "FB_Chat_HeartIcon.png"}),
                            [this] { askForHearts(); });
-    askCountdown_ = addButton(buttons_, "", {550, 83}, {.color = ButtonColor::Gray, .size = size, .fontSize = 32});
+    askCountdown_ = addButton(buttons_, "", {555, 83}, {.color = ButtonColor::Gray, .size = size, .fontSize = 32});
     hub.onTap(
-        addButton(buttons_, phrase("Chat"), {832, 83}, {.size = size, .fontSize = 32, .icon = "FB_Chat_KQIcon.png"}),
+        addButton(buttons_, phrase("Chat"), {837, 83}, {.size = size, .fontSize = 32, .icon = "FB_Chat_KQIcon.png"}),
         [this] { showInput(true); });
 
     input_ = addTextField(inputBar_, {596, 85}, {{400, 60}, phrase("Type Here..."), kLongestMessage, false});

@@ -84,7 +84,7 @@ Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX,
 Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     Node* row = list.addRow(player.userId == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png", player.effect);
     addRank(row, player.rank);
-    addAvatar(row, player.userId, {111, 41}, 76);
+    addAvatar(row, player.userId, {111, 41}, 70);
     addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 43 : 58}, kRowName);
     if (!player.note.empty()) {
         AdjustScale1(createTPSprite(row, player.notePicture, {175, player.noteY}), 28);
