@@ -88,7 +88,7 @@ bool TapLayer::pressBackButton() {
 // Takes a copy, because the effect may declare further buttons.
 void TapLayer::press(Button button) {
     if (button.node->isActing(kActionSettling)) return;
-    if (buttonsWaitForPopIn_ && button.node->isActing(kActionPoppingIn)) return;
+    if (buttonsWaitForPopIn_ && !button.how.whilePoppingIn && button.node->isActing(kActionPoppingIn)) return;
     const Tap& how = button.how;
     if (how.squash) TapEffect(button.node);
     if (how.sound) ButtonSound();

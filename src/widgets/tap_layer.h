@@ -20,6 +20,9 @@ struct Tap {
     std::optional<int> identity;
     bool sound = true;
     bool squash = true;
+    // Once the layer is unlocked it answers while it is still popping in, even where the layer's other buttons wait
+    // until they stand.
+    bool whilePoppingIn = false;
     // Asked at each tap; while it says no, the tap passes to whatever lies below.
     std::function<bool()> when;
 };

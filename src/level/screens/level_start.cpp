@@ -29,7 +29,7 @@ namespace {
 
 constexpr Color kCaptionInk{94, 88, 8};
 constexpr TextLook kCaption{.size = 23, .box = {200, 28}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
-const Tap kUnlessHinted{.delay = 0, .identity = 0};
+const Tap kUnlessHinted{.delay = 0, .identity = 0, .whilePoppingIn = true};
 constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
 // Each booster slot's own place on the booster row, as the row is drawn.
 constexpr std::array<Vec2, kLevelBoosters.size()> kSlotPlaces{{{457, 206}, {567, 204}, {677, 203}}};
