@@ -403,6 +403,15 @@ void rise(const Parts& parts, float seconds, float wait) {
     }
 }
 
+Action tiltPour(Vec2 from, float seconds, const TiltPour& tilt) {
+    const float back = tilt.comesBack ? tilt.back.value_or(tilt.edge) : 0;
+    const float on = std::max(seconds - tilt.edge - back, 0.f);
+    std::vector<Action> steps{together(moveTo(tilt.edge, from + tilt.to), rotateTo(tilt.edge, tilt.tip)),
+                              together(moveBy(on, tilt.by), rotateBy(on, tilt.tipBy))};
+    if (tilt.comesBack) steps.push_back(together(moveTo(back, from), rotateTo(back, 0)));
+    return sequence(std::move(steps));
+}
+
 PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
     return {
         .at = spout, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .rotation = -tip, .hidden = true, .name = name};

@@ -178,6 +178,21 @@ void pour(Part& part, engine::Vec2 from, float seconds, float wait = 0);
 // A vessel being filled: its fills (fill.h) show empty after `wait` and rise to the brim over `seconds`, and its other
 // parts, a straw or a slice on the rim, come once it is full.
 void rise(const Parts& parts, float seconds, float wait = 0);
+// A jug that pours where it stands, as a juice corner's jug with a path of its own: over `edge` seconds it goes by `to`
+// from where it stands, leaning to `tip` degrees; over the run less both edges it goes on by `by`, leaning `tipBy`
+// more; and over `back` seconds (`edge` where not given) it comes back upright to where it stood. Without a way back it
+// stays leaning at the end of its pour.
+struct TiltPour {
+    engine::Vec2 to;
+    float tip = 0;
+    engine::Vec2 by;
+    float tipBy = 0;
+    float edge = 0.2f;
+    std::optional<float> back;
+    bool comesBack = true;
+};
+// The jug's motion over a run of `seconds`, from `from`. A run shorter than its edges takes no time to pour on.
+engine::Action tiltPour(engine::Vec2 from, float seconds, const TiltPour& tilt);
 // A jug that keeps glasses full pours as a juice corner (juice_corner.h) does.
 // The style of a stream that hangs from a spout on a vessel's canvas, behind the vessel: it is turned back by the
 // vessel's tip, so that it falls straight while the vessel leans, and stays hidden until a pour shows it.

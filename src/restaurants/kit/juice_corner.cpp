@@ -284,6 +284,35 @@ void pourWaiting(const std::shared_ptr<PourQueue>& queue, const Spout& spout, in
     queue->jug->kitchen().run(after(seconds, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
 }
 
+// Times the jug's sound as `timing` says, from its onStart. Returns it instead where it sounds with the stream, for the
+// pour to play.
+const char* timePourSound(Machine& jug, const PourSoundTiming& timing) {
+    if (jug.timerPerSlot && jug.soundFor == SoundFor::Start) return nullptr;
+    const char* sound = std::exchange(jug.sound, nullptr);
+    if (timing.withStream) return sound;
+    jug.onStart = [own = jug.onStart, sound, timing](Station& station, float seconds) {
+        Kitchen& kitchen = station.kitchen();
+        if (timing.playsOut) {
+            kitchen.playAfter(sound, timing.wait);
+        } else {
+            kitchen.run(after(
+                timing.wait, [&kitchen, sound, length = seconds - timing.shorter] { kitchen.playFor(sound, length); }));
+        }
+        if (own) own(station, seconds);
+    };
+    return nullptr;
+}
+
+// A jug that keeps its own path: the kit times its sound and puts it at rest when its run ends.
+Machine ownPathJug(Machine jug, const PourSoundTiming& timing) {
+    timePourSound(jug, timing);
+    jug.onFinish = [own = jug.onFinish](Station& station) {
+        anim::restMachine(station);
+        if (own) own(station);
+    };
+    return jug;
+}
+
 }  // namespace
 
 Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
@@ -292,6 +321,7 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     if (!jug.sound) jug.sound = kPourSound;
     const Spout spout = corner.spout;
     const int layer = jug.gives.layer;
+    if (corner.ownPath) return ownPathJug(std::move(jug), corner.soundTiming);
     auto queue = std::make_shared<PourQueue>();
 
     jug.look.dress = [dress = jug.look.dress, spout, queue](Station& station) {
@@ -304,20 +334,8 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
         queue->jug = &station;
     };
     // A jug that sounds again for each start times its sound itself, by its soundAt and soundShare.
-    const bool soundsEachStart = jug.timerPerSlot && jug.soundFor == SoundFor::Start;
-    const char* sound = soundsEachStart ? nullptr : std::exchange(jug.sound, nullptr);
-    const PourSoundTiming timing = corner.soundTiming;
-    jug.onStart = [own = jug.onStart, sound = timing.withStream ? nullptr : sound, timing](Station& station,
-                                                                                           float seconds) {
-        Kitchen& kitchen = station.kitchen();
-        if (sound && timing.playsOut) {
-            kitchen.playAfter(sound, timing.wait);
-        } else if (sound) {
-            kitchen.run(after(
-                timing.wait, [&kitchen, sound, length = seconds - timing.shorter] { kitchen.playFor(sound, length); }));
-        }
-        if (own) own(station, seconds);
-    };
+    const char* sound = timePourSound(jug, corner.soundTiming);
+    const float soundShare = corner.soundTiming.streamShare;
     if (jug.timerPerSlot) {
         // The glasses whose timers start in one frame are poured into together, from the next.
         jug.onPour = [own = jug.onPour, spout, layer, queue](Station& glass, float seconds) {
@@ -327,8 +345,7 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
             glass.kitchen().run(after(0, [queue, spout, layer] { pourWaiting(queue, spout, layer); }));
         };
     } else {
-        jug.onFilling = [spout, layer, share = corner.pourAfter, after = corner.pourAfterSeconds,
-                         sound = timing.withStream ? sound : nullptr, soundShare = timing.streamShare](
+        jug.onFilling = [spout, layer, share = corner.pourAfter, after = corner.pourAfterSeconds, sound, soundShare](
                             Station& station, const std::vector<Station*>& filling, float seconds) {
             const float pouring = seconds * (1 - share);
             const float shaken = pourWait(pouring, after);

@@ -104,6 +104,11 @@ struct JuiceCorner {
     // pours. A run too short to leave a pour of kShortestPour after them waits less, or not at all (pourWait).
     float pourAfterSeconds = 0;
     PourSoundTiming soundTiming;
+    // The jug keeps a path of its own, which its machine's onStart (or onPour, for glasses on timers of their own)
+    // runs where it stands, with any stream or glass of its own that it pours into: the kit neither moves it nor
+    // pours into the glasses, which stand empty until their run ends and then come in full, each by its delivery's
+    // onArrive. The spout is not read, and its sound does not wait for a stream (`withStream`).
+    bool ownPath = false;
 };
 
 // The jug's machine, with the pour added, for glasses that have just been added.
