@@ -62,7 +62,7 @@ void dimIn(Node* dimmer, const DimEntrance& dim) {
 void NEW_popupEnter(Node* panel, Node* background, const ZoomEntrance& how) {
     if (how.sound) PopupIn_SFX();
     panel->setScale(0);
-    panel->run(scaleTo(how.seconds, 1).eased(how.ease));
+    panel->run(scaleTo(how.seconds, 1).eased(how.ease), how.holdsTaps ? kNoTag : kActionOpenToTaps);
     if (how.dimmerScales) {
         // Its stretch over the screen is the size it grows to.
         const float x = background->scaleX();

@@ -8,6 +8,9 @@
 // either unless its layer takes taps on buttons that are still popping in.
 inline constexpr int kActionSettling = 7001;
 inline constexpr int kActionPoppingIn = 7002;
+// An action of a layer's content with this tag leaves the layer open to taps: a zoom whose buttons wait only for their
+// own fade.
+inline constexpr int kActionOpenToTaps = 7003;
 // Whether a node is popping in or settling from a squash.
 bool isSettling(const engine::Node* node);
 
@@ -37,6 +40,9 @@ struct ZoomEntrance {
     // out; then nothing fades, in or out.
     bool dimmerScales = false;
     bool sound = true;
+    // The popup takes no tap while the panel grows. A popup whose buttons answer as soon as their fade is over turns
+    // this off: the panel, fading in with them, then holds taps for that fade alone.
+    bool holdsTaps = true;
 };
 void NEW_popupEnter(engine::Node* panel, engine::Node* background, const ZoomEntrance& how = {});
 void NEW_popupExit(engine::Node* panel, engine::Node* background, engine::Node* layer, bool dimmerScales = false);

@@ -68,6 +68,10 @@ const TapLayer::Button* TapLayer::buttonAt(Vec2 world) const {
     return nullptr;
 }
 
+bool TapLayer::isLocked() const {
+    return content_->actionCount() > (content_->isActing(kActionOpenToTaps) ? 1 : 0);
+}
+
 void TapLayer::touchEnded(const Touch& touch) {
     if (isLocked() || interceptTap(touch.location)) return;
     std::erase_if(buttons_, [](const Button& button) { return !button.node; });

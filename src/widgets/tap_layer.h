@@ -31,10 +31,11 @@ class TapLayer : public engine::Layer {
 public:
     using Callback = std::function<void()>;
 
-    // Holds the layer's pictures. While it runs any action the layer is locked and takes no taps.
+    // Holds the layer's pictures. While it runs any action (but one tagged kActionOpenToTaps, popup_effects.h) the
+    // layer is locked and takes no taps.
     engine::Node* content() const { return content_; }
     bool isModal() const { return modal_; }
-    bool isLocked() const { return content_->isActing(); }
+    bool isLocked() const;
     void lockFor(float seconds);
     // Locks until `then` is called.
     void lockThen(float seconds, Callback then);

@@ -31,7 +31,8 @@ void FB_Avtar::init() {
     showPreview();
     button(phrase("Continue"), {568, 64}, {.size = {200, 72}, .fontSize = 32}, [this] { save(); });
     EnableMainTAB(0);
-    zoomIn();
+    // Its buttons answer once they have faded in, while the panel still grows.
+    zoomIn({.holdsTaps = false});
 }
 
 void FB_Avtar::addPages() {
