@@ -77,10 +77,15 @@ void addSign(Kitchen& kitchen) {
 }
 
 void addSnowman(Kitchen& kitchen) {
-    kitchen.addScenery("T2Burger_RightDeco2.png", {1180, 303}, 6);
-    decor::addRig(kitchen.playLayer(), "SnowMan Penguin.skel", {1203, 218}, 7);
+    MSSprite& drift = kitchen.addScenery("T2Burger_RightDeco2.png", {1180, 303}, 6);
+    Rig& snowman = decor::addRig(kitchen.playLayer(), "SnowMan Penguin.skel", {1203, 218}, 7);
     decor::addParticles(kitchen.playLayer(), "T2Snow.plist", {1073, 545}, 7);
-    kitchen.addScenery("T2Burger_RightDeco1.png", {1241, 231}, 8);
+    // The snowman and the penguin, their snowbank and the drift behind them show only in a window that holds them
+    // whole.
+    MSSprite& bank = kitchen.addScenery("T2Burger_RightDeco1.png", {1241, 231}, 8);
+    decor::belongsTo(snowman, bank);
+    decor::belongsTo(drift, bank);
+    decor::onlyWhereWhole(bank);
 }
 
 }  // namespace
