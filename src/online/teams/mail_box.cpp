@@ -46,13 +46,16 @@ void FB_MailBox::AddItemIntoScroll() {
     list_->fill([this] {
         for (const MailSTR& mail : shown_) {
             Node* row = list_->addRow("FB_MS_Panel.png");
-            createTPSprite(row, "FB_MS_HeartIMG.png", {46, 43});
+            createTPSprite(row, "FB_MS_HeartIMG.png", {39, 41});
+            const Vec2 middle = centerOf(row);
             addPlayerText(row, format(MultiLanguage("Your Teammate %s sent you Heart."), playerName(mail.senderId)),
-                          {90, 43}, {.size = 25, .box = {330, 62}, .color = kTeamInk, .align = HAlign::Left});
-            addCaption(addListButton(row, "FB_MS_AcceptBTN.png", {495, 52}, [this, mail] { AcceptPressed(mail); }),
+                          {90, middle.y},
+                          {.size = 27, .box = {305, 60}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
+            addCaption(addListButton(row, "FB_MS_AcceptBTN.png", middle + Vec2{207, 10},
+                                     [this, mail] { AcceptPressed(mail); }),
                        phrase("Accept"));
-            addLabel(row, chatDateText(mail.chatKey, false), {495, 18},
-                     {.size = 15, .box = {100, 18}, .color = kTeamInk});
+            addLabel(row, chatDateText(mail.chatKey, false), {487, 15},
+                     {.size = 15, .box = {75, 15}, .color = kTeamInk});
         }
     });
 }
