@@ -106,8 +106,9 @@ void TRM_Leaderboard::inviteToDueMilestone() {
 }
 
 void TRM_Leaderboard::addRows() {
-    auto* well = panel({582, 180}, {525, 295}, "Sc9Pop_BG4.png");
-    rows_ = content()->add<ScrollView>(Size{521, 287}, Axis::Vertical);
+    auto* well = panel({581, 184}, {525, 299}, "Sc9Pop_BG4.png");
+    // The rows scroll inside the well's rim.
+    rows_ = content()->add<ScrollView>(Size{521, 291}, Axis::Vertical);
     rows_->setPosition(well->position() - rows_->size().center());
     rows_->setContentSize({rows_->width(), kRowHeight * static_cast<float>(tournamentStandings.size())});
 
