@@ -3,7 +3,7 @@
 using namespace engine;
 
 ChoiceGrid::ChoiceGrid(Vec2 position, Size size, const GridLook& look, int chosen, std::function<void(int)> onChoice)
-    : TeamList(position, size) {
+    : TeamList(position, size), framed_(look.framed), tick_(look.tick) {
     constexpr float kRoomForBar = 16;
     const float side = (scroll().width() - kRoomForBar) / look.columns;
     Node* row = nullptr;
@@ -32,7 +32,8 @@ void ChoiceGrid::mark(Node* cell) {
     if (marker_) marker_->removeFromParent();
     marker_ = cell->add();
     marker_->setZ(1);
-    AdjustScale1(createTPSprite(marker_, "FB_AV_FrmSel.png", centerOf(cell)), cell->width());
-    AdjustScale1(createTPSprite(marker_, "FB_AV_FrmRightM.png", {cell->width() * 0.8f, cell->height() * 0.2f}),
+    if (framed_) AdjustScale1(createTPSprite(marker_, "FB_AV_FrmSel.png", centerOf(cell)), cell->width());
+    const Vec2 tick = tick_.value_or(Vec2{cell->width() * 0.3f, cell->height() * -0.3f});
+    AdjustScale1(createTPSprite(marker_, "FB_AV_FrmRightM.png", centerOf(cell, tick)),
                  std::min(cell->width() * 0.38f, 52.f));
 }

@@ -1,6 +1,8 @@
 // A scrolling grid of numbered pictures, one of which is ticked.
 #pragma once
 
+#include <optional>
+
 #include "online/teams/team_list.h"
 
 struct GridLook {
@@ -8,6 +10,10 @@ struct GridLook {
     int columns;
     // Draws choice `number` into its cell, which is a square.
     std::function<void(engine::Node* cell, int number)> draw;
+    // The chosen cell is framed, and ticked this far from its middle; without an offset, at a third of the way to its
+    // lower right corner.
+    bool framed = true;
+    std::optional<engine::Vec2> tick;
 };
 
 class ChoiceGrid : public TeamList {
@@ -18,5 +24,7 @@ public:
 private:
     void mark(engine::Node* cell);
 
+    bool framed_;
+    std::optional<engine::Vec2> tick_;
     engine::Handle<> marker_;
 };

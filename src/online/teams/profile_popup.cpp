@@ -42,8 +42,9 @@ void FB_Avtar::addPages() {
             shown.*part = number;
             addAvatar(cell, UserID, shown, centerOf(cell), cell->width() * 0.95f);
         };
-        return content()->add<ChoiceGrid>(Vec2{449, 283}, Size{582, 350}, GridLook{count, 3, draw}, choice_.*part,
-                                          [this, part](int number) {
+        return content()->add<ChoiceGrid>(Vec2{449, 283}, Size{582, 350},
+                                          GridLook{.count = count, .columns = 3, .draw = draw, .tick = Vec2{55, -52}},
+                                          choice_.*part, [this, part](int number) {
                                               choice_.*part = number;
                                               showPreview();
                                           });
