@@ -128,8 +128,10 @@ void DeliveryBox_MainPopup::deliveryBoxOpenEffect(int bag) {
         ->run(sequence(animate(Animation::numbered("CMN_UpgradeEffect_", 1, 22, 0.05f)), removeSelf()));
     bags_[bag - 1].figure->setVisible(true);
     bags_[bag - 1].figure->setAnimation(0, "Start");
-    // The bag may have held tickets for the others.
+    // The bag may have held tickets for the others. Their plates show half a second on, and the popup takes taps again
+    // a second after the bag is back.
     lockThen(0.5f, [this] {
         for (int each = 1; each <= kBagCount; ++each) showBag(each, isBagFull(each));
+        lockFor(0.5f);
     });
 }
