@@ -63,7 +63,7 @@ void FB_FindTeam::addResult(const TeamDetail& team) {
     addTeamBadge(row, team, {48, 43}, 0.45f);
     addPlayerText(row, teamName(team), {96, 43},
                   {.size = 28, .box = {230, 32}, .color = kTeamInk, .align = HAlign::Left});
-    addStat(row, phrase("Members"), memberCountText(team), {385, 32});
+    addStat(row, phrase("Members"), memberCountText(team), {365, 32}, {.captionSize = 25, .captionBox = {80, 25}});
     // The whole row is the button.
     addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"));
 }

@@ -54,7 +54,13 @@ void MyTeamView::refresh() {
     if (fieldText(team, team_field::kId) == UserID) onRemove = [this](const std::string& id) { RemoveBTNPressed(id); };
     list_->fill([&] { addMemberRows(*list_, team, onRemove); });
     memberCount_->removeAllChildren();
-    addStat(memberCount_, phrase("Members"), memberCountText(team), {928, 75});
+    addStat(memberCount_, phrase("Members"), memberCountText(team), {928, 75},
+            {.captionSize = 25,
+             .captionBox = {80, 25},
+             .captionRise = 1,
+             .valueSize = 26,
+             .valueInset = 3,
+             .valueBold = false});
 }
 
 void MyTeamView::RemoveBTNPressed(const std::string& memberId) {
@@ -90,7 +96,7 @@ void RankingView::selectCountry(int country) {
 }
 
 bool RankingView::isInCountry(const host::Record& record) const {
-    return country_ == 0 || fieldText(record, player_field::kCountry) == kCountries[country_];
+    return isWorldwide() || fieldText(record, player_field::kCountry) == kCountries[country_];
 }
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
@@ -102,11 +108,14 @@ void TopTeamsView::refresh() {
     const auto teams = ranking(
         LBTeamDetailsNew, [this](const TeamDetail& team) { return isInCountry(team); }, teamScore);
     search_->setVisible(!teams.empty());
+    // The world's list names its members a size smaller, and its levels stand further right.
+    const bool world = isWorldwide();
+    const StatLook members = world ? StatLook{.captionSize = 28, .captionBox = {100, 28}} : StatLook{};
     list().fill([&] {
         int rank = 0;
         for (const TeamDetail* team : teams) {
-            Node* row = addTeamRow(list(), *team, rank++, 408, openingInfo(hub, *team));
-            addStat(row, phrase("Levels"), format("%d", teamScore(*team)), {504, 32});
+            Node* row = addTeamRow(list(), *team, rank++, 414, openingInfo(hub, *team), members);
+            addStat(row, phrase("Levels"), format("%d", teamScore(*team)), {world ? 510.f : 504.f, 32});
         }
     });
 }
@@ -148,6 +157,6 @@ void EligibleTeamsView::refresh() {
     search_->setVisible(!teams.empty());
     list_->fill([&] {
         int rank = 0;
-        for (const TeamDetail* team : teams) addTeamRow(*list_, *team, rank++, 504, openingInfo(hub, *team));
+        for (const TeamDetail* team : teams) addTeamRow(*list_, *team, rank++, 414, openingInfo(hub, *team));
     });
 }

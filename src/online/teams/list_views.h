@@ -23,6 +23,8 @@ protected:
 
     TeamList& list() const { return *list_; }
     bool isInCountry(const host::Record& record) const;
+    // The world's ranking, not one country's.
+    bool isWorldwide() const { return country_ == 0; }
 
 private:
     void selectCountry(int country);

@@ -67,10 +67,15 @@ Label* addCaption(Node* button, std::string_view text) {
         {.font = kFontDisplay, .size = 25, .box = {button->width() - 16, 30}, .outline = {{40, 60, 20}, 2}});
 }
 
-void addStat(Node* parent, std::string_view caption, const std::string& value, Vec2 position) {
+void addStat(Node* parent, std::string_view caption, const std::string& value, Vec2 position, const StatLook& look) {
     auto* box = createTPSprite(parent, "FB_TP_MTSmallBox.png", position);
-    addLabel(box, caption, {box->width() / 2, box->height() + 11}, {.size = 19, .box = {90, 23}, .color = kTeamInk});
-    addLabel(box, value, centerOf(box), {.size = 24, .box = {box->width() - 10, 28}, .color = kTeamInk, .bold = true});
+    addLabel(box, caption, {box->width() / 2, box->height() + look.captionRise + look.captionBox.height / 2},
+             {.size = look.captionSize, .box = look.captionBox, .color = kTeamInk, .bold = look.captionBold});
+    addLabel(box, value, centerOf(box),
+             {.size = look.valueSize,
+              .box = {box->width() - look.valueInset, look.valueSize},
+              .color = kTeamInk,
+              .bold = look.valueBold});
 }
 
 MSSprite* addTeamBadge(Node* parent, const TeamDetail& team, Vec2 position, float scale) {

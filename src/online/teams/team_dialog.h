@@ -48,7 +48,20 @@ engine::Button* addListButton(engine::Node* parent, std::string_view picture, en
 engine::Label* addCaption(engine::Node* button, std::string_view text);
 
 // A value in a small box under its caption.
-void addStat(engine::Node* parent, std::string_view caption, const std::string& value, engine::Vec2 position);
+// How a caption stands over a small box and a value in it: a member count, a level.
+struct StatLook {
+    float captionSize = 30;
+    engine::Size captionBox{120, 30};
+    bool captionBold = false;
+    // The caption's foot stands this far over the box's top edge; below it, it sinks into the box's rim.
+    float captionRise = -1;
+    float valueSize = 30;
+    // The value's box is this much narrower than the box.
+    float valueInset = 5;
+    bool valueBold = true;
+};
+void addStat(engine::Node* parent, std::string_view caption, const std::string& value, engine::Vec2 position,
+             const StatLook& look = {});
 
 MSSprite* addTeamBadge(engine::Node* parent, const TeamDetail& team, engine::Vec2 position, float scale);
 std::string memberCountText(const TeamDetail& team);

@@ -37,6 +37,8 @@ struct Heading {
     float descriptionY;
     float textWidth;
     Vec2 members;
+    // How far the members' caption stands over its box.
+    float captionRise;
 };
 
 void addHeading(Node* parent, const TeamDetail& team, const Heading& at) {
@@ -45,7 +47,14 @@ void addHeading(Node* parent, const TeamDetail& team, const Heading& at) {
                   {.size = 28, .box = {at.textWidth, 32}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
     addPlayerText(parent, teamDescription(team), {at.name.x, at.descriptionY},
                   {.size = 21, .box = {at.textWidth, 26}, .color = kTeamPlum, .align = HAlign::Left});
-    addStat(parent, phrase("Members"), memberCountText(team), at.members);
+    addStat(parent, phrase("Members"), memberCountText(team), at.members,
+            {.captionSize = 23,
+             .captionBox = {100, 23},
+             .captionBold = true,
+             .captionRise = at.captionRise,
+             .valueSize = 26,
+             .valueInset = 0,
+             .valueBold = false});
 }
 
 // The caption at the left of a line and the value at its right.
@@ -65,7 +74,7 @@ bool hasAskedToJoin(const TeamDetail& team) {
 
 void FB_MTInfo::init() {
     frame(phrase("About"), 37, {630, 490});
-    addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 412, 290, {785, 418}});
+    addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 412, 290, {785, 418}, 3});
     panel({568, 260}, {574, 235}, "Sc9Pop_BG4.png");
     const Fact facts[] = {{phrase("Team ID"), fieldText(team_, team_field::kId).substr(0, kShownIdLength)},
                           {phrase("Team Type"), teamTypeText(isPublicTeam(team_))},
@@ -89,7 +98,7 @@ void FB_MTInfo::removeMemberFromTeam() {
 
 void FB_OTInfo::init() {
     frame(phrase("About"), 20, {630, 535});
-    addHeading(content(), team_, {{340, 470}, 0.45f, {395, 485}, 455, 320, {785, 458}});
+    addHeading(content(), team_, {{340, 470}, 0.45f, {395, 485}, 455, 320, {785, 458}, 2});
     addFact(content(), {phrase("Team Type:"), teamTypeText(isPublicTeam(team_))}, {300, 419}, 245, 21);
     addFact(content(), {phrase("Team Score:"), std::to_string(teamScore(team_))}, {300, 393}, 245, 21);
     addFact(content(), {phrase("Required Level:"), fieldText(team_, team_field::kRequiredLevel)}, {590, 419}, 245, 21);

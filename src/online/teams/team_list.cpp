@@ -70,14 +70,15 @@ void addRank(Node* row, int rank) {
              {.size = 28, .box = {40, 33}, .color = kTeamPlum, .bold = true});
 }
 
-Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect) {
+Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect,
+                 const StatLook& count) {
     Node* row = list.addRow("FB_TP_MTPanel.png", std::move(effect));
     addRank(row, rank);
     addTeamBadge(row, team, {115, 43}, 0.45f);
     TextLook name = kRowName;
     name.box = {countX - 220, 62};  // A long name takes two lines.
     addPlayerText(row, teamName(team), {165, 43}, name);
-    addStat(row, phrase("Members"), memberCountText(team), {countX, 32});
+    addStat(row, phrase("Members"), memberCountText(team), {countX, 32}, count);
     return row;
 }
 
@@ -105,7 +106,7 @@ void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<v
                                         .rank = rank++,
                                         .notePicture = "FB_CM_LeaderBadge.png",
                                         .note = leads ? MultiLanguage("Leader") : "",
-                                        .levelX = removable ? 395.f : 504.f});
+                                        .levelX = removable ? 400.f : 500.f});
         if (!removable || leads) continue;
         addCaption(addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); }),
                    phrase("Remove"));

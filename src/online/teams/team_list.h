@@ -36,7 +36,8 @@ inline constexpr int kLongestRanking = 100;
 void addRank(engine::Node* row, int rank);
 
 // Rank, badge and name, and the member count at `countX`.
-engine::Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect);
+engine::Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect,
+                         const StatLook& count = {});
 
 struct PlayerRow {
     std::string userId;
