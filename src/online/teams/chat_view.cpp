@@ -36,18 +36,18 @@ ChatView::ChatView(TeamDialog& hub)
 }
 
 void ChatView::addControls() {
-    const Size size{255, 76};
     askButton_ = hub.onTap(addButton(buttons_, phrase("Ask For Heart"), {555, 83},
-                                     {.size = size, .fontSize = 26, .icon = "FB_Chat_HeartIcon.png"}),
+                                     {.size = {245, 75}, .fontSize = 26, .icon = "FB_Chat_HeartIcon.png"}),
                            [this] { askForHearts(); });
-    askCountdown_ = addButton(buttons_, "", {555, 83}, {.color = ButtonColor::Gray, .size = size, .fontSize = 32});
-    hub.onTap(
-        addButton(buttons_, phrase("Chat"), {837, 83}, {.size = size, .fontSize = 32, .icon = "FB_Chat_KQIcon.png"}),
-        [this] { showInput(true); });
+    askCountdown_ = addButton(buttons_, "", {555, 83}, {.color = ButtonColor::Gray, .size = {248, 76}, .fontSize = 32});
+    hub.onTap(addButton(buttons_, phrase("Chat"), {837, 83},
+                        {.size = {248, 76}, .fontSize = 32, .icon = "FB_Chat_KQIcon.png"}),
+              [this] { showInput(true); });
 
-    input_ = addTextField(inputBar_, {596, 85}, {{400, 60}, phrase("Type Here..."), kLongestMessage, false});
+    // The field ends just short of the Send button.
+    input_ = addTextField(inputBar_, {593, 85}, {{390, 60}, phrase("Type Here..."), kLongestMessage, false});
     input_->onReturn = [this] { sendTyped(); };
-    hub.onTap(addButton(inputBar_, phrase("Send"), {895, 83}, {.size = {180, 75}, .fontSize = 32}),
+    hub.onTap(addButton(inputBar_, phrase("Send"), {885, 81}, {.size = {190, 75}, .fontSize = 32}),
               [this] { sendTyped(); });
 }
 
