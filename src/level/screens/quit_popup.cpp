@@ -14,9 +14,11 @@ void KQQuitPopup::init() {
     auto* back = panel({568, 321}, {440, 309});
     auto* heading = title(shiftTitle(), {568, 462});
     heart_ = picture(free ? "KQ_QuitInfinityheart.png" : "QuitFulHeart.png", {568, 379});
-    auto* question = label(phrase("Really Want to quit!"), {568, free ? 290 : 306},
-                           {.size = 34, .box = {370, 42}, .color = kInk, .bold = true});
-    auto* warning = label(phrase("You will lose a life"), {568, 265}, {.size = 28, .box = {370, 36}, .color = kInk});
+    constexpr Color kQuitInk{94, 88, 27};
+    auto* question = label(phrase("Really Want to quit!"), {568, 310},
+                           {.size = 50, .box = {320, 36}, .color = kQuitInk, .bold = true});
+    auto* warning =
+        label(phrase("You will lose a life"), {568, 265}, {.size = 50, .box = {320, 33}, .color = kQuitInk});
     warning->setVisible(!free);
     auto* ok = button(phrase("OK"), {568, 193}, {.fontSize = 45}, [this] { quit(); }, {.delay = 0});
     auto* cross = closeButton({772, 492},
