@@ -20,8 +20,8 @@ void KQBoosterAdvicePopup::init() {
 
     auto* back = panel({568, 349}, {472, 359});
     AdjustScale1(createTPSprite(back, getBoosterImage_UI(booster_, true), {back->width() / 2, 275}), 120);
-    auto* text = label(phrase("Finding level hard? This booster might help. Try it now!"), {568, 318},
-                       {.size = 32, .box = {380, 114}, .color = kInk, .bold = true});
+    auto* text = label(phrase("Finding level hard? This booster might help. Try it now!"), {565.23f, 318.33f},
+                       {.size = 40, .box = {380, 114}, .color = kInk, .bold = true});
     action_ = button(owned ? phrase("Use") : std::to_string(kDiamondPrice), {568, 201},
                      {.size = {257, 97}, .icon = owned ? nullptr : "LCIconDiamond.png"}, [this] { accept(); },
                      {.delay = 0, .hold = 0.3f});
