@@ -62,9 +62,11 @@ const PourTiming kPours[] = {
     {.truck = 32, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 33, .jug = 32, .sound = kPour, .soundAfter = 1.8, .overFirstGlass = 1.8},
     {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
-    {.truck = 35, .jug = 26, .sound = "SOUP BOIL_TRUCK 13.mp3", .soundAfter = 0},
+    // The mortar pounds where it stands, and the jugs pour where they stand into glasses of their own, the sound
+    // lasting the run; the glasses come in full as it ends.
+    {.truck = 35, .jug = 26, .sound = "SOUP BOIL_TRUCK 13.mp3", .soundAfter = 0, .run = 4},
     {.truck = 36, .jug = 4, .sound = kPour, .soundAfter = 0, .run = 4},
-    {.truck = 37, .jug = 4, .sound = kPour, .soundAfter = 0},
+    {.truck = 37, .jug = 4, .sound = kPour, .soundAfter = 0, .run = 3},
     {.truck = 38, .jug = 4, .sound = kPour, .soundAfter = 0, .run = 3},
     {.truck = 39, .jug = 10, .sound = kPour, .soundAfter = 0},
     {.truck = 40, .jug = 31, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .bellPerGlass = true},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "restaurants/kit/animations.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
@@ -56,14 +57,10 @@ constexpr float kSliceStagger = 0.02f;
 constexpr float kSlicePressed = 0.75f;
 constexpr Vec2 kSlicePress{0, -10};
 
-// The bowl lifts off its stand about its own middle, which stands here on the mortar's canvas.
-constexpr const char* kBowl = kMortarSpout.part;
+// The bowl stands on the stand about its own middle, which stands here on the mortar's canvas.
+constexpr const char* kBowl = "Bowl";
 constexpr Vec2 kMortarCanvas{110, 120};
 constexpr Vec2 kBowlMiddle{55, 56};
-// While the bowl pours, the pestle leans back this far further against its rim, out of the customers' lane, taking
-// this long to lean and to stand up again.
-constexpr float kPestleLean = 30;
-constexpr float kLeanSeconds = 0.2f;
 
 // The egg lies this far from the middle of the pan's picture, which leaves room for the handle.
 constexpr Vec2 kEggFromMiddle{11, 2};
@@ -155,9 +152,8 @@ void dressMortar(Station& mortar) {
     bowl.addPart("T35_Mortar2.png", {.z = 2, .name = kPestle});
 }
 
-// The pestle pounds the slices down while they shrink into pulp, and the bowl pours in the last share of the run.
+// The pestle pounds the slices down while they shrink into pulp, all through the run.
 void pound(Station& mortar, float seconds) {
-    const float pounding = seconds * (1 - kPourShare);
     const auto strokes = static_cast<std::uint32_t>(static_cast<double>(seconds) * 0.9 / kStrokeShare);
     Part& bowl = mortar.part(kBowl);
     Part& pestle = bowl.part(kPestle);
@@ -182,10 +178,11 @@ void pound(Station& mortar, float seconds) {
                             together(scaleTo(0.2f * seconds, kSlicePressed), moveBy(0.2f * seconds, kSlicePress)),
                             fadeOut(0.1f * seconds)));
     }
-    // While the bowl pours, the pestle leans back in it.
-    const float pouring = seconds * kPourShare;
-    const float lean = std::min(kLeanSeconds, pouring / 3);
-    pestle.run(sequence(delay(pounding), rotateTo(lean, kPestleLean), delay(pouring - 2 * lean), rotateTo(lean, 0)));
+}
+
+// The strokes still to come and the slices' pulp stop as the run ends.
+void restMortar(Station& mortar) {
+    anim::rest(mortar.part(kBowl).parts());
 }
 
 // The omelette lies folded on its plate; strawberries go beside it and the cream on top.

@@ -58,11 +58,7 @@ void bakeMuffins(Station& oven, float seconds);
 extern const PartRows kGlassParts;
 void dressMortar(Station& mortar);
 void pound(Station& mortar, float seconds);
-// The pestle pounds for the first part of the mortar's run, and the bowl pours into the glasses for this share of it.
-inline constexpr float kPourShare = 0.4f;
-// The bowl lifts off its stand and leans a little, its lip over each glass in turn.
-inline constexpr Spout kMortarSpout{
-    .part = "Bowl", .at = {105, 43}, .tip = 20, .stream = "T35_JuiceStream.png", .clearance = 27};
+void restMortar(Station& mortar);
 
 // Omelettes
 extern const PartRows kOmelettePlateParts;

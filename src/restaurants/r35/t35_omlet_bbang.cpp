@@ -39,6 +39,8 @@ constexpr float kMortarStartsAfter = 2;
 
 // The juice glasses stand by their foot, a little right of their middle.
 constexpr Vec2 kGlassFoot{0.7, 0.1};
+// The back glass stands as far back as its rim and its cucumber slice stay under the ledge.
+constexpr float kBackGlassFoot = 310;
 
 // The toppings stand in bowls a little larger than drawn, as far as the plates beside them leave room.
 constexpr float kBowlScale = 1.12f;
@@ -141,7 +143,7 @@ void T35_OmletBbang::setupMuffin() {
     auto& plates = add(Containers{
         .firstIdentity = kMuffinPlates,
         .capacityOf = kOven,
-        .slots = {{{214, 157}, 13}, {{87, 157}, 12}, {{139, 214}, 11}},
+        .slots = {{{214, 157}, 13}, {{87, 157}, 12}, {{175, 218}, 11}},
         .look = {.picture = "T35_MuffinPlate1.png", .parts = kMuffinPlateParts},
         .dishes = {{kPizzaMuffin, {kMuffinLayer}}},
         .servesFirstReady = true,
@@ -171,9 +173,8 @@ void T35_OmletBbang::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMortar,
-                // The row climbs to the right, by the omelette pans, and the bowl fills the back glass first: as it
-                // leans in, its body hangs only over lower rims, and the pestle standing in it stays under the ledge.
-                .slots = {{{309, 227}, 10}, {{259, 210}, 9}, {{209, 193}, 8}},
+                // Beside the omelette pans, the back glass between and behind the other two.
+                .slots = {{{309, 280}, 10}, {{243, 267}, 9}, {{266, kBackGlassFoot}, 8}},
                 .look = {.picture = "T35_Glass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                 .dishes = {{kCucumberJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -194,9 +195,10 @@ void T35_OmletBbang::setupJuice() {
                 .gives = {.layer = kJuiceLayer, .entrance = kJuicePops, .drinkPops = true},
                 .sound = "SOUP BOIL_TRUCK 13.mp3",
                 .onStart = pound,
+                .onFinish = restMortar,
             },
-        .spout = kMortarSpout,
-        .pourAfter = 1 - kPourShare,
+        // The mortar pounds on its stand for the whole run and never pours: the glasses pop in full as it ends.
+        .ownPath = true,
     });
 }
 

@@ -22,6 +22,18 @@ constexpr const char* kDoor = "Door";
 constexpr const char* kGlow = "Glow";
 constexpr const char* kDoorSound = "OVEN DOOR 2_TRUCK 6.mp3";
 
+// The jug's own glass stands at its foot, under the tap on its side. The stream runs from the tap's mouth down into
+// the glass, and the drink rises over its lower end.
+constexpr const char* kOwnGlass = "OwnGlass";
+constexpr const char* kOwnDrink = "OwnDrink";
+constexpr Vec2 kOwnGlassAt{-6, -11.3f};
+constexpr Vec2 kTapMouth{8, 35.2f};
+constexpr float kStreamLength = 35;
+// The stream runs out to its length in a fiftieth of the pour, and the drink rises in the glass over all but a
+// hundredth of it.
+constexpr float kStreamShare = 0.02f;
+constexpr float kRiseShare = 0.99f;
+
 constexpr int kLoopFrames = 8;
 constexpr float kFrameSeconds = 0.08f;
 // While it bakes, the chocolate oven's window glows up from nothing, and then down and up by turns, between glows and
@@ -84,6 +96,20 @@ void dressJug(Station& jug) {
     }
     decor::loopFrames(jug.addPart("T36_JugFizz1.png", {.name = kFizz}), "T36_JugFizz%d.png", 1, kLoopFrames,
                       kFrameSeconds);
+    jug.addPart("T36_JugGlass1.png", {.at = kOwnGlassAt, .z = 2, .name = kOwnGlass});
+    jug.addPart("T36_DrinkStream.png",
+                {.at = kTapMouth, .anchor = {0.5, 1}, .byAnchor = true, .z = 3, .hidden = true, .name = kStreamPart});
+    jug.addPart("T36_JugGlass2.png", {.at = kOwnGlassAt, .z = 4, .hidden = true, .name = kOwnDrink, .fills = true});
+}
+
+// The jug stands still on its stand: the stream runs from its tap into its own glass, where the drink rises over the
+// pour; as the pour ends (restMachine) the stream stops and the glass stands empty again.
+void pourMocktail(Station& jug, float seconds) {
+    Part& stream = jug.part(kStreamPart);
+    stream.restart();
+    stream.setScale(0);
+    stream.run(scaleTo(seconds * kStreamShare, 1, kStreamLength / stream.height()));
+    anim::rise(jug.parts(kOwnDrink), seconds * kRiseShare);
 }
 
 // The drink, then its slice of lime and straw over the rim.

@@ -6,9 +6,6 @@
 
 namespace r36 {
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {7.2f, 78.4f}, .tip = -90, .stream = "T36_DrinkStream.png", .clearance = 22};
-
 enum Layer : int {
     kDrinkLayer = 1010,
     kNachosLayer,
@@ -58,8 +55,9 @@ inline constexpr engine::Vec2 kNachosTopAt{335, 200};
 inline constexpr engine::Vec2 kMoonFillTopAt{605, 200};
 inline constexpr engine::Vec2 kChocoTopAt{955, 200};
 
-// Mocktail: the jug swings up over the glasses and pours; the drink rises in them.
+// Mocktail: the jug pours where it stands into a glass of its own, and the glasses come in full as it is done.
 void dressJug(Station& jug);
+void pourMocktail(Station& jug, float seconds);
 extern const PartRows kGlassParts;
 
 // Nachos fry in bubbling oil.

@@ -40,8 +40,10 @@ constexpr float kRing = 0.8f;
 // The pieces of a raw food or a topping hop one after another after each helping; a bottle has none.
 const Hook kHop = anim::hopParts({.height = 35, .seconds = 0.15f, .stagger = 0.019f});
 constexpr int kWorktopZ = 1;
-// Under the jug, which rises over the glasses as it pours.
+// Under the jug.
 constexpr int kJugStandZ = 2;
+// The back glass's foot, 27 points under its place: higher, its straw and lime would rise into the ledge.
+constexpr float kBackGlassFoot = 295;
 // The ledge stands close behind the back nacho plate: chips hop onto it only this high.
 constexpr float kBackNachoHeadroom = 25;
 
@@ -118,10 +120,11 @@ void T36_MoonFill::setupMocktail() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kMocktailJug,
-                // In a row on their feet, low enough that the jug pouring over each stays under the ledge where the
-                // customers stand; the third, which no row behind the others can hold, stands at the left end.
-                .slots = {{{116, 217}, 8}, {{178, 217}, 7}, {{58, 217}, 6}},
+                // On their feet, the third behind the other two, as far back as its straw stays under the ledge.
+                .slots = {{{116, 234}, 8}, {{178, 259}, 7}, {{150, kBackGlassFoot}, 6}},
                 .look = {.picture = "T36_Glass1.png", .parts = kGlassParts, .anchor = {0.5, 0}},
+                // An empty glass is not set out.
+                .hiddenWhenEmpty = true,
                 .dishes = {{kMocktail, {kDrinkLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
                 // As the pour ends each glass pops in filled, tall first, 0.05 s after the one before it.
@@ -131,15 +134,16 @@ void T36_MoonFill::setupMocktail() {
             {
                 .identity = kJug,
                 .item = kMocktailJug,
-                // Its bar stands up and to the left of it, as low as it must to stay clear of the first glass's foot.
-                .slot = {.at = {119, 109}, .z = 3, .bar = Vec2{69, 180}},
+                .slot = {.at = {119, 109}, .z = 3, .bar = Vec2{69, 204}},
                 .look = {.picture = "T36_Jug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .runsWhenFull = true,
                 .gives = {.layer = kDrinkLayer},
+                .onStart = pourMocktail,
             },
-        .spout = kJugSpout,
+        // The jug pours into its own glass where it stands, and the glasses come in full as it is done.
+        .ownPath = true,
     });
 }
 

@@ -116,23 +116,53 @@ const PartRows kGlassParts{
     {"T37_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
 };
 
+// The jug stands by its middle, 84 points across the shelf's picture, with its own glass at its left.
+constexpr Vec2 kJugMiddle{84, 45};
+constexpr const char* kJugBody = "Body";
+constexpr const char* kOwnJuice = "OwnJuice";
+// Over the first fifth of a pour the jug lifts and leans over its glass, and it holds there, its stream running from
+// its lip into the glass, where the juice rises over the rest of the pour; once the pour is done it comes back upright
+// in a tenth of a second.
+constexpr anim::TiltPour kLean{.to = {-8, 30}, .tip = -55, .comesBack = false};
+constexpr float kLeanShare = 0.2f;
+constexpr float kComesBack = 0.1f;
+constexpr Vec2 kOwnJuiceAt{14, 5};
+constexpr Vec2 kLip{30.3f, 67.3f};
+constexpr float kStreamLength = 53;
+
 void dressJug(Station& jug) {
-    jug.addParts("T37_Jug%d.png", 2, 4, {.name = kCherry});
+    Part& body = jug.addPart("T37_Jug5.png", {.at = kJugMiddle, .byAnchor = true, .name = kJugBody});
+    body.addParts("T37_Jug%d.png", 2, 4, {.name = kCherry});
+    jug.addPart("T37_JugJuice.png", {.at = kOwnJuiceAt, .z = 2, .hidden = true, .name = kOwnJuice, .fills = true});
+    jug.addPart("T37_JuiceStream.png",
+                {.at = kLip, .anchor = {0.5, 1}, .byAnchor = true, .z = 3, .hidden = true, .name = kStreamPart});
 }
 
-// The cherries ride the jug as it pours, and once it has come to rest, a tenth of a second after the pour, each drifts
-// every half second to a new place up to a point from its own.
-constexpr float kCherriesSettle = 0.1f;
-
-void stillCherries(Station& jug, float) {
-    anim::rest(jug.parts(kCherry));
+// The cherries ride the jug as it leans, and once it has come back upright each drifts every half second to a new
+// place up to a point from its own.
+void pourJuice(Station& jug, float seconds) {
+    const float lean = seconds * kLeanShare;
+    Part& body = jug.part(kJugBody);
+    body.rest();
+    anim::rest(body.parts(kCherry));
+    anim::TiltPour tilt = kLean;
+    tilt.edge = lean;
+    body.run(anim::tiltPour(kJugMiddle, seconds, tilt));
+    Part& stream = jug.part(kStreamPart);
+    stream.rest();
+    stream.setScale(1, kStreamLength / stream.height());
+    stream.run(sequence(delay(lean), show()));
+    anim::rise(jug.parts(kOwnJuice), seconds - lean, lean);
 }
 
-void floatCherries(Station& jug) {
-    for (Part* cherry : jug.parts(kCherry)) {
-        cherry->run(sequence(delay(kCherriesSettle), callWith([](Node& self) {
-                                 decor::bob(self, 0.5f, 0.5f, {1, 1}, 0);
-                             })));
+// The pour's end puts the parts at rest; the jug then comes back from where it leaned.
+void leanBack(Station& jug) {
+    Part& body = jug.part(kJugBody);
+    body.setPosition(kJugMiddle + kLean.to);
+    body.setRotation(kLean.tip);
+    body.run(together(moveTo(kComesBack, kJugMiddle), rotateTo(kComesBack, 0)));
+    for (Part* cherry : body.parts(kCherry)) {
+        cherry->run(sequence(delay(kComesBack), callWith([](Node& self) { decor::bob(self, 0.5f, 0.5f, {1, 1}, 0); })));
     }
 }
 

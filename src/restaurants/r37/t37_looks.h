@@ -7,10 +7,6 @@
 
 namespace r37 {
 
-// Where the jug pours from, as its picture has it. Its spout comes a point over each glass's brim, so that over the
-// back glass its body stays under the ledge.
-inline constexpr Spout kJugSpout{.at = {7, 77}, .tip = -75, .stream = "T37_JuiceStream.png", .clearance = 1};
-
 enum Layer : int {
     kIceLayer = 1010,
     kJuiceLayer,
@@ -60,11 +56,13 @@ extern const PartRows kFreezerParts;
 void freeze(Station& freezer, float seconds);
 extern const PartRows kIcePlateParts;
 
-// Juice: the jug tips over the glasses, which fill while it pours; the cherries in it float while it stands.
+// Juice: the jug leans where it stands and pours into a glass of its own, and the glasses come in full as it is done;
+// the cherries in it float while it stands upright.
 extern const PartRows kGlassParts;
+inline constexpr engine::Vec2 kJugStand{84.0f / 124, 0.5f};
 void dressJug(Station& jug);
-void stillCherries(Station& jug, float seconds);
-void floatCherries(Station& jug);
+void pourJuice(Station& jug, float seconds);
+void leanBack(Station& jug);
 
 // Salmon: the fillet fries in bubbling oil; the knife splits a pineapple in two strokes.
 extern const PartRows kPanParts;

@@ -33,6 +33,8 @@ enum Identity : int {
 };
 
 constexpr int kWorktopZ = 1;
+// The back juice glass's middle: at its place, 377, its rim would rise into the ledge.
+constexpr float kBackGlassY = 345;
 constexpr float kRing = 0.8f;
 // The toppings stand larger than drawn, as far as the plates beside them and the worktops' edges leave room.
 constexpr float kToppingScale = 1.2f;
@@ -142,7 +144,8 @@ void T37_Salmon::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{1068, 226}, 9}, {{1031, 264}, 8, 0.9f}, {{998, 300}, 7, 0.8f}},
+                // The back glass stands as far back as its rim stays under the ledge.
+                .slots = {{{1068, 257}, 9}, {{1031, 320}, 8, 0.9f}, {{999, kBackGlassY}, 7, 0.8f}},
                 .look = {.picture = "T37_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .throwable = true,
@@ -155,14 +158,15 @@ void T37_Salmon::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1091, 71}, .z = 11, .scale = 0.72f, .bar = Vec2{1104, 174}},
-                .look = {.picture = "T37_Jug1.png", .dress = dressJug, .tapEffect = false},
+                .slot = {.at = {1091, 71}, .z = 11, .bar = Vec2{1104, 174}},
+                .look = {.picture = "T37_Jug1.png", .dress = dressJug, .anchor = kJugStand, .tapEffect = false},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .entrance = kJuiceIn},
-                .onStart = stillCherries,
-                .onFinish = floatCherries,
+                .onStart = pourJuice,
+                .onFinish = leanBack,
             },
-        .spout = kJugSpout,
+        // The jug leans where it stands, over its own glass, and the glasses come in full as it is done.
+        .ownPath = true,
     });
 }
 
