@@ -150,9 +150,13 @@ inline std::vector<std::string> faultsOfThisFrame(const Kitchen& kitchen, const 
             const std::string name = jug->pictureName();
             const Rect streamBox = stream->worldBox();
             const Vec2 streamEnd{streamBox.center().x, streamBox.bottom()};
-            // A machine may pour into a glass that it holds itself.
+            // A machine may pour into a glass that it holds itself, one of its parts that may stand beyond its box.
             const Station* filling = stationAt(kitchen, streamEnd, *jug, pourer == jug);
-            if (!filling && jug->worldBox().contains(streamEnd)) filling = jug;
+            const auto holdsTheEnd = [&](const Part* part) {
+                return part != stream && playtest::isOnShow(*part) && part->worldBox().contains(streamEnd);
+            };
+            if (!filling && (jug->worldBox().contains(streamEnd) || std::ranges::any_of(jug->parts(), holdsTheEnd)))
+                filling = jug;
             if (!filling) {
                 faults.push_back("the stream of " + name + " ends in no glass, at " + pointsOf(streamBox));
                 continue;
