@@ -117,6 +117,19 @@ inline const Fill* liquidIn(const Station& glass) {
     return found;
 }
 
+// A liquid on show that stands in no station and whose vessel's drawn box holds that point.
+inline const Fill* looseLiquidAt(const Kitchen& kitchen, engine::Vec2 point) {
+    const Fill* found = nullptr;
+    kitchen.playLayer().walk([&](engine::Node& node) {
+        const auto* fill = playtest::as<Fill>(node);
+        const auto* vessel = fill ? dynamic_cast<const engine::Sprite*>(fill->parent()) : nullptr;
+        if (fill && vessel && !fill->ancestor<Station>() && playtest::isOnShow(*fill) &&
+            drawnBox(*vessel).contains(point))
+            found = fill;
+    });
+    return found;
+}
+
 // The station whose drawn box holds that point, other than the one that pours.
 inline const Station* stationAt(const Kitchen& kitchen, engine::Vec2 point, const Station& jug, bool jugPours) {
     const Station* found = nullptr;
@@ -150,9 +163,16 @@ inline std::vector<std::string> faultsOfThisFrame(const Kitchen& kitchen, const 
             const std::string name = jug->pictureName();
             const Rect streamBox = stream->worldBox();
             const Vec2 streamEnd{streamBox.center().x, streamBox.bottom()};
-            // A machine may pour into a glass that it holds itself.
+            // A machine may pour into a glass that it holds itself, one of its parts that may stand beyond its box.
             const Station* filling = stationAt(kitchen, streamEnd, *jug, pourer == jug);
-            if (!filling && jug->worldBox().contains(streamEnd)) filling = jug;
+            const auto holdsTheEnd = [&](const Part* part) {
+                return part != stream && playtest::isOnShow(*part) && part->worldBox().contains(streamEnd);
+            };
+            if (!filling && (jug->worldBox().contains(streamEnd) || std::ranges::any_of(jug->parts(), holdsTheEnd)))
+                filling = jug;
+            // Or into a glass of its own that stands beside it, which is no station.
+            const Fill* ownGlass = filling ? nullptr : looseLiquidAt(kitchen, streamEnd);
+            if (ownGlass) filling = jug;
             if (!filling) {
                 faults.push_back("the stream of " + name + " ends in no glass, at " + pointsOf(streamBox));
                 continue;
@@ -197,7 +217,7 @@ inline std::vector<std::string> faultsOfThisFrame(const Kitchen& kitchen, const 
             }
 
             // The stream ends in the liquid, and no timer covers what has risen of it.
-            const Fill* liquid = liquidIn(*filling);
+            const Fill* liquid = ownGlass ? ownGlass : liquidIn(*filling);
             if (!liquid || liquid->level() < kLowest || liquid->level() > kHighest) continue;
             const Rect full = drawnBox(*liquid);
             const float surface = full.top() - (1 - liquid->level()) * full.size.height;

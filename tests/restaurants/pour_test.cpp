@@ -216,7 +216,7 @@ TEST_P(HeldUnderTheTap, IsDrawnInFrontOfItsRow) {
     EXPECT_GT(held, 0) << "no glass was held up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, HeldUnderTheTap, testing::Values(14, 38, 39),
+INSTANTIATE_TEST_SUITE_P(Kitchens, HeldUnderTheTap, testing::Values(38, 39),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 // The highest drawn point of what pours, the jug or the part of it that lifts, where its stream hangs from.

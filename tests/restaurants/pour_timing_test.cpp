@@ -50,9 +50,11 @@ constexpr const char* kPour = kPourSound;
 const PourTiming kPours[] = {
     {.truck = 14, .jug = 29, .sound = kPour, .soundAfter = 0},
     {.truck = 16, .jug = 4, .sound = kPour, .soundAfter = 0, .bellPerGlass = true},
-    // It rocks for 2 s and swings over its glass in a tenth of the rest: 0.1 s of a 3 s pot.
-    {.truck = 18, .jug = 27, .sound = kPour, .soundAfter = 2.1, .overFirstGlass = 2.1},
-    {.truck = 19, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
+    // It rocks for 2 s and comes over its glass in a tenth of the rest, 0.1 s of a 3 s pot, as its stream shows; it
+    // leans on as it pours.
+    {.truck = 18, .jug = 27, .sound = kPour, .soundAfter = 2.1, .run = 3},
+    // It leans on as it pours into a glass of its own, from 0.2 s in.
+    {.truck = 19, .jug = 4, .sound = kPour, .soundAfter = 0.2, .run = 3},
     {.truck = 22, .jug = 31, .sound = "MIXER RUN_TRUCK 7.mp3", .soundAfter = 0},
     {.truck = 23, .jug = 22, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 26, .jug = 10, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},

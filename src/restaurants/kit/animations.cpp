@@ -412,6 +412,22 @@ Action tiltPour(Vec2 from, float seconds, const TiltPour& tilt) {
     return sequence(std::move(steps));
 }
 
+Action streamInto(const Fill& liquid, float wait, float seconds) {
+    // The stream ends this share of the liquid's depth under its surface.
+    constexpr float kUnder = 0.08f;
+    const auto reach = [&liquid](Node& stream) {
+        const Rect full = liquid.toWorld().apply(liquid.frame().trimmed);
+        const float surface = full.bottom() + full.size.height * std::max(liquid.level() - kUnder, 0.f);
+        stream.setRotation(stream.parent() ? -stream.parent()->rotation() : 0);
+        stream.setScaleY(1);
+        const Vec2 top = stream.toWorld(Vec2{stream.anchor().x * stream.width(), stream.height()});
+        const float length = top.distanceTo(stream.toWorld(Vec2{stream.anchor().x * stream.width(), 0}));
+        stream.setScaleY(length > 0 ? std::max(top.y - surface, 0.f) / length : 0);
+    };
+    return sequence(delay(wait), engine::show(), tween(seconds, [reach](Node& stream, float) { reach(stream); }),
+                    engine::hide());
+}
+
 PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
     return {
         .at = spout, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .rotation = -tip, .hidden = true, .name = name};

@@ -9,6 +9,8 @@
 #include "engine/scene/actions.h"
 #include "restaurants/kit/station_kinds.h"
 
+class Fill;
+
 namespace anim {
 
 // At once
@@ -193,6 +195,11 @@ struct TiltPour {
 };
 // The jug's motion over a run of `seconds`, from `from`. A run shorter than its edges takes no time to pour on.
 engine::Action tiltPour(engine::Vec2 from, float seconds, const TiltPour& tilt);
+// A stream that hangs from a spout into a liquid rising in a vessel (fill.h): it shows after `wait` for `seconds` and
+// then hides, and on every frame reaches from where its top stands then, however the spout moves, straight down into
+// the liquid's surface, turned back by its vessel's lean. Its picture hangs by its top middle, as `hangingStream`
+// places it.
+engine::Action streamInto(const Fill& liquid, float wait, float seconds);
 // A jug that keeps glasses full pours as a juice corner (juice_corner.h) does.
 // The style of a stream that hangs from a spout on a vessel's canvas, behind the vessel: it is turned back by the
 // vessel's tip, so that it falls straight while the vessel leans, and stays hidden until a pour shows it.

@@ -107,7 +107,8 @@ struct JuiceCorner {
     // The jug keeps a path of its own, which its machine's onStart (or onPour, for glasses on timers of their own)
     // runs where it stands, with any stream or glass of its own that it pours into: the kit neither moves it nor
     // pours into the glasses, which stand empty until their run ends and then come in full, each by its delivery's
-    // onArrive. The spout is not read, and its sound does not wait for a stream (`withStream`).
+    // onArrive. The spout is not read, and its sound does not wait for a stream: with `withStream` the kit plays none,
+    // and the jug's own onStart plays it as its stream shows.
     bool ownPath = false;
 };
 

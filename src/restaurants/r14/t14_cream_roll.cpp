@@ -33,7 +33,7 @@ Hook hop() {
     return anim::hopParts({.height = 25, .seconds = 0.3f, .stagger = 0.03f});
 }
 
-// A served glass squashes as it sets off for the machine's tap, which would otherwise hold it to its move.
+// A served glass squashes where it stands.
 void squashOnLeaving(Station& glass) {
     TapEffect(&glass);
 }
@@ -100,8 +100,8 @@ void T14_CreamRoll::setupPlayArea() {
     if (isUnlocked(kVegSoup)) setupSoup();
 }
 
-// The machine pours by itself into every empty glass, each held up under its tap in turn, and starts again as soon as
-// one is served.
+// The machine pours by itself into a glass of its own under its tap, and every empty glass on the counter comes in
+// full as it ends; it starts again as soon as one is served.
 void T14_CreamRoll::setupJuice() {
     constexpr float kBackGlassFoot = 311;
     add(JuiceCorner{
@@ -110,9 +110,12 @@ void T14_CreamRoll::setupJuice() {
                 .firstIdentity = kGlasses,
                 .capacityOf = kPunchMachine,
                 // Each glass stands on its foot, a tenth of the way up; the front glass is drawn over the two behind,
-                // and the back one stands low enough that its straw stays under the ledge.
-                .slots = {{{902, 305}, 5}, {{820, kBackGlassFoot}, 6}, {{845, 272}, 7}},
-                .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts, .anchor = {0.4f, 0.1f}},
+                // and the back one stands low enough that its straw stays under the ledge. The straws of the two
+                // back glasses drop in from no higher than the ledge lets them.
+                .slots = {{.at = {902, 305}, .z = 5, .headroom = 10},
+                          {.at = {820, kBackGlassFoot}, .z = 6, .headroom = 5},
+                          {{845, 272}, 7}},
+                .look = {.picture = "T14_Punch_Glass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                 .dishes = {{kPunch, {kPunchLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
                 .onReset = squashOnLeaving,
@@ -127,7 +130,7 @@ void T14_CreamRoll::setupJuice() {
                 .gives = {.layer = kPunchLayer, .onArrive = garnish},
                 .onStart = pourPunch,
             },
-        .spout = kPunchTap,
+        .ownPath = true,
     });
 }
 

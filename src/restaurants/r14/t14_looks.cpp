@@ -7,6 +7,7 @@
 #include "engine/fx/particles.h"
 #include "engine/gfx/clip.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
 
@@ -120,6 +121,18 @@ void addRoom(Kitchen& kitchen) {
     addLamp(decor::besideTheScreen(kitchen.playLayer(), {70, 70}, 4, false, 155), {35, 35}, 0);
 }
 
+namespace {
+
+// The machine fills a glass of its own, which stands by its foot under the tap while it pours.
+constexpr const char* kTapGlass = "TapGlass";
+constexpr const char* kTapPunch = "TapPunch";
+constexpr Vec2 kTapGlassFoot{40, -38};
+// In front of the machine's own parts, the stream behind the glass.
+constexpr int kStreamZ = 20;
+constexpr int kTapGlassZ = 21;
+
+}  // namespace
+
 void dressPunchMachine(Station& machine) {
     // It sinks towards the bottom of the tank.
     machine.addPart("T14_Punch_Machine2.png",
@@ -128,11 +141,31 @@ void dressPunchMachine(Station& machine) {
     machine.addPart("T14_Punch_Machine4.png", {.z = 4, .name = "Lever"});
     // The punch fizzes low in the tank while it pours.
     machine.addEmitter("T14Juiceparticle.plist", {.tag = kFizz, .at = {26, 41}, .z = 2, .scale = 0.64f});
+    PartStyle stream = anim::hangingStream(kPunchTap, 0, kStreamPart);
+    stream.z = kStreamZ;
+    machine.addPart("T14_Punch_Stream.png", stream);
+    const PartStyle glass{.at = kTapGlassFoot,
+                          .anchor = kGlassFoot,
+                          .byAnchor = true,
+                          .z = kTapGlassZ,
+                          .hidden = true,
+                          .name = kTapGlass};
+    machine.addPart("T14_Punch_Glass1.png", glass);
+    PartStyle punch = glass;
+    punch.z = kTapGlassZ + 1;
+    punch.name = kTapPunch;
+    punch.fills = true;
+    machine.addPart("T14_Punch_Glass2.png", punch);
+    PartStyle front = glass;
+    front.z = kTapGlassZ + 2;
+    machine.addPart("T14_Punch_Glass4.png", front);
 }
 
 // The punch in the tank sinks towards the tap, to 0.8 of its width and 0.4 of its height, from a tenth of the time to
 // the last twentieth, and is topped up at once; the handle is pushed down 30 points and 10 to the left over the same
-// time and springs back, and the punch fizzes all the while. The kit holds each glass up under the tap meanwhile.
+// time and springs back, and the punch fizzes all the while. Under the tap the machine's own glass stands from the
+// start, and from a tenth of the time the punch runs into it and rises to the brim by the end; the glasses on the
+// counter come in full as it ends.
 void pourPunch(Station& machine, float seconds) {
     machine.part("Punch").run(
         sequence(delay(0.1f * seconds), scaleTo(0.85f * seconds, 0.8f, 0.4f), scaleTo(0.05f * seconds, 1)));
@@ -142,25 +175,33 @@ void pourPunch(Station& machine, float seconds) {
     lever.run(
         sequence(delay(0.1f * seconds), moveTo(0.85f * seconds, home + Vec2{-10, -30}), moveTo(0.05f * seconds, home)));
     anim::emitFor(machine, kFizz, 0, seconds);
+    for (Part* glass : machine.parts(kTapGlass)) glass->restart();
+    Part& punch = machine.part(kTapPunch);
+    anim::rise({&punch}, 0.9f * seconds, 0.1f * seconds);
+    machine.part(kStreamPart).run(anim::streamInto(dynamic_cast<const Fill&>(punch), 0.1f * seconds, 0.9f * seconds));
 }
 
-// The punch rises in the glass, and the straw and the lime come once every glass is full.
 const PartRows kGlassParts{
-    {"T14_Punch_Glass2.png", {.tag = kPunchLayer, .fills = true}},
+    {"T14_Punch_Glass2.png", {.tag = kPunchLayer, .anchor = {0.45f, 0.3f}, .fills = true}},
     {"T14_Punch_Glass3.png", {.tag = kGarnish}},
     {"T14_Punch_Glass5.png", {.tag = kGarnish}},
     {"T14_Punch_Glass4.png", {.z = 2}},
 };
 
-// A full glass gives a squat and springs back, and a quarter of a second later the straw drops in from the upper left,
-// the lime 0.07 s after it; each glass 0.05 s after the one before. They fall from only a little above, as the glasses
-// stand just under the counter's ledge and the straw would otherwise stand up into it.
+// A full glass gives a squat and springs back as its punch swells in from a fifth of its size, and a quarter of a
+// second later the straw drops in from 30 points up and to the left, the lime 0.07 s after it, or from no higher than
+// the glass's headroom; each glass 0.05 s after the one before.
 void garnish(Station& glass) {
     const float own = glass.slot().scale;
     const float wait = 0.05f * static_cast<float>(glass.getIndex());
     glass.run(sequence(delay(wait), scaleTo(0.05f, 1.1f * own, 0.95f * own), scaleTo(0.1f, own).eased(Ease::BackOut)));
-    anim::enter(glass.parts(kGarnish),
-                {.from = {-10, 6}, .seconds = 0.1f, .ease = Ease::SineOut, .wait = wait + 0.25f, .stagger = 0.07f});
+    anim::enter(glass.parts(kPunchLayer),
+                {.scale = {0.2f, 0.2f}, .seconds = 0.1f, .ease = Ease::SineOut, .wait = wait});
+    anim::enter(glass.parts(kGarnish), {.from = {-10, anim::heightAbove(glass, 30)},
+                                        .seconds = 0.1f,
+                                        .ease = Ease::SineOut,
+                                        .wait = wait + 0.25f,
+                                        .stagger = 0.07f});
 }
 
 const PartRows kPanParts{

@@ -38,9 +38,10 @@ void addRoom(Kitchen& kitchen);
 // Punch
 void dressPunchMachine(Station& machine);
 void pourPunch(Station& machine, float seconds);
-// The dispenser's tap, under which each glass is held up in turn.
-inline constexpr Spout kPunchTap{
-    .at = {45, 31}, .tip = 0, .stream = "T14_Punch_Stream.png", .clearance = 5, .staysPut = true};
+// Where the punch leaves the dispenser's tap, on its canvas.
+inline constexpr engine::Vec2 kPunchTap{45, 31};
+// A glass stands on its foot, a tenth of the way up.
+inline constexpr engine::Vec2 kGlassFoot{0.4f, 0.1f};
 extern const PartRows kGlassParts;
 void garnish(Station& glass);
 

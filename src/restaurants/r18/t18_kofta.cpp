@@ -32,10 +32,6 @@ enum Identity : int {
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
 
-// The tea pours to the sound for this share of the jug's run from the moment its stream shows, a while past the run's
-// end.
-constexpr float kPourSoundShare = 0.45f;
-
 // A tray or bowl that gives squashes narrow and tall, then wide and flat, 0.15 s each, as its food hops for 0.2 s, the
 // parts one after another: a raw tray by a fifth of its size, a topping's by three tenths.
 Hook squashAndHop(float by, const anim::Hop& hop) {
@@ -299,7 +295,8 @@ void T18_Kofta::setupKofta() {
     });
 }
 
-// The jug walks over to the glasses and fills every free one in one pour; a served glass sends it again.
+// The jug pours into the first glass from beside it, and every free glass comes in full as it ends; a served glass
+// sends it again.
 void T18_Kofta::setupTea() {
     addScenery("T18_TeaTray.png", {955, 244}, kWorktopZ);
     const StationGroup& glasses = add(JuiceCorner{
@@ -321,11 +318,11 @@ void T18_Kofta::setupTea() {
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},
-                .onStart = rockJug,
+                .onStart = [this](Station& jug, float seconds) { pourTea(jug, *station(kGlasses), seconds); },
             },
-        .spout = kJugSpout,
-        .pourAfterSeconds = kJugRocks,
-        .soundTiming = {.withStream = true, .streamShare = kPourSoundShare},
+        // It plays its sound itself, as its stream shows.
+        .soundTiming = {.withStream = true},
+        .ownPath = true,
     });
     holdBackGlasses(glasses);
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <iterator>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/popup_effects.h"
 #include "widgets/screen.h"
@@ -281,12 +283,15 @@ const PartRows kMacaronPlateParts{
 void dressTeaJug(Station& jug) {
     jug.addPart("T18_TeaSteam.png", {.at = {44, 96}, .name = kSteam});
     decor::flicker(jug.part(kSteam), 90, 1.2f, 0.4f);
+    jug.addPart("T18_TeaStream.png", anim::hangingStream(kJugSpout, kTeaPour.tip, kStreamPart));
 }
+
+namespace {
 
 // It sways out and back on its stand, half a second each way, while it rocks 15 degrees to either side twice, 0.4 s
 // a lean, and stands upright again just before it sets off to pour. It sets off slowly and goes out along a straight
 // line, and comes back on a curve that bows up above that line.
-void rockJug(Station& jug, float seconds) {
+void rockJug(Station& jug) {
     constexpr float kSwaySeconds = 0.5f;
     constexpr Vec2 kSway{10, -5};
     // The way back draws towards this point, from where the jug stands at rest.
@@ -295,11 +300,44 @@ void rockJug(Station& jug, float seconds) {
     constexpr float kLeanSeconds = 0.4f;
     constexpr float kUpright = 0.3f;
     static_assert(4 * kLeanSeconds + kUpright < kJugRocks);
-    if (seconds <= kJugRocks) return;
     jug.run(sequence(bezierBy(kSwaySeconds, {}, kSway * 0.5f, kSway),
                      bezierBy(kSwaySeconds, {}, kSwayBack - kSway, -kSway)));
     jug.run(sequence(rotateTo(kLeanSeconds, kLean), rotateTo(kLeanSeconds, -kLean), rotateTo(kLeanSeconds, kLean),
                      rotateTo(kLeanSeconds, -kLean), rotateTo(kUpright, 0)));
+}
+
+}  // namespace
+
+void pourTea(Station& jug, Station& firstGlass, float seconds) {
+    // A lesson's pot or a bought instant one pours at once, without rocking or going anywhere.
+    if (seconds <= kJugRocks) return;
+    rockJug(jug);
+    const float pouring = seconds - kJugRocks;
+    const float edge = kJugSwingShare * pouring;
+    anim::TiltPour tilt = kTeaPour;
+    tilt.edge = edge;
+    // Away from its stand it goes behind the row, so that its body hides none of the glasses beside the one it fills:
+    // from the first frame it moves, until it is home again.
+    const int home = jug.slot().z;
+    const auto away = tween(edge, [stand = jug.slot().at](Node& node, float) {
+        constexpr float kStill = 0.01f;
+        if (node.position().distanceTo(stand) > kStill || std::abs(node.rotation()) > kStill) node.setZ(kTeaPourZ);
+    });
+    const auto back = tween(edge, [home](Node& node, float done) { node.setZ(done < 1 ? kTeaPourZ : home); });
+    jug.run(sequence(delay(kJugRocks), together(anim::tiltPour(jug.slot().at, pouring, tilt),
+                                                sequence(away, delay(pouring - 2 * edge), back))));
+    // The stream runs from the spout as the jug comes over the glass, for 0.45 of the whole pot, but never on once
+    // the jug sets off home; the pour sounds for all of that share.
+    const float streamFrom = kJugRocks + edge;
+    const float sounds = kTeaStreamShare * seconds;
+    const float streamFor = std::min(sounds, pouring - 2 * edge);
+    Parts tea = firstGlass.parts(kTeaLayer);
+    const auto liquid = std::ranges::find_if(tea, [](const Part* part) { return dynamic_cast<const Fill*>(part); });
+    if (liquid == tea.end()) return;
+    jug.part(kStreamPart).run(anim::streamInto(*dynamic_cast<const Fill*>(*liquid), streamFrom, streamFor));
+    jug.kitchen().run(after(streamFrom, [&kitchen = jug.kitchen(), sounds] { kitchen.playFor(kPourSound, sounds); }));
+    // The tea rises in the first glass, if it stands empty, over 0.6 of the pour.
+    if (firstGlass.isEmpty() && !firstGlass.isLocked()) anim::rise(tea, kTeaRiseShare * pouring, streamFrom);
 }
 
 void holdBackGlasses(const StationGroup& glasses) {

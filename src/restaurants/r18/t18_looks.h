@@ -72,17 +72,24 @@ extern const PartRows kKebabPlateParts;
 // Macarons
 extern const PartRows kMacaronPlateParts;
 
-// The tea jug rocks on its stand for the first two seconds of a pot that takes longer, then walks from glass to glass,
-// filling each in turn, and goes back to its stand; a shorter pot, a lesson's, pours at once. Its steam curls.
+// The tea jug rocks on its stand for the first two seconds of a pot that takes longer, then goes over the first glass
+// and pours into it where it stands, and goes back to its stand; a shorter pot, a lesson's, pours at once. Its steam
+// curls.
 void dressTeaJug(Station& jug);
-void rockJug(Station& jug, float seconds);
+void pourTea(Station& jug, Station& firstGlass, float seconds);
 inline constexpr float kJugRocks = 2;
-// It leans far over, so that it stays low and clear of the glass beside the one it fills, its spout a point over the
-// brim, so that it stays under the ledge as it pours into the first glass.
-// The jug swings over a glass, and home, in a tenth of the pour that follows its rocking.
+// Where the stream leaves the jug, on its canvas.
+inline constexpr engine::Vec2 kJugSpout{8, 74};
+// It goes up and to the left over the first glass in a tenth of the pour that follows its rocking, leaning -50
+// degrees, its spout just over the brim; over the pour it leans on to -60 and rises with the stream, as far as the
+// ledge lets it, and it comes home in the last tenth.
 inline constexpr float kJugSwingShare = 0.1f;
-inline constexpr Spout kJugSpout{
-    .at = {8, 74}, .tip = -75, .stream = "T18_TeaStream.png", .clearance = 1, .swingShare = kJugSwingShare};
+inline constexpr anim::TiltPour kTeaPour{.to = {-132, 30}, .tip = -50, .by = {0, 5}, .tipBy = -10};
+// Behind the glasses, which stand at 7 to 9.
+inline constexpr int kTeaPourZ = 6;
+// The stream runs for this share of the whole pot, and the tea rises in the glass over this share of the pour.
+inline constexpr float kTeaStreamShare = 0.45f;
+inline constexpr float kTeaRiseShare = 0.6f;
 extern const PartRows kGlassParts;
 // Only the first glass stands on the tray at first; the others pop in, full, at the end of the first pot.
 void holdBackGlasses(const StationGroup& glasses);

@@ -80,13 +80,13 @@ constexpr float kBackGlassHeadroom = 20;
 // any glass serves the first that is full.
 void T19_Crab::setupJuice() {
     addScenery("T19_JugStand.png", {1072, 69}, 10);
+    Part& ownGlass = addOwnGlass(*this);
     add(JuiceCorner{
         .glasses = {.firstIdentity = kGlasses,
                     .capacityOf = kJuiceJug,
                     .slots = {{{1026, 163}, 9},
                               {{984, 238}, 8, 0.9f},
-                              // 3 points under the row's line, so that the jug pouring into it stays under the ledge.
-                              {.at = {946, 307}, .z = 7, .scale = 0.8f, .headroom = kBackGlassHeadroom}},
+                              {.at = {946, 310}, .z = 7, .scale = 0.8f, .headroom = kBackGlassHeadroom}},
                     .look = {.picture = "T19_JuiceGlass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                     .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                     .resetSound = "PICK 4_COMMON.mp3",
@@ -98,9 +98,11 @@ void T19_Crab::setupJuice() {
                 .startsBy = StartsBy::Itself,
                 .runsWhenFull = true,
                 .gives = {.layer = kJuiceLayer, .onArrive = garnishJuice},
-                .sound = "DRINK POUR_TRUCK 1.mp3"},
-        .spout = kJugSpout,
-        .soundTiming = kFromTheFirstGlass,
+                .sound = "DRINK POUR_TRUCK 1.mp3",
+                .onStart = [&ownGlass](Station& jug, float seconds) { pourJuice(jug, ownGlass, seconds); },
+                .onFinish = [&ownGlass](Station&) { emptyOwnGlass(ownGlass); }},
+        .soundTiming = {.wait = 0.2f},
+        .ownPath = true,
     });
 }
 

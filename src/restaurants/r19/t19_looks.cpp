@@ -1,9 +1,11 @@
 #include "restaurants/r19/t19_looks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
 
@@ -59,7 +61,17 @@ void addRoom(Kitchen& kitchen) {
 // The jug is full at rest, and its juice fizzes from the start. Four pieces of orange float in it from the start, each
 // setting off at once for a new place and angle, a whole point or two and a degree or two from its own, and again
 // every half second.
+namespace {
+
+constexpr Vec2 kJugSpout{14 * kJugDrawn, 121 * kJugDrawn};
+constexpr anim::TiltPour kJugPour{.to = {-2, -20}, .tip = -40, .by = {0, 30}, .tipBy = -10};
+constexpr float kJugEdge = kJugPour.edge;
+constexpr const char* kOwnJuice = "OwnJuice";
+
+}  // namespace
+
 void dressJug(Station& jug) {
+    jug.addPart("T19_JuiceStream.png", anim::hangingStream(kJugSpout, kJugPour.tip, kStreamPart));
     jug.addPart("T19_JuiceJug2.png", {.name = kFull});
     jug.addEmitter("KQ2T19_JuiceJugBubble_Prtcl.plist",
                    {.at = Vec2{58, 45} * kJugDrawn, .z = 1, .scale = kJugDrawn, .running = true});
@@ -77,21 +89,46 @@ void dressJug(Station& jug) {
     }
 }
 
+Part& addOwnGlass(Kitchen& kitchen) {
+    Part& glass = *kitchen.playLayer().add<Part>(
+        "T19_JuiceGlass1.png",
+        PartStyle{.at = kOwnGlassAt, .byAnchor = true, .z = kOwnGlassZ, .scale = kOwnGlassScale, .hidden = true});
+    glass.addPart("T19_JuiceGlass2.png", {.name = kOwnJuice, .fills = true});
+    return glass;
+}
+
+void pourJuice(Station& jug, Part& ownGlass, float seconds) {
+    jug.run(anim::tiltPour(jug.slot().at, seconds, kJugPour));
+    ownGlass.restart();
+    Part& juice = ownGlass.part(kOwnJuice);
+    const float pouring = std::max(seconds - 2 * kJugEdge, 0.f);
+    anim::rise({&juice}, pouring, kJugEdge);
+    jug.part(kStreamPart).run(anim::streamInto(dynamic_cast<const Fill&>(juice), kJugEdge, pouring));
+}
+
+void emptyOwnGlass(Part& ownGlass) {
+    ownGlass.rest();
+    anim::rest(ownGlass.parts());
+}
+
 const PartRows kGlassParts{
-    {"T19_JuiceGlass2.png", {.tag = kJuiceLayer, .fills = true}},
+    {"T19_JuiceGlass2.png", {.tag = kJuiceLayer, .anchor = kGlassFoot, .fills = true}},
     {"T19_JuiceGlass4.png", {.tag = kJuiceLayer, .name = "Froth"}},
     {"T19_JuiceGlass5.png", {.tag = kJuiceLayer, .name = "Topping"}},
     {"T19_JuiceGlass3.png", {.tag = kJuiceLayer, .name = "Topping"}},
     {"T19_JuiceGlass6.png", {.tag = kJuiceLayer, .name = "Topping"}},
 };
 
-// A full glass squashes, and its straw, orange slice and mint drop onto it one by one from 50 points up, or from its
-// headroom: an eighth of a second in, then 0.05 s later, then after the froth, which grows on the juice from nothing in
-// a tenth of a second, a fifth of a second in.
+// A full glass squashes as its juice grows in it from nothing in 0.15 s, and its straw, orange slice and mint drop onto
+// it one by one from 50 points up, or from its headroom: an eighth of a second in, then 0.05 s later, then after the
+// froth, which grows on the juice from nothing in a tenth of a second, a fifth of a second in.
 void garnishJuice(Station& glass) {
     constexpr std::array<float, 3> kToppingWaits{0.125f, 0.175f, 0.275f};
     constexpr float kGarnishDrop = 50;
     anim::landingSquash(0.15f, false)(glass);
+    Parts juice = glass.parts(kJuiceLayer);
+    std::erase_if(juice, [](const Part* part) { return !part->style().fills; });
+    anim::enter(juice, {.scale = {0, 0}, .seconds = 0.15f});
     const float height = anim::heightAbove(glass, kGarnishDrop);
     const Parts toppings = glass.parts("Topping");
     for (std::size_t piece = 0; piece < toppings.size() && piece < kToppingWaits.size(); ++piece) {

@@ -47,12 +47,21 @@ Hook portionOnTray(const Entrance& entrance, float secondsEach);
 
 void addRoom(Kitchen& kitchen);
 
-// Orange juice: the jug pours into each glass in turn, and stands up full again.
+// Orange juice: the jug pours into a glass of its own that stands in front of it, and every empty glass comes in
+// full as it ends.
 void dressJug(Station& jug);
 // The jug is drawn at seven tenths of the size of its pieces; its bubbles rise at that size too.
 inline constexpr float kJugDrawn = 0.7f;
-inline constexpr Spout kJugSpout{
-    .at = {14 * kJugDrawn, 121 * kJugDrawn}, .tip = -60, .stream = "T19_JuiceStream.png", .clearance = 3};
+// The glass of its own, which shows only while it pours: where its middle stands, how large it is drawn, its depth.
+inline constexpr engine::Vec2 kOwnGlassAt{1027, 61};
+inline constexpr float kOwnGlassScale = 0.9f;
+inline constexpr int kOwnGlassZ = 11;
+Part& addOwnGlass(Kitchen& kitchen);
+// In a fifth of a second it goes 2 points left and 20 down, leaning -40 degrees with its spout over the glass of its
+// own; over the pour it rises 30 points, leaning 10 more, as the juice rises in that glass from a fifth of a second in
+// to a fifth before the end; and in the last fifth it comes back upright to its stand.
+void pourJuice(Station& jug, Part& ownGlass, float seconds);
+void emptyOwnGlass(Part& ownGlass);
 // A glass stands by a point low on its foot, a little left of its middle.
 inline constexpr engine::Vec2 kGlassFoot{0.35, 0.2};
 extern const PartRows kGlassParts;
