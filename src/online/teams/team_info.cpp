@@ -34,8 +34,10 @@ struct Heading {
     Vec2 badge;
     float badgeScale;
     Vec2 name;
+    float nameSize;
+    float nameWidth;
     float descriptionY;
-    float textWidth;
+    float descriptionWidth;
     Vec2 members;
     // How far the members' caption stands over its box.
     float captionRise;
@@ -44,9 +46,17 @@ struct Heading {
 void addHeading(Node* parent, const TeamDetail& team, const Heading& at) {
     addTeamBadge(parent, team, at.badge, at.badgeScale);
     addPlayerText(parent, teamName(team), at.name,
-                  {.size = 28, .box = {at.textWidth, 32}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
+                  {.size = at.nameSize,
+                   .box = {at.nameWidth, at.nameSize},
+                   .color = kTeamInk,
+                   .bold = true,
+                   .align = HAlign::Left});
+    constexpr float kDescriptionSize = 23;
     addPlayerText(parent, teamDescription(team), {at.name.x, at.descriptionY},
-                  {.size = 21, .box = {at.textWidth, 26}, .color = kTeamPlum, .align = HAlign::Left});
+                  {.size = kDescriptionSize,
+                   .box = {at.descriptionWidth, kDescriptionSize},
+                   .color = kTeamPlum,
+                   .align = HAlign::Left});
     addStat(parent, phrase("Members"), memberCountText(team), at.members,
             {.captionSize = 23,
              .captionBox = {100, 23},
@@ -74,7 +84,7 @@ bool hasAskedToJoin(const TeamDetail& team) {
 
 void FB_MTInfo::init() {
     frame(phrase("About"), 37, {630, 490});
-    addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 412, 290, {785, 418}, 3});
+    addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 28, 200, 412, 250, {774, 423}, 3});
     panel({568, 260}, {574, 235}, "Sc9Pop_BG4.png");
     const Fact facts[] = {{phrase("Team ID"), fieldText(team_, team_field::kId).substr(0, kShownIdLength)},
                           {phrase("Team Type"), teamTypeText(isPublicTeam(team_))},
@@ -98,7 +108,7 @@ void FB_MTInfo::removeMemberFromTeam() {
 
 void FB_OTInfo::init() {
     frame(phrase("About"), 20, {630, 535});
-    addHeading(content(), team_, {{340, 470}, 0.45f, {395, 485}, 455, 320, {785, 458}, 2});
+    addHeading(content(), team_, {{351, 472}, 0.4f, {398, 482}, 25, 200, 460, 235, {777, 462}, 2});
     addFact(content(), {phrase("Team Type:"), teamTypeText(isPublicTeam(team_))}, {300, 419}, 245, 21);
     addFact(content(), {phrase("Team Score:"), std::to_string(teamScore(team_))}, {300, 393}, 245, 21);
     addFact(content(), {phrase("Required Level:"), fieldText(team_, team_field::kRequiredLevel)}, {590, 419}, 245, 21);
