@@ -6,13 +6,17 @@ void FB_TeamBenefit::init() {
     constexpr const char* kBenefits[] = {phrase("Get free Heart"), phrase("Get free Coins"),
                                          phrase("Chat With Team Members")};
     frame(phrase("Benefits of Team"), 79, {495, 431});
-    label(phrase("What are the benefits of team?"), {568, 436}, {.size = 28, .box = {420, 34}, .color = kInk});
+    // Our frame centres the panel at 568 and stands it 10 points higher: the rows keep their places in it.
+    constexpr Vec2 kPanelCorner{330.5f, 79};
+    label(phrase("What are the benefits of team?"), kPanelCorner + Vec2{237.5f, 355},
+          {.size = 30, .box = {375, 30}, .color = kInk});
     panel({568, 259}, {420, 297}, "Sc9Pop_BG4.png");
     for (int i = 0; i < std::ssize(kBenefits); ++i) {
-        const float y = 355 - 96 * i;
-        if (i > 0) picture("FB_Benefit_Line.png", {568, y + 48});
-        picture(format("FB_Benefit_Icon%d.png", i), {415, y});
-        label(kBenefits[i], {475, y}, {.size = 29, .box = {295, 72}, .color = kInk, .align = HAlign::Left});
+        const Vec2 at = kPanelCorner + Vec2{103, 285 - 90.f * i};
+        auto* icon = picture(format("FB_Benefit_Icon%d.png", i), at);
+        addLabel(icon, kBenefits[i], {icon->width() + 35, icon->height() / 2},
+                 {.size = 30, .box = {260, 30}, .color = kInk, .align = HAlign::Left});
+        if (i < std::ssize(kBenefits) - 1) picture("FB_Benefit_Line.png", {568, at.y - 40});
     }
     zoomIn();
 }
