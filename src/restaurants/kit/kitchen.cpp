@@ -103,19 +103,26 @@ void Kitchen::onEnter() {
     });
 }
 
+namespace {
+
+constexpr float kRoomWidth = 1500;
+// A backdrop is drawn for screens up to 4:3.
+constexpr float kDrawnTop = kDesignSize.width * 3 / 4;
+
+}  // namespace
+
 void Kitchen::raiseTheSky() {
-    constexpr float kRoomWidth = 1500;
-    // A backdrop is drawn for screens up to 4:3; its sky is taken above the left edge of the narrowest screen.
-    constexpr float kDrawnTop = kDesignSize.width * 3 / 4;
+    const float top = kDesignSize.height + HeightAdjust;
+    // The sky is taken above the left edge of the narrowest screen.
+    if (backdropAbove_) return raiseSky(*backdropAbove_, top, 0, backdropAbove_->box().top());
     for (Node* child : children()) {
         auto* backdrop = dynamic_cast<MSSprite*>(child);
         if (!backdrop || backdrop->size().width < kRoomWidth) continue;
-        return raiseSky(*backdrop, kDesignSize.height + HeightAdjust, 0, kDrawnTop);
+        return raiseSky(*backdrop, top, 0, kDrawnTop);
     }
 }
 
 void Kitchen::stretchGarlands() {
-    constexpr float kRoomWidth = 1500;
     for (Node* child : children()) {
         auto* garland = dynamic_cast<MSSprite*>(child);
         const float width = garland ? garland->size().width : 0;
@@ -130,6 +137,13 @@ void Kitchen::letMachinesStart() {
 
 MSSprite& Kitchen::addBackdrop(std::string_view picture, Vec2 at, int z) {
     return *createTPSprite(this, picture, at, z);
+}
+
+void Kitchen::addBackdropAbove(const MSSprite& backdrop, std::string_view picture) {
+    const Rect below = backdrop.box();
+    if (kDesignSize.height + HeightAdjust <= below.top()) return;
+    backdropAbove_ = createTPSprite(this, picture, {below.center().x, below.top() - kBackdropOverlap}, backdrop.z());
+    backdropAbove_->setAnchor({0.5f, 0});
 }
 
 MSSprite& Kitchen::addScenery(std::string_view picture, Vec2 at, int z) {

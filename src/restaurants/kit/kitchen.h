@@ -94,6 +94,12 @@ public:
     // Scenery. The backdrop is behind the customers, the play layer in front of them.
     engine::Node& playLayer() const { return *playLayer_; }
     MSSprite& addBackdrop(std::string_view picture, engine::Vec2 at, int z = 0);
+    // What a window taller than 4:3 shows of the room above its backdrop: a picture as wide as the backdrop, over its
+    // top edge, whose lowest kBackdropOverlap points repeat the backdrop's highest, so that the two meet without a
+    // seam. It is made only where such a window shows it, and the sky is raised from its top rather than the
+    // backdrop's.
+    static constexpr float kBackdropOverlap = 8;
+    void addBackdropAbove(const MSSprite& backdrop, std::string_view picture);
     MSSprite& addScenery(std::string_view picture, engine::Vec2 at, int z);
     // A tray that answers a tap with the tap's sound and bounce; the stations that stand on it bounce with it.
     MSSprite& addTappableTray(std::string_view picture, engine::Vec2 at, int z);
@@ -185,6 +191,7 @@ private:
     KitchenTutorial tutorial_;
     std::vector<std::unique_ptr<StationGroup>> groups_;
     engine::Node* playLayer_ = nullptr;
+    MSSprite* backdropAbove_ = nullptr;
     PATopPanel* referee_ = nullptr;
     // Where the touch that may open a double tap began.
     std::optional<engine::Vec2> firstTap_;

@@ -38,7 +38,7 @@ void addStatue(Kitchen& kitchen) {
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
-    kitchen.addBackdrop("T7_MainBG.png", kScreenCenter);
+    kitchen.addBackdropAbove(kitchen.addBackdrop("T7_MainBG.png", kScreenCenter), "T7_MainBGAbove.png");
     kitchen.addScenery("T7_BasePart0.png", kScreenCenter, 1);
     kitchen.addScenery("T7_BasePart1.png", kScreenCenter, kBaseZ);
     for (int piece : {0, 1, 2}) addPair(kitchen, format("T7_BGCurtain%d.png", piece), {-133, 406}, {1277, 442});

@@ -47,7 +47,7 @@ void springUp(const Parts& slices) {
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
-    kitchen.addBackdrop("T10_MainBG.png", kScreenCenter);
+    kitchen.addBackdropAbove(kitchen.addBackdrop("T10_MainBG.png", kScreenCenter), "T10_MainBGAbove.png");
     kitchen.addScenery("T10_BasePart0.png", kScreenCenter, kBaseZ);
     MSSprite& lamp = kitchen.addScenery("T10_LeftDecorLamp0.png", {-47, 326}, kBaseZ);
     for (int piece = 1; piece <= 5; ++piece) decor::overlay(lamp, format("T10_LeftDecorLamp%d.png", piece));

@@ -67,7 +67,7 @@ Vec2 jiggledChurro() {
 }  // namespace
 
 void addRoom(Kitchen& kitchen) {
-    kitchen.addBackdrop("T11_BG.png", kScreenCenter);
+    kitchen.addBackdropAbove(kitchen.addBackdrop("T11_BG.png", kScreenCenter), "T11_BGAbove.png");
     kitchen.addScenery("T11_Base1.png", kScreenCenter, 1);
     addLamps(kitchen, {-116, 528}, {19, 527}, false);
     addLamps(kitchen, {1253, 536}, {1119, 531}, true);
