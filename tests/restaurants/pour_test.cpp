@@ -153,7 +153,8 @@ TEST_P(Pours, ADrinkThatRisesInAGlassIsDrawnAlone) {
 }
 
 // A machine that fills its glasses without a jug, as a mixer that stops and fills them all at once, a juicer that
-// fills its own tank first or a mortar whose glasses come in full as it ends, raises no liquid in them while it runs.
+// fills its own tank first or a mortar whose glasses come in full as it ends, or whose jug pours back into its own pot,
+// raises no liquid in them while it runs.
 using MachinesWithoutAJug = Pours;
 
 TEST_P(MachinesWithoutAJug, RaiseNoLiquidUnpoured) {
@@ -161,7 +162,7 @@ TEST_P(MachinesWithoutAJug, RaiseNoLiquidUnpoured) {
     watchRisingLiquids(kitchen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, MachinesWithoutAJug, testing::Values(22, 35, 44),
+INSTANTIATE_TEST_SUITE_P(Kitchens, MachinesWithoutAJug, testing::Values(22, 28, 35, 44),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 TEST_P(Pours, TheJugComesHome) {
@@ -301,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
-                         testing::Values(14, 18, 19, 21, 23, 26, 27, 28, 29, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43,
-                                         46),
+                         testing::Values(14, 18, 19, 21, 23, 26, 27, 29, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 46),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace

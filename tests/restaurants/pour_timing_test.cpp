@@ -60,7 +60,8 @@ const PourTiming kPours[] = {
     {.truck = 26, .jug = 10, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
     {.truck = 28, .jug = 29, .sound = kPour, .soundAfter = 0, .run = 3},
-    {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .bellPerGlass = true, .run = 3},
+    // It pours into a cup of its own where it stands, from 0.2 s on.
+    {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .bellPerGlass = true, .run = 3},
     {.truck = 32, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 33, .jug = 32, .sound = kPour, .soundAfter = 1.8, .overFirstGlass = 1.8},
     {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},

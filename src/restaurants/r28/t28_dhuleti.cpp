@@ -196,11 +196,10 @@ void T28_Dhuleti::setupKhichdi() {
     });
 }
 
-// The jug pours by itself into every empty glass, and again whenever a glass is emptied; an empty glass is not
-// drawn until the jug comes to fill it. Each glass stands by a point of its foot, about which it springs up. Petals go
-// only on thandai, and a glass can be thrown away like any dish. The glasses stand in a triangle, the front one far
-// enough left that the jug pouring into it stays on the screen, the back one high enough that the jug pouring into the
-// left one passes under its foot.
+// The jug makes thandai by itself for every empty glass, and again whenever a glass is emptied: it stirs the pot and
+// pours back into it where it stands, and an empty glass is not drawn until it comes in full as the run ends. Each
+// glass stands by a point of its foot, about which it springs up. Petals go only on thandai, and a glass can be thrown
+// away like any dish.
 void T28_Dhuleti::setupThandai() {
     addScenery("T28_ThandaiTop.png", kThandaiTopAt, kWorktopZ);
     addScenery("T28_ThandaiStand.png", {1076, 18}, 9).setAnchor(kThandaiStandStand);
@@ -209,7 +208,7 @@ void T28_Dhuleti::setupThandai() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kThandaiMaker,
-                .slots = {{{1070, 138}, 9}, {{988, 155}, 8}, {{1033, 256}, 7, 0.95f}},
+                .slots = {{{1077, 138}, 9}, {{988, 155}, 8}, {{1033, 225}, 7, 0.95f}},
                 .look = {.picture = "T28_ThandaiGlass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
                 .hiddenWhenEmpty = true,
                 .dishes = {{kThandai, {kThandaiLayer}}, {kThandaiRose, {kThandaiLayer, kRoseLayer}}},
@@ -227,10 +226,10 @@ void T28_Dhuleti::setupThandai() {
                          .anchor = kThandaiMakerStand},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kThandaiLayer, .onArrive = settleGlass},
-                .onStart = dipJug,
+                .onStart = pourThandai,
+                .onFinish = restThandaiMaker,
             },
-        .spout = kThandaiSpout,
-        .pourAfter = kDipShare,
+        .ownPath = true,
     });
     add(Topping{
         .identity = kRoseBowl,

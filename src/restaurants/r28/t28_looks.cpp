@@ -63,6 +63,27 @@ constexpr Vec2 kStirPath[] = {{0, -12},  {-4, -25}, {-15, -27}, {-27, -31}, {-36
 constexpr float kStirScale = 0.6f;
 constexpr Vec2 kMakerCanvas{110, 120};
 constexpr Vec2 kJugPivot{79, 90};
+// The jug full at rest, and empty while it pours, with what is left in it shown as a picture of its own: the thandai,
+// drawn on the jug's canvas, which sinks to the middle of its floor, here.
+constexpr const char* kJugFull = "T28_ThandaiMaker2.png";
+constexpr const char* kJugEmpty = "T28_ThandaiMaker3.png";
+constexpr const char* kJugThandai = "JugThandai";
+constexpr Vec2 kThandaiFloor{79, 74};
+// Where the stream leaves the jug, on its canvas, and the height of the thandai's surface in the pot, on the maker's.
+constexpr Vec2 kJugSpout{60.4f, 108};
+constexpr float kPotSurface = 61;
+// The shares of the run that the jug takes to lift out of the pot, to lean and to come back; it lifts so far and leans
+// so far.
+constexpr float kJugLifts = 0.1f;
+constexpr float kJugLeans = 0.2f;
+constexpr float kJugComesBack = 0.2f;
+constexpr Vec2 kJugLift{0, 80};
+constexpr float kJugTip = -30;
+// The thandai in the jug waits this share of the run once it lifts, then sinks over this share, to this share of its
+// width and height.
+constexpr float kThandaiSinksAfter = 0.15f;
+constexpr float kThandaiSinks = 0.15f;
+constexpr Vec2 kThandaiSunk{0.5f, 0.2f};
 
 }  // namespace
 
@@ -152,7 +173,7 @@ void boilDal(Station& maker, float seconds) {
 
 const PartRows kThandaiMakerParts{
     {"T28_ThandaiSwirl1.png", {.name = kSurface, .idles = true}},
-    {"T28_ThandaiMaker2.png",
+    {kJugFull,
      {.at = kJugPivot,
       .anchor = {kJugPivot.x / kMakerCanvas.x, kJugPivot.y / kMakerCanvas.y},
       .byAnchor = true,
@@ -161,15 +182,58 @@ const PartRows kThandaiMakerParts{
 
 void dressThandaiMaker(Station& maker) {
     maker.part(kSurface).run(looping(kThandaiLoop));
+    Part& jug = maker.part(kJug);
+    jug.addPart("T28_ThandaiStream.png", anim::hangingStream(kJugSpout, 0, kStreamPart));
+    jug.addPart("T28_ThandaiMaker4.png",
+                {.at = kThandaiFloor,
+                 .anchor = {kThandaiFloor.x / kMakerCanvas.x, kThandaiFloor.y / kMakerCanvas.y},
+                 .byAnchor = true,
+                 .z = 2,
+                 .hidden = true,
+                 .name = kJugThandai});
 }
 
 // Before it pours, the jug goes down into the pot and stirs once round it, to the left and back, over the first share
-// of the run.
-void dipJug(Station& maker, float seconds) {
+// of the run. Then it lifts 80 points straight up out of the pot over a tenth of the run, leans 30 degrees to the left
+// over a fifth, and comes back down upright over the last fifth. Its stream falls straight from the spout into the pot
+// while it leans, and the thandai left in it sinks to its floor and is gone as it comes upright again.
+void pourThandai(Station& maker, float seconds) {
+    Part& jug = maker.part(kJug);
     const float step = seconds * kDipShare / static_cast<float>(std::size(kStirPath));
     std::vector<Action> stir;
     for (Vec2 way : kStirPath) stir.push_back(moveTo(step, kJugPivot + way * kStirScale));
-    maker.part(kJug).run(sequence(std::move(stir)));
+    const float pour = seconds * (1 - kDipShare);
+    stir.push_back(call([&jug] { jug.setPicture(kJugEmpty); }));
+    stir.push_back(anim::tiltPour(
+        kJugPivot, pour,
+        {.to = kJugLift, .tipBy = kJugTip, .edge = seconds * kJugLifts, .back = seconds * kJugComesBack}));
+    jug.run(sequence(std::move(stir)));
+
+    Part& left = jug.part(kJugThandai);
+    left.restart();
+    left.setVisible(false);
+    left.run(sequence(delay(seconds * kDipShare), show(), delay(seconds * kThandaiSinksAfter),
+                      scaleTo(seconds * kThandaiSinks, kThandaiSunk.x, kThandaiSunk.y), hide()));
+
+    // The stream hangs straight down from the spout, turning back as the jug leans, and reaches the thandai's surface.
+    Part& stream = jug.part(kStreamPart);
+    stream.restart();
+    stream.setVisible(false);
+    const float leaning = seconds * kJugLeans;
+    const float surface = kPotSurface;
+    Action hang = tween(leaning, [&jug, surface](Node& node, float) {
+        node.setRotation(-jug.rotation());
+        const float spoutY = jug.toParent().apply(kJugSpout).y;
+        node.setScale(1, std::max(spoutY - surface, 0.f) / node.height());
+    });
+    stream.run(sequence(delay(seconds * (kDipShare + kJugLifts)), show(), std::move(hang), hide()));
+}
+
+// The jug is full and upright in the pot again, and its stream gone.
+void restThandaiMaker(Station& maker) {
+    Part& jug = maker.part(kJug);
+    jug.setPicture(kJugFull);
+    anim::rest(jug.parts());
 }
 
 // As the pour ends every glass it filled grows from nothing to its size with a spring, 0.08 s after the glass before

@@ -78,18 +78,14 @@ extern const PartRows kDalMakerParts;
 void dressDalMaker(Station& maker);
 void boilDal(Station& maker, float seconds);
 
-// Thandai: it swirls in the pot, and the jug dips into it and pours into each glass, where the thandai rises.
+// Thandai: it swirls in the pot, and the jug stirs it, lifts out of it and pours back into it; the glasses come in full
+// as the run ends.
 extern const PartRows kThandaiMakerParts;
 void dressThandaiMaker(Station& maker);
-// The jug dips into the pot for this share of the run, and pours into the glasses for the rest.
+// The jug stirs for this share of the run, and lifts, leans and pours back into the pot over the rest.
 inline constexpr float kDipShare = 0.5f;
-void dipJug(Station& maker, float seconds);
-// The jug lifts straight out of the pot over a fifth of its pour, and leans only then.
-inline constexpr Spout kThandaiSpout{.part = "Jug",
-                                     .at = {60.4f, 108},
-                                     .tip = -30,
-                                     .stream = "T28_ThandaiStream.png",
-                                     .rise = {.lift = 80, .share = 0.2f}};
+void pourThandai(Station& maker, float seconds);
+void restThandaiMaker(Station& maker);
 // A filled glass springs up about this point of its foot, a little left of its middle.
 inline constexpr engine::Vec2 kGlassFoot{0.4f, 0.05f};
 inline constexpr float kGlassStagger = 0.08f;

@@ -99,10 +99,12 @@ void T29_EasterBento::setupPlayArea() {
     if (isUnlocked(kCoffee)) setupCoffee();
 }
 
-// The jug pours by itself into every empty cup, and into each cup again as soon as it is served, every cup on a timer
-// of its own; a tap on any cup serves the first that is full, and a cup is never thrown away.
+// The jug pours by itself for every empty cup, and for each cup again as soon as it is served, every cup on a timer of
+// its own: it pours into a cup of its own where it stands, and each cup comes in full as its timer ends. A tap on any
+// cup serves the first that is full, and a cup is never thrown away.
 void T29_EasterBento::setupCoffee() {
     addScenery("KQ2T29_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
+    const CoffeeMachine machine = coffeeMachine(kCups);
     add(JuiceCorner{
         .glasses =
             {
@@ -116,21 +118,22 @@ void T29_EasterBento::setupCoffee() {
                 .look = {.picture = "KQ2T29_Coffee_Cup1.png", .parts = kCupParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
-                .onArrive = crownCoffee,
             },
         .jug =
             {
                 .identity = kCoffeeMachine,
                 .item = kCoffeeJug,
                 .slot = {.at = {1004, 299}, .z = 5, .scale = 0.7f},
-                .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts},
+                .look = {.picture = "KQ2T29_Coffee_Jug1.png", .parts = kJugParts, .dress = machine.dress},
                 .startsBy = StartsBy::Itself,
                 .timerPerSlot = true,
-                .gives = {.layer = kCoffeeLayer},
-                .onStart = brewCoffee,
+                .gives = {.layer = kCoffeeLayer, .onArrive = machine.onArrive},
+                .onStart = machine.onStart,
+                .onPour = machine.onPour,
+                .onFinish = machine.onFinish,
             },
-        .spout = kJugSpout,
         .soundTiming = kFromTheFirstGlass,
+        .ownPath = true,
     });
 }
 

@@ -6,7 +6,9 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
 
@@ -97,8 +99,178 @@ const PartRows kJugParts{
     {"KQ2T29_Coffee_Brew0.png", {.hidden = true, .name = kBrew}},
 };
 
-void brewCoffee(Station& jug, float seconds) {
+namespace {
+
+// The jug stands at 0.7, and goes its ways at that share of their length too. Over 0.2 s it rises and leans 40 degrees
+// to the left, and over the run less 0.4 s it rises on and leans 10 degrees more; it comes home upright over the last
+// 0.1 s of the last cup's fill. While a cup still fills after another, it rocks there, a second each way between two
+// poses over its home.
+constexpr float kJugScale = 0.7f;
+constexpr float kJugEdge = 0.2f;
+constexpr anim::TiltPour kJugTilt{.to = engine::Vec2{0, 17} * kJugScale,
+                                  .tip = -40,
+                                  .by = engine::Vec2{0, 25} * kJugScale,
+                                  .tipBy = -10,
+                                  .edge = kJugEdge,
+                                  .comesBack = false};
+constexpr float kJugHome = 0.1f;
+struct Pose {
+    engine::Vec2 lift;
+    float turn;
+};
+constexpr Pose kRockLow{engine::Vec2{0, 42} * kJugScale, -50};
+constexpr Pose kRockHigh{engine::Vec2{0, 47} * kJugScale, -45};
+constexpr float kRockSeconds = 1;
+// The stream hangs from the spout, and shows 0.2 s into the run, growing down to the coffee in the cup over 0.1 s.
+constexpr engine::Vec2 kSpout{5, 86};
+constexpr float kStreamShows = 0.2f;
+constexpr float kStreamGrows = 0.1f;
+// The coffee rises in the jug's cup from 0.2 s into the run until 0.2 s before its end.
+constexpr float kCupFillWaits = 0.2f;
+constexpr float kCupFillSpares = 0.4f;
+// The jug's cup stands on the counter under its spout, at the jug's share of a cup's size, behind the cups. It is a
+// part of the jug, drawn in front of it and behind its stream, and stays where it stands however the jug moves.
+constexpr engine::Vec2 kPourCupAt{968, 296};
+constexpr float kPourCupScale = 0.9f * kJugScale;
+constexpr const char* kPourCup = "PourCup";
+constexpr const char* kPoured = "Poured";
+
+struct CoffeePour {
+    int firstCup = 0;
+    Station* jug = nullptr;
+    bool moving = false;
+    bool rocking = false;
+    bool homing = false;
+};
+
+// How long the cup that fills last has to go.
+float lastCupLeft(const Station& cup) {
+    float left = 0;
+    for (const Station* other : cup.group().stations()) {
+        if (other->getIsBusy() && other->runningTimer()) left = std::max(left, other->runningTimer()->secondsLeft());
+    }
+    return left;
+}
+
+// The stream hangs straight down from the spout, however the jug leans, to the coffee in the cup, the more of it the
+// later into its growth.
+void hangStream(Station& jug, Part& stream, const Fill& coffee, float grown) {
+    stream.setRotation(-jug.rotation());
+    const engine::Rect shape = coffee.toWorld().apply(coffee.frame().trimmed);
+    const float surface = shape.bottom() + coffee.level() * shape.size.height;
+    const float spout = jug.toWorld().apply(kSpout).y;
+    stream.setScale(1, grown * std::max(spout - surface, 0.f) / (stream.height() * jug.scaleY()));
+}
+
+// The stream shows after `wait` and grows, then follows the jug for as long as it pours.
+void runStream(Station& jug, const Fill& coffee, float wait) {
+    Part& stream = jug.part(kStreamPart);
+    stream.restart();
+    stream.setVisible(false);
+    stream.run(sequence(
+        delay(wait), show(),
+        tween(kStreamGrows, [&jug, &stream, &coffee](Node&, float done) { hangStream(jug, stream, coffee, done); }),
+        forever(tween(1, [&jug, &stream, &coffee](Node&, float) { hangStream(jug, stream, coffee, 1); }))));
+}
+
+// Keeps the jug's cup standing where it stands on the counter.
+void keepCupStill(Station& jug) {
+    Part& cup = jug.part(kPourCup);
+    cup.setPosition(jug.toParent().inverse().apply(kPourCupAt));
+    cup.setRotation(-jug.rotation());
+    cup.setScale(kPourCupScale / jug.scaleX());
+}
+
+// The jug goes its new way, and its cup, after it in each frame, stays put.
+void moveJug(Station& jug, Action way) {
+    jug.stopActionsBut(kLifeAction);
+    jug.run(std::move(way));
+    keepCupStill(jug);
+    jug.run(forever(tween(1, [](Node& node, float) { keepCupStill(static_cast<Station&>(node)); })));
+}
+
+Action rocking(Vec2 home) {
+    return forever(together(moveTo(kRockSeconds, home + kRockHigh.lift), rotateTo(kRockSeconds, kRockHigh.turn)),
+                   together(moveTo(kRockSeconds, home + kRockLow.lift), rotateTo(kRockSeconds, kRockLow.turn)));
+}
+
+void pourCoffee(const std::shared_ptr<CoffeePour>& pour, Station& jug, float seconds) {
+    pour->jug = &jug;
+    pour->moving = true;
+    pour->rocking = false;
+    pour->homing = false;
+    const Vec2 home = jug.slot().at;
     bubbleFor(jug.part(kBrew), "KQ2T29_Coffee_Brew%d.png", seconds);
+    moveJug(jug, sequence(anim::tiltPour(home, std::max(seconds - kJugEdge, 0.f), kJugTilt),
+                          call([pour] { pour->moving = false; })));
+
+    Part& cup = jug.part(kPourCup);
+    cup.setVisible(true);
+    Part& coffee = cup.part(kPoured);
+    anim::rise({&coffee}, std::max(seconds - kCupFillSpares, 0.f), kCupFillWaits);
+    const auto& fill = static_cast<const Fill&>(coffee);
+
+    runStream(jug, fill, kStreamShows);
+
+    // As the last cup has the last of its fill to go, the jug stops pouring and comes home.
+    Station* first = jug.kitchen().station(pour->firstCup);
+    cup.run(forever(tween(1, [pour, first, home](Node&, float) {
+        const float left = lastCupLeft(*first);
+        if (pour->homing || left > kJugHome) return;
+        pour->homing = true;
+        Station& jug = *pour->jug;
+        jug.part(kStreamPart).rest();
+        moveJug(jug, together(moveTo(left, home), rotateTo(left, 0)));
+    })));
+}
+
+// A cup is full while another still fills: the jug, done with its first motion, rocks where it stands.
+void rockJug(CoffeePour& pour, const Station& cup) {
+    if (!pour.jug || pour.moving || pour.rocking || pour.homing || lastCupLeft(cup) <= 0) return;
+    pour.rocking = true;
+    Station& jug = *pour.jug;
+    const Vec2 home = jug.slot().at;
+    jug.setPosition(home + kRockLow.lift);
+    jug.setRotation(kRockLow.turn);
+    moveJug(jug, rocking(home));
+}
+
+// A cup that starts to fill as the jug comes home, while the last cup has the last of its fill to go: the jug leans in
+// again as it first did, and rocks there until that cup too is nearly full.
+void leanInAgain(CoffeePour& pour) {
+    if (!pour.homing) return;
+    pour.homing = false;
+    pour.rocking = true;
+    Station& jug = *pour.jug;
+    const Vec2 home = jug.slot().at;
+    moveJug(jug, sequence(together(moveTo(kJugEdge, home + kRockLow.lift), rotateTo(kJugEdge, kRockLow.turn)),
+                          rocking(home)));
+    runStream(jug, static_cast<const Fill&>(jug.part(kPourCup).part(kPoured)), kJugEdge);
+}
+
+}  // namespace
+
+CoffeeMachine coffeeMachine(int firstCup) {
+    auto pour = std::make_shared<CoffeePour>();
+    pour->firstCup = firstCup;
+    return {
+        .dress =
+            [](Station& jug) {
+                jug.addPart("KQ2T29_Coffee_Cup1.png", {.byAnchor = true, .z = 2, .hidden = true, .name = kPourCup})
+                    .addPart("KQ2T29_Coffee_Cup2.png", {.name = kPoured, .fills = true});
+                PartStyle stream = anim::hangingStream(kSpout, 0, kStreamPart);
+                stream.z = 3;
+                jug.addPart("KQ2T29_CoffeeStream.png", stream);
+            },
+        .onStart = [pour](Station& jug, float seconds) { pourCoffee(pour, jug, seconds); },
+        .onPour = [pour](Station&, float) { leanInAgain(*pour); },
+        .onFinish = [pour](Station&) { pour->moving = pour->rocking = pour->homing = false; },
+        .onArrive =
+            [pour](Station& cup) {
+                crownCoffee(cup);
+                rockJug(*pour, cup);
+            },
+    };
 }
 
 const PartRows kCupParts{

@@ -10,9 +10,6 @@ namespace r29 {
 // doing.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f, false);
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {5, 86}, .tip = -90, .stream = "KQ2T29_CoffeeStream.png", .clearance = 6};
-
 enum Layer : int {
     kCoffeeLayer = 1010,
     kToastLayer,
@@ -60,12 +57,23 @@ void lightGriller(MSSprite& griller);
 // The glow of the ovens, dark until one bakes.
 MSSprite& lightOvens(MSSprite& base);
 
-// Coffee: the jug bubbles and tips over the cups, and the coffee rises in each.
+// Coffee: the jug rises and leans where it stands, pouring into a cup of its own under it, and rocks there while a cup
+// still fills; each cup comes in full as its own timer ends.
 extern const PartRows kJugParts;
-// The coffee in the jug bubbles while it pours.
-void brewCoffee(Station& jug, float seconds);
 extern const PartRows kCupParts;
 void crownCoffee(Station& cup);
+// The jug's motion, its cup and the hooks of its machine, which run them.
+struct CoffeeMachine {
+    Hook dress;
+    TimedHook onStart;
+    TimedHook onPour;
+    Hook onFinish;
+    // For each cup as it is full.
+    Hook onArrive;
+};
+// The jug's cup stands on the counter, hidden until the jug pours; the cups that the jug fills are numbered from
+// `firstCup`.
+CoffeeMachine coffeeMachine(int firstCup);
 
 // Toast: the lever goes down, the bread browns in the slot and pops up, and the toaster bounces and is free, this long
 // before the bell.
