@@ -285,6 +285,7 @@ const Hook kBunsLand = anim::withPart(kPlateSquash, kFirstBun, kBunIn);
 constexpr const char* kGlassJug = "GlassJug";
 constexpr Vec2 kGlassSpout{36, 85};
 constexpr Vec2 kSpoutOnJug{6, 26};
+constexpr float kJugSide = 44;
 constexpr anim::SmallJug kGlassPour{.jug = kGlassJug, .by = {0, 15}, .turn = -10};
 
 const PartRows kGlassParts{
@@ -292,9 +293,9 @@ const PartRows kGlassParts{
     {"T42_Glass3.png", {.tag = kJuiceLayer}},
     {"T42_GlassJug.png",
      {.at = kGlassSpout,
-      .anchor = {kSpoutOnJug.x / 44, kSpoutOnJug.y / 44},
+      .anchor = {kSpoutOnJug.x / kJugSide, kSpoutOnJug.y / kJugSide},
       .byAnchor = true,
-      .z = 2,
+      .z = 0,
       .hidden = true,
       .name = kGlassJug}},
 };
