@@ -8,6 +8,7 @@
 #include "engine/fx/particles.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/fill.h"
+#include "restaurants/kit/juice_corner.h"
 #include "widgets/kitchen_utils.h"
 #include "widgets/popup_effects.h"
 #include "widgets/tags.h"
@@ -426,6 +427,41 @@ Action streamInto(const Fill& liquid, float wait, float seconds) {
     };
     return sequence(delay(wait), engine::show(), tween(seconds, [reach](Node& stream, float) { reach(stream); }),
                     engine::hide());
+}
+
+void smallJugPour(Station& glass, float seconds, const SmallJug& small) {
+    constexpr float kHolds = 0.2f;
+    constexpr float kMoves = 0.75f;
+    constexpr float kStreamGrows = 0.05f;
+    constexpr float kStreamHolds = 0.1f;
+    constexpr float kStreamThins = 0.9f;
+    constexpr float kLiquidWaits = 0.04f;
+    constexpr float kLiquidRises = 0.95f;
+    Parts liquid;
+    for (Part* part : glass.parts()) {
+        if (dynamic_cast<Fill*>(part)) liquid.push_back(part);
+    }
+    rise(liquid, kLiquidRises * seconds, kLiquidWaits * seconds);
+
+    const float holds = kHolds * seconds;
+    const float moves = kMoves * seconds;
+    const auto goesAtTheEnd = [seconds](Action motion) {
+        return together(std::move(motion), sequence(delay(seconds), engine::hide()));
+    };
+    Part& jug = glass.part(small.jug);
+    jug.restart();
+    jug.run(goesAtTheEnd(sequence(delay(holds), together(moveBy(moves, small.by), rotateBy(moves, small.turn)))));
+    if (small.juice) {
+        Part& juice = jug.part(small.juice);
+        juice.restart();
+        juice.run(sequence(delay(holds), scaleTo(moves, small.juiceTo)));
+    }
+    Part& stream = jug.part(kStreamPart);
+    stream.restart();
+    stream.setScale(small.streamFrom.x, small.streamFrom.y);
+    stream.run(goesAtTheEnd(together(sequence(scaleTo(kStreamGrows * seconds, 1), delay(kStreamHolds * seconds),
+                                              scaleTo(kStreamThins * seconds, small.streamTo.x, small.streamTo.y)),
+                                     sequence(delay(holds), rotateBy(moves, -small.turn)))));
 }
 
 PartStyle hangingStream(Vec2 spout, float tip, const char* name) {

@@ -200,6 +200,23 @@ engine::Action tiltPour(engine::Vec2 from, float seconds, const TiltPour& tilt);
 // the liquid's surface, turned back by its vessel's lean. Its picture hangs by its top middle, as `hangingStream`
 // places it.
 engine::Action streamInto(const Fill& liquid, float wait, float seconds);
+// A glass that a small jug of its own fills where it stands, over a run of `seconds`. The jug, the glass's part named
+// `jug`, shows at once, holds for a fifth of the run and then over three quarters of it goes on by `by`, turning `turn`
+// degrees, while the juice in it (its part named `juice`, if any) shrinks to `juiceTo` of its size; it goes as the run
+// ends. Its stream, the jug's part named kStreamPart, which hangs from the spout, shows with it at `streamFrom` of its
+// size and is whole after a twentieth of the run; after a tenth more it thins towards `streamTo` over nine tenths,
+// turning back as the jug turns so that it falls straight. The glass's liquid rises from a twenty-fifth of the run to
+// the brim over 0.95 of it.
+struct SmallJug {
+    const char* jug = "";
+    engine::Vec2 by;
+    float turn = 0;
+    engine::Vec2 streamFrom{0.6f, 0.5f};
+    engine::Vec2 streamTo{0.75f, 0.7f};
+    const char* juice = nullptr;
+    float juiceTo = 1;
+};
+void smallJugPour(Station& glass, float seconds, const SmallJug& jug);
 // A jug that keeps glasses full pours as a juice corner (juice_corner.h) does.
 // The style of a stream that hangs from a spout on a vessel's canvas, behind the vessel: it is turned back by the
 // vessel's tip, so that it falls straight while the vessel leans, and stays hidden until a pour shows it.

@@ -309,8 +309,9 @@ void T42_BeanSoup::setupBun() {
     });
 }
 
-// The jug pours by itself into every empty glass at the start and into each glass again after its serve, every glass on
-// a timer of its own; a tap on any glass serves the first full one, and a glass is never thrown away.
+// The jug pot stands by as decor: each empty glass fills by itself from a small jug of its own at the start and again
+// after its serve, every glass on a timer of its own; a tap on any glass serves the first full one, and a glass is
+// never thrown away.
 void T42_BeanSoup::setupJuice() {
     add(JuiceCorner{
         .glasses =
@@ -318,7 +319,7 @@ void T42_BeanSoup::setupJuice() {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
                 .slots = {{{957, 214}, 11}, {{927, 262}, 10, 0.9f}, {{896, 308}, 9, 0.8f}},
-                .look = {.picture = "T42_Glass1.png", .parts = kGlassParts},
+                .look = {.picture = "T42_Glass1.png", .parts = kGlassParts, .dress = dressGlass},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
             },
@@ -326,16 +327,17 @@ void T42_BeanSoup::setupJuice() {
             {
                 .identity = kJug,
                 .item = kJuicePot,
-                .slot = {.at = {1024, 294}, .z = 5, .scale = 0.85f},
+                .slot = {.at = {1024, 294}, .z = 5},
                 .look = {.picture = "T42_Jug1.png"},
                 .startsBy = StartsBy::Itself,
                 .hintTime = kHintHalfTime,
                 .timerPerSlot = true,
                 .bellPerSlot = false,
                 .gives = {.layer = kJuiceLayer, .onArrive = anim::kStandsStill},
-                // Pours again to its sound for a glass served while it pours.
+                // Pours again to its sound for a glass served while the others fill.
                 .soundFor = SoundFor::Start,
+                .onPour = fillGlass,
             },
-        .spout = kJugSpout,
+        .ownPath = true,
     });
 }

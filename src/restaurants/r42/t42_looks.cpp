@@ -279,10 +279,33 @@ const PartRows kBunPlateParts{
 
 const Hook kBunsLand = anim::withPart(kPlateSquash, kFirstBun, kBunIn);
 
-// The juice rises in the glass while the jug pours, and the cherry comes with it.
+// The juice rises in the glass while its small jug pours, and the cherry drops in as it is full. The jug shows over
+// the glass's right rim, its spout over the mouth, and after a fifth of the run rises 15 points and leans 10 degrees
+// further in while it pours; its stream runs down to the glass's floor.
+constexpr const char* kGlassJug = "GlassJug";
+constexpr Vec2 kGlassSpout{36, 85};
+constexpr Vec2 kSpoutOnJug{6, 26};
+constexpr float kJugSide = 44;
+constexpr anim::SmallJug kGlassPour{.jug = kGlassJug, .by = {0, 15}, .turn = -10};
+
 const PartRows kGlassParts{
     {"T42_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T42_Glass3.png", {.tag = kJuiceLayer}},
+    {"T42_GlassJug.png",
+     {.at = kGlassSpout,
+      .anchor = {kSpoutOnJug.x / kJugSide, kSpoutOnJug.y / kJugSide},
+      .byAnchor = true,
+      .z = 0,
+      .hidden = true,
+      .name = kGlassJug}},
 };
+
+void dressGlass(Station& glass) {
+    glass.part(kGlassJug).addPart("T42_GlassStream.png", anim::hangingStream(kSpoutOnJug, 0, kStreamPart));
+}
+
+void fillGlass(Station& glass, float seconds) {
+    anim::smallJugPour(glass, seconds, kGlassPour);
+}
 
 }  // namespace r42

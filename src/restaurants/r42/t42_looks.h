@@ -6,9 +6,6 @@
 
 namespace r42 {
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {7, 91}, .tip = -75, .stream = "T42_JuiceStream.png"};
-
 enum Layer : int {
     kSoupLayer = 1010,
     kCheeseLayer,
@@ -82,7 +79,9 @@ void bakeBun(Station& oven, float seconds);
 void bunBaked(Station& oven);
 extern const PartRows kBunPlateParts;
 
-// Juice: the jug pours cherry juice into every empty glass.
+// Juice: each glass fills from a small jug of its own, which shows over it while it pours.
 extern const PartRows kGlassParts;
+void dressGlass(Station& glass);
+void fillGlass(Station& glass, float seconds);
 
 }  // namespace r42

@@ -49,8 +49,9 @@ constexpr int kSourceZ = kWorktopZ + 1;
 // The pans rest on the screen's lower edge; the tikki pan's handle stops short of the cake stand.
 constexpr Vec2 kEggPanAt{505, 46};
 constexpr Vec2 kTikkiPanAt{697, 46};
-// The jug swings over its glasses to pour, leaning in from their right: the glasses stand in a row that runs back to
-// the left, clear of the screen's right edge, and as large as the pastry column beside them allows.
+// The glasses stand in a row that runs back to the left, clear of the screen's right edge, with the drink pot at their
+// right, as large as the pastry column beside them allows; each one's small jug pours from over its right rim, clear
+// of the glass behind it.
 constexpr float kGlassScale = 1.25f;
 constexpr float kPotScale = 1.15f;
 
@@ -346,8 +347,9 @@ void T43_EggKabab::setupPastry() {
     });
 }
 
-// The pot pours cherry juice by itself into every empty glass, at the start and into each glass again after its serve,
-// every glass on a timer of its own; a tap on any glass serves the first full one, and a glass is never thrown away.
+// The drink pot stands by while each empty glass fills by itself from a small jug of its own, at the start and again
+// after its serve, every glass on a timer of its own; a tap on any glass serves the first full one, and a glass is
+// never thrown away.
 // Orange goes on the first full glass that has none.
 void T43_EggKabab::setupDrink() {
     addScenery("T43_DrinkTop.png", kDrinkTopAt, kWorktopZ);
@@ -359,7 +361,7 @@ void T43_EggKabab::setupDrink() {
                 .slots = {{{1009, 195}, 11, kGlassScale},
                           {{956, 240}, 10, 0.9f * kGlassScale},
                           {{903, 281}, 9, 0.8f * kGlassScale}},
-                .look = {.picture = "T43_Glass1.png", .parts = kGlassParts},
+                .look = {.picture = "T43_Glass1.png", .parts = kGlassParts, .dress = dressGlass},
                 .dishes = {{kCherryJuice, {kJuiceLayer}}, {kOrangeJuice, {kJuiceLayer, kOrangeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
             },
@@ -374,10 +376,11 @@ void T43_EggKabab::setupDrink() {
                 .timerPerSlot = true,
                 .bellPerSlot = false,
                 .gives = {.layer = kJuiceLayer, .onArrive = anim::kStandsStill},
-                // Pours again to its sound for a glass served while it pours.
+                // Pours again to its sound for a glass served while the others fill.
                 .soundFor = SoundFor::Start,
+                .onPour = fillGlass,
             },
-        .spout = kJugSpout,
+        .ownPath = true,
     });
     add(Topping{
         .identity = kOrangeBowl,

@@ -406,11 +406,48 @@ const PartRows kPastryPlateParts{
     {"T43_PastryPlate2.png", {.tag = kSliceLayer}},
 };
 
-// The juice rises in the glass while the pot pours; the orange wheel sits on its rim.
+// The juice rises in the glass while its small jug pours; the orange wheel sits on its rim. The jug shows over the
+// glass's right rim, its spout over the mouth, and after a fifth of the run rises 10 points and leans 20 degrees
+// further in while it pours, the juice in it sinking to 0.55 of its height; its stream runs down to the glass's floor.
+constexpr const char* kGlassJug = "GlassJug";
+constexpr const char* kJugJuice = "JugJuice";
+constexpr Vec2 kGlassSpout{27, 86};
+constexpr Vec2 kSpoutOnJug{6, 26};
+constexpr float kJugSide = 44;
+// The jug's floor, about which its juice sinks.
+constexpr Vec2 kJugFloor{27, 10};
+constexpr anim::SmallJug kGlassPour{.jug = kGlassJug,
+                                    .by = {0, 10},
+                                    .turn = -20,
+                                    .streamFrom = {0.6f, 0.6f},
+                                    .streamTo = {0.8f, 0.7f},
+                                    .juice = kJugJuice,
+                                    .juiceTo = 0.55f};
+
 const PartRows kGlassParts{
     {"T43_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T43_Glass%d.png", 3, 4, {.tag = kOrangeLayer}},
+    {"T43_Glass5.png",
+     {.at = kGlassSpout,
+      .anchor = {kSpoutOnJug.x / kJugSide, kSpoutOnJug.y / kJugSide},
+      .byAnchor = true,
+      .z = 0,
+      .hidden = true,
+      .name = kGlassJug}},
 };
+
+void dressGlass(Station& glass) {
+    Part& jug = glass.part(kGlassJug);
+    jug.addPart("T43_Glass6.png", {.at = kJugFloor,
+                                   .anchor = {kJugFloor.x / kJugSide, kJugFloor.y / kJugSide},
+                                   .byAnchor = true,
+                                   .name = kJugJuice});
+    jug.addPart("T43_Glass7.png", anim::hangingStream(kSpoutOnJug, 0, kStreamPart));
+}
+
+void fillGlass(Station& glass, float seconds) {
+    anim::smallJugPour(glass, seconds, kGlassPour);
+}
 
 void dressDrinkPot(Station& pot) {
     decor::simmer(pot, "T43_DrinkPotTop%d.png", kDrinkFrames, kFrameSeconds, 1);

@@ -6,9 +6,6 @@
 
 namespace r43 {
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {7, 91}, .tip = -75, .stream = "T43_JuiceStream.png"};
-
 enum Layer : int {
     kNoodleLayer = 1010,
     kSausageLayer,
@@ -86,8 +83,11 @@ extern const PartRows kCakeParts;
 void cutCake(Station& cake, float seconds);
 extern const PartRows kPastryPlateParts;
 
-// Juice: the pot pours cherry juice into every empty glass, and the juice's top swirls in it all the while.
+// Juice: each glass fills from a small jug of its own, which shows over it while it pours, and the juice's top swirls
+// in the pot all the while.
 extern const PartRows kGlassParts;
+void dressGlass(Station& glass);
+void fillGlass(Station& glass, float seconds);
 void dressDrinkPot(Station& pot);
 
 }  // namespace r43

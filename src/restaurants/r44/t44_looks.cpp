@@ -477,11 +477,15 @@ const PartRows kGlassParts{
 // The juicer presses the cherries into its tank. Its stream runs from the press's spout at once, reaches its length
 // over a fifth of the run and thins to half of it over the last four tenths. From a fifth of the run the juice rises
 // into the tank from 40 points down, squat at seven tenths of its height as it sets off and swirling, in fifteen
-// frames a twentieth of a second each, while the stream runs in eleven. Once the tank is full it fills every empty
-// glass, and stands empty again.
+// frames a twentieth of a second each, while the stream runs in eleven. The press stays pushed down onto its cherries
+// for the whole run. Once the tank is full the press comes up, the juicer fills every empty glass and stands empty
+// again.
 constexpr const char* kJugJuice = "JugJuice";
 constexpr const char* kStream = "Stream";
 constexpr const char* kTank = "Tank";
+constexpr const char* kPress = "Press";
+constexpr const char* kPressUp = "T44_JugPress1.png";
+constexpr const char* kPressDown = "T44_JugPress2.png";
 constexpr int kJugJuiceFrames = 15;
 constexpr int kStreamFrames = 11;
 constexpr Vec2 kPressSpout{45, 68};
@@ -511,9 +515,19 @@ void dressJuicer(Station& juicer) {
     stream.z = 2;
     juicer.addPart("T44_JuiceStream1.png", stream);
     juicer.addPart("T44_Jug2.png", {.z = 3});
+    juicer.addPart(kPressUp, {.z = 4, .name = kPress});
 }
 
+namespace {
+
+void setPress(const Station& juicer, const char* picture) {
+    juicer.part(kPress).setFrame(getSpriteFrame(picture));
+}
+
+}  // namespace
+
 void pressJuice(Station& juicer, float seconds) {
+    setPress(juicer, kPressDown);
     Part& stream = juicer.part(kStream);
     stream.rest();
     stream.setScale(1, 0);
@@ -532,6 +546,7 @@ void pressJuice(Station& juicer, float seconds) {
 }
 
 void emptyTank(Station& juicer) {
+    setPress(juicer, kPressUp);
     anim::rest(tankJuice(juicer));
     anim::restMachine(juicer);
 }
