@@ -464,6 +464,16 @@ void smallJugPour(Station& glass, float seconds, const SmallJug& small) {
                                      sequence(delay(holds), rotateBy(moves, -small.turn)))));
 }
 
+PartRow smallJugRow(const char* picture, Vec2 spout, Vec2 spoutOnJug, float side, const char* name) {
+    return {picture,
+            {.at = spout,
+             .anchor = {spoutOnJug.x / side, spoutOnJug.y / side},
+             .byAnchor = true,
+             .z = 0,
+             .hidden = true,
+             .name = name}};
+}
+
 PartStyle hangingStream(Vec2 spout, float tip, const char* name) {
     return {
         .at = spout, .anchor = {0.5f, 1}, .byAnchor = true, .z = -1, .rotation = -tip, .hidden = true, .name = name};

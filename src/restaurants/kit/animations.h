@@ -217,6 +217,9 @@ struct SmallJug {
     float juiceTo = 1;
 };
 void smallJugPour(Station& glass, float seconds, const SmallJug& jug);
+// The glass's row of that jug, named `name`: hidden until it pours, it stands with its spout, `spoutOnJug` on its
+// canvas of `side` points square, at `spout` on the glass.
+PartRow smallJugRow(const char* picture, engine::Vec2 spout, engine::Vec2 spoutOnJug, float side, const char* name);
 // A jug that keeps glasses full pours as a juice corner (juice_corner.h) does.
 // The style of a stream that hangs from a spout on a vessel's canvas, behind the vessel: it is turned back by the
 // vessel's tip, so that it falls straight while the vessel leans, and stays hidden until a pour shows it.

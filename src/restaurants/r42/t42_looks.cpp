@@ -291,13 +291,7 @@ constexpr anim::SmallJug kGlassPour{.jug = kGlassJug, .by = {0, 15}, .turn = -10
 const PartRows kGlassParts{
     {"T42_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T42_Glass3.png", {.tag = kJuiceLayer}},
-    {"T42_GlassJug.png",
-     {.at = kGlassSpout,
-      .anchor = {kSpoutOnJug.x / kJugSide, kSpoutOnJug.y / kJugSide},
-      .byAnchor = true,
-      .z = 0,
-      .hidden = true,
-      .name = kGlassJug}},
+    anim::smallJugRow("T42_GlassJug.png", kGlassSpout, kSpoutOnJug, kJugSide, kGlassJug),
 };
 
 void dressGlass(Station& glass) {

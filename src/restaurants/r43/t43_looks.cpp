@@ -427,13 +427,7 @@ constexpr anim::SmallJug kGlassPour{.jug = kGlassJug,
 const PartRows kGlassParts{
     {"T43_Glass2.png", {.tag = kJuiceLayer, .fills = true}},
     {"T43_Glass%d.png", 3, 4, {.tag = kOrangeLayer}},
-    {"T43_Glass5.png",
-     {.at = kGlassSpout,
-      .anchor = {kSpoutOnJug.x / kJugSide, kSpoutOnJug.y / kJugSide},
-      .byAnchor = true,
-      .z = 0,
-      .hidden = true,
-      .name = kGlassJug}},
+    anim::smallJugRow("T43_Glass5.png", kGlassSpout, kSpoutOnJug, kJugSide, kGlassJug),
 };
 
 void dressGlass(Station& glass) {
