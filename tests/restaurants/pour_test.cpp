@@ -153,8 +153,8 @@ TEST_P(Pours, ADrinkThatRisesInAGlassIsDrawnAlone) {
 }
 
 // A machine that fills its glasses without a jug, as a mixer that stops and fills them all at once, a juicer that
-// fills its own tank first or a mortar whose glasses come in full as it ends, or whose jug pours back into its own pot,
-// raises no liquid in them while it runs.
+// fills its own tank first, a mortar whose glasses come in full as it ends, one whose jug pours back into its own
+// pot or a coffee machine whose glasses come in full as its brew ends, raises no liquid in them while it runs.
 using MachinesWithoutAJug = Pours;
 
 TEST_P(MachinesWithoutAJug, RaiseNoLiquidUnpoured) {
@@ -162,7 +162,7 @@ TEST_P(MachinesWithoutAJug, RaiseNoLiquidUnpoured) {
     watchRisingLiquids(kitchen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, MachinesWithoutAJug, testing::Values(22, 28, 35, 44),
+INSTANTIATE_TEST_SUITE_P(Kitchens, MachinesWithoutAJug, testing::Values(22, 28, 35, 38, 39, 44),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 TEST_P(Pours, TheJugComesHome) {
@@ -217,8 +217,8 @@ TEST_P(HeldUnderTheTap, IsDrawnInFrontOfItsRow) {
     EXPECT_GT(held, 0) << "no glass was held up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kitchens, HeldUnderTheTap, testing::Values(38, 39),
-                         [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
+// No kitchen holds its glasses up under its tap now; one that does is listed here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HeldUnderTheTap);
 
 // The highest drawn point of what pours, the jug or the part of it that lifts, where its stream hangs from.
 float pourerTop(const Station& jug) {
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Kitchens, JugsBelowTheLedge,
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Kitchens, Pours,
-                         testing::Values(14, 18, 19, 21, 23, 26, 27, 29, 32, 33, 34, 36, 37, 38, 39, 40, 42, 43, 46),
+                         testing::Values(14, 18, 19, 21, 23, 26, 27, 29, 32, 33, 34, 36, 37, 40, 42, 43, 46),
                          [](const testing::TestParamInfo<int>& info) { return "r" + std::to_string(info.param); });
 
 }  // namespace

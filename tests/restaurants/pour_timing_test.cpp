@@ -72,7 +72,8 @@ const PourTiming kPours[] = {
     {.truck = 37, .jug = 4, .sound = kPour, .soundAfter = 0, .run = 3},
     {.truck = 38, .jug = 4, .sound = kPour, .soundAfter = 0, .run = 3},
     {.truck = 39, .jug = 10, .sound = kPour, .soundAfter = 0},
-    {.truck = 40, .jug = 31, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .bellPerGlass = true},
+    // It leans on as it pours into a glass of its own on its stand, from 0.2 s in.
+    {.truck = 40, .jug = 31, .sound = kPour, .soundAfter = 0.2, .bellPerGlass = true, .run = 3},
     {.truck = 42, .jug = 29, .sound = kPour, .soundAfter = 0, .rings = false, .run = 2},
     {.truck = 43, .jug = 25, .sound = kPour, .soundAfter = 0, .rings = false, .run = 2},
     {.truck = 44, .jug = 25, .sound = "MIXER RUN_TRUCK 7.mp3", .soundAfter = 0, .run = 2},

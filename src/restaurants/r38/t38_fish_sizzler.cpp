@@ -65,10 +65,10 @@ constexpr float kPlatePitch = 33;
 constexpr Vec2 kAvocadoAt{309, 326};
 constexpr Vec2 kMayoAt{270, 250};
 constexpr Vec2 kBBQTrayAt{305, 149};
-// The glasses stand in a steep diagonal left of the machine, clear of its foot and of the place under its tap where
-// each is held up in turn; the machine's bar stands on its top, under the ledge's lip. The front row stands by a point
-// of its pictures low enough to keep its feet on the worktop, and the coffee machine by one high enough to keep its top
-// in front of the ledge's lip. The fish pan is lifted with its stove.
+// The glasses stand in a steep diagonal down and left from the machine's tap, the back one in front of its tray; the
+// machine's bar stands on its top, under the ledge's lip. The front row stands by a point of its pictures low enough to
+// keep its feet on the worktop, and the coffee machine by one high enough to keep its top in front of the ledge's lip.
+// The fish pan is lifted with its stove.
 constexpr Vec2 kCoffeeMachineStand{0.5, 0.9};
 constexpr Vec2 kRawBBQStand{0.5, 0.26};
 constexpr Vec2 kGrillStand{0.5, 0.34};
@@ -226,8 +226,8 @@ void T38_FishSizzler::setupPlayArea() {
     if (isUnlocked(kFrenchFries)) setupBigFryer();
 }
 
-// The machine brews by itself into every empty glass, and again whenever a glass is served; a tap on any glass serves
-// the first that is full, and coffee is never thrown away.
+// The machine brews by itself, and again whenever a glass is served; as a brew ends every empty glass comes in full
+// where it stands. A tap on any glass serves the first that is full, and coffee is never thrown away.
 void T38_FishSizzler::setupCoffee() {
     addScenery("T38_CoffeeTop.png", kCoffeeTopAt, kWorktopZ);
     add(JuiceCorner{
@@ -235,7 +235,7 @@ void T38_FishSizzler::setupCoffee() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeMachine,
-                .slots = {{{78, 276}, 7, 1.f}, {{60, 220}, 8, 0.98f}, {{42, 164}, 9, 0.97f}},
+                .slots = {{{153, 276}, 7, 1.f}, {{119, 220}, 8, 0.98f}, {{84, 164}, 9, 0.97f}},
                 .look = {.picture = "T38_CoffeeGlass1.png", .parts = kCoffeeGlassParts},
                 .dishes = {{kCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -252,7 +252,7 @@ void T38_FishSizzler::setupCoffee() {
                 .gives = {.layer = kCoffeeLayer, .entrance = kCoffeeUp},
                 .onStart = brewCoffee,
             },
-        .spout = kCoffeeTap,
+        .ownPath = true,
     });
 }
 

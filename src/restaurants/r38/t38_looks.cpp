@@ -164,10 +164,10 @@ void addRoom(Kitchen& kitchen) {
 }
 
 void dressCoffeeMachine(Station& machine) {
-    machine.addEmitter("RE_KQ2T38_CoffeePour.plist", {.tag = kBrewing, .at = kCoffeeTap.at, .z = 1});
+    machine.addEmitter("RE_KQ2T38_CoffeePour.plist", {.tag = kBrewing, .at = kCoffeeTap, .z = 1});
 }
 
-// The machine hums while it brews, and coffee runs from its tap the whole time; the kit holds each glass up under it.
+// The machine hums while it brews, and coffee runs from its tap the whole time.
 void brewCoffee(Station& machine, float seconds) {
     anim::hum(machine, {1.01f, 0.99f});
     anim::emitFor(machine, kBrewing, 0, seconds);

@@ -30,14 +30,14 @@ static_assert(clearOfFoundationTags({kCoffeeLayer, kCakeLayer, kRiceLayer, kBBQL
 
 // The rice drops on in two heaps 0.05 s apart, the BBQ slides on at a slant a moment after the tap, the fish slides on
 // from higher and more turned, straight after a tenth of a second, the avocado drops in slices and the mayonnaise
-// squirts with a wiggle. A coffee rises in its glass and pops up 30 points and back in a tenth of a second as the brew
-// ends, full size in 0.02 s.
+// squirts with a wiggle. As the brew ends a coffee grows in its glass from nothing in 0.02 s, and its cream springs
+// straight up 30 points in 0.05 s and straight back down in as long.
 inline constexpr Entrance kRiceIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
 inline constexpr Entrance kSlantIn{.from = {0, 30}, .rotation = 30, .seconds = 0.15f, .wait = 0.05f};
 inline constexpr Entrance kFishIn{.from = {0, 60}, .rotation = 40, .seconds = 0.15f, .stagger = 0.03f, .turnFor = 0.1f};
 inline constexpr Entrance kSlicesIn{.from = {0, 50}, .seconds = 0.1f, .stagger = 0.05f};
 inline constexpr Entrance kSquirtIn = rockingHop(40);
-inline constexpr Entrance kCoffeeUp = popsUp(30, 0.1f, 0.02f);
+inline constexpr Entrance kCoffeeUp{.scale = {0, 0}, .seconds = 0.05f, .growFor = 0.02f, .rise = 30, .fallFor = 0.05f};
 // A baked cake rises straight up 30 points in 0.08 s as it swells from nothing in 0.03 s, and comes straight back down
 // in 0.06 s, each piece 0.05 s after the one before.
 inline constexpr Entrance kCakeIn{
@@ -54,9 +54,8 @@ inline constexpr engine::Vec2 kPastryTopAt{1018, 190};
 // Coffee: the machine brews into every empty glass.
 void dressCoffeeMachine(Station& machine);
 void brewCoffee(Station& machine, float seconds);
-// Its tap stays put, and each glass is held up under it in turn.
-inline constexpr Spout kCoffeeTap{
-    .at = {65, 90}, .tip = 0, .stream = "T38_CoffeeStream.png", .clearance = 6, .staysPut = true};
+// Where coffee runs from its tap.
+inline constexpr engine::Vec2 kCoffeeTap{65, 90};
 extern const PartRows kCoffeeGlassParts;
 
 // Cake: the oven glows while it bakes.

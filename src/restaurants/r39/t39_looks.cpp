@@ -502,7 +502,7 @@ void fillTank(Station& maker, float seconds) {
 
 }  // namespace
 
-// The machine hums while it brews; the kit holds each glass up under its tap.
+// The machine hums while it brews.
 void brew(Station& maker, float seconds) {
     maker.run(anim::vibrate());
     fillTank(maker, seconds);
@@ -513,9 +513,22 @@ void restCoffeeMaker(Station& maker) {
     anim::rest(maker.parts(kLampLit));
 }
 
+// The coffee grows about a point low in its glass, left of its middle.
+constexpr Vec2 kCoffeeGrowsFrom{0.35f, 0.15f};
+
 const PartRows kGlassParts{
-    {"T39_Glass2.png", {.tag = kCoffeeLayer, .fills = true}},
-    {"T39_Glass3.png", {.tag = kCoffeeLayer}},
+    {"T39_Glass2.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom, .fills = true}},
+    {"T39_Glass3.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom}},
 };
+
+void coffeeArrives(Station& glass) {
+    constexpr Vec2 kTall{1, 1.2f};
+    for (Part* coffee : glass.parts(kCoffeeLayer)) {
+        coffee->restart();
+        coffee->setScale(0);
+        coffee->run(sequence(scaleTo(0.15f, kTall.x, kTall.y), scaleTo(0.1f, 1)));
+    }
+    kSquashesTall(glass);
+}
 
 }  // namespace r39

@@ -85,12 +85,13 @@ void fry(Station& fryer, float seconds);
 void burnFries(Station& fryer, float seconds);
 extern const PartRows kSausagePlateParts;
 
-// Coffee: the machine brews, and each free glass in turn is held up under its tap.
+// Coffee: the machine brews, and every free glass comes in full where it stands as the brew ends.
 extern const PartRows kCoffeeMakerParts;
 void brew(Station& maker, float seconds);
 void restCoffeeMaker(Station& maker);
-inline constexpr Spout kCoffeeTap{
-    .at = {28, 48}, .tip = 0, .stream = "T39_CoffeeStream.png", .clearance = 6, .staysPut = true};
 extern const PartRows kGlassParts;
+// A glass that the brew has filled squashes tall, wide and back, as its coffee grows from nothing to a tenth and a
+// fifth taller than its size in 0.15 s and settles to its size in 0.1 s.
+void coffeeArrives(Station& glass);
 
 }  // namespace r39

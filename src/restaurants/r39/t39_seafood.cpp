@@ -154,8 +154,8 @@ void T39_SeaFood::setupPlayArea() {
     markWaitingPlaces();
 }
 
-// The machine brews by itself for every free glass, each held up under its tap in turn; it has as many glasses as its
-// level. A tap on any glass serves the first that is full, and coffee is never thrown away.
+// The machine brews by itself, and as each brew ends every free glass comes in full where it stands; it has as many
+// glasses as its level. A tap on any glass serves the first that is full, and coffee is never thrown away.
 void T39_SeaFood::setupCoffee() {
     add(JuiceCorner{
         .glasses =
@@ -172,16 +172,16 @@ void T39_SeaFood::setupCoffee() {
             {
                 .identity = kCoffeeMaker,
                 .item = kCoffeeMachine,
-                // At the back of the board, its top in front of the ledge and its tap clear of the back glass; its bar
-                // at its right, clear of the jug that fills its tank.
+                // At the back of the board, its top in front of the ledge; its bar at its right, clear of the jug that
+                // fills its tank.
                 .slot = {.at = {948, 342}, .z = 5, .scale = 0.76f, .bar = Vec2{1016, 352}},
                 .look = {.picture = "T39_CoffeeMaker1.png", .parts = kCoffeeMakerParts},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer},
+                .gives = {.layer = kCoffeeLayer, .onArrive = coffeeArrives},
                 .onStart = brew,
                 .onFinish = restCoffeeMaker,
             },
-        .spout = kCoffeeTap,
+        .ownPath = true,
     });
 }
 

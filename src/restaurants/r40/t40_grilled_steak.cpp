@@ -1,5 +1,7 @@
 #include "restaurants/r40/t40_grilled_steak.h"
 
+#include <memory>
+
 #include "restaurants/kit/animations.h"
 #include "restaurants/r40/t40_cfg.h"
 #include "restaurants/r40/t40_looks.h"
@@ -314,14 +316,16 @@ void T40_GrilledSteak::setupSandwich() {
     }
 }
 
-// The jug pours into each empty glass on a timer of its own; a tap on any glass serves the first full one.
+// The jug pours into a glass of its own beside it while each empty glass of the row fills on a timer of its own, and
+// each comes in full as its timer ends; a tap on any glass serves the first full one.
 void T40_GrilledSteak::setupCherryJuice() {
+    auto pour = std::make_shared<JugPour>();
     add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                // Each glass's timer stands small below its right side, off the juice as it rises.
+                // Each glass's timer stands small below its right side.
                 .slots = {{{904, 248}, 8, 1, Vec2{934, 190}, kGlassTimerScale},
                           {{964, 248}, 7, 1, Vec2{994, 190}, kGlassTimerScale},
                           {{1024, 248}, 6, 1, Vec2{1054, 190}, kGlassTimerScale}},
@@ -329,19 +333,21 @@ void T40_GrilledSteak::setupCherryJuice() {
                 .dishes = {{kCherryJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
             },
-        .jug =
-            {
-                .identity = kJug,
-                .item = kJuiceJug,
-                .slot = {{999, 344}, 5},
-                .look = {.picture = "T40_Jug1.png", .dress = dressJug},
-                .startsBy = StartsBy::Itself,
-                .timerPerSlot = true,
-                .gives = {.layer = kJuiceLayer, .onArrive = kFilledGlassSquash},
-                .onStart = tipJug,
-                .onFinish = restJug,
-            },
-        .spout = kJugSpout,
+        .jug = {
+            .identity = kJug,
+            .item = kJuiceJug,
+            // The stand's top, where the jug rests, is the jug's place; its glass stands below it.
+            .slot = {{999, 314}, 5},
+            .look = {.picture = "T40_JuiceStand.png", .dress = dressJugStand},
+            .startsBy = StartsBy::Itself,
+            .timerPerSlot = true,
+            .gives = {.layer = kJuiceLayer,
+                      .entrance = kJuiceIn,
+                      .onArrive = [pour](Station& glass) { pour->glassFull(glass); }},
+            .onStart = [pour](Station& stand, float seconds) { pour->start(stand, seconds); },
+            .onFinish = [pour](Station& stand) { pour->finish(stand); },
+        },
         .soundTiming = kFromTheFirstGlass,
+        .ownPath = true,
     });
 }

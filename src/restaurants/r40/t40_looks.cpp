@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "widgets/screen.h"
 
@@ -383,25 +384,70 @@ void restToaster(Station& toaster) {
     }
 }
 
+// The juice, froth and shine grow about a point low and left of the glass's middle.
+constexpr Vec2 kJuiceGrowsFrom{0.35f, 0.25f};
+
 const PartRows kGlassParts{
-    {"T40_Glass2.png", {.tag = kJuiceLayer, .name = kJuice, .fills = true}},
-    {"T40_Glass3.png", {.tag = kJuiceLayer, .z = 2}},
+    {"T40_Glass2.png", {.tag = kJuiceLayer, .anchor = kJuiceGrowsFrom, .name = kJuice, .fills = true}},
+    {"T40_Glass3.png", {.tag = kJuiceLayer, .anchor = kJuiceGrowsFrom, .z = 2}},
     {"T40_Glass%d.png", 4, 9, {.tag = kGlassToppingLayer, .z = 2, .hidden = true, .name = kGlassTopping}},
-    {"T40_Glass10.png", {.tag = kJuiceLayer, .z = 3}},
+    {"T40_Glass10.png", {.tag = kJuiceLayer, .anchor = kJuiceGrowsFrom, .z = 3}},
 };
+
+namespace {
 
 const Hook kFilledGlassSquash =
     anim::withParts(anim::settleInTurn(kGlassSquashStagger, kGlassSquashSeconds), kGlassTopping, kGlassToppingIn);
 
+// Where the stream leaves the jug, on its canvas, upright.
+constexpr Vec2 kSpout{3, 92};
+constexpr anim::TiltPour kJugLeans{.to = {40, -14}, .tip = -40, .tipBy = -15, .comesBack = false};
+constexpr float kPourEdge = 0.2f;
+constexpr float kRockSeconds = 1;
+constexpr Vec2 kRockLift{0, 4};
+constexpr float kRockTurn = 3;
+constexpr float kWayHome = 0.1f;
+// On the stand's canvas: the jug rests at the top, a little smaller than whole, and its own glass stands below it,
+// smaller than those of the row and behind them, in the gap between the two on the right.
+constexpr const char* kJug = "Jug";
+constexpr Vec2 kJugHome{40, 100};
+constexpr float kJugScale = 0.8f;
+constexpr const char* kFillingGlass = "FillingGlass";
+constexpr Vec2 kFillingGlassAt{35, 38};
+constexpr float kFillingGlassScale = 0.9f;
+// On every frame the stream's top stands at the jug's spout, however the jug leans.
+Action followSpout(const Station& stand, const Part& jug) {
+    return forever(tween(1, [&stand, &jug](Node& stream, float) {
+        stream.setPosition(stand.toWorld().inverse().apply(jug.toWorld().apply(kSpout)));
+    }));
+}
+
+// A stream that shows until the run ends.
+constexpr float kUntilTheEnd = 1e6f;
+
+}  // namespace
+
 // The cherries and the ice in the jug jitter from the moment it stands: at once and every half second after, each sets
 // off for a new place up to two whole points from its own and a turn of up to two whole degrees, and gets there in
 // half a second. Bubbles rise through the juice all the while, inside it.
-void dressJug(Station& jug) {
+void dressJugStand(Station& stand) {
     constexpr float kStirSeconds = 0.5f;
     constexpr int kStirReach = 2;
     constexpr Vec2 kBubblesFrom{0, -20};
-    Part& juice = jug.addPart("T40_JuiceInJug.png", {.name = kJugJuice});
-    decor::addParticles(decor::window(juice, "T40_JuiceInJug.png", juice.size().center(), 1),
+    // The glass, its juice and its shine, all hidden until the jug pours.
+    constexpr PartStyle kInGlass{
+        .at = kFillingGlassAt, .byAnchor = true, .scale = kFillingGlassScale, .hidden = true, .name = kFillingGlass};
+    stand.addPart("T40_Glass1.png", kInGlass);
+    PartStyle juice = kInGlass;
+    juice.fills = true;
+    stand.addPart("T40_Glass2.png", juice);
+    stand.addPart("T40_Glass10.png", kInGlass);
+    stand.addPart("T40_JuiceStream.png",
+                  {.anchor = {0.5f, 1}, .byAnchor = true, .z = 2, .hidden = true, .name = kStreamPart});
+    Part& jug =
+        stand.addPart("T40_Jug1.png", {.at = kJugHome, .byAnchor = true, .z = 3, .scale = kJugScale, .name = kJug});
+    Part& inJug = jug.addPart("T40_JuiceInJug.png", {.name = kJugJuice});
+    decor::addParticles(decor::window(inJug, "T40_JuiceInJug.png", inJug.size().center(), 1),
                         "KQ2T19_JuiceJugBubble_Prtcl.plist", kBubblesFrom);
     const Parts pieces =
         jug.addParts("T40_Jug%d.png", 2, 8, {.tag = kTagRunningLayer, .name = decor::kFloatingPart, .idles = true});
@@ -414,16 +460,55 @@ void dressJug(Station& jug) {
     }
 }
 
-// The juice in the jug swells 15 % taller in 0.2 s as the jug tips to pour, and is as it was once the jug is home.
-void tipJug(Station& jug, float) {
+void JugPour::start(Station& stand, float seconds) {
+    stand_ = &stand;
+    leftFrom_.reset();
+    const float pouring = std::max(seconds - 2 * kPourEdge, 0.f);
+    Part& jug = stand.part(kJug);
+    jug.rest();
+    jug.run(anim::tiltPour(kJugHome, seconds - kPourEdge, kJugLeans));
     Part& juice = jug.part(kJugJuice);
     juice.rest();
-    juice.run(scaleTo(0.2f, 1, 1.15f));
+    juice.run(scaleTo(kPourEdge, 1, 1.15f));
+    Fill* inGlass = nullptr;
+    for (Part* part : stand.parts(kFillingGlass)) {
+        part->restart();
+        if (auto* fill = dynamic_cast<Fill*>(part)) inGlass = fill;
+    }
+    anim::rise({inGlass}, pouring, kPourEdge);
+    Part& stream = stand.part(kStreamPart);
+    stream.rest();
+    stream.run(followSpout(stand, jug));
+    stream.run(anim::streamInto(*inGlass, kPourEdge, kUntilTheEnd));
 }
 
-void restJug(Station& jug) {
+void JugPour::glassFull(Station& glass) {
+    kFilledGlassSquash(glass);
+    if (!stand_) return;
+    Part& jug = stand_->part(kJug);
+    const auto& row = glass.group().stations();
+    if (std::ranges::none_of(row, [](const Station* other) { return other->getIsBusy(); })) {
+        leftFrom_ = {jug.position(), jug.rotation()};
+        return;
+    }
+    if (jug.isActing()) return;
+    const Vec2 low = kJugHome + kJugLeans.to + kJugLeans.by - kRockLift;
+    const float tip = kJugLeans.tip + kJugLeans.tipBy;
+    jug.setPosition(low);
+    jug.setRotation(tip);
+    jug.run(forever(together(moveTo(kRockSeconds, low + kRockLift), rotateTo(kRockSeconds, tip + kRockTurn)),
+                    together(moveTo(kRockSeconds, low), rotateTo(kRockSeconds, tip))));
+}
+
+// The kit has put the stand's parts at rest; the jug comes home from where it stood.
+void JugPour::finish(Station& stand) {
+    Part& jug = stand.part(kJug);
     jug.part(kJugJuice).rest();
-    anim::restMachine(jug);
+    if (!leftFrom_) return;
+    jug.setPosition(leftFrom_->first);
+    jug.setRotation(leftFrom_->second);
+    jug.run(together(moveTo(kWayHome, kJugHome), rotateTo(kWayHome, 0)));
+    leftFrom_.reset();
 }
 
 }  // namespace r40

@@ -1,22 +1,13 @@
 // How restaurant 40 looks and moves: its riverside grill, the parts of its stations and their animations.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "restaurants/kit/animations.h"
 #include "restaurants/kit/juice_corner.h"
 
 namespace r40 {
-
-// Where the jug pours from, as its picture has it.
-// It leans in from its place behind the row and fills the far glass first, behind the glasses still to fill.
-// The jug swings home from its last glass in half the time it takes to come over one. Once the first glass is full it
-// rocks over each glass still to fill, a second up by 4 points and 3 degrees back, a second down again.
-inline constexpr Spout kJugSpout{.at = {3, 92},
-                                 .tip = -90,
-                                 .stream = "T40_JuiceStream.png",
-                                 .clearance = 15,
-                                 .swingHome = 0.1f,
-                                 .farEndFirst = true,
-                                 .rock = {.seconds = 1, .lift = 4, .turn = 3}};
 
 enum Layer : int {
     kJuiceLayer = 1010,
@@ -107,12 +98,29 @@ void restToaster(Station& toaster);
 
 // Cherry juice
 extern const PartRows kGlassParts;
-// For onArrive: a glass that the jug has filled squashes tall first, with its juice and cherry, the glasses of the row
-// in turn.
-extern const Hook kFilledGlassSquash;
-// Cherries and ice float in the jug's juice all the while, each stirring every half second.
-void dressJug(Station& jug);
-void tipJug(Station& jug, float seconds);
-void restJug(Station& jug);
+// As a glass of the row is full its juice, froth and shine grow in it from nothing in 0.15 s, about a point low and
+// left of its middle.
+inline constexpr Entrance kJuiceIn{.scale = {0, 0}, .seconds = 0.15f};
+// The place where the jug and the glass it pours into stand, its machine: the jug rests at the top of it. Cherries and
+// ice float in the jug's juice all the while, each stirring every half second.
+void dressJugStand(Station& stand);
+
+// The jug pours where it stands, into a glass of its own that shows below it while it pours: in 0.2 s it goes right
+// and down from its place leaning to -40 degrees, and over the run less 0.4 s it leans 15 degrees more, its stream
+// hanging from its spout into the juice that rises in that glass. Its own juice swells 15 % taller as it tips. While
+// glasses of the row are still to fill once the first is full it rocks where it stands, up 4 points and 3 degrees back
+// over a second and down again over the next; as the last is full it comes home upright in a tenth of a second.
+class JugPour {
+public:
+    void start(Station& stand, float seconds);
+    // For each glass of the row as it is full: it squashes, the glasses of the row in turn, and its toppings drop in.
+    void glassFull(Station& glass);
+    void finish(Station& stand);
+
+private:
+    Station* stand_ = nullptr;
+    // Where the jug stood as the last glass was full, to come home from.
+    std::optional<std::pair<engine::Vec2, float>> leftFrom_;
+};
 
 }  // namespace r40
