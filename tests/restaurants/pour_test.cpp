@@ -178,48 +178,6 @@ TEST_P(Pours, TheJugComesHome) {
     }
 }
 
-// A glass that is held up under a tap that stays put is drawn in front of every glass of its row that it rises over,
-// from the first pour of the shift on.
-class HeldUnderTheTap : public testing::TestWithParam<int> {
-protected:
-    playtest::Session session;
-};
-
-TEST_P(HeldUnderTheTap, IsDrawnInFrontOfItsRow) {
-    const int truck = GetParam();
-    playtest::launch();
-    playtest::reach(truck, shippedLevelCount(truck));
-    playtest::upgradeKitchen(truck);
-    playtest::openShift(truck, shippedLevelCount(truck), 1);
-    int held = 0;
-    for (double time = 0; time < kWatchSeconds; time += kStep) {
-        playtest::wait(kStep);
-        for (const auto& group : playtest::kitchen().groups()) {
-            if (group->kind() != StationKind::Container) continue;
-            for (const Station* glass : group->stations()) {
-                if (!playtest::isOnShow(*glass) || glass->position().distanceTo(glass->slot().at) < 1) continue;
-                ++held;
-                for (const Station* other : group->stations()) {
-                    if (other == glass || !playtest::isOnShow(*other)) continue;
-                    const Rect a = pour_rule::drawnBox(*glass);
-                    const Rect b = pour_rule::drawnBox(*other);
-                    const bool overlap =
-                        a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
-                    EXPECT_TRUE(!overlap || glass->z() > other->z())
-                        << "at " << time << " s " << glass->pictureName() << " at " << glass->position().x << ", "
-                        << glass->position().y << " is drawn behind the one at " << other->position().x << ", "
-                        << other->position().y;
-                }
-            }
-        }
-        if (HasFailure()) return;
-    }
-    EXPECT_GT(held, 0) << "no glass was held up";
-}
-
-// No kitchen holds its glasses up under its tap now; one that does is listed here.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HeldUnderTheTap);
-
 // The highest drawn point of what pours, the jug or the part of it that lifts, where its stream hangs from.
 float pourerTop(const Station& jug) {
     float top = 0;

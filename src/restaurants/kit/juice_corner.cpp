@@ -18,8 +18,6 @@ namespace {
 
 // The stream ends this share of the liquid's height below the top edge of its surface, in the liquid.
 constexpr float kSurfaceDepth = 0.08f;
-// Above the parts of a machine whose tap stays put.
-constexpr int kInFrontOfTheTap = 20;
 
 // How a node stands with its pivot at `at`, turned and scaled so, in its parent's space.
 Affine placed(const Node& node, Vec2 at, float degrees, float scale) {
@@ -162,50 +160,12 @@ std::vector<Station*> pouringOrder(const Station& machine, const Spout& spout, c
     return order;
 }
 
-// A tap that stays put: each glass in turn is held up under it, the middle of its liquid's brim under the spout, fills
-// there and goes home. Returns when its stream first shows.
-float fillUnderTap(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& order, float wait,
-                   float seconds) {
-    const Pourer tap = pourerOf(machine, spout);
-    const Affine atRest = placed(tap.node, tap.home, 0, tap.scale);
-    const Vec2 spoutPoint = atRest.apply(spout.at);
-    const float swing = swingSeconds(spout, seconds, order.size());
-    const float glasses = static_cast<float>(order.size());
-    const float hold = (seconds - 2 * swing * glasses) / glasses;
-
-    std::vector<Action> streams{delay(wait)};
-    float start = wait;
-    for (Station* glass : order) {
-        const Vec2 home = glass->slot().at;
-        const Mouth atHome = mouthOf(*glass, layer, tap.node);
-        const Vec2 under = home + spoutPoint - Vec2{0, spout.clearance} - atHome.brim;
-        const Mouth mouth =
-            mouthOf(*glass, placed(*glass, under, 0, glass->slot().scale), liquidOf(*glass, layer), tap.node);
-        // In front of the machine and of the rest of its row while it stands under the tap, as it may rise over the
-        // glass in front of it.
-        const int z = glass->slot().z;
-        int front = std::max(z, machine.z() + 1);
-        for (const Station* other : glass->group().stations()) front = std::max(front, other->slot().z + 1);
-        glass->run(sequence(delay(start),
-                            asItMoves(swing, moveTo(swing, under), [glass, front] { glass->setZ(front); }), delay(hold),
-                            moveTo(swing, home), call([glass, z] { glass->setZ(z); })));
-        streams.push_back(runStream(tap, spout, mouth, swing, hold, false));
-        streams.push_back(engine::hide());
-        streams.push_back(delay(swing));
-        anim::rise(glass->parts(layer), hold, start + swing);
-        start += 2 * swing + hold;
-    }
-    tap.stream().run(sequence(std::move(streams)));
-    return wait + swing;
-}
-
 // These glasses fill over `seconds` after `wait`: the jug pours into each in turn, the back row first. Returns when
 // its stream first shows, or nothing when it pours into none.
 std::optional<float> pourInTurn(Station& machine, const Spout& spout, int layer, const std::vector<Station*>& glasses,
                                 float wait, float seconds) {
     const std::vector<Station*> order = pouringOrder(machine, spout, glasses);
     if (order.empty()) return std::nullopt;
-    if (spout.staysPut) return fillUnderTap(machine, spout, layer, order, wait, seconds);
     const Pourer jug = pourerOf(machine, spout);
     const float rising = spout.rise.lift > 0 ? seconds * spout.rise.share : 0;
     const float risesAt = wait;
@@ -327,10 +287,7 @@ Machine pouringJug(StationGroup& glasses, JuiceCorner corner) {
     jug.look.dress = [dress = jug.look.dress, spout, queue](Station& station) {
         if (dress) dress(station);
         PartHolder& pourer = spout.part ? static_cast<PartHolder&>(station.part(spout.part)) : station;
-        PartStyle stream = anim::hangingStream(spout.at, spout.tip, kStreamPart);
-        // A tap that stays put pours in front of its own tray, into a glass held up in front of it.
-        if (spout.staysPut) stream.z = kInFrontOfTheTap;
-        pourer.addPart(spout.stream, stream);
+        pourer.addPart(spout.stream, anim::hangingStream(spout.at, spout.tip, kStreamPart));
         queue->jug = &station;
     };
     // A jug that sounds again for each start times its sound itself, by its soundAt and soundShare.

@@ -15,9 +15,6 @@
 // A jug whose glasses fill on timers of their own pours into the glasses whose timers start together in one pour, in
 // turn, each full by the end of its timer; a glass whose timer starts while the jug pours waits for the jug, and then
 // fills in the time that its timer has left.
-//
-// A machine whose tap stays put brings the glasses to it instead: each in turn comes under the tap, fills there, and
-// goes home full.
 #pragma once
 
 #include <algorithm>
@@ -62,9 +59,6 @@ struct Spout {
         float lift = 0;
         float share = 0;
     } rise;
-    // A tap that stays put, as a dispenser's or an espresso machine's: each glass in turn is held up under it, its
-    // liquid's brim `clearance` under the spout, fills there and goes home. The machine neither moves nor leans.
-    bool staysPut = false;
 };
 
 // When the jug's sound plays, if not for the whole run.
