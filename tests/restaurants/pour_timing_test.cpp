@@ -54,11 +54,11 @@ const PourTiming kPours[] = {
     {.truck = 18, .jug = 27, .sound = kPour, .soundAfter = 2.1, .overFirstGlass = 2.1},
     {.truck = 19, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
     {.truck = 22, .jug = 31, .sound = "MIXER RUN_TRUCK 7.mp3", .soundAfter = 0},
-    // 23 and 26 lean in over the first glass in 0.2 s and go on leaning as they pour, with their sound, for the run less
-    // 0.4 s.
+    // 23, 26 and 27 lean in over the first glass in 0.2 s and go on leaning as they pour, with their sound, for the run
+    // less 0.4 s.
     {.truck = 23, .jug = 22, .sound = kPour, .soundAfter = 0.2},
     {.truck = 26, .jug = 10, .sound = kPour, .soundAfter = 0.2},
-    {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
+    {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .run = 3},
     {.truck = 28, .jug = 29, .sound = kPour, .soundAfter = 0, .run = 3},
     {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .bellPerGlass = true, .run = 3},
     {.truck = 32, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},

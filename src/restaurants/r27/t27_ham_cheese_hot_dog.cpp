@@ -86,6 +86,21 @@ void T27_HamCheeseHotDog::setupPlayArea() {
     if (isUnlocked(kKiwi)) setupJelly();
 }
 
+namespace {
+
+// The jug leans in over the first glass beside it, 47 points right, to 35 degrees in 0.2 s, goes on 20 points up
+// leaning 10 degrees more over the run less 0.4 s, and comes back upright in 0.2 s: it stands that low, so that it
+// stays under the ledge.
+const FirstGlassPour kJuicePour{
+    .tilt = {.to = {67, -20}, .tip = 35, .by = {0, 10}, .tipBy = 10},
+    .spout = kJugSpout,
+    .stream = "T27_JuiceStream.png",
+    .glass = kGlasses,
+    .layer = kJuiceLayer,
+};
+
+}  // namespace
+
 // The jug pours by itself into every empty glass, and again after each serve; a tap on any glass serves the first
 // full one.
 void T27_HamCheeseHotDog::setupJuice() {
@@ -105,13 +120,22 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .identity = kJug,
                 .item = kDrinkJug,
                 .slot = {.at = {88, 318}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 258}},
-                .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
+                .look = {.picture = "T27_JuiceJug1.png",
+                         .dress =
+                             [](Station& jug) {
+                                 dressJug(jug);
+                                 anim::addFirstGlassStream(jug, kJuicePour);
+                             }},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
-                .onStart = calmJug,
+                .onStart =
+                    [](Station& jug, float seconds) {
+                        anim::firstGlassPour(kJuicePour)(jug, seconds);
+                        calmJug(jug, seconds);
+                    },
             },
-        .spout = kJugSpout,
         .soundTiming = kOverTheGlasses,
+        .ownPath = true,
     });
 }
 
