@@ -33,11 +33,11 @@ enum Identity : int {
 constexpr float kRing = 0.8f;
 constexpr float kOvenBarHeight = 34;
 
-// The jug leans in over the first glass, 10 points left, to -25 degrees in 0.2 s, goes on 10 points up leaning 15
-// degrees more over the run less 0.4 s, and comes back upright in 0.2 s: it stands beside that glass and under the
-// ledge, so that it comes no higher.
+// The jug leans in over the first glass, 10 points left and 18 up, to -25 degrees in 0.2 s, goes on 14 points up
+// leaning 15 degrees more over the run less 0.4 s, and comes back upright in 0.2 s. It stands beside that glass, as
+// near as its spout reaches over it, and rises as high as it can under the ledge.
 const FirstGlassPour kJuicePour{
-    .tilt = {.to = {-10, 0}, .tip = -25, .by = {0, 10}, .tipBy = -15},
+    .tilt = {.to = {-10, 18}, .tip = -25, .by = {0, 14}, .tipBy = -15},
     .spout = kJugSpout,
     .stream = "T23_JuiceStream.png",
     .glass = kGlasses,
