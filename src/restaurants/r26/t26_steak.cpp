@@ -39,11 +39,11 @@ constexpr Vec2 kGlassHint{10, 30};
 constexpr Vec2 kFridgeWaitHint{0, 5};
 constexpr float kRing = 0.8f;
 
-// The jug leans in over the first glass, beside it, 18 points left, to -40 degrees in 0.2 s, goes on 20 points up
-// leaning 10 degrees more over the run less 0.4 s, and comes back upright in 0.2 s: it stands that near the glass and
-// that low, so that it stays under the ledge.
+// The jug leans in over the first glass, beside it, 18 points left and 8 up, to -40 degrees in 0.2 s, goes on 20
+// points up leaning 10 degrees more over the run less 0.4 s, and comes back upright in 0.2 s. It stands as near the
+// glass as its spout reaches over it, and rises as high as it can under the ledge.
 const FirstGlassPour kJuicePour{
-    .tilt = {.to = {-18, 0}, .tip = -40, .by = {0, 20}, .tipBy = -10},
+    .tilt = {.to = {-18, 8}, .tip = -40, .by = {0, 20}, .tipBy = -10},
     .spout = kJugSpout,
     .stream = "T26_JuiceStream.png",
     .glass = kGlasses,
