@@ -88,11 +88,11 @@ void T27_HamCheeseHotDog::setupPlayArea() {
 
 namespace {
 
-// The jug leans in over the first glass beside it, 47 points right, to 35 degrees in 0.2 s, goes on 20 points up
-// leaning 10 degrees more over the run less 0.4 s, and comes back upright in 0.2 s: it stands that low, so that it
-// stays under the ledge.
+// The jug leans in over the first glass beside it, 67 points right and 30 down, to 35 degrees in 0.2 s, goes on 20
+// points up leaning 10 degrees more over the run less 0.4 s, and comes back upright in 0.2 s. Its spout starts just
+// over that glass's rim, and it rises no higher than the ledge lets it: the glass stands low for it.
 const FirstGlassPour kJuicePour{
-    .tilt = {.to = {67, -20}, .tip = 35, .by = {0, 10}, .tipBy = 10},
+    .tilt = {.to = {67, -30}, .tip = 35, .by = {0, 20}, .tipBy = 10},
     .spout = kJugSpout,
     .stream = "T27_JuiceStream.png",
     .glass = kGlasses,
