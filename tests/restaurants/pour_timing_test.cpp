@@ -32,7 +32,7 @@ struct PourTiming {
     const char* sound;
     double soundAfter;
     // How long after the run starts the jug stands leaning over its first glass, where its kitchen says; nothing for
-    // a tap that stays put or a part of the jug that pours.
+    // a tap that stays put, a part of the jug that pours or a jug that goes on moving as it pours.
     std::optional<double> overFirstGlass;
     bool rings = true;
     // Each glass keeps a timer of its own, which rings as the glass is full, where the jug keeps none.
@@ -56,9 +56,11 @@ const PourTiming kPours[] = {
     // It leans on as it pours into a glass of its own, from 0.2 s in.
     {.truck = 19, .jug = 4, .sound = kPour, .soundAfter = 0.2, .run = 3},
     {.truck = 22, .jug = 31, .sound = "MIXER RUN_TRUCK 7.mp3", .soundAfter = 0},
-    {.truck = 23, .jug = 22, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
-    {.truck = 26, .jug = 10, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
-    {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
+    // 23, 26 and 27 lean in over the first glass in 0.2 s and go on leaning as they pour, with their sound, for the run
+    // less 0.4 s.
+    {.truck = 23, .jug = 22, .sound = kPour, .soundAfter = 0.2},
+    {.truck = 26, .jug = 10, .sound = kPour, .soundAfter = 0.2},
+    {.truck = 27, .jug = 4, .sound = kPour, .soundAfter = 0.2, .run = 3},
     {.truck = 28, .jug = 29, .sound = kPour, .soundAfter = 0, .run = 3},
     // It pours into a cup of its own where it stands, from 0.2 s on.
     {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .bellPerGlass = true, .run = 3},

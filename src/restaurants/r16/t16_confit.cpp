@@ -130,7 +130,6 @@ void T16_Confit::setUpJuice() {
         .soundLoops = true,
         .soundAgainEvery = 5,
         .onStart = startJuicer,
-        .onPour = pourPunch,
         .onFinish = stopJuicer,
     });
 }

@@ -86,14 +86,13 @@ void stopJuicer(Station& juicer) {
     for (const char* part : {kStream, kFilling}) juicer.part(part).rest();
 }
 
-void pourPunch(Station& glass, float seconds) {
-    anim::fill(glass.part(kRising), {1, 0}, seconds);
-}
-
+// A glass stands empty while its timer runs and takes its punch as it is full: the punch pops up from nothing to 1.1 of
+// its size in 0.1 s and settles in 0.1 s more, and the garnish drops onto it from 30 points up, a piece every 0.05 s.
 void topUpPunch(Station& glass) {
     TapEffect(&glass);
     Part& punch = glass.part(kRising);
     const float own = punch.style().scale;
+    punch.setScale(0);
     punch.run(sequence(scaleTo(0.1f, 1.1f * own), scaleTo(0.1f, own)));
     anim::enter(glass.parts(kGarnish), {.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f});
 }

@@ -41,9 +41,8 @@ void addRoom(Kitchen& kitchen);
 void dressJuicer(Station& juicer);
 void startJuicer(Station& juicer, float seconds);
 void stopJuicer(Station& juicer);
-// The punch rises in the glass while its timer runs.
-void pourPunch(Station& glass, float seconds);
-// Full, it swells to 1.1 of its size and back in 0.2 s, and its garnish drops on from 30 points up 0.05 s later.
+// A glass stays empty while its timer runs; full, its punch pops up from nothing past its size and settles, and its
+// garnish drops on from 30 points up 0.05 s later.
 void topUpPunch(Station& glass);
 extern const PartRows kGlassParts;
 

@@ -33,6 +33,17 @@ enum Identity : int {
 constexpr float kRing = 0.8f;
 constexpr float kOvenBarHeight = 34;
 
+// The jug leans in over the first glass, 10 points left and 18 up, to -25 degrees in 0.2 s, goes on 14 points up
+// leaning 15 degrees more over the run less 0.4 s, and comes back upright in 0.2 s. It stands beside that glass, as
+// near as its spout reaches over it, and rises as high as it can under the ledge.
+const FirstGlassPour kJuicePour{
+    .tilt = {.to = {-10, 18}, .tip = -25, .by = {0, 14}, .tipBy = -15},
+    .spout = kJugSpout,
+    .stream = "T23_JuiceStream.png",
+    .glass = kGlasses,
+    .layer = kJuiceLayer,
+};
+
 KitchenStyle describeKitchen() {
     return {.truck = r23::kTruck,
             .tapOrder = {kGlasses, kRawPie, kStrawberryBowl, kFruitBowl, kBerryCreamBowl, kOvens, kPiePlates, kRawBread,
@@ -318,11 +329,17 @@ void T23_ChristmasPie::setupJuice() {
                 .identity = kJug,
                 .item = kJuicePot,
                 .slot = {.at = {1076, 287}, .z = 7, .scale = 0.75f, .bar = Vec2{1070, 180}},
-                .look = {.picture = "T23_Jug1.png", .dress = dressJug},
+                .look = {.picture = "T23_Jug1.png",
+                         .dress =
+                             [](Station& jug) {
+                                 dressJug(jug);
+                                 anim::addFirstGlassStream(jug, kJuicePour);
+                             }},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .onArrive = garnish},
+                .onStart = anim::firstGlassPour(kJuicePour),
             },
-        .spout = kJugSpout,
         .soundTiming = kOverTheGlasses,
+        .ownPath = true,
     });
 }

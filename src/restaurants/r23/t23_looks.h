@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/first_glass_pour.h"
 #include "restaurants/kit/juice_corner.h"
 
 namespace r23 {
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {7, 100}, .tip = -90, .stream = "T23_JuiceStream.png", .clearance = 3};
+// Where the jug's stream leaves it, as its picture has it.
+inline constexpr engine::Vec2 kJugSpout{7, 100};
 
 enum Layer : int {
     kJuiceLayer = 1010,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/first_glass_pour.h"
 #include "restaurants/kit/juice_corner.h"
 
 namespace r26 {
@@ -9,8 +10,8 @@ namespace r26 {
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {7, 100}, .tip = -90, .stream = "T26_JuiceStream.png", .clearance = 5};
+// Where the jug's stream leaves it, as its picture has it.
+inline constexpr engine::Vec2 kJugSpout{7, 100};
 
 enum Layer : int {
     kSteakLayer = 1026,

@@ -39,6 +39,17 @@ constexpr Vec2 kGlassHint{10, 30};
 constexpr Vec2 kFridgeWaitHint{0, 5};
 constexpr float kRing = 0.8f;
 
+// The jug leans in over the first glass, beside it, 18 points left and 8 up, to -40 degrees in 0.2 s, goes on 20
+// points up leaning 10 degrees more over the run less 0.4 s, and comes back upright in 0.2 s. It stands as near the
+// glass as its spout reaches over it, and rises as high as it can under the ledge.
+const FirstGlassPour kJuicePour{
+    .tilt = {.to = {-18, 8}, .tip = -40, .by = {0, 20}, .tipBy = -10},
+    .spout = kJugSpout,
+    .stream = "T26_JuiceStream.png",
+    .glass = kGlasses,
+    .layer = kJuiceLayer,
+};
+
 KitchenStyle describeKitchen() {
     return {.truck = r26::kTruck,
             .tapOrder = {kGlasses, kPastryPlates, kPastryFridge, kGrills, kCheeseBoard, kDipBowl, kRawSteak,
@@ -308,7 +319,7 @@ void T26_Steak::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuiceJug,
-                .slots = {{{896, 278}, 8}, {{948, 258}, 8}, {{1000, 238}, 8}},
+                .slots = {{{1000, 238}, 8}, {{948, 258}, 8}, {{896, 278}, 8}},
                 .look = {.picture = "T26_JuiceGlass1.png", .parts = kGlassParts},
                 .dishes = {{kOrangeJuice, {kJuiceLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
@@ -319,11 +330,17 @@ void T26_Steak::setupJuice() {
                 .identity = kJug,
                 .item = kJuiceJug,
                 .slot = {.at = {1064, 290}, .z = 9, .scale = 0.8f, .bar = Vec2{1070, 314}},
-                .look = {.picture = "T26_JuiceJug1.png", .dress = dressJug},
+                .look = {.picture = "T26_JuiceJug1.png",
+                         .dress =
+                             [](Station& jug) {
+                                 dressJug(jug);
+                                 anim::addFirstGlassStream(jug, kJuicePour);
+                             }},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
+                .onStart = anim::firstGlassPour(kJuicePour),
             },
-        .spout = kJugSpout,
         .soundTiming = kOverTheGlasses,
+        .ownPath = true,
     });
 }

@@ -86,6 +86,21 @@ void T27_HamCheeseHotDog::setupPlayArea() {
     if (isUnlocked(kKiwi)) setupJelly();
 }
 
+namespace {
+
+// The jug leans in over the first glass beside it, 67 points right and 30 down, to 35 degrees in 0.2 s, goes on 20
+// points up leaning 10 degrees more over the run less 0.4 s, and comes back upright in 0.2 s. Its spout starts just
+// over that glass's rim, and it rises no higher than the ledge lets it: the glass stands low for it.
+const FirstGlassPour kJuicePour{
+    .tilt = {.to = {67, -30}, .tip = 35, .by = {0, 20}, .tipBy = 10},
+    .spout = kJugSpout,
+    .stream = "T27_JuiceStream.png",
+    .glass = kGlasses,
+    .layer = kJuiceLayer,
+};
+
+}  // namespace
+
 // The jug pours by itself into every empty glass, and again after each serve; a tap on any glass serves the first
 // full one.
 void T27_HamCheeseHotDog::setupJuice() {
@@ -105,13 +120,22 @@ void T27_HamCheeseHotDog::setupJuice() {
                 .identity = kJug,
                 .item = kDrinkJug,
                 .slot = {.at = {88, 318}, .z = 7, .scale = 0.8f, .bar = Vec2{32, 258}},
-                .look = {.picture = "T27_JuiceJug1.png", .dress = dressJug},
+                .look = {.picture = "T27_JuiceJug1.png",
+                         .dress =
+                             [](Station& jug) {
+                                 dressJug(jug);
+                                 anim::addFirstGlassStream(jug, kJuicePour);
+                             }},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kJuiceLayer, .onArrive = kGarnishOnceFull},
-                .onStart = calmJug,
+                .onStart =
+                    [](Station& jug, float seconds) {
+                        anim::firstGlassPour(kJuicePour)(jug, seconds);
+                        calmJug(jug, seconds);
+                    },
             },
-        .spout = kJugSpout,
         .soundTiming = kOverTheGlasses,
+        .ownPath = true,
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/first_glass_pour.h"
 #include "restaurants/kit/juice_corner.h"
 
 namespace r27 {
@@ -11,9 +12,8 @@ inline const Hook kLandingSquash = anim::landingSquash(0.15f);
 // Ice cream lands quicker: the plate squashes tall in 0.1 s, then wide and back, 0.15 s each.
 inline const Hook kScoopSquash = anim::landingSquash(0.15f, true, engine::Ease::Linear, 0.1f);
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{
-    .at = {88, 109}, .tip = 90, .stream = "T27_JuiceStream.png", .clearance = 21, .farEndFirst = true};
+// Where the jug's stream leaves it, as its picture has it.
+inline constexpr engine::Vec2 kJugSpout{88, 109};
 
 enum Layer : int {
     kWaffleLayer = 1010,
