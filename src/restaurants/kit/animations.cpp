@@ -413,20 +413,23 @@ Action tiltPour(Vec2 from, float seconds, const TiltPour& tilt) {
     return sequence(std::move(steps));
 }
 
-Action streamInto(const Fill& liquid, float wait, float seconds) {
+Action streamInto(const Fill& liquid, float wait, float seconds, const StreamShape& shape) {
     // The stream ends this share of the liquid's depth under its surface.
     constexpr float kUnder = 0.08f;
-    const auto reach = [&liquid](Node& stream) {
+    const auto reach = [&liquid, shape, seconds](Node& stream, float done) {
+        const float elapsed = done * seconds;
+        const float out = shape.grows > 0 ? std::min(elapsed / shape.grows, 1.f) : 1;
+        const float onwards =
+            seconds > shape.grows ? std::max(elapsed - shape.grows, 0.f) / (seconds - shape.grows) : 1;
         const Rect full = liquid.toWorld().apply(liquid.frame().trimmed);
         const float surface = full.bottom() + full.size.height * std::max(liquid.level() - kUnder, 0.f);
         stream.setRotation(stream.parent() ? -stream.parent()->rotation() : 0);
-        stream.setScaleY(1);
+        stream.setScale(out * (1 + (shape.narrowsTo - 1) * onwards), 1);
         const Vec2 top = stream.toWorld(Vec2{stream.anchor().x * stream.width(), stream.height()});
         const float length = top.distanceTo(stream.toWorld(Vec2{stream.anchor().x * stream.width(), 0}));
-        stream.setScaleY(length > 0 ? std::max(top.y - surface, 0.f) / length : 0);
+        stream.setScaleY(length > 0 ? out * std::max(top.y - surface, 0.f) / length : 0);
     };
-    return sequence(delay(wait), engine::show(), tween(seconds, [reach](Node& stream, float) { reach(stream); }),
-                    engine::hide());
+    return sequence(delay(wait), engine::show(), tween(seconds, reach), engine::hide());
 }
 
 void smallJugPour(Station& glass, float seconds, const SmallJug& small) {

@@ -198,8 +198,13 @@ engine::Action tiltPour(engine::Vec2 from, float seconds, const TiltPour& tilt);
 // A stream that hangs from a spout into a liquid rising in a vessel (fill.h): it shows after `wait` for `seconds` and
 // then hides, and on every frame reaches from where its top stands then, however the spout moves, straight down into
 // the liquid's surface, turned back by its vessel's lean. Its picture hangs by its top middle, as `hangingStream`
-// places it.
-engine::Action streamInto(const Fill& liquid, float wait, float seconds);
+// places it. With a shape it grows out of the spout over `grows` seconds and narrows to `narrowsTo` of its width by
+// its end.
+struct StreamShape {
+    float grows = 0;
+    float narrowsTo = 1;
+};
+engine::Action streamInto(const Fill& liquid, float wait, float seconds, const StreamShape& shape = {});
 // A glass that a small jug of its own fills where it stands, over a run of `seconds`. The jug, the glass's part named
 // `jug`, shows at once, holds for a fifth of the run and then over three quarters of it goes on by `by`, turning `turn`
 // degrees, while the juice in it (its part named `juice`, if any) shrinks to `juiceTo` of its size; it goes as the run
