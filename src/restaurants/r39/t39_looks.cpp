@@ -521,12 +521,14 @@ const PartRows kGlassParts{
     {"T39_Glass3.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom}},
 };
 
+// It grows to its size and stays inside the glass: our coffee is drawn up to the brim, so an overshoot would carry it
+// and its foam over the rim.
 void coffeeArrives(Station& glass) {
-    constexpr Vec2 kTall{1, 1.2f};
+    constexpr float kGrows = 0.15f;
     for (Part* coffee : glass.parts(kCoffeeLayer)) {
         coffee->restart();
         coffee->setScale(0);
-        coffee->run(sequence(scaleTo(0.15f, kTall.x, kTall.y), scaleTo(0.1f, 1)));
+        coffee->run(scaleTo(kGrows, 1));
     }
     kSquashesTall(glass);
 }
