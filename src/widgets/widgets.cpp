@@ -26,6 +26,7 @@ const ButtonSkin& skinOf(const ButtonLook& look) {
 
 TextButton::TextButton(std::string_view text, const ButtonLook& look)
     : SC9Sprite(skinOf(look).picture, look.size),
+      layout_(look.layout),
       label_(addLabel(this, text, {},
                       {.font = kFontDisplay, .size = look.fontSize, .outline = {skinOf(look).outline, 2}, .z = 1})) {
     setIcon(look.icon ? look.icon : "");
@@ -49,6 +50,15 @@ void TextButton::resize(Size size) {
 
 // Icon and text are centred as one, a little above the middle because the button has a lip below.
 void TextButton::layOut() {
+    if (layout_) {
+        label_->fitInto(layout_->textBox);
+        label_->setPosition(centerOf(this, layout_->text));
+        if (icon_) {
+            icon_->setScale(layout_->iconScale);
+            icon_->setPosition(centerOf(this, layout_->icon));
+        }
+        return;
+    }
     constexpr float kMargin = 16;
     constexpr float kGap = 8;
     const Vec2 middle = centerOf(this, {0, 3});

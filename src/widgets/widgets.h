@@ -1,11 +1,22 @@
 // Makers of the small groups of pictures and labels that many screens show. They only draw; TapLayer makes them act.
 #pragma once
 
+#include <optional>
+
 #include "engine/gfx/progress.h"
 #include "widgets/labels.h"
 #include "widgets/sprites.h"
 
 enum class ButtonColor { Green, Red, Blue, Gray };
+
+// Where a screen places a button's text and icon itself: their middles as offsets from the button's middle, the
+// text's box and the icon's scale.
+struct ButtonLayout {
+    engine::Vec2 text;
+    engine::Size textBox;
+    engine::Vec2 icon;
+    float iconScale = 1;
+};
 
 struct ButtonLook {
     ButtonColor color = ButtonColor::Green;
@@ -13,6 +24,8 @@ struct ButtonLook {
     float fontSize = 40;
     // Stands left of the text: a price's coin or diamond, a video sign.
     const char* icon = nullptr;
+    // Without it the icon and the text are centred as one.
+    std::optional<ButtonLayout> layout;
 };
 
 class TextButton : public SC9Sprite {
@@ -30,6 +43,7 @@ public:
 private:
     void layOut();
 
+    std::optional<ButtonLayout> layout_;
     engine::Label* label_;
     MSSprite* icon_ = nullptr;
 };

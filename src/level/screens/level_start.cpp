@@ -29,6 +29,8 @@ namespace {
 
 constexpr Color kCaptionInk{94, 88, 8};
 constexpr TextLook kCaption{.size = 23, .box = {200, 28}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
+constexpr TextLook kBoosterCaption{
+    .size = 22, .box = {135, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
 const Tap kUnlessHinted{.delay = 0, .identity = 0, .whilePoppingIn = true};
 constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
 // Each booster slot's own place on the booster row, as the row is drawn.
@@ -148,7 +150,7 @@ LevelStart::Parts LevelStart::addGoals() {
 
 LevelStart::Parts LevelStart::addBoosters() {
     auto* row = panel({568, 204}, {374, 94}, "Sc9Pop_BG4.png");
-    auto* caption = label(phrase("Booster:"), {385, 269}, kCaption);
+    auto* caption = label(phrase("Booster:"), {398, 267}, kBoosterCaption);
     for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
         auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i, kLevelStartMarks));
         slot->setPosition(kSlotPlaces[i]);

@@ -79,7 +79,7 @@ void KQSecondChance::init() {
     auto* heading = title(offer_->title, {568, 467});
     auto* cross = closeButton({807, 465}, [this] { giveUp(); }, {.delay = 0.3f, .identity = kIdentityOther});
     std::vector<Step> steps{{0.1f, {back}}, {0.2f, {heading}}, {0.9f, {cross}}};
-    std::ranges::move(addPaidOffer(isSecondChanceWatchAdDone ? 568 : 456), std::back_inserter(steps));
+    std::ranges::move(addPaidOffer(isSecondChanceWatchAdDone), std::back_inserter(steps));
     if (!isSecondChanceWatchAdDone) std::ranges::move(addVideoOffer(), std::back_inserter(steps));
     CommonCDPanel::addTo(this);
 
@@ -88,15 +88,18 @@ void KQSecondChance::init() {
     lockThen(0.8f, [this] { CheckForhint(); });
 }
 
-std::vector<Popup::Step> KQSecondChance::addPaidOffer(float x) {
+// Beside the video offer the button stands a little left of the picture and words above it; alone, all stand in the
+// middle.
+std::vector<Popup::Step> KQSecondChance::addPaidOffer(bool alone) {
+    const float x = alone ? 568 : 468;
     const int booster = offer_->booster;
     auto* icon = picture(offer_->paid.picture, {x, 381});
-    auto* question = label(offer_->paid.question, {x, 312}, kQuestionLook);
-    auto* owned = label("", {x, 280}, {.size = 22, .box = {190, 28}, .color = kDarkInk});
+    auto* question = label(offer_->paid.question, {x, 312}, {.size = 40, .box = {170, 40}, .color = kDarkInk});
+    auto* owned = label("", {x, 282}, {.size = 30, .box = {160, 25}, .color = kDarkInk});
     keepText(owned, [booster] { return format("%s : %d", MultiLanguage("You Have"), getBoosterCount(booster)); });
 
     const bool owns = getBoosterCount(booster) > 0;
-    pay_ = button(owns ? phrase("OK") : std::to_string(kDiamondPrice), {x, 216},
+    pay_ = button(owns ? phrase("OK") : std::to_string(kDiamondPrice), {alone ? x : 456, 216},
                   {.size = {192, 76}, .icon = owns ? nullptr : "SCDiamond.png"}, [this] { pay(); },
                   {.delay = 0, .hold = 0.6f, .identity = kIdentityPay});
     return {{0.3f, {icon}}, {0.4f, {question, owned}}, {0.5f, {pay_}}};

@@ -18,7 +18,7 @@ protected:
     void init() override;
 
 private:
-    std::vector<Step> addPaidOffer(float x);
+    std::vector<Step> addPaidOffer(bool alone);
     std::vector<Step> addVideoOffer();
     void CheckForhint();
 

@@ -69,7 +69,7 @@ void KQTargetPopup::addRow(int entry, Vec2 position) {
     rows_.push_back({kind, icon});
 
     auto* text = addLabel(face_, goalText(kind, goalValue(kMainGoal)), position + Vec2{55, 0},
-                          {.size = 47, .box = {380, 56}, .color = kDarkInk, .align = HAlign::Left});
+                          {.size = 47, .box = {300, 47}, .color = kDarkInk, .align = HAlign::Left});
     text->setScale(0);
     text->run(sequence(delay(wait), scaleTo(0.4f, 1.2f), scaleTo(0.4f, 1)));
 }

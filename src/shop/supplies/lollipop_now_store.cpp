@@ -28,7 +28,10 @@ void KQLollipopNowStore::init() {
            {0.4f, {createFillBar()}},
            {0.5f, {createCapacityNote()}},
            {0.6f, {createFreePlaces()}},
-           {0.7f, {button(phrase("Collect"), {568, 181}, {.size = {207, 81}}, confirm, {.delay = 0.3f})}},
+           {0.7f,
+            {button(phrase("Collect"), {568, 181},
+                    {.size = {207, 81}, .layout = ButtonLayout{.text = {0, -2}, .textBox = {145, 47}}}, confirm,
+                    {.delay = 0.3f})}},
            {0.8f, {closeButton({772, 492})}}},
           {.buttonsTakeTapsPoppingIn = true});
 }

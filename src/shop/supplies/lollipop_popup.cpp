@@ -18,8 +18,11 @@ namespace {
 constexpr const char* kVideo = "LollipopSpeedUpMakingVideo";
 constexpr const char* kIcon = "LollipopYouhaveLollipop.png";
 constexpr const char* kProductionTimer = "production";
-constexpr Vec2 kButtonPlace{568, 188};
-constexpr Size kButtonSize{340, 86};
+constexpr Vec2 kButtonPlace{568, 183};
+constexpr Size kButtonSize{323, 86};
+// The count left of the middle and the lollipop near the right end.
+constexpr ButtonLayout kCollectLayout{
+    .text = {-25, -2}, .textBox = {210, 43}, .icon = {kButtonSize.width / 2 - 58, 0}, .iconScale = 0.85f};
 
 // The storage's scale shows one block of levels at a time.
 constexpr int kLevelsPerScale = 5;
@@ -93,7 +96,7 @@ std::vector<Popup::Step> KQLollipopPopup::createFreeLollipop() {
     auto* plate = addCountPlate(page, phrase("You Have :"));
 
     collectButton_ = addButton(page, format("%s %d", MultiLanguage("Collect"), kLollipopsPerBatch), kButtonPlace,
-                               {.size = kButtonSize, .icon = kIcon});
+                               {.size = kButtonSize, .fontSize = 43, .icon = kIcon, .layout = kCollectLayout});
     onTap(collectButton_, [this] { collectTapped(); },
           {.delay = 0, .hold = 0.5f, .identity = kHintFreeLollipop, .when = [] { return lollipopSecondsLeft() == 0; }});
     speedUpButton_ = addVideoButton(page, format(MultiLanguage("Speed up by %d hrs"), kLollipopSpeedUpHours),
