@@ -52,7 +52,6 @@ constexpr int kHintPayOnce = 1010;
 constexpr int kIdentityPay = 2010;
 constexpr int kIdentityOther = 0;
 constexpr const char* kVideo = "BTNWatchAd";
-constexpr TextLook kQuestionLook{.size = 24, .box = {205, 40}, .color = kDarkInk};
 
 int videosPerLevel() {
     return getUserBaseCountry() == 2 ? 1 : 3;
@@ -105,16 +104,17 @@ std::vector<Popup::Step> KQSecondChance::addPaidOffer(bool alone) {
     return {{0.3f, {icon}}, {0.4f, {question, owned}}, {0.5f, {pay_}}};
 }
 
+// Its picture and words stand a little left of its button.
 std::vector<Popup::Step> KQSecondChance::addVideoOffer() {
-    constexpr float x = 679;
-    auto* icon = picture(offer_->video.picture, {x, 381});
-    auto* question = label(offer_->video.question, {x, 312}, kQuestionLook);
-    auto* line = picture("SCBGCenterLIne.png", {568, 350});
-    auto* watch = button(phrase("Watch Video Ad"), {x, 216},
+    constexpr float x = 668;
+    auto* icon = picture(offer_->video.picture, {x, 375});
+    auto* question = label(offer_->video.question, {x, 312}, {.size = 20, .box = {170, 35}, .color = kDarkInk});
+    auto* line = picture("SCBGCenterLIne.png", {568, 360});
+    auto* watch = button(phrase("Watch Video Ad"), {679, 216},
                          {.color = ButtonColor::Blue, .fontSize = 26, .icon = "LSAdPlay_AdIcon.png"},
                          [] { demoClass::showVideoAd(kVideo); }, {.identity = kIdentityOther});
     addLabel(watch, videosPerLevel() == 1 ? phrase("1 times per level") : phrase("3 times per level"),
-             {watch->width() / 2, -12}, {.size = 20, .box = {180, 25}, .color = kDarkInk});
+             {watch->width() / 2, -12}, {.size = 25, .box = {150, 25}, .color = kDarkInk});
     onVideoReward(kVideo, [this] { rewardVideo(); });
     return {{0.3f, {icon}}, {0.4f, {question, line}}, {0.6f, {watch}}};
 }
