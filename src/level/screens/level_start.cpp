@@ -28,7 +28,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kCaptionInk{94, 88, 8};
-constexpr TextLook kCaption{.size = 23, .box = {200, 28}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
+constexpr TextLook kCaption{.size = 25, .box = {100, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
 constexpr TextLook kBoosterCaption{
     .size = 22, .box = {135, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
 const Tap kUnlessHinted{.delay = 0, .identity = 0, .whilePoppingIn = true};
@@ -99,7 +99,7 @@ void LevelStart::KQCreatePopup() {
                               },
                               {.delay = 0.3f, .identity = 0});
     const Parts shifts = addShiftDisplay(content(), back);
-    auto* targets = label(phrase("Targets:"), {385, 394}, kCaption);
+    auto* targets = label(phrase("Targets:"), {390, 394}, kCaption);
     const Parts goals = addGoals();
     const Parts boosterRow = addBoosters();
     setBoosterRecom();
