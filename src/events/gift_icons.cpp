@@ -5,7 +5,8 @@
 
 using namespace engine;
 
-Node* addGiftIcon(Node* parent, Gift gift, Vec2 position, float side, const char* plateName) {
+Node* addGiftIcon(Node* parent, Gift gift, Vec2 position, float side, const char* plateName,
+                  const GiftCountLook& count) {
     auto* icon = parent->add();
     icon->setSize({side, side});
     icon->setAnchor({0.5f, 0.5f});
@@ -13,7 +14,8 @@ Node* addGiftIcon(Node* parent, Gift gift, Vec2 position, float side, const char
     AdjustScale1(createTPSprite(icon, DBGetGiftImage(gift.type), centerOf(icon)), side);
 
     auto* plate = createTPSprite(icon, plateName, {side / 2, 2});
-    addLabel(plate, giftCountText(gift), centerOf(plate), {.size = 20, .box = {42, 24}, .color = kInk, .bold = true});
+    addLabel(plate, giftCountText(gift), centerOf(plate),
+             {.size = 20, .box = count.box, .color = kInk, .bold = count.bold});
     plate->setScale(0.4f + side / 150);
     return icon;
 }

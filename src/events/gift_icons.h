@@ -4,9 +4,15 @@
 #include "events/gifts.h"
 #include "widgets/sprites.h"
 
+// How a gift's count is written on its plate.
+struct GiftCountLook {
+    engine::Size box{42, 24};
+    bool bold = true;
+};
+
 // The gift's picture in a square of `side` points, with its count on a plate at its foot.
 engine::Node* addGiftIcon(engine::Node* parent, Gift gift, engine::Vec2 position, float side,
-                          const char* plate = "DeliveryBE_GiftCounter.png");
+                          const char* plate = "DeliveryBE_GiftCounter.png", const GiftCountLook& count = {});
 
 // A row of gifts on a tag that grows out of `position`, stays `seconds` and goes. `anchor` is the point of the tag that
 // lies there. A parent shows one at a time.

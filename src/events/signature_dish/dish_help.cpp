@@ -25,7 +25,7 @@ void addSourceTile(Node* list, const IngredientSource& source, float x) {
     auto* tile = createTPSprite(list, "SDE_InfoPopupMenuBox.png", {x, list->height() / 2 + 4});
     const float middle = tile->width() / 2;
     auto* icon = createTPSprite(tile, GetEventIconImage(source.event), {middle, 276});
-    icon->setScale(0.85f);
+    icon->setScale(0.8f);
     if (source.event != kEventLevel && isEventActive(source.event, true)) {
         auto* live = createTPSprite(icon, "SDE_InfoPopupLiveTag.png", {icon->width() / 2, 8});
         addLabel(live, phrase("Live"), centerOf(live),

@@ -26,9 +26,10 @@ constexpr const char* kLeagueLines[] = {
 
 }  // namespace
 
-void RulesPopup::build(const char* heading, const char* pictures, std::span<const char* const> lines, float pitch,
-                       float lineSize, float lineWidth) {
-    panel({568, 303}, {444, 572});
+void RulesPopup::build(const char* heading, const char* pictures, std::span<const char* const> lines,
+                       const Frame& frame, float pitch, float lineSize, float lineWidth) {
+    constexpr float kPanelWidth = 444;
+    panel(frame.foot + Vec2{0, frame.height / 2}, {kPanelWidth, frame.height});
     const TitleBar ribbon = addTitleBar(content(), heading, {568, 575}, {}, kRulesTitleLook);
     ribbon.label->setPosition({ribbon.bar->width() / 2, kRulesTitleY});
     float y = 530 - pitch / 2;
@@ -57,11 +58,11 @@ void TRM_InfoPopup::openOver(Node* parent) {
 }
 
 void TRM_InfoPopup::init() {
-    build(phrase("Chef's Tournament"), "TRMChefInfo", kTournamentLines, 81, 25, 280);
+    build(phrase("Chef's Tournament"), "TRMChefInfo", kTournamentLines, {{568, 21}, 572}, 81, 25, 280);
 }
 
 void TRM_InfoPopup2::init() {
-    build(phrase("Chef's League"), "TRMLeagueInfo", kLeagueLines, 135, 30);
+    build(phrase("Chef's League"), "TRMLeagueInfo", kLeagueLines, {{568, 30}, 542}, 135, 30);
 }
 
 void TRM_LeagueScroll::init() {

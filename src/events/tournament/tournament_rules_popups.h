@@ -8,10 +8,15 @@
 // A title over illustrated lines, and Ok.
 class RulesPopup : public Popup {
 protected:
+    // The panel stands on `foot`, the middle of its lower edge.
+    struct Frame {
+        engine::Vec2 foot;
+        float height;
+    };
     // `pictures` begins the names of the boxes and of the lines' icons. A line is written at `lineSize` in a box
     // `lineWidth` wide, or as wide as its box leaves beside the icon when that is 0.
-    void build(const char* heading, const char* pictures, std::span<const char* const> lines, float pitch,
-               float lineSize, float lineWidth = 0);
+    void build(const char* heading, const char* pictures, std::span<const char* const> lines, const Frame& frame,
+               float pitch, float lineSize, float lineWidth = 0);
 };
 
 class TRM_InfoPopup : public RulesPopup {

@@ -26,9 +26,9 @@ void TRM_StartPopup::init() {
     addTournamentCountdown(board, {103, 415});
 
     auto* goal = createTPSprite(board, "TRMStartPopup_TargetDesc.png", {222, 160});
-    createTPSprite(goal, leagueGoalPicture(WhichTournamentReach), {40, goal->height() / 2});
-    addLabel(goal, leagueOf(WhichTournamentReach).goal, {76, goal->height() / 2},
-             {.box = {290, 62}, .color = kInk, .align = HAlign::Left});
+    createTPSprite(goal, leagueGoalPicture(WhichTournamentReach), {35, goal->height() / 2});
+    addLabel(goal, leagueOf(WhichTournamentReach).goal, {70, goal->height() / 2},
+             {.box = {270, 50}, .color = kInk, .align = HAlign::Left});
     button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50}, [this] { start(); },
            {.identity = kHintTournamentJoin});
     showAtOnce();

@@ -15,7 +15,7 @@ void DeleteCnfrm::init() {
         label(text, foot - engine::Vec2{0, 25}, {.font = kFontDisplay, .size = 28, .box = {width, 50}, .color = kInk});
     };
     captionUnder(picture("VB2_DeleteCnfrmCup.png", {459, 450}), phrase("Your game Progress"), 130);
-    picture("VB2_DeleteCnfrmarrow.png", {567, 455});
+    picture("VB2_DeleteCnfrmarrow.png", {567, 470});
     captionUnder(picture("VB2_DeleteCnfrmdustbin.png", {669, 450}), phrase("Permanently Delete"), 160);
     label(phrase("Are you sure you want to delete all your saved Data?"), {568, 315},
           {.font = kFontDisplay, .size = 28, .box = {405, 70}, .color = kInk});

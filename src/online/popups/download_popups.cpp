@@ -21,7 +21,7 @@ std::string sizeText(const char* caption, float megabytes) {
 void DownloadAsk::setSelectedWorld(int world) {
     const bool isEvent = world >= kEventTruck;
     const int truck = isEvent ? kEventTruck : world + 1;
-    const ButtonLook look{.size = {205, 88}, .fontSize = 28};
+    const ButtonLook look{.size = {198, 84}, .fontSize = 30};
     const TextLook sizeLook{.size = 25, .box = {190, 33}, .color = kInk};
 
     panel({568, 349}, {492, 356});

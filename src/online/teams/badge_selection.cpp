@@ -11,7 +11,7 @@ void FB_BadgeSelection::init() {
         createTPSprite(cell, teamBadgePicture(badge), centerOf(cell))->setScale(0.55f);
     };
     content()->add<ChoiceGrid>(
-        Vec2{568, 330}, Size{575, 379},
+        Vec2{569, 330}, Size{575, 379},
         GridLook{.count = kTeamBadgeCount, .columns = 6, .draw = drawBadge, .framed = false, .tick = Vec2{10, -25}},
         badge_, [this](int badge) { badge_ = badge; });
     button(phrase("Ok"), {568, 86}, kTeamButton, [this] {

@@ -60,7 +60,7 @@ void FB_FindTeam::AddData() {
 
 void FB_FindTeam::addResult(const TeamDetail& team) {
     Node* row = results_->addRow("FB_FT_Panel.png", [this, team] { openTeamDialog<FB_OTInfo>(this, team); });
-    addTeamBadge(row, team, {48, 43}, 0.45f);
+    addTeamBadge(row, team, {39, 43}, 0.4f);
     addPlayerText(row, teamName(team), {96, 43},
                   {.size = 28, .box = {230, 32}, .color = kTeamInk, .align = HAlign::Left});
     addStat(row, phrase("Members"), memberCountText(team), {365, 32}, {.captionSize = 25, .captionBox = {80, 25}});

@@ -1,5 +1,6 @@
 #include "online/teams/mail_box.h"
 
+#include "engine/scene/director.h"
 #include "online/data_save.h"
 #include "online/demo_class.h"
 #include "online/popups/waiting.h"
@@ -65,10 +66,15 @@ void FB_MailBox::AcceptPressed(const MailSTR& mail) {
     if (getHearts() >= kMaxHearts || hasUnlimitedHearts()) return showTeamMSG(this, phrase("Your heart is full"));
 
     const std::string accepted = mail.text + kHeartAcceptedMarker;
-    const auto shown = [this, mail, accepted] {
+    // The accepted gift stays on the list while its heart flies off, and leaves it 0.6 s after the tap; the box takes
+    // no tap until then, so that the gift cannot be accepted twice.
+    constexpr double kListedAfterTap = 0.6;
+    const double tapped = director().time();
+    const auto shown = [this, mail, accepted, tapped] {
         setHeartRequestText(mail.chatKey, accepted);
-        CheckMailBox();
         HeartAddEffect(list_, this, kCreditedBefore);
+        const double left = std::max(0.0, kListedAfterTap - (director().time() - tapped));
+        lockThen(static_cast<float>(left), [this] { CheckMailBox(); });
     };
     // A gift that was accepted on another profile is refused; reading the mail again takes it off the list.
     awaitServerEdit(this, {.operation = "AcceptHeart",

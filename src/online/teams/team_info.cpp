@@ -109,10 +109,19 @@ void FB_MTInfo::removeMemberFromTeam() {
 void FB_OTInfo::init() {
     frame(phrase("About"), 20, {630, 535});
     addHeading(content(), team_, {{351, 472}, 0.4f, {398, 482}, 25, 200, 460, 235, {777, 462}, 2});
-    addFact(content(), {phrase("Team Type:"), teamTypeText(isPublicTeam(team_))}, {300, 419}, 245, 21);
-    addFact(content(), {phrase("Team Score:"), std::to_string(teamScore(team_))}, {300, 393}, 245, 21);
-    addFact(content(), {phrase("Required Level:"), fieldText(team_, team_field::kRequiredLevel)}, {590, 419}, 245, 21);
-    addFact(content(), {phrase("Weekly Helps:"), fieldText(team_, team_field::kHelp)}, {590, 393}, 245, 21);
+    // Two columns of facts, each value starting where its caption's box ends.
+    const auto fact = [this](const Fact& fact, Vec2 left) {
+        constexpr float kCaptionWidth = 140;
+        constexpr float kSize = 27;
+        addLabel(content(), fact.caption, left,
+                 {.size = kSize, .box = {kCaptionWidth, kSize}, .color = kTeamPlum, .align = HAlign::Left});
+        addPlayerText(content(), fact.value, left + Vec2{kCaptionWidth, 0},
+                      {.size = kSize, .box = {95, kSize}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
+    };
+    fact({phrase("Team Type:"), teamTypeText(isPublicTeam(team_))}, {330, 426});
+    fact({phrase("Team Score:"), std::to_string(teamScore(team_))}, {330, 400});
+    fact({phrase("Required Level:"), fieldText(team_, team_field::kRequiredLevel)}, {650, 426});
+    fact({phrase("Weekly Helps:"), fieldText(team_, team_field::kHelp)}, {650, 400});
     auto* members = content()->add<TeamList>(Vec2{568, 248}, Size{586, 253});
     members->fill([&] { addMemberRows(*members, team_); });
     showJoinButton();

@@ -76,6 +76,7 @@ Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX,
     addRank(row, rank);
     addTeamBadge(row, team, {115, 43}, 0.45f);
     TextLook name = kRowName;
+    name.size = 30;
     name.box = {countX - 220, 62};  // A long name takes two lines.
     addPlayerText(row, teamName(team), {165, 43}, name);
     addStat(row, phrase("Members"), memberCountText(team), {countX, 32}, count);
