@@ -296,7 +296,7 @@ void T18_Kofta::setupKofta() {
 }
 
 // The jug pours into the first glass from beside it, and every free glass comes in full as it ends; a served glass
-// sends it again.
+// sends it again. Its bar stands on the tray under it, where neither the jug on its way nor a glass covers it.
 void T18_Kofta::setupTea() {
     addScenery("T18_TeaTray.png", {955, 244}, kWorktopZ);
     const StationGroup& glasses = add(JuiceCorner{
@@ -314,7 +314,7 @@ void T18_Kofta::setupTea() {
             {
                 .identity = kJug,
                 .item = kTeaJug,
-                .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
+                .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 169}},
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},
