@@ -244,13 +244,17 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(
-        kKoftaPans, kKoftaPan,
-        {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-         {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-         {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-        {.picture = "T18_KoftaPan1.png", .parts = kKoftaPanParts, .dress = dressKoftaPan(), .lock = kKoftaPanLock},
-        {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .onArrive = rollOnKoftas}, fryKofta, scorchKoftas));
+    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
+                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                                {.picture = "T18_KoftaPan1.png",
+                                 .parts = kKoftaPanParts,
+                                 .dress = dressKoftaPan(),
+                                 .anchor = kKoftaPanStand,
+                                 .lock = kKoftaPanLock},
+                                {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .onArrive = rollOnKoftas},
+                                fryKofta, scorchKoftas));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,
