@@ -421,6 +421,29 @@ std::vector<std::string> boxesOf(std::string_view picture, int digits) {
     return lines;
 }
 
+std::vector<std::string> overlapsOf(std::string_view picture, std::string_view other) {
+    std::vector<Rect> boxes;
+    std::vector<Rect> others;
+    for (const Node* node : nodesOnShow()) {
+        const std::string name = pictureOf(*node);
+        if (name == picture) boxes.push_back(node->worldBox());
+        if (name == other) others.push_back(node->worldBox());
+    }
+    std::vector<std::string> lines;
+    for (const Rect& box : boxes) {
+        for (const Rect& each : others) {
+            // Boxes that only touch along an edge share nothing that shows.
+            const float left = std::max(box.left(), each.left());
+            const float right = std::min(box.right(), each.right());
+            const float bottom = std::max(box.bottom(), each.bottom());
+            const float top = std::min(box.top(), each.top());
+            if (left < right && bottom < top) lines.push_back(format("%.0f %.0f %.0f %.0f", left, bottom, right, top));
+        }
+    }
+    if (lines.empty()) lines.emplace_back("apart");
+    return lines;
+}
+
 void shot(const std::string& path) {
     Window& window = session().window();
     window.draw();

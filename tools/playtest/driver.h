@@ -84,6 +84,9 @@ std::vector<std::string> turnsOf(std::string_view picture, int digits = 0);
 // Where on the screen each of them is drawn: left, bottom, right, top, to whole points or to that many digits after
 // the point.
 std::vector<std::string> boxesOf(std::string_view picture, int digits = 0);
+// Where the boxes of the visible sprites of the one picture meet those of the other, each shared box as `boxes`
+// prints it, or "apart" when none does: a bar that springs up over the jug it times shows on the frame it does.
+std::vector<std::string> overlapsOf(std::string_view picture, std::string_view other);
 // Where a node stands in its parent, its z, scale and turn: "X Y z=Z scale=S turn=T", to whole points or to that many
 // digits after the point (the scale to two at least), as `emitters`, `figures` and `piece` print them.
 std::string standing(const engine::Node& node, int digits);

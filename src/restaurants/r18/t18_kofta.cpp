@@ -244,13 +244,17 @@ void T18_Kofta::setupKofta() {
                    {kKoftaCombo, {kofta, cherry, cucumber, cream}}},
         .resetSound = "PICK 2_COMMON.mp3",
     });
-    auto& pans = add(fryingPans(
-        kKoftaPans, kKoftaPan,
-        {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
-         {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
-         {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
-        {.picture = "T18_KoftaPan1.png", .parts = kKoftaPanParts, .dress = dressKoftaPan(), .lock = kKoftaPanLock},
-        {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .onArrive = rollOnKoftas}, fryKofta, scorchKoftas));
+    auto& pans = add(fryingPans(kKoftaPans, kKoftaPan,
+                                {{.at = {842, 39}, .z = 1, .bar = Vec2{810, 99}},
+                                 {.at = {708, 39}, .z = 2, .bar = Vec2{675, 99}},
+                                 {.at = {575, 39}, .z = 3, .bar = Vec2{527, 99}}},
+                                {.picture = "T18_KoftaPan1.png",
+                                 .parts = kKoftaPanParts,
+                                 .dress = dressKoftaPan(),
+                                 .anchor = kKoftaPanStand,
+                                 .lock = kKoftaPanLock},
+                                {.onto = plates, .layer = kKoftaLayer, .sound = kSoundAdd, .onArrive = rollOnKoftas},
+                                fryKofta, scorchKoftas));
     add(Source{
         .identity = kKoftaSource,
         .item = kRawKofta,
@@ -296,7 +300,7 @@ void T18_Kofta::setupKofta() {
 }
 
 // The jug pours into the first glass from beside it, and every free glass comes in full as it ends; a served glass
-// sends it again.
+// sends it again. Its bar stands on the tray under it, where neither the jug on its way nor a glass covers it.
 void T18_Kofta::setupTea() {
     addScenery("T18_TeaTray.png", {955, 244}, kWorktopZ);
     const StationGroup& glasses = add(JuiceCorner{
@@ -314,7 +318,7 @@ void T18_Kofta::setupTea() {
             {
                 .identity = kJug,
                 .item = kTeaJug,
-                .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 298}},
+                .slot = {.at = {1027, 276}, .z = 9, .bar = Vec2{979, 169}},
                 .look = {.picture = "T18_TeaJug1.png", .dress = dressTeaJug},
                 .startsBy = StartsBy::Itself,
                 .gives = {.layer = kTeaLayer, .onArrive = bringInGlass},

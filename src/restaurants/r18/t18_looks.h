@@ -60,6 +60,9 @@ void dressGravyPot(Station& pot);
 // Its oil, a pattern of frames, shimmers from the start.
 Hook dressPan(const char* oil, float steamScale, int steamZ = EmitterStyle{}.z);
 Hook dressKoftaPan();
+// The front pans stand by a point 6 of their 90 points under their middles, so that their burners' feet meet the
+// screen's edge rather than run under it.
+inline constexpr engine::Vec2 kKoftaPanStand{0.5f, 39.0f / 90};
 // A pan that an upgrade brings leaves its burner on the counter, with a lock on it.
 extern const LockLook kKoftaPanLock;
 extern const LockLook kKebabPanLock;

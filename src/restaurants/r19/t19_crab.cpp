@@ -77,7 +77,8 @@ void T19_Crab::setupPlayArea() {
 constexpr float kBackGlassHeadroom = 20;
 
 // One pour fills every empty glass, and the jug pours again after each serve, even when no glass is empty; a tap on
-// any glass serves the first that is full.
+// any glass serves the first that is full. The jug's bar stands above its board beside the first glass: on the board
+// the jug would lean and rise over it.
 void T19_Crab::setupJuice() {
     addScenery("T19_JugStand.png", {1072, 69}, 10);
     Part& ownGlass = addOwnGlass(*this);
@@ -93,7 +94,7 @@ void T19_Crab::setupJuice() {
                     .onArrive = anim::landingSquash(0.15f, false)},
         .jug = {.identity = kJug,
                 .item = kJuiceJug,
-                .slot = {.at = {1072, 109}, .z = 11, .bar = Vec2{1074, 79}},
+                .slot = {.at = {1072, 109}, .z = 11, .bar = Vec2{1098, 211}},
                 .look = {.picture = "T19_JuiceJug1.png", .dress = dressJug},
                 .startsBy = StartsBy::Itself,
                 .runsWhenFull = true,

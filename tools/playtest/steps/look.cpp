@@ -96,6 +96,10 @@ const Steps kSteps{
      "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top; to whole "
      "points, or to that many digits after the point",
      [](const Words& w) { print(boxesOf(w[0], w.digits(1, "boxes"))); }},
+    {"overlap", "NAME OTHER",
+     "prints where the boxes of the visible sprites with the one picture meet those with the other, left, bottom, "
+     "right, top, or apart when none do",
+     [](const Words& w) { print(overlapsOf(w[0], w[1])); }},
     {"emitters", "FILE [DIGITS]",
      "prints where each shown emitter of that particle file stands in its parent, its z, scale and turn, and whether "
      "it emits; to whole points, or to that many digits after the point",
