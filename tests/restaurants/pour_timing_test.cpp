@@ -66,7 +66,8 @@ const PourTiming kPours[] = {
     {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .bellPerGlass = true, .run = 3},
     {.truck = 32, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
     {.truck = 33, .jug = 32, .sound = kPour, .soundAfter = 1.8, .overFirstGlass = 1.8},
-    {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
+    // The pot lifts off its stand to pour into a glass of its own there, and sounds from 0.2 s as its stream shows.
+    {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .run = 3},
     // The mortar pounds where it stands, and the jugs pour where they stand into glasses of their own, the sound
     // lasting the run; the glasses come in full as it ends.
     {.truck = 35, .jug = 26, .sound = "SOUP BOIL_TRUCK 13.mp3", .soundAfter = 0, .run = 4},
