@@ -146,12 +146,9 @@ constexpr int kPouringZ = 4;
 // The pot's way: in 0.2 s it lifts 40 points off its stand and as many to the left, leaning 25 degrees over the glass
 // (further left its foot would pass over the cupcake oven); it pours on, going by (10, 8) and leaning 10 degrees more,
 // until 0.2 s before the end, when it comes back upright. The glass pops up in 0.1 s as the pot lifts, and the tea
-// rises in it while the stream runs; the stream springs out in 0.05 s.
+// rises in it while the stream runs.
 constexpr anim::TiltPour kTeaPotPath{.to = {-40, 40}, .tip = 25, .by = {10, 8}, .tipBy = 10};
 constexpr float kGlassPops = 0.1f;
-constexpr float kStreamSprings = 0.05f;
-// The stream ends this share of the tea's height under its surface.
-constexpr float kInTheTea = 0.08f;
 
 // Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
 void dressTeaPot(Station& place) {
@@ -165,16 +162,6 @@ void dressTeaPot(Station& place) {
         "T34_PourGlass1.png", {.at = kPouringGlassAt, .byAnchor = true, .z = 3, .hidden = true, .name = kPouringGlass});
     glass.addPart("T34_PourGlass2.png", {.hidden = true, .name = kPouringTea, .fills = true});
 }
-
-namespace {
-
-// Where the tea's surface stands on the screen, a little under it where the stream ends.
-float streamEndOf(const Fill& tea) {
-    const Rect full = tea.toWorld().apply(tea.frame().trimmed);
-    return full.bottom() + std::max(tea.level() - kInTheTea, 0.f) * full.size.height;
-}
-
-}  // namespace
 
 void pourTea(Station& place, float seconds) {
     const float edge = kTeaPotPath.edge;
@@ -190,21 +177,8 @@ void pourTea(Station& place, float seconds) {
     auto& tea = static_cast<Fill&>(glass.part(kPouringTea));
     anim::rise({&tea}, pouring, edge);
 
-    // The stream hangs straight down from the beak however far the pot leans, and reaches the tea as it rises. It shows
-    // from the first frame that it has grown out of the beak.
-    Part& stream = pot.part(kStreamPart);
-    stream.rest();
-    const float length = stream.height();
-    Action follow = tween(pouring, [&pot, &tea, length, pouring](Node& node, float done) {
-        node.setRotation(-pot.rotation());
-        const Vec2 beak = pot.toWorld(kBeak);
-        const float scale = pot.toWorld(kBeak + Vec2{0, 1}).distanceTo(beak);
-        const float springs = pouring > 0 ? std::min(done * pouring / kStreamSprings, 1.f) : 1;
-        const float reach = std::max(beak.y - streamEndOf(tea), 0.f) * springs;
-        node.setScale(1, reach / (length * scale));
-        node.setVisible(reach >= 1);
-    });
-    stream.run(sequence(delay(edge), std::move(follow), hide()));
+    // The stream hangs straight down from the beak however far the pot leans, and reaches the tea as it rises.
+    pot.part(kStreamPart).run(anim::streamInto(tea, edge, pouring));
 }
 
 void putAwayPouringGlass(Station& place) {
