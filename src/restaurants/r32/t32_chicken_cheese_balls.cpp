@@ -128,7 +128,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .identity = kCoffeeJugStation,
                 .item = kCoffeeJug,
-                .slot = {.at = {106, 331}, .z = 7, .scale = 0.65f, .bar = Vec2{80, 340}},
+                .slot = {.at = {106, 331}, .z = 4, .scale = 0.65f, .bar = Vec2{80, 340}},
                 .look = {.picture = "T32_CoffeeJug1.png",
                          .dress =
                              [](Station& jug) {
