@@ -44,6 +44,7 @@ const FirstGlassPour kCoffeePour{
     .stream = "T33_CoffeeStream.png",
     .glass = kCups,
     .layer = kCoffeeLayer,
+    .narrowsTo = 0.9f,
 };
 // The pastry plates stand larger than drawn, as wide as their worktop leaves room for three.
 constexpr float kPastryPlateScale = 1.1f;

@@ -146,9 +146,12 @@ constexpr int kPouringZ = 4;
 // The pot's way: in 0.2 s it lifts 40 points off its stand and as many to the left, leaning 25 degrees over the glass
 // (further left its foot would pass over the cupcake oven); it pours on, going by (10, 8) and leaning 10 degrees more,
 // until 0.2 s before the end, when it comes back upright. The glass pops up in 0.1 s as the pot lifts, and the tea
-// rises in it while the stream runs.
+// rises in it while the stream runs; the stream grows out of the beak in 0.05 s, narrows to 0.9 of its width as it
+// pours, and goes as long after the tea is full.
 constexpr anim::TiltPour kTeaPotPath{.to = {-40, 40}, .tip = 25, .by = {10, 8}, .tipBy = 10};
 constexpr float kGlassPops = 0.1f;
+constexpr float kStreamGrows = 0.05f;
+constexpr float kStreamNarrowsTo = 0.9f;
 
 // Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
 void dressTeaPot(Station& place) {
@@ -178,7 +181,9 @@ void pourTea(Station& place, float seconds) {
     anim::rise({&tea}, pouring, edge);
 
     // The stream hangs straight down from the beak however far the pot leans, and reaches the tea as it rises.
-    pot.part(kStreamPart).run(anim::streamInto(tea, edge, pouring));
+    pot.part(kStreamPart)
+        .run(anim::streamInto(tea, edge, pouring + kStreamGrows,
+                              {.grows = kStreamGrows, .narrowsTo = kStreamNarrowsTo}));
 }
 
 void putAwayPouringGlass(Station& place) {
