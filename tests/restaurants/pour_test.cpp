@@ -43,7 +43,7 @@ Liquid liquidOf(const Fill& fill) {
 }
 
 // The liquids that are rising now in vessels that a jug pours into: not those inside a machine of their own, unless
-// the machine pours them from a spout of its own into a glass it holds.
+// the machine, or a part of it that lifts to pour, pours them from a spout of its own into a glass it holds.
 std::vector<Liquid> risingLiquids(const Kitchen& kitchen) {
     std::vector<Liquid> rising;
     kitchen.playLayer().walk([&](Node& node) {
@@ -51,7 +51,7 @@ std::vector<Liquid> risingLiquids(const Kitchen& kitchen) {
         if (!fill || !playtest::isOnShow(*fill) || fill->level() < kLowest || fill->level() > kHighest) return;
         const auto* holder = node.ancestor<Station>();
         const bool machine = holder && holder->group().kind() == StationKind::Machine;
-        if (machine && holder->parts(kStreamPart).empty()) return;
+        if (machine && streamsOf(*holder).empty()) return;
         rising.push_back(liquidOf(*fill));
     });
     return rising;

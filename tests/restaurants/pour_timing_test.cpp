@@ -64,9 +64,12 @@ const PourTiming kPours[] = {
     {.truck = 28, .jug = 29, .sound = kPour, .soundAfter = 0, .run = 3},
     // It pours into a cup of its own where it stands, from 0.2 s on.
     {.truck = 29, .jug = 4, .sound = kPour, .soundAfter = 0.2, .bellPerGlass = true, .run = 3},
-    {.truck = 32, .jug = 4, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2},
-    {.truck = 33, .jug = 32, .sound = kPour, .soundAfter = 1.8, .overFirstGlass = 1.8},
-    {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .overFirstGlass = 0.2, .run = 3},
+    // It leans over its first glass in 0.2 s and pours on there, moving, sounding until it swings home.
+    {.truck = 32, .jug = 4, .sound = kPour, .soundAfter = 0.2, .run = 3},
+    // Shaken for 1.6 s, it swings over its first cup in 0.2 s and pours on there, moving, as it sounds.
+    {.truck = 33, .jug = 32, .sound = kPour, .soundAfter = 1.8, .run = 3},
+    // The pot lifts off its stand to pour into a glass of its own there, and sounds from 0.2 s as its stream shows.
+    {.truck = 34, .jug = 30, .sound = kPour, .soundAfter = 0.2, .run = 3},
     // The mortar pounds where it stands, and the jugs pour where they stand into glasses of their own, the sound
     // lasting the run; the glasses come in full as it ends.
     {.truck = 35, .jug = 26, .sound = "SOUP BOIL_TRUCK 13.mp3", .soundAfter = 0, .run = 4},

@@ -25,16 +25,19 @@ void addFirstGlassStream(Station& jug, const FirstGlassPour& pour) {
 
 TimedHook firstGlassPour(const FirstGlassPour& pour) {
     return [pour](Station& jug, float seconds) {
-        jug.run(tiltPour(jug.slot().at, seconds, pour.tilt));
+        const float after = pourWait(seconds, pour.tiltAfter);
+        seconds -= after;
+        Action tilt = tiltPour(jug.slot().at, seconds, pour.tilt);
+        jug.run(after > 0 ? sequence(delay(after), std::move(tilt)) : std::move(tilt));
         Station* glass = jug.kitchen().station(pour.glass);
         const float pouring = seconds - 2 * pour.wait;
         if (!glass || glass->isLocked() || !glass->isEmpty() || pouring <= 0) return;
         Fill* juice = juiceOf(*glass, pour.layer);
         if (!juice) return;
         jug.part(kStreamPart)
-            .run(streamInto(*juice, pour.wait, pouring + pour.streamGrows,
+            .run(streamInto(*juice, after + pour.wait, pouring + pour.streamGrows,
                             {.grows = pour.streamGrows, .narrowsTo = pour.narrowsTo}));
-        rise({juice}, pouring, pour.wait);
+        rise({juice}, pouring, after + pour.wait);
     };
 }
 

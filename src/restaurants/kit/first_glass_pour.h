@@ -10,6 +10,10 @@
 
 struct FirstGlassPour {
     anim::TiltPour tilt;
+    // The jug leans in only after this many seconds, which its own onStart fills (a pot shaken on its spot), and then
+    // over the rest of the run; a run too short to leave a pour of kShortestPour after them waits less, or not at all
+    // (pourWait).
+    float tiltAfter = 0;
     // Where the stream leaves the jug, on the jug's canvas, upright, and its picture. It hangs behind the jug.
     engine::Vec2 spout;
     const char* stream = nullptr;

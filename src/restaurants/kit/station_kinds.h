@@ -104,6 +104,10 @@ struct Entrance {
 
 inline constexpr Entrance kPopIn{.scale = {0, 0}, .seconds = 0.3f, .ease = engine::Ease::BackOut, .stagger = 0.03f};
 inline constexpr Entrance kDropIn{.from = {0, 30}, .seconds = 0.1f, .wait = 0.05f, .stagger = 0.05f};
+// A drink that comes into its glass from the floor up: over 0.15 s it grows up past its size, to 1.2 of it, and over
+// 0.1 s it settles back.
+inline constexpr Entrance kDrinkSpringsUp{
+    .scale = {1, 0}, .seconds = 0.25f, .growFor = 0.15f, .swell = 1.2f, .shrinkFor = 0.1f};
 // Food that springs up onto what holds it: it grows from nothing with a spring as it hops `height` points and rocks
 // to one side, to the other and back (`rock`), `seconds` in all, the parts `stagger` seconds apart.
 constexpr Entrance rockingHop(float height, float stagger = 0, engine::Vec2 rock = {-20, 20}, float seconds = 0.3f) {

@@ -35,6 +35,14 @@ constexpr int kLastPlace = 3;
 constexpr float kRing = 0.8f;
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
+// The jug pours into the first glass alone.
+const FirstGlassPour kCoffeePour{
+    .tilt = kOverTheFirstGlass,
+    .spout = kJugLip,
+    .stream = "T32_CoffeeStream.png",
+    .glass = kGlasses,
+    .layer = kCoffeeLayer,
+};
 
 KitchenStyle describeKitchen() {
     return {
@@ -97,21 +105,21 @@ void T32_ChickenCheeseBalls::setupPlayArea() {
     if (isUnlocked(kCheeseBall)) setupCheeseBall();
 }
 
-// The jug pours by itself into every empty glass, and again whenever a glass is emptied; a tap on any glass serves
-// the first full one, and a glass is never thrown away.
+// The jug pours by itself, and again whenever a glass is emptied, filling every empty glass as its run ends; a tap on
+// any glass serves the first full one, and a glass is never thrown away.
 void T32_ChickenCheeseBalls::setupRootsCoffee() {
     add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kCoffeeJug,
-                // One row before the jug, the glass unlocked last between the other two: over a glass further back
-                // the pouring jug would rise into the ledge.
-                .slots = {{{165, 277}, 6}, {{281, 276}, 5}, {{223, 277}, 4}},
+                // The back glass stands 16 points under its place, where its top would rise into the ledge as it pops
+                // up tall.
+                .slots = {{{193, 277}, 6}, {{281, 276}, 5}, {{246, 323}, 4}},
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
-                // A glass that the jug has filled pops up from nothing, and its foam and root drop onto it from 50
+                // As the run ends every empty glass pops up from nothing, and its foam and root drop onto it from 50
                 // points up a fifth of a second later, in 0.15 s.
                 .onArrive =
                     anim::withPart(anim::landingPop(0.15f), kFoam, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f}),
@@ -120,13 +128,19 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .identity = kCoffeeJugStation,
                 .item = kCoffeeJug,
-                .slot = {.at = {106, 331}, .z = 7, .scale = 0.65f, .bar = Vec2{80, 340}},
-                .look = {.picture = "T32_CoffeeJug1.png", .dress = dressCoffeeJug},
+                .slot = {.at = {106, 331}, .z = 4, .scale = 0.65f, .bar = Vec2{80, 340}},
+                .look = {.picture = "T32_CoffeeJug1.png",
+                         .dress =
+                             [](Station& jug) {
+                                 dressCoffeeJug(jug);
+                                 anim::addFirstGlassStream(jug, kCoffeePour);
+                             }},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer},
+                .gives = {.layer = kCoffeeLayer, .entrance = kDrinkSpringsUp},
+                .onStart = anim::firstGlassPour(kCoffeePour),
             },
-        .spout = kJugSpout,
         .soundTiming = kOverTheGlasses,
+        .ownPath = true,
     });
 }
 

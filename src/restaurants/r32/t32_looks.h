@@ -3,15 +3,13 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/first_glass_pour.h"
 #include "restaurants/kit/juice_corner.h"
 
 namespace r32 {
 
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
-
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {85, 105}, .tip = 90, .stream = "T32_CoffeeStream.png", .clearance = 19};
 
 enum Layer : int {
     kCoffeeLayer = 1010,
@@ -53,8 +51,14 @@ inline constexpr engine::Vec2 kBallsTopAt{496, 236};
 inline constexpr engine::Vec2 kCurryTopAt{833, 236};
 inline constexpr engine::Vec2 kCakeTopAt{1020, 236};
 
-// Roots coffee: the jug tips over the glasses, which fill while it pours.
+// Roots coffee: the jug leans over the first glass and pours into it, if it is empty, while the coffee rises there; as
+// the run ends every empty glass comes in full, the coffee of the others springing up from the glass's floor. The jug
+// pours from its lip, here on its canvas, upright: in 0.2 s it goes 49 points to the right and 8 down, leaning 40
+// degrees, so that its lip stands over the first glass; it pours on there, 2 points up and 10 degrees more, until 0.2 s
+// before the end, when it comes back upright.
 void dressCoffeeJug(Station& jug);
+inline constexpr engine::Vec2 kJugLip{85, 105};
+inline constexpr anim::TiltPour kOverTheFirstGlass{.to = {49, -8}, .tip = 40, .by = {0, 2}, .tipBy = 10};
 extern const PartRows kGlassParts;
 
 // Fenugreek cake: the oven glows and its door light pulses while the cake bakes.

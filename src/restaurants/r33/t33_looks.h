@@ -2,16 +2,13 @@
 #pragma once
 
 #include "restaurants/kit/animations.h"
+#include "restaurants/kit/first_glass_pour.h"
 #include "restaurants/kit/juice_corner.h"
 
 namespace r33 {
 
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
-
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{
-    .at = {100, 69}, .tip = 90, .stream = "T33_CoffeeStream.png", .clearance = 3, .farEndFirst = true};
 
 enum Layer : int {
     kCoffeeLayer = 1010,
@@ -58,11 +55,17 @@ inline constexpr engine::Vec2 kRollTopAt{935, 236};
 // The dish whose places hold the baked kuboos.
 inline constexpr engine::Vec2 kKuboosDishAt{690, 190};
 
-// Coffee: the jug is shaken, swings over the cups and pours; the coffee rises in them.
+// Coffee: the jug is shaken on its spot, swings over the first cup and pours into it while the coffee rises there, if
+// it is empty; as the run ends every empty cup comes in full.
 void dressJug(Station& jug);
 void shakeJug(Station& jug, float seconds);
 // How long the jug is shaken before it pours.
 inline constexpr float kJugShakeSeconds = 1.6f;
+// Where the cezve pours from, on its canvas, upright. After the shake it swings in 0.2 s 60 points to the right and 3
+// down, leaning 25 degrees, so that its lip stands over the first cup; it pours on there, 2 points up and 10 degrees
+// more, until 0.2 s before the end, when it comes back upright.
+inline constexpr engine::Vec2 kJugLip{100, 69};
+inline constexpr anim::TiltPour kOverTheFirstCup{.to = {60, -3}, .tip = 25, .by = {0, 2}, .tipBy = 10};
 // What drops onto a full cup: the crema onto the coffee, and a cube of lokum onto the saucer.
 inline constexpr const char* kGarnish = "Garnish";
 extern const PartRows kCupParts;

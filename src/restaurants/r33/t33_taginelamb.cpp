@@ -36,6 +36,16 @@ constexpr int kPastrySeat = 0;
 constexpr float kRing = 0.8f;
 constexpr float kSmallRing = 0.7f;
 constexpr int kWorktopZ = 1;
+// The cezve pours into the first cup alone, once it has been shaken.
+const FirstGlassPour kCoffeePour{
+    .tilt = kOverTheFirstCup,
+    .tiltAfter = kJugShakeSeconds,
+    .spout = kJugLip,
+    .stream = "T33_CoffeeStream.png",
+    .glass = kCups,
+    .layer = kCoffeeLayer,
+    .narrowsTo = 0.9f,
+};
 // The pastry plates stand larger than drawn, as wide as their worktop leaves room for three.
 constexpr float kPastryPlateScale = 1.1f;
 
@@ -120,7 +130,7 @@ void T33_Taginelamb::setupCoffee() {
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .serveSound = "PICK 4_COMMON.mp3",
-                // A cup that the jug has filled pops up from nothing, and its crema and lokum drop onto it together
+                // As the pour ends every empty cup pops up from nothing, and its crema and lokum drop onto it together
                 // from 50 points up a fifth of a second later, in 0.15 s.
                 .onArrive = anim::withParts(anim::landingPop(0.15f), kGarnish,
                                             {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f}),
@@ -130,14 +140,22 @@ void T33_Taginelamb::setupCoffee() {
                 .identity = kJug,
                 .item = kCoffeeJug,
                 .slot = {.at = {95, 325}, .z = 3, .scale = 0.7f, .bar = Vec2{115, 301}},
-                .look = {.picture = "T33_CoffeeJug1.png", .dress = dressJug},
+                .look = {.picture = "T33_CoffeeJug1.png",
+                         .dress =
+                             [](Station& jug) {
+                                 dressJug(jug);
+                                 anim::addFirstGlassStream(jug, kCoffeePour);
+                             }},
                 .startsBy = StartsBy::Itself,
-                .gives = {.layer = kCoffeeLayer},
-                .onStart = shakeJug,
+                .gives = {.layer = kCoffeeLayer, .entrance = kDrinkSpringsUp},
+                .onStart =
+                    [](Station& jug, float seconds) {
+                        shakeJug(jug, seconds);
+                        anim::firstGlassPour(kCoffeePour)(jug, seconds);
+                    },
             },
-        .spout = kJugSpout,
-        .pourAfterSeconds = kJugShakeSeconds,
         .soundTiming = {.wait = 1.8f, .shorter = 2},
+        .ownPath = true,
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "restaurants/kit/decor.h"
+#include "restaurants/kit/fill.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
 #include "widgets/screen.h"
@@ -129,10 +130,67 @@ void coolDown(Station& oven) {
     lit.run(sequence(delay(kLightsAfter), hide()));
 }
 
+// On the place's canvas: the stand, the pot on it, which stands by its middle at 0.75, and the small glass, which
+// stands on the stand while the pot pours into it. Its tea alone rises in it as the pot pours.
+constexpr Vec2 kStandAt{55, 20};
+constexpr Vec2 kPotAt{55, 60};
+constexpr float kPotScale = 0.75f;
+constexpr Vec2 kPouringGlassAt{54, 19};
+constexpr const char* kPot = "Pot";
+constexpr const char* kPouringGlass = "PouringGlass";
+constexpr const char* kPouringTea = "PouringTea";
+// The pot pours from the tip of its beak, here on its canvas, upright.
+constexpr Vec2 kBeak{81, 73};
+// While it pours the place goes behind the dates bowl, which the pot passes over.
+constexpr int kPouringZ = 4;
+// The pot's way: in 0.2 s it lifts 40 points off its stand and as many to the left, leaning 25 degrees over the glass
+// (further left its foot would pass over the cupcake oven); it pours on, going by (10, 8) and leaning 10 degrees more,
+// until 0.2 s before the end, when it comes back upright. The glass pops up in 0.1 s as the pot lifts, and the tea
+// rises in it while the stream runs; the stream grows out of the beak in 0.05 s, narrows to 0.9 of its width as it
+// pours, and goes as long after the tea is full.
+constexpr anim::TiltPour kTeaPotPath{.to = {-40, 40}, .tip = 25, .by = {10, 8}, .tipBy = 10};
+constexpr float kGlassPops = 0.1f;
+constexpr float kStreamGrows = 0.05f;
+constexpr float kStreamNarrowsTo = 0.9f;
+
 // Steam curls from the lid while the tea steeps, and goes along when the pot lifts to pour.
-void dressTeaPot(Station& pot) {
+void dressTeaPot(Station& place) {
+    place.addPart("T34_PotStand.png", {.at = kStandAt, .byAnchor = true, .z = 0});
+    Part& pot =
+        place.addPart("T34_TeaPot1.png", {.at = kPotAt, .byAnchor = true, .z = 2, .scale = kPotScale, .name = kPot});
     decor::loopFrames(pot.addPart("T34_PotSteam1.png", {.name = kSteam}), "T34_PotSteam%d.png", 1, kTeaFrames,
                       kLoopFrameSeconds);
+    pot.addPart("T34_TeaStream.png", anim::hangingStream(kBeak, 0, kStreamPart));
+    Part& glass = place.addPart(
+        "T34_PourGlass1.png", {.at = kPouringGlassAt, .byAnchor = true, .z = 3, .hidden = true, .name = kPouringGlass});
+    glass.addPart("T34_PourGlass2.png", {.hidden = true, .name = kPouringTea, .fills = true});
+}
+
+void pourTea(Station& place, float seconds) {
+    const float edge = kTeaPotPath.edge;
+    const float pouring = std::max(seconds - 2 * edge, 0.f);
+    Part& pot = place.part(kPot);
+    pot.run(anim::tiltPour(kPotAt, seconds, kTeaPotPath));
+    place.setZ(kPouringZ);
+
+    Part& glass = place.part(kPouringGlass);
+    glass.restart();
+    glass.setScale(0);
+    glass.run(scaleTo(kGlassPops, 1));
+    auto& tea = static_cast<Fill&>(glass.part(kPouringTea));
+    anim::rise({&tea}, pouring, edge);
+
+    // The stream hangs straight down from the beak however far the pot leans, and reaches the tea as it rises.
+    pot.part(kStreamPart)
+        .run(anim::streamInto(tea, edge, pouring + kStreamGrows,
+                              {.grows = kStreamGrows, .narrowsTo = kStreamNarrowsTo}));
+}
+
+void putAwayPouringGlass(Station& place) {
+    place.setZ(place.slot().z);
+    Part& glass = place.part(kPouringGlass);
+    glass.rest();
+    for (Part* part : glass.parts()) part->rest();
 }
 
 // The date in front of the glass grows about its own middle, which stands here on the cup's canvas.

@@ -9,9 +9,6 @@ namespace r34 {
 // A plate or glass squashes tall, then wide, as food lands on it, 0.15 s a step, unless it is moving already.
 inline const Hook kLandingSquash = anim::landingSquash(0.15f);
 
-// Where the jug pours from, as its picture has it.
-inline constexpr Spout kJugSpout{.at = {81, 73}, .tip = 90, .stream = "T34_TeaStream.png", .clearance = 2};
-
 enum Layer : int {
     kTeaLayer = 1010,
     kDatesLayer,
@@ -72,8 +69,13 @@ void bakeRolls(Station& oven, float seconds);
 void bakeCupcakes(Station& oven, float seconds);
 void coolDown(Station& oven);
 
-// Tea: the pot lifts and pours over the cups, which fill while it pours.
-void dressTeaPot(Station& pot);
+// Tea: the pot lifts off its stand and pours into a small glass of its own that stands on the stand meanwhile; the cups
+// come in full as the pour ends. The station is the place of the pot on its stand, which a tap on either starts, and
+// carries the pot, the stand and the glass as parts.
+inline constexpr engine::Vec2 kTeaPotPlaceAt{268, 67};
+void dressTeaPot(Station& place);
+void pourTea(Station& place, float seconds);
+void putAwayPouringGlass(Station& place);
 extern const PartRows kCupParts;
 
 // Zaatar rolls: milk poured over rice simmers into khir.

@@ -109,13 +109,12 @@ void T34_ZaatarRoll::setupPlayArea() {
 // tap leaves it without a bounce. Dates go only on tea.
 void T34_ZaatarRoll::setupTea() {
     addScenery("T34_TeaTop.png", kTeaTopAt, kWorktopZ);
-    addScenery("T34_PotStand.png", {268, 39}, 6);
     auto& cups = add(JuiceCorner{
         .glasses =
             {
                 .firstIdentity = kCups,
                 .capacityOf = kTeaPot,
-                .slots = {{{330, 175}, 8}, {{362, 250}, 7, 0.95f}, {{372, 300}, 6, 0.8f}},
+                .slots = {{{330, 175}, 8}, {{357, 258}, 7, 0.95f}, {{377, 337}, 6, 0.8f}},
                 .look = {.picture = "T34_TeaCup1.png", .parts = kCupParts},
                 .dishes = {{kArabicTea, {kTeaLayer}}, {kArabicTeaDates, {kTeaLayer, kDatesLayer}}},
                 .servesFirstReady = false,
@@ -126,13 +125,15 @@ void T34_ZaatarRoll::setupTea() {
             {
                 .identity = kTeaPotStation,
                 .item = kTeaPot,
-                .slot = {.at = {268, 79}, .z = 9, .scale = 0.75f, .bar = Vec2{332, 31}},
-                .look = {.picture = "T34_TeaPot1.png", .dress = dressTeaPot, .tapEffect = false},
+                .slot = {.at = kTeaPotPlaceAt, .z = 9, .bar = Vec2{332, 31}},
+                .look = {.picture = "T34_TeaPotPlace.png", .dress = dressTeaPot, .tapEffect = false},
                 .runsWhenFull = true,
                 .gives = {.layer = kTeaLayer, .sound = kSoundAdd, .entrance = kContentPop},
+                .onStart = pourTea,
+                .onFinish = putAwayPouringGlass,
             },
-        .spout = kJugSpout,
         .soundTiming = kFromTheFirstGlass,
+        .ownPath = true,
     });
     add(Topping{
         .identity = kDatesBowl,
@@ -290,7 +291,7 @@ void T34_ZaatarRoll::setupCupcake() {
     add(Topping{
         .identity = kStrawberryBowl,
         .item = kStrawberry,
-        .slot = {{244, 254}, 4},
+        .slot = {{244, 252}, 4},
         .look = {"T34_Strawberry1.png", {{"T34_Strawberry%d.png", 2, 7}}},
         .gives = {.onto = plates, .layer = kStrawberryLayer, .needs = cake, .sound = kSoundAdd, .entrance = kBerriesIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
