@@ -1,4 +1,4 @@
-// A jug with a path of its own (a juice corner's `ownPath`) that pours into the first glass of its row alone.
+// A juice corner's jug that pours into the first glass of its row alone.
 //
 // It leans in over that glass as `anim::tiltPour` has it, on every run. When that glass is empty as the run starts, a
 // stream hangs straight down from the spout into it from a moment into the run, and the juice rises there under it

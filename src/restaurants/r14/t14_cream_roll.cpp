@@ -130,7 +130,6 @@ void T14_CreamRoll::setupJuice() {
                 .gives = {.layer = kPunchLayer, .onArrive = garnish},
                 .onStart = pourPunch,
             },
-        .ownPath = true,
     });
 }
 

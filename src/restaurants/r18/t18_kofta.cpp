@@ -326,7 +326,6 @@ void T18_Kofta::setupTea() {
             },
         // It plays its sound itself, as its stream shows.
         .soundTiming = {.withStream = true},
-        .ownPath = true,
     });
     holdBackGlasses(glasses);
 }

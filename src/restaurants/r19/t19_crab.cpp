@@ -103,7 +103,6 @@ void T19_Crab::setupJuice() {
                 .onStart = [&ownGlass](Station& jug, float seconds) { pourJuice(jug, ownGlass, seconds); },
                 .onFinish = [&ownGlass](Station&) { emptyOwnGlass(ownGlass); }},
         .soundTiming = {.wait = 0.2f},
-        .ownPath = true,
     });
 }
 

@@ -340,6 +340,5 @@ void T23_ChristmasPie::setupJuice() {
                 .onStart = anim::firstGlassPour(kJuicePour),
             },
         .soundTiming = kOverTheGlasses,
-        .ownPath = true,
     });
 }

@@ -341,6 +341,5 @@ void T26_Steak::setupJuice() {
                 .onStart = anim::firstGlassPour(kJuicePour),
             },
         .soundTiming = kOverTheGlasses,
-        .ownPath = true,
     });
 }

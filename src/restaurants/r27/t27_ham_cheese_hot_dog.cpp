@@ -135,7 +135,6 @@ void T27_HamCheeseHotDog::setupJuice() {
                     },
             },
         .soundTiming = kOverTheGlasses,
-        .ownPath = true,
     });
 }
 

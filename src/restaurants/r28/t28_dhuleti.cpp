@@ -229,7 +229,6 @@ void T28_Dhuleti::setupThandai() {
                 .onStart = pourThandai,
                 .onFinish = restThandaiMaker,
             },
-        .ownPath = true,
     });
     add(Topping{
         .identity = kRoseBowl,

@@ -133,7 +133,6 @@ void T29_EasterBento::setupCoffee() {
                 .onFinish = machine.onFinish,
             },
         .soundTiming = kFromTheFirstGlass,
-        .ownPath = true,
     });
 }
 

@@ -140,7 +140,6 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .onStart = anim::firstGlassPour(kCoffeePour),
             },
         .soundTiming = kOverTheGlasses,
-        .ownPath = true,
     });
 }
 

@@ -155,7 +155,6 @@ void T33_Taginelamb::setupCoffee() {
                     },
             },
         .soundTiming = {.wait = 1.8f, .shorter = 2},
-        .ownPath = true,
     });
 }
 

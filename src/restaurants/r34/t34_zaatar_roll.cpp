@@ -133,7 +133,6 @@ void T34_ZaatarRoll::setupTea() {
                 .onFinish = putAwayPouringGlass,
             },
         .soundTiming = kFromTheFirstGlass,
-        .ownPath = true,
     });
     add(Topping{
         .identity = kDatesBowl,

@@ -198,7 +198,6 @@ void T35_OmletBbang::setupJuice() {
                 .onFinish = restMortar,
             },
         // The mortar pounds on its stand for the whole run and never pours: the glasses pop in full as it ends.
-        .ownPath = true,
     });
 }
 

@@ -143,7 +143,6 @@ void T36_MoonFill::setupMocktail() {
                 .onStart = pourMocktail,
             },
         // The jug pours into its own glass where it stands, and the glasses come in full as it is done.
-        .ownPath = true,
     });
 }
 

@@ -166,7 +166,6 @@ void T37_Salmon::setupJuice() {
                 .onFinish = leanBack,
             },
         // The jug leans where it stands, over its own glass, and the glasses come in full as it is done.
-        .ownPath = true,
     });
 }
 

@@ -252,7 +252,6 @@ void T38_FishSizzler::setupCoffee() {
                 .gives = {.layer = kCoffeeLayer, .entrance = kCoffeeUp},
                 .onStart = brewCoffee,
             },
-        .ownPath = true,
     });
 }
 

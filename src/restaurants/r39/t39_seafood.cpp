@@ -181,7 +181,6 @@ void T39_SeaFood::setupCoffee() {
                 .onStart = brew,
                 .onFinish = restCoffeeMaker,
             },
-        .ownPath = true,
     });
 }
 

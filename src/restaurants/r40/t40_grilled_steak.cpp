@@ -348,6 +348,5 @@ void T40_GrilledSteak::setupCherryJuice() {
             .onFinish = [pour](Station& stand) { pour->finish(stand); },
         },
         .soundTiming = kFromTheFirstGlass,
-        .ownPath = true,
     });
 }

@@ -338,6 +338,5 @@ void T42_BeanSoup::setupJuice() {
                 .soundFor = SoundFor::Start,
                 .onPour = fillGlass,
             },
-        .ownPath = true,
     });
 }

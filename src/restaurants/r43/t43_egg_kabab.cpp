@@ -380,7 +380,6 @@ void T43_EggKabab::setupDrink() {
                 .soundFor = SoundFor::Start,
                 .onPour = fillGlass,
             },
-        .ownPath = true,
     });
     add(Topping{
         .identity = kOrangeBowl,
