@@ -137,7 +137,7 @@ void KQCompleteScreen::CheckForhint() {
     if (runningShiftRules().doublingHintEveryShift || PlayedLevelCounter % 3 == 0) saveInt(kHintShownKey, 0);
     if (!firstTime(kHintShownKey) || !double_->isVisible()) return;
     Walkthrough::addTo(*this)->ShowHint(
-        {.position = double_->worldPosition() + Vec2{64, 0}, .dimScreen = false, .showRing = false});
+        {.position = double_->worldPosition() + Vec2{64, 10}, .dimScreen = false, .showRing = false});
 }
 
 void KQCompleteScreen::doubleCoins() {

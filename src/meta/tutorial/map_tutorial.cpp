@@ -143,7 +143,8 @@ void MapTutorial::followTarget() {
     secondsOutOfReach_ = 0;
     if (pointedAt_ && pointedAt_->distanceTo(at) < kTargetSlack) return;
     pointedAt_ = at;
-    hintOverlay_->ShowHint({.position = at + Vec2{0, step_->raise}, .scale = step_->scale, .body = step_->text});
+    hintOverlay_->ShowHint(
+        {.position = at + Vec2{0, step_->raise}, .scale = step_->scale, .body = step_->text, .showRing = step_->ring});
 }
 
 void MapTutorial::tapped() {

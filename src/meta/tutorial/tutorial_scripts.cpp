@@ -53,6 +53,12 @@ constexpr TutorialStep pointAbove(int identity, Vec2 scale, const char* text = "
     return step;
 }
 
+// The hand alone, with no ring round the node.
+constexpr TutorialStep handOnly(TutorialStep step) {
+    step.ring = false;
+    return step;
+}
+
 constexpr TutorialStep say(const char* text, Vec2 place = kBesideEvent) {
     return {Look::Say, kHintAnywhere, {1, 1}, text, place};
 }
@@ -134,7 +140,7 @@ std::vector<TutorialScript> featureTutorials() {
          "KQHappinessGoalBigIcon.png",
          {say(phrase("We want you to be happy and have fun in life!"), kScreenCenter),
           point(kHintHappinessButton, kRound), say(phrase("100 coins for each activity!"), {577, 440}),
-          point(kHintHappinessGoal, {0.8f, 0.8f})}},
+          handOnly(point(kHintHappinessGoal, {0.8f, 0.8f}))}},
         {kActivitySecondLevel, onShift(2, 1), {}, {point(kIdentityHintThumb, kThumb), kPlay}},
         {kActivityKeys,
          onShift(6, 2),

@@ -23,6 +23,8 @@ struct TutorialStep {
     engine::Vec2 place{};
     // How far above the middle of its node a pointing step points.
     float raise = 0;
+    // A pointing step rings its node as well as showing the hand on it.
+    bool ring = true;
 };
 
 struct TutorialScript {

@@ -1,5 +1,6 @@
 #include "shop/daily/daily_task_popup.h"
 
+#include <array>
 #include <memory>
 
 #include "online/demo_class.h"
@@ -33,8 +34,9 @@ void KQDailyChallange::init() {
 
     auto* back = panel({569, 297}, {923, 520});
     auto* heading = title(phrase("DAILY TASK"), {568, 531}, {500, 109});
+    constexpr std::array<Vec2, kDailyTaskSlots> kRowPlaces{{{434, 425}, {434, 288}, {434, 148}}};
     for (int slot = 0; slot < kDailyTaskSlots; ++slot) {
-        rows_[slot] = picture("KQ_DCTaskPanel.png", {438, 425.f - 138.f * static_cast<float>(slot)});
+        rows_[slot] = picture("KQ_DCTaskPanel.png", kRowPlaces[slot]);
         DailyChallengeSetInPopup(slot);
     }
     auto* giftBox = createGiftBox();

@@ -47,9 +47,9 @@ void RewardCeremony::init() {
     buttons_ = addChild(make<Node>(), kZButtons);
     buttons_->setVisible(false);
     constexpr Size kButton{264, 88};
-    shop_.onTap(addButton(buttons_, phrase("Claim"), {418, 90}, {.size = kButton}), [this] { shop_.ClaimReward(1); },
-                {.delay = 0});
-    shop_.addVideoButton(buttons_, phrase("2X Reward"), {718, 90},
+    shop_.onTap(addButton(buttons_, phrase("Claim"), {423.78f, 99.34f}, {.size = kButton}),
+                [this] { shop_.ClaimReward(1); }, {.delay = 0});
+    shop_.addVideoButton(buttons_, phrase("2X Reward"), {723.78f, 99.34f},
                          {.color = ButtonColor::Blue, .size = kButton, .fontSize = 34}, kDoublingVideo);
 }
 
