@@ -74,7 +74,7 @@ void MEvent_PAPopup::addOrders() {
     picture("MEventOrderBack.png", {198, 287});
     auto* header = picture("MEventOrderHeader.png", {198, 572});
     addLabel(header, phrase("Orders"), centerOf(header, {0, 3}),
-             {.font = kFontDisplay, .size = 45, .box = {220, 46}, .outline = {{168, 29, 78}, 2}});
+             {.font = kFontDisplay, .size = 45, .box = {220, 40}, .outline = {{168, 29, 78}, 2}});
     for (const float y : {367.f, 195.f}) picture("MEventOrderBottomLine.png", {198, y});
 
     for (int slot = 0; slot < kOrderSlots; ++slot) {
