@@ -29,7 +29,7 @@ void EventThumb::addSeparator() {
 void EventThumb::addCountdown() {
     auto* plate = createTPSprite(this, "AllEventListScrollTimer.png", {width() / 2, -10});
     auto* label = addLabel(plate, "", centerOf(plate),
-                           {.size = 21, .box = {plate->width() - 14, 25}, .outline = {{16, 123, 21}, 2}});
+                           {.size = 25, .box = {plate->width() - 10, 25}, .outline = {{16, 123, 21}, 2}});
     keepText(label, [kind = kind_] { return eventCountdownText(kind); });
 }
 
