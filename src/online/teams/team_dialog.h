@@ -10,6 +10,12 @@ inline constexpr engine::Color kTeamPlum{113, 41, 66};
 
 inline constexpr ButtonLook kTeamButton{.fontSize = 32};
 
+// How a dialog letters its title, and how far over the plate's middle the words stand.
+struct FrameTitle {
+    TextLook look = kTitleBarLook;
+    float rise = 20;
+};
+
 class TeamDialog : public Popup {
 public:
     // On these screens a button acts at once.
@@ -26,7 +32,7 @@ protected:
     void closeButton(engine::Vec2 position);
 
     // The panel, centred across and standing on `bottom`, with its title and cross.
-    void frame(std::string_view heading, float bottom, engine::Size size);
+    void frame(std::string_view heading, float bottom, engine::Size size, const FrameTitle& title = {});
 };
 
 // Opens a dialog over the screen that `opener` belongs to.
