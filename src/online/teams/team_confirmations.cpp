@@ -43,8 +43,8 @@ void FB_LTCnfrm::init() {
     frame(phrase("Leave Team"), 176, {472, 300});
     label(phrase("Are You Sure You Want To Leave Team?"), {568, 365},
           {.font = kFontDisplay, .box = {360, 84}, .color = kInk});
-    button(phrase("Yes"), {466, 253}, {.color = ButtonColor::Red, .fontSize = 32}, [this] { leave(); });
-    button(phrase("No"), {670, 253}, kTeamButton, [this] { close(); });
+    button(phrase("Yes"), {470, 253}, {.color = ButtonColor::Red, .fontSize = 32}, [this] { leave(); });
+    button(phrase("No"), {665, 253}, kTeamButton, [this] { close(); });
     zoomIn();
 }
 
