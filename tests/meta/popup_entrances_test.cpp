@@ -155,7 +155,7 @@ const Entrance kEntrances[] = {
     teamDialog("FB_OTInfo", opening<FB_OTInfo>(100, kTeam), "268 495 868 605"),
     teamDialog("FB_LTCnfrm", opening<FB_LTCnfrm>(100), "322 416 814 526"),
     teamDialog("FB_ChangeTeam", opening<FB_ChangeTeam>(100, kTeam, kTeam), "322 436 814 546"),
-    teamDialog("FB_FindTeam", opening<FB_FindTeam>(100), "268 480 868 590"),
+    teamDialog("FB_FindTeam", opening<FB_FindTeam>(100), "246 475 890 585"),
     // The settings and the support group wait 0.2 s, then dim over 0.4 s.
     {.popup = "KQSetting",
      .open = opening<KQSetting>(999),

@@ -25,8 +25,9 @@ void TeamDialog::closeButton(Vec2 position) {
 void TeamDialog::frame(std::string_view heading, float bottom, Size size, const FrameTitle& title) {
     const float top = bottom + size.height;
     panel({kScreenCenter.x, bottom + size.height / 2}, size);
-    const TitleBar plate = addTitleBar(content(), heading, {kScreenCenter.x, top - 5},
-                                       {std::min(size.width + 20, 600.f), 110}, title.look);
+    const float width = title.width > 0 ? title.width : std::min(size.width + 20, 600.f);
+    const TitleBar plate =
+        addTitleBar(content(), heading, {kScreenCenter.x, top - title.drop}, {width, 110}, title.look);
     plate.label->setPosition(centerOf(plate.bar, {0, title.rise}));
     closeButton({kScreenCenter.x + size.width / 2 - 12, top});
 }

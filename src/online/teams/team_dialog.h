@@ -10,10 +10,13 @@ inline constexpr engine::Color kTeamPlum{113, 41, 66};
 
 inline constexpr ButtonLook kTeamButton{.fontSize = 32};
 
-// How a dialog letters its title, and how far over the plate's middle the words stand.
+// How a dialog letters its title, and how far over the plate's middle the words stand; how wide its plate is (0: 20
+// points wider than the panel, at most 600) and how far under the panel's top edge the plate's middle stands.
 struct FrameTitle {
     TextLook look = kTitleBarLook;
     float rise = 20;
+    float width = 0;
+    float drop = 5;
 };
 
 class TeamDialog : public Popup {
