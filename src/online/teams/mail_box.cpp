@@ -19,7 +19,7 @@ constexpr float kRequestsWait = 2;
 
 void FB_MailBox::init() {
     frame(phrase("Mail Box"), 36, {630, 515});
-    list_ = content()->add<TeamList>(Vec2{568, 280}, Size{586, 422});
+    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417});
     DataSave::LBChatReadAllHeartReqest();
     showAtOnce();
     if (!LBTChatHeartRequest.empty()) return showList();
