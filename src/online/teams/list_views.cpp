@@ -81,8 +81,8 @@ RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize)
         auto* tab =
             createTPSprite(this, country == country_ ? "FB_TP_TTUpThumbEnable.png" : "FB_TP_TTUpThumbDisable.png",
                            {510 + 175 * country, 608});
-        addLabel(tab, kCountries[country], centerOf(tab, {0, -1}),
-                 {.size = 29, .box = {130, 35}, .color = {78, 17, 37}, .bold = true});
+        addLabel(tab, kCountries[country], centerOf(tab, {-5, -5}),
+                 {.size = 35, .box = {115, 35}, .color = {78, 17, 37}, .bold = true});
         countryTabs_.push_back(hub.onTap(tab, [this, country] { selectCountry(country); }));
     }
 }
