@@ -128,11 +128,13 @@ void MiniGame_StartPopup::addVideoPlay() {
 }
 
 void MiniGame_StartPopup::addCooldownPanel(Node* videoButton) {
-    auto* cooldown = createTPSprite(panel_, "MGS_VideoTimerPanel.png", videoButton->position(), 2);
+    // It stands over the board's top left corner while the video waits, and pulses there.
+    auto* cooldown = createTPSprite(panel_, "MGS_VideoTimerPanel.png", {45, 380}, 2);
+    cooldown->setAnchor({0, 0.8f});
     cooldown->run(forever(scaleTo(2, 0.9f), scaleTo(2, 1)));
-    createTPSprite(cooldown, "MGS_VideoTimerPanel_Lock.png", {40, 58});
-    addLabel(cooldown, phrase("Come back in"), {140, 74}, {.size = 20, .box = {140, 26}, .color = {113, 38, 174}});
-    keepText(addLabel(cooldown, "", {140, 46}, {.size = 26, .box = {140, 30}, .color = {42, 151, 29}}),
+    createTPSprite(cooldown, "MGS_VideoTimerPanel_Lock.png", {44, 64});
+    addLabel(cooldown, phrase("Come back in"), {136, 70}, {.size = 18, .box = {150, 80}, .color = {113, 38, 174}});
+    keepText(addLabel(cooldown, "", {130, 45}, {.size = 22, .box = {150, 60}, .color = {42, 151, 29}}),
              [cooldown, videoButton] {
                  const int left = miniGameVideoSecondsLeft();
                  cooldown->setVisible(left > 0);
