@@ -75,7 +75,7 @@ void MEvent_PAPopup::addOrders() {
     auto* header = picture("MEventOrderHeader.png", {198, 572});
     addLabel(header, phrase("Orders"), centerOf(header, {0, 3}),
              {.font = kFontDisplay, .size = 45, .box = {220, 40}, .outline = {{168, 29, 78}, 2}});
-    for (const float y : {367.f, 195.f}) picture("MEventOrderBottomLine.png", {198, y});
+    for (const float y : {368.f, 192.f}) picture("MEventOrderBottomLine.png", {198, y});
 
     for (int slot = 0; slot < kOrderSlots; ++slot) {
         const Vec2 position{159, kOrderY[slot]};
