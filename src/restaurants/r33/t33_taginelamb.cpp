@@ -126,7 +126,7 @@ void T33_Taginelamb::setupCoffee() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kCoffeeJug,
-                .slots = {{{190, 286}, 7}, {{255, 286}, 6}, {{320, 286}, 5}},
+                .slots = {{{243, 284}, 6}, {{323, 284}, 5}, {{293, 344}, 4}},
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .serveSound = "PICK 4_COMMON.mp3",
