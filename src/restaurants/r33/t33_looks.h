@@ -61,11 +61,11 @@ void dressJug(Station& jug);
 void shakeJug(Station& jug, float seconds);
 // How long the jug is shaken before it pours.
 inline constexpr float kJugShakeSeconds = 1.6f;
-// Where the cezve pours from, on its canvas, upright. After the shake it swings in 0.2 s 60 points to the right and 3
+// Where the cezve pours from, on its canvas, upright. After the shake it swings in 0.2 s 112 points to the right and 3
 // down, leaning 25 degrees, so that its lip stands over the first cup; it pours on there, 2 points up and 10 degrees
 // more, until 0.2 s before the end, when it comes back upright.
 inline constexpr engine::Vec2 kJugLip{100, 69};
-inline constexpr anim::TiltPour kOverTheFirstCup{.to = {60, -3}, .tip = 25, .by = {0, 2}, .tipBy = 10};
+inline constexpr anim::TiltPour kOverTheFirstCup{.to = {112, -3}, .tip = 25, .by = {0, 2}, .tipBy = 10};
 // What drops onto a full cup: the crema onto the coffee, and a cube of lokum onto the saucer.
 inline constexpr const char* kGarnish = "Garnish";
 extern const PartRows kCupParts;

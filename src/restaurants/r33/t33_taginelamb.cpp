@@ -46,6 +46,13 @@ const FirstGlassPour kCoffeePour{
     .layer = kCoffeeLayer,
     .narrowsTo = 0.9f,
 };
+// As the pour ends every empty cup pops up from nothing, and its crema and lokum drop onto it together from 50 points
+// up a fifth of a second later, in 0.15 s; onto the back cup from 15, as from higher they would rise over the ledge.
+constexpr int kBackCup = kCups + 2;
+const Hook kCupPops =
+    anim::withParts(anim::landingPop(0.15f), kGarnish, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f});
+const Hook kBackCupPops =
+    anim::withParts(anim::landingPop(0.15f), kGarnish, {.from = {0, 15}, .seconds = 0.15f, .wait = 0.2f});
 // The pastry plates stand larger than drawn, as wide as their worktop leaves room for three.
 constexpr float kPastryPlateScale = 1.1f;
 
@@ -126,14 +133,11 @@ void T33_Taginelamb::setupCoffee() {
             {
                 .firstIdentity = kCups,
                 .capacityOf = kCoffeeJug,
-                .slots = {{{190, 286}, 7}, {{255, 286}, 6}, {{320, 286}, 5}},
+                .slots = {{{243, 284}, 6}, {{323, 284}, 5}, {{293, 344}, 4}},
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .serveSound = "PICK 4_COMMON.mp3",
-                // As the pour ends every empty cup pops up from nothing, and its crema and lokum drop onto it together
-                // from 50 points up a fifth of a second later, in 0.15 s.
-                .onArrive = anim::withParts(anim::landingPop(0.15f), kGarnish,
-                                            {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f}),
+                .onArrive = [](Station& cup) { (cup.getIdentity() == kBackCup ? kBackCupPops : kCupPops)(cup); },
             },
         .jug =
             {
