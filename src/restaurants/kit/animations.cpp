@@ -425,8 +425,10 @@ Action streamInto(const Fill& liquid, float wait, float seconds, const StreamSha
         const float surface = full.bottom() + full.size.height * std::max(liquid.level() - kUnder, 0.f);
         stream.setRotation(stream.parent() ? -stream.parent()->rotation() : 0);
         stream.setScale(out * (1 + (shape.narrowsTo - 1) * onwards), 1);
-        const Vec2 top = stream.toWorld(Vec2{stream.anchor().x * stream.width(), stream.height()});
-        const float length = top.distanceTo(stream.toWorld(Vec2{stream.anchor().x * stream.width(), 0}));
+        const Affine world = stream.toWorld();
+        const float middle = stream.anchor().x * stream.width();
+        const Vec2 top = world.apply(Vec2{middle, stream.height()});
+        const float length = top.distanceTo(world.apply(Vec2{middle, 0}));
         stream.setScaleY(length > 0 ? out * std::max(top.y - surface, 0.f) / length : 0);
     };
     return sequence(delay(wait), engine::show(), tween(seconds, reach), engine::hide());

@@ -418,7 +418,9 @@ constexpr float kFillingGlassScale = 0.9f;
 // On every frame the stream's top stands at the jug's spout, however the jug leans.
 Action followSpout(const Station& stand, const Part& jug) {
     return forever(tween(1, [&stand, &jug](Node& stream, float) {
-        stream.setPosition(stand.toWorld().inverse().apply(jug.toWorld().apply(kSpout)));
+        // The jug stands on the stand itself, as the stream does, so its own placement is the one to follow.
+        stream.setPosition(jug.parent() == &stand ? jug.toParent().apply(kSpout)
+                                                  : stand.toWorld().inverse().apply(jug.toWorld().apply(kSpout)));
     }));
 }
 
