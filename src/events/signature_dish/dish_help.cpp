@@ -28,8 +28,9 @@ void addSourceTile(Node* list, const IngredientSource& source, float x) {
     icon->setScale(0.8f);
     if (source.event != kEventLevel && isEventActive(source.event, true)) {
         auto* live = createTPSprite(icon, "SDE_InfoPopupLiveTag.png", {icon->width() / 2, 8});
-        addLabel(live, phrase("Live"), centerOf(live),
-                 {.font = kFontDisplay, .size = 21, .box = {55, 25}, .color = {14, 123, 20}});
+        auto* word = addLabel(live, phrase("Live"), centerOf(live),
+                              {.font = kFontDisplay, .size = 25, .box = {55, 25}, .color = {14, 123, 20}});
+        word->setScale(0.9f);
     }
     addLabel(tile, source.text, {middle, 211}, {.size = 17, .box = {94, 46}, .color = kInk});
     for (const int ingredient : source.ingredients) {

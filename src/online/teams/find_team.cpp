@@ -38,7 +38,7 @@ void FB_FindTeam::init() {
     searchBox_->onReturn = [this] { AddData(); };
     button(phrase("Search"), {780, kSearchRow}, {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30},
            [this] { AddData(); });
-    results_ = content()->add<TeamList>(Vec2{568, 232}, Size{586, 334});
+    results_ = content()->add<TeamList>(Vec2{568, 229}, Size{578, 334});
     zoomIn();
 }
 

@@ -20,8 +20,10 @@ void FB_ChangeTeam::init() {
 }
 
 void FB_ChangeTeam::addTeam(const TeamDetail& team, std::string_view caption, float x) {
-    addTeamBadge(content(), team, {x, 352}, 0.62f);
-    addPlayerText(content(), teamName(team), {x, 285}, {.size = 25, .box = {195, 30}, .color = kTeamPlum});
+    // The name hangs a point under the badge and is drawn at the badge's scale.
+    constexpr TextLook kName{.size = 28, .box = {200, 28}, .color = kTeamPlum};
+    auto* badge = addTeamBadge(content(), team, {x, 352}, 0.62f);
+    addPlayerText(badge, teamName(team), {badge->width() / 2, -1 - kName.box.height / 2}, kName);
     label(caption, {x, 250}, {.size = 25, .box = {150, 25}, .color = {95, 88, 27}});
 }
 
