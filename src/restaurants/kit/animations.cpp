@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/random.h"
@@ -416,13 +418,16 @@ Action tiltPour(Vec2 from, float seconds, const TiltPour& tilt) {
 Action streamInto(const Fill& liquid, float wait, float seconds, const StreamShape& shape) {
     // The stream ends this share of the liquid's depth under its surface.
     constexpr float kUnder = 0.08f;
-    const auto reach = [&liquid, shape, seconds](Node& stream, float done) {
+    // The vessel stands still while it is poured into, so where its liquid stands is read once a pour.
+    auto full = std::make_shared<std::optional<Rect>>();
+    const auto reach = [&liquid, shape, seconds, full](Node& stream, float done) {
         const float elapsed = done * seconds;
         const float out = shape.grows > 0 ? std::min(elapsed / shape.grows, 1.f) : 1;
         const float onwards =
             seconds > shape.grows ? std::max(elapsed - shape.grows, 0.f) / (seconds - shape.grows) : 1;
-        const Rect full = liquid.toWorld().apply(liquid.frame().trimmed);
-        const float surface = full.bottom() + full.size.height * std::max(liquid.level() - kUnder, 0.f);
+        if (!*full) *full = liquid.toWorld().apply(liquid.frame().trimmed);
+        const Rect& box = **full;
+        const float surface = box.bottom() + box.size.height * std::max(liquid.level() - kUnder, 0.f);
         stream.setRotation(stream.parent() ? -stream.parent()->rotation() : 0);
         stream.setScale(out * (1 + (shape.narrowsTo - 1) * onwards), 1);
         const Affine world = stream.toWorld();
