@@ -46,8 +46,8 @@ void Walkthrough::init() {
     speech_ = add<HintSpeech>(kBodyInk);
     buildLikeCard();
     hand_ = add<HintHand>();
-    tapLabel_ = createLabelTTF(this, phrase("Tap anywhere to continue"), kFontBody, 40, {600, 54}, {}, kWhite);
-    tapLabel_->setOutline(kBlack, 3);
+    tapLabel_ = addLabel(this, phrase("Tap anywhere to continue"), {568, 100},
+                         {.size = 50, .box = {500, 50}, .outline = {kBlack, 3}, .z = 50});
 
     listen({.began = [this](const Touch&) {
         onTap();

@@ -151,10 +151,10 @@ void KQSecondChance::carryOn(int extraLimit) {
     if (hint_) hint_->removeFromParent();
     openHintGate();
     setLevelGoalValue(kLimit, goalValue(kLimit) + extraLimit);
+    // The kitchen starts again under the offer, which leaves a moment later.
     lockThen(0.3f, [this] {
-        auto* referee = parent()->child<PATopPanel>(kTagReferee);
-        removeFromParent();
-        if (referee) referee->ResumeAfterExtraChance();
+        if (auto* referee = parent()->child<PATopPanel>(kTagReferee)) referee->ResumeAfterExtraChance();
+        lockThen(0.1f, [this] { removeFromParent(); });
     });
 }
 

@@ -159,12 +159,14 @@ void KQLollipopPopup::createLollipopStorage() {
     addCountPlate(page, phrase("You Own :"));
 
     upgradeButton_ = createSC9Sprite(page, "Sc9Pop_GreenBTN.png", kButtonPlace, kButtonSize);
-    addLabel(upgradeButton_, phrase("Upgrade"), {106, 46},
-             {.font = kFontDisplay, .size = 38, .box = {168, 52}, .outline = kGreenOutline});
-    createTPSprite(upgradeButton_, "UITopPanelDiamond.png", {222, 46})->setScale(0.8f);
+    // The word left of the middle, the diamond right of it and the price beside the diamond, scaled with it.
+    addLabel(upgradeButton_, phrase("Upgrade"), centerOf(upgradeButton_, {-50, -2}),
+             {.font = kFontDisplay, .size = 43, .box = {161, 43}, .outline = kGreenOutline});
+    auto* diamond = createTPSprite(upgradeButton_, "UITopPanelDiamond.png", centerOf(upgradeButton_, {58, 0}));
+    diamond->setScale(0.85f);
     price_ =
-        addLabel(upgradeButton_, "", {250, 46},
-                 {.font = kFontDisplay, .size = 36, .box = {74, 46}, .outline = kGreenOutline, .align = HAlign::Left});
+        addLabel(diamond, "", {diamond->width() + 10, diamond->height() / 2 - 2},
+                 {.font = kFontDisplay, .size = 38, .box = {55, 38}, .outline = kGreenOutline, .align = HAlign::Left});
     onTap(upgradeButton_, [this] { upgradeStorage(); }, {.delay = 0, .hold = 0.3f, .identity = kHintNever});
     showStorageScale(0);
 }
