@@ -11,9 +11,9 @@ using namespace engine;
 void FB_ChangeTeam::init() {
     frame(phrase("Change Team"), 103, {472, 393});
     label(phrase("Join a new team?"), {568, 428}, {.box = {380, 40}, .color = kInk});
-    addTeam(myTeam_, phrase("My Team"), 457);
-    picture("FB_KQT_Arrow.png", {568, 350});
-    addTeam(newTeam_, phrase("New Team"), 679);
+    addTeam(myTeam_, phrase("My Team"), 462);
+    picture("FB_KQT_Arrow.png", {575, 333});
+    addTeam(newTeam_, phrase("New Team"), 687);
     button(phrase("No"), {461, 176}, {.color = ButtonColor::Blue, .fontSize = 32}, [this] { close(); });
     button(phrase("Yes"), {675, 176}, kTeamButton, [this] { change(); });
     zoomIn();
@@ -22,7 +22,7 @@ void FB_ChangeTeam::init() {
 void FB_ChangeTeam::addTeam(const TeamDetail& team, std::string_view caption, float x) {
     // The name hangs a point under the badge and is drawn at the badge's scale.
     constexpr TextLook kName{.size = 28, .box = {200, 28}, .color = kTeamPlum};
-    auto* badge = addTeamBadge(content(), team, {x, 352}, 0.62f);
+    auto* badge = addTeamBadge(content(), team, {x, 334}, 0.55f);
     addPlayerText(badge, teamName(team), {badge->width() / 2, -1 - kName.box.height / 2}, kName);
     label(caption, {x, 250}, {.size = 25, .box = {150, 25}, .color = {95, 88, 27}});
 }
