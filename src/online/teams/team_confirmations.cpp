@@ -14,8 +14,8 @@ void FB_ChangeTeam::init() {
     addTeam(myTeam_, phrase("My Team"), 462);
     picture("FB_KQT_Arrow.png", {575, 333});
     addTeam(newTeam_, phrase("New Team"), 687);
-    button(phrase("No"), {461, 176}, {.color = ButtonColor::Blue, .fontSize = 32}, [this] { close(); });
-    button(phrase("Yes"), {675, 176}, kTeamButton, [this] { change(); });
+    button(phrase("No"), {466, 176}, {.color = ButtonColor::Blue, .fontSize = 32}, [this] { close(); });
+    button(phrase("Yes"), {683, 176}, kTeamButton, [this] { change(); });
     zoomIn();
 }
 
