@@ -78,12 +78,12 @@ Node* KQHeartShop::createHeartPlate() {
 }
 
 void KQHeartShop::createRefillButton() {
-    refillButton_ = panel({445, 95}, {370, 89}, "Sc9Pop_GreenBTN.png");
-    addLabel(refillButton_, phrase("Refill Energy"), {126, 47},
-             {.font = kFontDisplay, .size = 34, .box = {200, 56}, .outline = kGreenOutline});
-    createTPSprite(refillButton_, "HPDiamond.png", {256, 47});
-    addLabel(refillButton_, std::to_string(kRefillDiamonds), {318, 47},
-             {.font = kFontDisplay, .size = 34, .box = {70, 44}, .outline = kGreenOutline});
+    refillButton_ = panel({446, 95}, {370, 89}, "Sc9Pop_GreenBTN.png");
+    addLabel(refillButton_, phrase("Refill Energy"), {126, 43},
+             {.font = kFontDisplay, .size = 37, .box = {178, 50}, .outline = kGreenOutline});
+    createTPSprite(refillButton_, "HPDiamond.png", {254, 45});
+    addLabel(refillButton_, std::to_string(kRefillDiamonds), {322, 43},
+             {.font = kFontDisplay, .size = 37, .box = {60, 37}, .outline = kGreenOutline});
     // Unlike the other buttons, the refill takes no tap until it has popped in.
     onTap(refillButton_, [this] { refill(); },
           {.delay = 0, .when = [this] { return hasRoomForHearts() && !isSettling(refillButton_); }});
