@@ -43,7 +43,7 @@ void PlateGiftRow::makeRoomFor(std::size_t slots) {
     setTouchEnabled(rows > kRowsInView);
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Vec2 cell(i % kColumns, i / kColumns);
-        slots_[i]->setPosition(44 + kPitch * cell.x, content().height() - 38 - kPitch * cell.y);
+        slots_[i]->setPosition(40 + kPitch * cell.x, content().height() - 40 - kPitch * cell.y);
     }
 }
 
@@ -54,8 +54,8 @@ void PlateGiftRow::showGifts(const std::vector<Gift>& gifts) {
         slots_[i]->removeAllChildren();
         auto* picture = createTPSprite(slots_[i], DBGetGiftImage(gifts[i].type), {});
         AdjustScale1(picture, kGiftSide);
-        auto* count = addLabel(slots_[i], format("X%d", gifts[i].count), {12, -22},
-                               {.font = kFontDisplay, .size = 25, .box = {62, 28}, .outline = {{30, 67, 0}, 2}});
+        auto* count = addLabel(slots_[i], format("X%d", gifts[i].count), {15, -20},
+                               {.font = kFontDisplay, .size = 35, .box = {100, 46}, .outline = {{30, 67, 0}, 2}});
         filled_.push_back({picture, count});
     }
 }

@@ -157,6 +157,6 @@ void EligibleTeamsView::refresh() {
     search_->setVisible(!teams.empty());
     list_->fill([&] {
         int rank = 0;
-        for (const TeamDetail* team : teams) addTeamRow(*list_, *team, rank++, 414, openingInfo(hub, *team));
+        for (const TeamDetail* team : teams) addTeamRow(*list_, *team, rank++, 414, openingInfo(hub, *team), {}, 41);
     });
 }

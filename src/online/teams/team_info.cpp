@@ -84,7 +84,9 @@ bool hasAskedToJoin(const TeamDetail& team) {
 
 void FB_MTInfo::init() {
     frame(phrase("About"), 37, {630, 490},
-          {.look = {.font = kFontDisplay, .size = 40, .box = {280, 54}, .outline = {{168, 29, 78}, 2}}, .rise = 23});
+          {.look = {.font = kFontDisplay, .size = 40, .box = {280, 54}, .outline = {{168, 29, 78}, 2}},
+           .rise = 23,
+           .drop = 10});
     addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 28, 200, 412, 250, {774, 423}, 3});
     panel({568, 257}, {574, 235}, "Sc9Pop_BG4.png");
     const Fact facts[] = {{phrase("Team ID"), fieldText(team_, team_field::kId).substr(0, kShownIdLength)},

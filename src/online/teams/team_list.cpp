@@ -71,10 +71,10 @@ void addRank(Node* row, int rank) {
 }
 
 Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect,
-                 const StatLook& count) {
+                 const StatLook& count, float badgeY) {
     Node* row = list.addRow("FB_TP_MTPanel.png", std::move(effect));
     addRank(row, rank);
-    addTeamBadge(row, team, {115, 43}, 0.45f);
+    addTeamBadge(row, team, {115, badgeY}, 0.45f);
     TextLook name = kRowName;
     name.size = 30;
     name.box = {countX - 220, 62};  // A long name takes two lines.

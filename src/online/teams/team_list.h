@@ -35,9 +35,9 @@ inline constexpr int kLongestRanking = 100;
 // Ranks count from 0.
 void addRank(engine::Node* row, int rank);
 
-// Rank, badge and name, and the member count at `countX`.
+// Rank, badge and name, and the member count at `countX`; the badge's middle stands `badgeY` over the row's foot.
 engine::Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect,
-                         const StatLook& count = {});
+                         const StatLook& count = {}, float badgeY = 43);
 
 struct PlayerRow {
     std::string userId;
