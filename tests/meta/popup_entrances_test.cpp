@@ -151,7 +151,7 @@ const TeamDetail kTeam = {{"TeamID", "t1"}, {"TeamName", "Woks"}, {"TeamType", "
 
 const Entrance kEntrances[] = {
     teamDialog("FB_BadgeSelection", opening<FB_BadgeSelection>(100, 3, [](int) {}), "268 503 868 613"),
-    teamDialog("FB_MTInfo", opening<FB_MTInfo>(100, kTeam), "268 467 868 577"),
+    teamDialog("FB_MTInfo", opening<FB_MTInfo>(100, kTeam), "268 462 868 572"),
     teamDialog("FB_OTInfo", opening<FB_OTInfo>(100, kTeam), "268 495 868 605"),
     teamDialog("FB_LTCnfrm", opening<FB_LTCnfrm>(100), "322 416 814 526"),
     teamDialog("FB_ChangeTeam", opening<FB_ChangeTeam>(100, kTeam, kTeam), "322 436 814 546"),
