@@ -78,10 +78,11 @@ TextButton* addButton(Node* parent, std::string_view text, Vec2 position, const 
     return button;
 }
 
-TitleBar addTitleBar(Node* parent, std::string_view text, Vec2 position, Size size, const TextLook& look) {
+TitleBar addTitleBar(Node* parent, std::string_view text, Vec2 position, Size size, const TextLook& look,
+                     float textLift) {
     auto* bar = createSC9Sprite(parent, "Sc9Pop_Title.png", position);
     if (size != Size{}) bar->setSize(size);
-    auto* label = addLabel(bar, text, centerOf(bar, {0, 20}), look);
+    auto* label = addLabel(bar, text, centerOf(bar, {0, textLift}), look);
     return {bar, label};
 }
 

@@ -50,7 +50,7 @@ private:
 
 TextButton* addButton(engine::Node* parent, std::string_view text, engine::Vec2 position, const ButtonLook& look = {});
 
-// A popup's ribbon and its text. A size of 0 is the picture's own.
+// A popup's ribbon and its text, which stands `textLift` above the ribbon's middle. A size of 0 is the picture's own.
 struct TitleBar {
     SC9Sprite* bar;
     engine::Label* label;
@@ -58,7 +58,7 @@ struct TitleBar {
 inline constexpr TextLook kTitleBarLook{
     .font = kFontDisplay, .size = 45, .box = {280, 54}, .outline = {{227, 24, 79}, 4}};
 TitleBar addTitleBar(engine::Node* parent, std::string_view text, engine::Vec2 position, engine::Size size = {},
-                     const TextLook& look = kTitleBarLook);
+                     const TextLook& look = kTitleBarLook, float textLift = 20);
 
 // A bar that fills from the left, centred on its back picture, which is its parent.
 engine::Progress* addProgressBar(engine::Node* parent, std::string_view back, std::string_view front,

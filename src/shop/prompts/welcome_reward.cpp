@@ -10,7 +10,8 @@ void KQWelComeReward::init() {
     auto* heart = picture("KQ_WR_Heart.png", {568, 354});
     auto* smallHeart = picture("KQ_WR_HeartSmall.png", {630, 274});
     auto* duration = label(phrase("1 Hour"), {540, 268}, {.size = 38, .box = {130, 37}, .color = kInk, .bold = true});
-    auto* heading = title(phrase("Welcome Reward"), {568, 466}, {548, 113});
+    constexpr TextLook kHeadingLook{.font = kFontDisplay, .size = 50, .box = {260, 45}, .outline = {{227, 24, 79}, 4}};
+    auto* heading = addTitleBar(content(), phrase("Welcome Reward"), {568, 450}, {548, 126}, kHeadingLook, 30).bar;
 
     const auto accept = [this, heart] {
         ItemAddEffect(heart, this, "KQNew_UITopPanelHeart.png", {302, 616 + HeightAdjust}, false);

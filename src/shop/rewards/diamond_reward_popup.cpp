@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kVideo = "KQDiamondRewardPopup1";
+constexpr TextLook kHeadingLook{.font = kFontDisplay, .size = 45, .box = {260, 45}, .outline = {{227, 24, 79}, 4}};
 
 }  // namespace
 
@@ -19,7 +20,7 @@ int KQDiamondRewardPopup::drawDiamondAmount() {
 
 void KQDiamondRewardPopup::KQPopupEnter(bool diamonds, int amount) {
     auto* back = panel({568, 346}, {472, 361});
-    auto* heading = title(phrase("REWARD"), {568, 503});
+    auto* heading = addTitleBar(content(), phrase("REWARD"), {568, 483}, {}, kHeadingLook).bar;
     auto* icon = picture(diamonds ? "KQSOD_Diamond.png" : "KQSOD_Coin.png", {568, 397});
     addAmountTag(icon, amount, 42);
     auto* message =

@@ -62,7 +62,7 @@ void UpgradeConfirm::init() {
     const std::vector<Node*> benefits = createBenefits();
 
     const bool isShort = getCoin() < price_;
-    auto* price = addAmount("SSUPCoin.png", price_, {598, isShort ? 308.f : 300.f}, HAlign::Right,
+    auto* price = addAmount("SSUPCoin.png", price_, {598, isShort ? 305.f : 300.f}, HAlign::Right,
                             isShort ? kTooDearColor : kPriceColor);
     coinIcon_ = diamondIcon_ = price;
     const std::vector<Node*> shortfall = isShort ? createShortfall() : std::vector<Node*>{};
@@ -106,9 +106,9 @@ std::vector<Node*> UpgradeConfirm::createBenefits() {
 }
 
 std::vector<Node*> UpgradeConfirm::createShortfall() {
-    coinIcon_ = addAmount("SSUPCoin.png", getCoin(), {545, 265}, HAlign::Right, kPriceColor);
-    diamondIcon_ = addAmount("SSUpDiamond.png", getUpgradeDiamondPrice(price_), {611, 265}, HAlign::Left, kPriceColor);
-    return {coinIcon_, diamondIcon_, label("+", {578, 265}, kJoiningWord),
+    coinIcon_ = addAmount("SSUPCoin.png", getCoin(), {545, 267}, HAlign::Right, kPriceColor);
+    diamondIcon_ = addAmount("SSUpDiamond.png", getUpgradeDiamondPrice(price_), {611, 267}, HAlign::Left, kPriceColor);
+    return {coinIcon_, diamondIcon_, label("+", {577, 267}, kJoiningWord),
             label(phrase("OR"), {654, 308}, kJoiningWord)};
 }
 
