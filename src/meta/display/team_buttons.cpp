@@ -33,7 +33,7 @@ void TeamButtons::init() {
     auto* mail = addButton("FB_UI_MailBTN.png", 940, [this] { display_.OpenPopup(kPopupMailBox); });
     // The mail's mark starts small and then swells by a tenth between rests.
     addAttentionMark(
-        mail, {62, 62}, [] { return !MailData.empty(); }, sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1), delay(0.5f)))
+        mail, {60, 74}, [] { return !MailData.empty(); }, sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1), delay(0.5f)))
         ->setScale(0.8f);
 
     setVisible(false);
