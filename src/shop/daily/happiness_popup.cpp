@@ -38,8 +38,8 @@ KQHappinessGoal::Row KQHappinessGoal::createRow(int slot) {
     createTPSprite(plate, goal.icon, {62, y});
     addLabel(plate, goal.text, {122, y}, {.size = 28, .box = {280, 84}, .color = kDarkInk, .align = HAlign::Left});
     auto* coin = createTPSprite(plate, "KQ_HG_CoinICON.png", {440, y});
-    addLabel(plate, std::to_string(kHappinessCoins), {470, y},
-             {.size = 34, .box = {70, 50}, .color = {163, 58, 152}, .bold = true, .align = HAlign::Left});
+    addLabel(plate, std::to_string(kHappinessCoins), {plate->width() / 2 + 128, plate->height() / 2},
+             {.size = 40, .box = {70, 50}, .color = {163, 58, 152}, .bold = true, .align = HAlign::Left});
 
     const int identity = slot == 0 ? kHintHappinessGoal : kHintNever;
     const auto start = [this, slot, identity] {

@@ -5,7 +5,7 @@
 using namespace engine;
 
 void KQWelComeReward::init() {
-    auto* back = panel({568, 297}, {494, 356});
+    auto* back = panel({569, 297}, {494, 356});
     auto* inner = panel({568, 336}, {249, 178}, "Sc9Pop_BG4.png");
     auto* heart = picture("KQ_WR_Heart.png", {568, 354});
     auto* smallHeart = picture("KQ_WR_HeartSmall.png", {630, 274});

@@ -93,7 +93,7 @@ void FreePage::showDays() {
 }
 
 MSSprite* FreePage::addVideoGift(const VideoGift& gift) {
-    auto* box = createTPSprite(this, format("KQ_Shop_Free_video_%sBox.png", gift.name), {gift.x, 146});
+    auto* box = createTPSprite(this, format("KQ_Shop_Free_video_%sBox.png", gift.name), {gift.x, 150});
     auto* picture = createTPSprite(box, format("KQ_Shop_Free_video_%s.png", gift.name), centerOf(box, {0, 32}));
     addAmountTag(picture, gift.shownCount, 38);
     shop_.addVideoButton(box, phrase("Free"), {box->width() / 2, 44}, {.size = {186, 64}, .fontSize = 36},
