@@ -3,6 +3,7 @@
 #include "restaurants/kit/animations.h"
 #include "restaurants/r21/t21_cfg.h"
 #include "restaurants/r21/t21_looks.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 using namespace r21;
@@ -249,13 +250,14 @@ void T21_PekingDuck::setupDuck() {
         .identity = kAsparagusTray,
         .item = kAsparagus,
         .slot = {{826, 131}, 11},
-        .look = {"T21_AsparagusTray1.png", {{"T21_AsparagusTray%d.png", 2, 8}}},
+        .look = {"T21_AsparagusTray1.png",
+                 {{"T21_AsparagusTray%d.png", 2, 8}, {"T21_AsparagusTray9.png", {.name = kNameNotJump}}}},
         .gives = {.onto = plates,
                   .layer = kAsparagusLayer,
                   .needsAnyOf = duckOrBun,
                   .sound = kSoundAdd,
                   .entrance = kStalksIn,
                   .onArrive = squashPlate},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
 }
