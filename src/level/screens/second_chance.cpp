@@ -52,6 +52,9 @@ constexpr int kHintPayOnce = 1010;
 constexpr int kIdentityPay = 2010;
 constexpr int kIdentityOther = 0;
 constexpr const char* kVideo = "BTNWatchAd";
+// The film sign stands at the button's left end, at its own size, and the words share the rest of the face, over the
+// lip.
+constexpr ButtonLayout kVideoLayout{.text = {29, 3}, .textBox = {112, 56}, .icon = {-58, 2}};
 
 int videosPerLevel() {
     return getUserBaseCountry() == 2 ? 1 : 3;
@@ -110,9 +113,10 @@ std::vector<Popup::Step> KQSecondChance::addVideoOffer() {
     auto* icon = picture(offer_->video.picture, {x, 375});
     auto* question = label(offer_->video.question, {x, 312}, {.size = 20, .box = {170, 35}, .color = kDarkInk});
     auto* line = picture("SCBGCenterLIne.png", {568, 360});
-    auto* watch = button(phrase("Watch Video Ad"), {679, 216},
-                         {.color = ButtonColor::Blue, .fontSize = 26, .icon = "LSAdPlay_AdIcon.png"},
-                         [] { demoClass::showVideoAd(kVideo); }, {.identity = kIdentityOther});
+    auto* watch =
+        button(phrase("Watch Video Ad"), {679, 216},
+               {.color = ButtonColor::Blue, .fontSize = 40, .icon = "LSAdPlay_AdIcon.png", .layout = kVideoLayout},
+               [] { demoClass::showVideoAd(kVideo); }, {.identity = kIdentityOther});
     addLabel(watch, videosPerLevel() == 1 ? phrase("1 times per level") : phrase("3 times per level"),
              {watch->width() / 2, -12}, {.size = 25, .box = {150, 25}, .color = kDarkInk});
     onVideoReward(kVideo, [this] { rewardVideo(); });

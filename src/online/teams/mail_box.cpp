@@ -14,12 +14,18 @@ namespace {
 
 // How long an empty mail box waits for the heart requests it has just asked for.
 constexpr float kRequestsWait = 2;
+// A shade lies along the foot of the list, under the mails, where it is drawn with the list's own back.
+constexpr const char* kListShade = "FB_MS_ScrollLowerShadow.png";
+constexpr Vec2 kListShadeFromMiddle{0, -199};
+constexpr Size kListShadeSize{559, 24};
 
 }  // namespace
 
 void FB_MailBox::init() {
     frame(phrase("Mail Box"), 36, {630, 515});
     list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417});
+    list_->add<SC9Sprite>(kListShade, kListShadeSize)->setPosition(centerOf(list_, kListShadeFromMiddle));
+    list_->scroll().setZ(1);  // The mails pass over it.
     DataSave::LBChatReadAllHeartReqest();
     showAtOnce();
     if (!LBTChatHeartRequest.empty()) return showList();

@@ -20,6 +20,8 @@ constexpr const char* kVideo = "VideoForHeart";
 constexpr int kRefillDiamonds = 100;
 constexpr float kWaveBaseY = -154;
 constexpr float kWaveRisePerSecond = 0.09f;
+// The words stand left of the middle and the film sign near the right end, at its own size.
+constexpr ButtonLayout kVideoLayout{.text = {-27.5f, -0.5f}, .textBox = {150, 40}, .icon = {77.5f, 1.5f}};
 
 bool hasRoomForHearts() {
     return getHearts() < kMaxHearts;
@@ -33,9 +35,10 @@ void KQHeartShop::init() {
     chef->setAnimation(0, "Idle_EB", true);
     auto* heading = title(phrase("GET MORE ENERGY"), {568, 551}, {500, 109});
     auto* plate = createHeartPlate();
-    videoButton_ = addVideoButton(content(), format("+1 %s", MultiLanguage("Energy")), {445, 185},
-                                  {.color = ButtonColor::Blue, .size = {265, 85}, .fontSize = 36}, kVideo,
-                                  {.delay = 0, .hold = 1, .when = hasRoomForHearts});
+    videoButton_ =
+        addVideoButton(content(), format("+1 %s", MultiLanguage("Energy")), {445, 185},
+                       {.color = ButtonColor::Blue, .size = {245, 85}, .fontSize = 60, .layout = kVideoLayout}, kVideo,
+                       {.delay = 0, .hold = 1, .when = hasRoomForHearts});
     createRefillButton();
     auto* cross = savingCloseButton({946, 546});
     CommonCDPanel::addTo(this, 1);

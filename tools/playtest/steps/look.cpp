@@ -7,8 +7,10 @@
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
+#include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/platform/system.h"
+#include "engine/platform/window.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
 #include "playtest/driver.h"
@@ -54,6 +56,13 @@ void printMessages(const Words&) {
         std::istringstream lines(message.text);
         for (std::string line; std::getline(lines, line);) print(line);
     }
+}
+
+// The frame is batched as a window would draw it now.
+void printDrawCalls(const Words&) {
+    Renderer renderer;
+    recordFrame(renderer, session().settings().screen);
+    print(std::to_string(renderer.drawCalls()));
 }
 
 void printLoops(const Words&) {
@@ -123,6 +132,8 @@ const Steps kSteps{
     {"dump", "", "prints the scene tree with world boxes: left, bottom, right, top",
      [](const Words&) { dump(director().scene(), 0); }},
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
+    {"drawcalls", "", "prints how many draw calls the frame takes, batched as a window would draw it now",
+     printDrawCalls},
     {"sounds", "", "prints the sounds started lately", [](const Words&) { print(audio::history()); }},
     {"heard", "NAME", "prints how many times that sound was started lately",
      [](const Words& w) { print(std::to_string(std::ranges::count(audio::history(), w[0]))); }},
