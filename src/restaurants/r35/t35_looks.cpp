@@ -66,7 +66,9 @@ constexpr Vec2 kBowlMiddle{55, 56};
 constexpr Vec2 kEggFromMiddle{11, 2};
 // Big bubbles rise round the egg over the first half of its time in the pan.
 constexpr int kTagBigBubbles = 1211;
-static_assert(clearOfFoundationTags({kTagBigBubbles}));
+// While the pan cooks, butter shines under the egg and spits over its edge, until the pan is emptied.
+constexpr int kTagPanHeat = 1019;
+static_assert(clearOfFoundationTags({kTagBigBubbles, kTagPanHeat}));
 constexpr float kBubblesShare = 0.5f;
 // The steak lies this far above the middle of the grill's picture.
 constexpr float kSteakAboveMiddle = 16;
@@ -193,9 +195,9 @@ const PartRows kOmelettePlateParts{
 };
 
 const PartRows kPanParts{
-    {"T35_Pan2.png", {.tag = kTagRaw, .idles = true}},
-    {"T35_Pan3.png", {.tag = kTagCooked}},
-    {"T35_Pan4.png", {.tag = kTagBurnt}},
+    {"T35_Pan5.png", {.tag = kTagPanHeat}}, {"T35_Pan2.png", {.tag = kTagRaw, .idles = true}},
+    {"T35_Pan3.png", {.tag = kTagCooked}},  {"T35_Pan4.png", {.tag = kTagBurnt}},
+    {"T35_Pan6.png", {.tag = kTagPanHeat}},
 };
 
 // The egg bubbles as it sets; small bubbles rise in the pan all the while.
@@ -242,6 +244,7 @@ void searSteak(Station& grill, float seconds) {
 // The egg sets from three tenths of the way in over four, and its raw look is gone from four tenths over three; big
 // bubbles rise round it over the first half.
 void fryOmelette(Station& pan, float seconds) {
+    for (Part* heat : pan.parts(kTagPanHeat)) heat->restart();
     anim::brownOver(pan, seconds, {.rawFrom = 0.4f, .rawFor = 0.3f, .cookedFrom = 0.3f, .cookedFor = 0.4f});
     anim::emitFor(pan, kTagBigBubbles, 0, seconds * kBubblesShare);
 }

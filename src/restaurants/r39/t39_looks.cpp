@@ -258,10 +258,11 @@ void portionHopsIn(Station& portion) {
     if (storage && !storage->isActing()) anim::squash(*storage, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
 }
 
+// Each seafood grows and rocks onto the plate about a point a little right of its middle, the meat's a little lower.
 const PartRows kSizzlerPlateParts{
-    {"T39_SizzlerPlate2.png", {.tag = kSpringLayer}},
-    {"T39_SizzlerPlate3.png", {.tag = kMeatLayer}},
-    {"T39_SizzlerPlate4.png", {.tag = kCrabLayer}},
+    {"T39_SizzlerPlate2.png", {.tag = kSpringLayer, .anchor = {0.6f, 0.5f}}},
+    {"T39_SizzlerPlate3.png", {.tag = kMeatLayer, .anchor = {0.6f, 0.45f}}},
+    {"T39_SizzlerPlate4.png", {.tag = kCrabLayer, .anchor = {0.6f, 0.5f}}},
     {"T39_SizzlerPlate5.png", {.tag = kAsparagusLayer}},
     {"T39_SizzlerPlate6.png", {.tag = kLemonLayer, .name = kLemonGrows}},
     {"T39_SizzlerPlate8.png", {.tag = kLemonLayer}},

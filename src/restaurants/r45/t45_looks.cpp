@@ -303,6 +303,10 @@ void doneBaking(Station& oven) {
     oven.part(kBakingFront).rest();
 }
 
+void trayAtRest(Station& oven) {
+    for (Part* raw : oven.parts(kTagRaw)) raw->restart();
+}
+
 const PartRows kBakedPlateParts{
     {"T45_BakedPlate2.png", {.tag = kFishLayer}},
     {"T45_BakedPlate3.png", {.tag = kPizzaLayer}},

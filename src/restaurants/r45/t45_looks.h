@@ -74,6 +74,8 @@ extern const PartRows kChickenOvenParts;
 void dressOven(Station& oven);
 void bake(Station& oven, float seconds);
 void doneBaking(Station& oven);
+// An idle oven holds its raw tray, ready to bake, from the set-up and after each emptying.
+void trayAtRest(Station& oven);
 extern const PartRows kBakedPlateParts;
 
 // Floats: each mixer whirls its flavour and drops a scoop into its glass.

@@ -424,6 +424,7 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
         .onReady = doneBaking,
         // A bake left in the oven darkens over the second half of its burning time.
         .onBurning = anim::scorchHalf,
+        .onReset = trayAtRest,
     });
     add(Source{
         .identity = food.shelf,
