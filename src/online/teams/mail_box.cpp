@@ -18,7 +18,7 @@ constexpr float kRequestsWait = 2;
 }  // namespace
 
 void FB_MailBox::init() {
-    frame(phrase("Mail Box"), 36, {630, 515});
+    frame(phrase("Mail Box"), 36, {630, 515}, kPlumTitle);
     list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417});
     DataSave::LBChatReadAllHeartReqest();
     showAtOnce();
