@@ -120,7 +120,7 @@ void TopTeamsView::refresh() {
     });
 }
 
-TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 313}, {600, 526}) {}
+TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 310}, {593, 526}) {}
 
 void TopPlayersView::refresh() {
     const auto players = ranking(
