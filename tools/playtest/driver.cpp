@@ -322,6 +322,22 @@ std::vector<std::string> letteringOf(std::string_view text, int digits) {
     return lines;
 }
 
+std::vector<std::string> inkOf(std::string_view text) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        const auto* label = as<Label>(*node);
+        if (!label || textOf(*node) != text) continue;
+        const Color ink = label->textColor();
+        std::string line = format("color=%d,%d,%d", ink.r, ink.g, ink.b);
+        const Color edge = label->outlineColor();
+        line += label->outlineWidth() > 0
+                    ? format(" outline=%d,%d,%d width=%g", edge.r, edge.g, edge.b, label->outlineWidth())
+                    : std::string(" outline=none");
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 std::string standing(const Node& node, int digits) {
     const std::string number = "%." + std::to_string(digits) + "f";
     const std::string fine = "%." + std::to_string(std::max(digits, 2)) + "f";

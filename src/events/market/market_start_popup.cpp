@@ -15,7 +15,8 @@ void MEvent_StartPopup::init() {
           {.size = 35, .box = {340, 110}, .color = kInk});
     picture("MEventStartTrolly.png", {393, 281});
     auto* timer = picture("MEventStartTimerBG.png", {674, 293});
-    keepText(addLabel(timer, "", {105, 26}, {.size = 35, .box = {100, 32}}),
+    // The time starts just right of the tag's clock, 2 points under its middle.
+    keepText(addLabel(timer, "", {52, timer->height() / 2 - 2}, {.size = 35, .box = {100, 30}, .align = HAlign::Left}),
              [] { return eventCountdownText(kEventMarket); });
 
     button(phrase("Play"), {676, 216}, {.size = {210, 85}, .fontSize = 50},

@@ -46,7 +46,7 @@ void RollDiceChest::spreadGifts() {
         cards_.push_back(card);
     }
 
-    auto* take = addButton(content(), phrase("Collect"), {568, 70}, {.size = {227, 98}, .fontSize = 56});
+    auto* take = addButton(content(), phrase("Collect"), {568, 70}, {.size = {227, 98}, .fontSize = 83});
     take->setScale(0);
     take->run(forever(delay(0.5f), repeat(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)), 2)));
     setBackButton(onTap(take,

@@ -16,6 +16,8 @@ constexpr const char* kSteps[] = {phrase("Complete Levels"), phrase("Gather Ingr
                                   phrase("Collect Rewards")};
 constexpr Outline kRibbonOutline{{190, 20, 70}, 2};
 constexpr float kTilePitch = 110;
+// The tiles' words are in the olive of the rule texts, a shade bluer than the popups' ink.
+constexpr Color kTileInk{95, 88, 27};
 // The information popup's plate sits a little right of the panel's middle, with a smaller, thinner title low on it.
 constexpr Vec2 kInfoTitlePlace{575, 532};
 constexpr float kInfoTitleY = 75;
@@ -32,7 +34,7 @@ void addSourceTile(Node* list, const IngredientSource& source, float x) {
                               {.font = kFontDisplay, .size = 25, .box = {55, 25}, .color = {14, 123, 20}});
         word->setScale(0.9f);
     }
-    addLabel(tile, source.text, {middle, 211}, {.size = 17, .box = {94, 46}, .color = kInk});
+    addLabel(tile, source.text, {middle, 211}, {.size = 17, .box = {94, 46}, .color = kTileInk});
     for (const int ingredient : source.ingredients) {
         createTPSprite(tile, format("SDE_InfoPopupItem1_%d.png", ingredient),
                        {middle, 43 * static_cast<float>(ingredient) - 11});

@@ -79,8 +79,11 @@ void DownloadPopup::init() {
     bar_ = addProgressBar(content(), "DW_ProgressBack.png", "DW_ProgressFill.png", {567, 345});
     marker_ = createTPSprite(bar_->parent(), "DW_ProgressIcon.png", {0, bar_->y()});
 
-    auto* wait = label(phrase("Please Wait"), {557, 288}, {.box = {260, 40}, .color = kInk});
-    const float firstDot = wait->x() + wait->textSize().width / 2 + 8;
+    // The words end at the right of their box, on its foot, and the dots follow them.
+    auto* wait = label(phrase("Please Wait"), {443, 288}, {.box = {200, 40}, .color = kInk});
+    wait->setAlignment(HAlign::Right, VAlign::Bottom);
+    wait->setAnchor({0, 0.5f});
+    const float firstDot = wait->x() + wait->width() + 8;
     for (int i = 0; i < 3; ++i) {
         auto* dot = label(".", {firstDot + 10 * i, 290}, {.size = 36, .color = kInk});
         dot->setVisible(false);

@@ -5,6 +5,13 @@
 
 using namespace engine;
 
+namespace {
+
+// The chooser's Ok is edged in a warmer green than the kit's green button.
+constexpr ButtonLook kOkLook{.fontSize = 32, .outline = Color{6, 95, 0}};
+
+}  // namespace
+
 void FB_BadgeSelection::init() {
     frame(phrase("Team Badge"), 18, {630, 545});
     const auto drawBadge = [](Node* cell, int badge) {
@@ -14,7 +21,7 @@ void FB_BadgeSelection::init() {
         Vec2{569, 330}, Size{575, 379},
         GridLook{.count = kTeamBadgeCount, .columns = 6, .draw = drawBadge, .framed = false, .tick = Vec2{10, -25}},
         badge_, [this](int badge) { badge_ = badge; });
-    button(phrase("Ok"), {568, 86}, kTeamButton, [this] {
+    button(phrase("Ok"), {568, 86}, kOkLook, [this] {
         onChosen_(badge_);
         close();
     });

@@ -98,7 +98,7 @@ HeartRequestBubble::HeartRequestBubble(const std::string& key, std::string reque
     bar_ = addProgressBar(bubble, "FB_ChatHeartReqPrgBack.png", "FB_ChatHeartReqPrg.png", {155, 31});
     Node* track = bar_->parent();
     createTPSprite(track, "FB_ChatHeartReqHeart.png", {0, track->height() / 2});
-    counter_ = addLabel(track, "", centerOf(track), {.size = 21, .box = {100, 25}, .outline = {kTeamPlum, 2}});
+    counter_ = addLabel(track, "", centerOf(track), {.size = 25, .box = {100, 25}});
     showCount();
 
     button_ = addListButton(bubble, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png", {340, 42},

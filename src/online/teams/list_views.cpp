@@ -100,7 +100,7 @@ bool RankingView::isInCountry(const host::Record& record) const {
 }
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
-    : RankingView(hub, kListCenter, kListSize), search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
+    : RankingView(hub, kListCenter, kListSize), search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
     list().setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 
@@ -120,7 +120,7 @@ void TopTeamsView::refresh() {
     });
 }
 
-TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 313}, {600, 526}) {}
+TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 310}, {593, 526}) {}
 
 void TopPlayersView::refresh() {
     const auto players = ranking(
@@ -144,7 +144,7 @@ void TopPlayersView::refresh() {
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
       list_(add<TeamList>(kListCenter, kListSize, Rect{{-295, -220}, {585, 445}})),
-      search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
+      search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
     list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 

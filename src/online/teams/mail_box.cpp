@@ -22,7 +22,7 @@ constexpr Size kListShadeSize{559, 24};
 }  // namespace
 
 void FB_MailBox::init() {
-    frame(phrase("Mail Box"), 36, {630, 515});
+    frame(phrase("Mail Box"), 36, {630, 515}, kPlumTitle);
     list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417});
     list_->add<SC9Sprite>(kListShade, kListShadeSize)->setPosition(centerOf(list_, kListShadeFromMiddle));
     list_->scroll().setZ(1);  // The mails pass over it.

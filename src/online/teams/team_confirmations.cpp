@@ -9,7 +9,7 @@
 using namespace engine;
 
 void FB_ChangeTeam::init() {
-    frame(phrase("Change Team"), 103, {472, 393});
+    frame(phrase("Change Team"), 103, {472, 393}, kPlumTitle);
     label(phrase("Join a new team?"), {568, 428}, {.box = {380, 40}, .color = kInk});
     addTeam(myTeam_, phrase("My Team"), 462);
     picture("FB_KQT_Arrow.png", {575, 333});
@@ -42,7 +42,7 @@ void FB_ChangeTeam::change() {
 }
 
 void FB_LTCnfrm::init() {
-    frame(phrase("Leave Team"), 176, {472, 300});
+    frame(phrase("Leave Team"), 176, {472, 300}, kPlumTitle);
     label(phrase("Are You Sure You Want To Leave Team?"), {568, 365},
           {.font = kFontDisplay, .box = {360, 84}, .color = kInk});
     button(phrase("Yes"), {470, 253}, {.color = ButtonColor::Red, .fontSize = 32}, [this] { leave(); });

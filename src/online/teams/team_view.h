@@ -17,6 +17,9 @@ protected:
     static constexpr engine::Size kListSize{600, 450};
     static constexpr engine::Vec2 kMainButton{691, 85};
     static constexpr ButtonLook kMainButtonLook{.size = {250, 75}, .fontSize = 32};
+    // The lists' Search is edged in a darker green than the other buttons.
+    static constexpr ButtonLook kSearchButtonLook{
+        .size = {250, 75}, .fontSize = 32, .outline = engine::Color{0, 44, 0}};
 
     TeamDialog& hub;
 };

@@ -95,6 +95,9 @@ const Steps kSteps{
      "prints the font size that each visible label with that text asks for and the size it is drawn at, shrunk to "
      "fit its box; to that many digits after the point",
      [](const Words& w) { print(letteringOf(w.from(1).joined(), w.digits(0, "lettering"))); }},
+    {"ink", "TEXT...",
+     "prints the text colour of each visible label with that text and its outline's colour and width, or none",
+     [](const Words& w) { print(inkOf(w.from(0).joined())); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME [DIGITS]",
