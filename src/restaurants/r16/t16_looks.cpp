@@ -223,12 +223,13 @@ const PartRows kBreadBoxParts{{"T16_BreadRaw%d.png", 1, 6}};
 const PartRows kChocoCreamParts{{"T16_BreadChocoPiece%d.png", 1, 3}, {"T16_BreadChoco2.png", {.z = 2}}};
 const PartRows kFruitBowlParts{{"T16_BreadBerryPiece%d.png", 1, 11}};
 
-// The oil shimmers from the start, round in 0.66 s, and bubbles a little, half as much as the fryer's.
+// The oil shimmers from the start, round in 0.66 s, and bubbles a little, half as much as the fryer's. Steam and
+// smoke rise from the middle of the pan, out of the confit itself.
 void dressPan(Station& pan) {
     decor::simmer(pan, "T16_ConfitPanOil%d.png", 12, 0.055f);
     ParticleSystem& bubbles = pan.addEmitter(kBubblesFile, {.at = {70, 66}, .z = 0, .running = true});
     bubbles.setTotalParticles(bubbles.totalParticles() / 2);
-    pan.addSteamAndSmoke({74, 64});
+    pan.addSteamAndSmoke({69, 48}, 1, 2);
 }
 
 namespace {
