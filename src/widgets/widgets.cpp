@@ -28,7 +28,10 @@ TextButton::TextButton(std::string_view text, const ButtonLook& look)
     : SC9Sprite(skinOf(look).picture, look.size),
       layout_(look.layout),
       label_(addLabel(this, text, {},
-                      {.font = kFontDisplay, .size = look.fontSize, .outline = {skinOf(look).outline, 2}, .z = 1})) {
+                      {.font = kFontDisplay,
+                       .size = look.fontSize,
+                       .outline = {look.outline.value_or(skinOf(look).outline), 2},
+                       .z = 1})) {
     setIcon(look.icon ? look.icon : "");
 }
 

@@ -26,6 +26,8 @@ struct ButtonLook {
     const char* icon = nullptr;
     // Without it the icon and the text are centred as one.
     std::optional<ButtonLayout> layout;
+    // The words' outline colour; without it, the one of the button's colour.
+    std::optional<engine::Color> outline;
 };
 
 class TextButton : public SC9Sprite {
