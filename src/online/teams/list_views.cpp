@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kCountries[] = {phrase("Global"), phrase("India")};
 constexpr const char* kNoTeamsText = phrase("No teams are available create your own...");
 constexpr float kNoTeamsSize = 25;
+// The lists of teams scroll in a window of their own inside the panel, from its middle, with no bar.
+constexpr Rect kTeamsWindow{{-295, -220}, {585, 445}};
 
 // The best of the records that pass, highest score first.
 std::vector<const host::Record*> ranking(const host::Records& records, auto passes, auto score) {
@@ -75,8 +77,8 @@ void MyTeamView::RemoveBTNPressed(const std::string& memberId) {
                            }});
 }
 
-RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize)
-    : TeamView(hub), list_(add<TeamList>(listCenter, listSize)) {
+RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize, Rect view)
+    : TeamView(hub), list_(add<TeamList>(listCenter, listSize, view)) {
     for (int country = 0; country < std::ssize(kCountries); ++country) {
         auto* tab =
             createTPSprite(this, country == country_ ? "FB_TP_TTUpThumbEnable.png" : "FB_TP_TTUpThumbDisable.png",
@@ -100,7 +102,8 @@ bool RankingView::isInCountry(const host::Record& record) const {
 }
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
-    : RankingView(hub, kListCenter, kListSize), search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
+    : RankingView(hub, kListCenter, kListSize, kTeamsWindow),
+      search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
     list().setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 
@@ -143,7 +146,7 @@ void TopPlayersView::refresh() {
 
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
-      list_(add<TeamList>(kListCenter, kListSize, Rect{{-295, -220}, {585, 445}})),
+      list_(add<TeamList>(kListCenter, kListSize, kTeamsWindow)),
       search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
     list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
