@@ -14,12 +14,15 @@ namespace {
 
 // How long an empty mail box waits for the heart requests it has just asked for.
 constexpr float kRequestsWait = 2;
+// The list scrolls, with no bar, in the part of its 578 by 418 window from (-291, -206) that the panel's outline
+// lets show.
+constexpr Rect kMailWindow{{-287.5f, -206}, {574.5f, 414.5f}};
 
 }  // namespace
 
 void FB_MailBox::init() {
     frame(phrase("Mail Box"), 36, {630, 515});
-    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417});
+    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417}, kMailWindow);
     DataSave::LBChatReadAllHeartReqest();
     showAtOnce();
     if (!LBTChatHeartRequest.empty()) return showList();
