@@ -18,6 +18,8 @@ constexpr const char* kNoTeamsText = phrase("No teams are available create your 
 constexpr float kNoTeamsSize = 25;
 // The lists of teams scroll in a window of their own inside the panel, from its middle, with no bar.
 constexpr Rect kTeamsWindow{{-295, -220}, {585, 445}};
+// The top players' window is cut 2 points short by the top of their panel's outline.
+constexpr Rect kPlayersWindow{{-295, -262}, {585, 525}};
 
 // The best of the records that pass, highest score first.
 std::vector<const host::Record*> ranking(const host::Records& records, auto passes, auto score) {
@@ -123,7 +125,7 @@ void TopTeamsView::refresh() {
     });
 }
 
-TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 313}, {600, 526}) {}
+TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 310}, {593, 526}, kPlayersWindow) {}
 
 void TopPlayersView::refresh() {
     const auto players = ranking(
