@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kCountries[] = {phrase("Global"), phrase("India")};
 constexpr const char* kNoTeamsText = phrase("No teams are available create your own...");
 constexpr float kNoTeamsSize = 25;
-// The lists of teams scroll in a window of their own inside the panel, from its middle, with no bar.
-constexpr Rect kTeamsWindow{{-295, -220}, {585, 445}};
 // The top players' window is cut 2 points short by the top of their panel's outline.
 constexpr Rect kPlayersWindow{{-295, -262}, {585, 525}};
 
@@ -46,7 +44,7 @@ Node* addSearchButton(Node* view, TeamDialog& hub, Vec2 position, const ButtonLo
 }  // namespace
 
 MyTeamView::MyTeamView(TeamDialog& hub)
-    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), memberCount_(add()) {
+    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListWindow)), memberCount_(add()) {
     hub.onTap(addButton(this, phrase("About"), kMainButton, kMainButtonLook), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
@@ -104,7 +102,7 @@ bool RankingView::isInCountry(const host::Record& record) const {
 }
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
-    : RankingView(hub, kListCenter, kListSize, kTeamsWindow),
+    : RankingView(hub, kListCenter, kListSize, kListWindow),
       search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
     list().setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
@@ -148,7 +146,7 @@ void TopPlayersView::refresh() {
 
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
-      list_(add<TeamList>(kListCenter, kListSize, kTeamsWindow)),
+      list_(add<TeamList>(kListCenter, kListSize, kListWindow)),
       search_(addSearchButton(this, hub, kMainButton, kMainButtonLook)) {
     list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
