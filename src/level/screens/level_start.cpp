@@ -264,10 +264,14 @@ void LevelStart::EnterAdPlay() {
     videoOffer_ = content()->addChild(make<VideoOffer>(), 1);
     const auto watch = [this] {
         demoClass::showVideoAd(kVideo);
-        onVideoReward(kVideo, [this] {
-            chooseBooster(videoOffer_->shownBooster());
-            RedirectView();
-        });
+        // It looks for the reward every frame, so the booster that the button shows then is the one given.
+        onVideoReward(
+            kVideo,
+            [this] {
+                chooseBooster(videoOffer_->shownBooster());
+                RedirectView();
+            },
+            0);
     };
     onTap(videoOffer_->button(), watch,
           {.delay = 0, .hold = 0.5f, .when = [this] { return !videoOffer_->isActing(); }});
