@@ -49,8 +49,8 @@ Node* TapLayer::buttonWithIdentity(int identity) const {
     return nullptr;
 }
 
-void TapLayer::onVideoReward(const std::string& placement, Callback reward) {
-    schedule("video " + placement, 0.25f, [placement, reward = std::move(reward)] {
+void TapLayer::onVideoReward(const std::string& placement, Callback reward, float interval) {
+    schedule("video " + placement, interval, [placement, reward = std::move(reward)] {
         if (takeFlag(placement)) reward();
     });
 }

@@ -54,8 +54,10 @@ public:
     // The back key presses this button.
     void setBackButton(engine::Node* button) { backButton_ = button; }
 
-    // Calls `reward` whenever a rewarded video of that placement has been watched to its end.
-    void onVideoReward(const std::string& placement, Callback reward);
+    // Calls `reward` whenever a rewarded video of that placement has been watched to its end, as a look at its flag
+    // every `interval` seconds finds it; an interval of 0 looks every frame.
+    void onVideoReward(const std::string& placement, Callback reward, float interval = kVideoLookSeconds);
+    static constexpr float kVideoLookSeconds = 0.25f;
 
 protected:
     // A modal layer keeps every touch and the back key from what lies under it; any other takes only its buttons'.

@@ -14,6 +14,7 @@
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
+#include "engine/gfx/clip.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/store.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
 #include "host/desktop_host.h"
 #include "online/bridge.h"
 #include "widgets/tap_layer.h"
@@ -322,17 +324,17 @@ std::vector<std::string> letteringOf(std::string_view text, int digits) {
     return lines;
 }
 
-std::vector<std::string> inkOf(std::string_view text) {
+std::vector<std::string> inksOf(std::string_view text, int digits) {
+    const auto rgb = [](Color c) { return format("%d,%d,%d", c.r, c.g, c.b); };
     std::vector<std::string> lines;
     for (const Node* node : nodesOnShow()) {
         const auto* label = as<Label>(*node);
         if (!label || textOf(*node) != text) continue;
-        const Color ink = label->textColor();
-        std::string line = format("color=%d,%d,%d", ink.r, ink.g, ink.b);
-        const Color edge = label->outlineColor();
-        line += label->outlineWidth() > 0
-                    ? format(" outline=%d,%d,%d width=%g", edge.r, edge.g, edge.b, label->outlineWidth())
-                    : std::string(" outline=none");
+        std::string line = "text=" + rgb(label->textColor()) + " tint=" + rgb(node->color());
+        const Color outline = label->outlineColor();
+        line += label->outlineWidth() > 0 ? format(" outline=%s,%d width=%." + std::to_string(digits) + "f",
+                                                   rgb(outline), outline.a, label->outlineWidth())
+                                          : std::string(" outline=none");
         lines.push_back(line);
     }
     return lines;
@@ -433,6 +435,42 @@ std::vector<std::string> boxesOf(std::string_view picture, int digits) {
         const Rect box = node->worldBox();
         lines.push_back(format(number + " " + number + " " + number + " " + number, box.left(), box.bottom(),
                                box.right(), box.top()));
+    }
+    return lines;
+}
+
+namespace {
+
+Rect meet(const Rect& one, const Rect& other) {
+    const float left = std::max(one.left(), other.left());
+    const float bottom = std::max(one.bottom(), other.bottom());
+    const float right = std::max(left, std::min(one.right(), other.right()));
+    const float top = std::max(bottom, std::min(one.top(), other.top()));
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+}  // namespace
+
+std::vector<std::string> scrollsOf(int digits) {
+    const std::string number = "%." + std::to_string(digits) + "f";
+    const std::string box = number + " " + number + " " + number + " " + number;
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        const auto* view = as<ScrollView>(*node);
+        if (!view) continue;
+        const Rect drawn = view->worldBox();
+        // A stencil clip shows what lies over its stencil's pictures, which stand inside the stencil's box.
+        Rect shown = drawn;
+        for (const Node* around = view->parent(); around; around = around->parent()) {
+            if (as<RectClip>(*around)) shown = meet(shown, around->worldBox());
+            if (const auto* clip = as<Clip>(*around); clip && clip->stencil()) {
+                shown = meet(shown, clip->stencil()->worldBox());
+            }
+        }
+        const Size inside = view->content().size();
+        lines.push_back(format(box + " clip=" + box + " content=" + number + " " + number, drawn.left(), drawn.bottom(),
+                               drawn.right(), drawn.top(), shown.left(), shown.bottom(), shown.right(), shown.top(),
+                               inside.width, inside.height));
     }
     return lines;
 }

@@ -77,8 +77,9 @@ std::vector<std::string> sizesOf(std::string_view picture, int digits = 0);
 std::vector<std::string> labelsOf(std::string_view text, int digits);
 // For each of those labels, the font size it asks for and the one it is drawn at once shrunk into its box.
 std::vector<std::string> letteringOf(std::string_view text, int digits);
-// The text colour and the outline, its colour and width, of each visible label that says that text.
-std::vector<std::string> inkOf(std::string_view text);
+// For each of those labels, the colour of its letters, the tint laid over them and its outline, "text=R,G,B
+// tint=R,G,B outline=R,G,B,A width=W" (or "outline=none"), the width to that many digits after the point.
+std::vector<std::string> inksOf(std::string_view text, int digits);
 // How opaque each of them is drawn, from 1 to 255.
 std::vector<std::string> opacitiesOf(std::string_view picture);
 // How far each of them is turned, in degrees, whole or to that many digits: a wobble of a degree shows only so.
@@ -86,6 +87,9 @@ std::vector<std::string> turnsOf(std::string_view picture, int digits = 0);
 // Where on the screen each of them is drawn: left, bottom, right, top, to whole points or to that many digits after
 // the point.
 std::vector<std::string> boxesOf(std::string_view picture, int digits = 0);
+// Each visible scroll view, "L B R T clip=L B R T content=W H": where its box is drawn on the screen, the part of it
+// that shows once the clips around it have cut it, and how large its content is, to that many digits after the point.
+std::vector<std::string> scrollsOf(int digits = 0);
 // Where the boxes of the visible sprites of the one picture meet those of the other, each shared box as `boxes`
 // prints it, or "apart" when none does: a bar that springs up over the jug it times shows on the frame it does.
 std::vector<std::string> overlapsOf(std::string_view picture, std::string_view other);

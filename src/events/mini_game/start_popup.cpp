@@ -118,10 +118,13 @@ void MiniGame_StartPopup::addVideoPlay() {
     createTPSprite(video, "MGS_VideoBtn_Ad.png", {188, 38});
     onTap(video, [this] {
         saveBool(kVideoPlacement, false);
-        onVideoReward(kVideoPlacement, [this] {
-            startMiniGameVideoCooldown();
-            startPlay();
-        });
+        onVideoReward(
+            kVideoPlacement,
+            [this] {
+                startMiniGameVideoCooldown();
+                startPlay();
+            },
+            0);
         demoClass::showVideoAd(kVideoPlacement);
     });
     addCooldownPanel(video);

@@ -66,10 +66,13 @@ void PickPlate_FailPopup::addButtons() {
 
     const auto watch = [this] {
         saveBool(kVideoPlacement, false);
-        onVideoReward(kVideoPlacement, [this] {
-            saveBool(kKeyPlateVideoLeft, false);
-            lockThen(1, [this] { continueRound(); });
-        });
+        onVideoReward(
+            kVideoPlacement,
+            [this] {
+                saveBool(kKeyPlateVideoLeft, false);
+                lockThen(1, [this] { continueRound(); });
+            },
+            0);
         demoClass::showVideoAd(kVideoPlacement);
     };
     auto* video = button(phrase("Play"), {770, kY},

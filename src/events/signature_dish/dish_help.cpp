@@ -16,15 +16,19 @@ constexpr const char* kSteps[] = {phrase("Complete Levels"), phrase("Gather Ingr
                                   phrase("Collect Rewards")};
 constexpr Outline kRibbonOutline{{190, 20, 70}, 2};
 constexpr float kTilePitch = 110;
-// The tiles' words are in the olive of the rule texts, a shade bluer than the popups' ink.
-constexpr Color kTileInk{95, 88, 27};
+// The list shows what lies inside the inner panel's frame, and 2 points over its top edge.
+constexpr Vec2 kListMiddle{568, 250};
+constexpr Size kListSize{384, 340};
+// A tile's middle stands this high over the list's foot.
+constexpr float kTileMiddle = 172;
+constexpr Color kHelpInk{95, 88, 27};
 // The information popup's plate sits a little right of the panel's middle, with a smaller, thinner title low on it.
 constexpr Vec2 kInfoTitlePlace{575, 532};
 constexpr float kInfoTitleY = 75;
 constexpr TextLook kInfoTitleLook{.font = kFontDisplay, .size = 35, .box = {260, 35}, .outline = {{168, 29, 78}, 2}};
 
 void addSourceTile(Node* list, const IngredientSource& source, float x) {
-    auto* tile = createTPSprite(list, "SDE_InfoPopupMenuBox.png", {x, list->height() / 2 + 4});
+    auto* tile = createTPSprite(list, "SDE_InfoPopupMenuBox.png", {x, kTileMiddle});
     const float middle = tile->width() / 2;
     auto* icon = createTPSprite(tile, GetEventIconImage(source.event), {middle, 276});
     icon->setScale(0.8f);
@@ -34,7 +38,7 @@ void addSourceTile(Node* list, const IngredientSource& source, float x) {
                               {.font = kFontDisplay, .size = 25, .box = {55, 25}, .color = {14, 123, 20}});
         word->setScale(0.9f);
     }
-    addLabel(tile, source.text, {middle, 211}, {.size = 17, .box = {94, 46}, .color = kTileInk});
+    addLabel(tile, source.text, {middle, 211}, {.size = 17, .box = {94, 46}, .color = kHelpInk});
     for (const int ingredient : source.ingredients) {
         createTPSprite(tile, format("SDE_InfoPopupItem1_%d.png", ingredient),
                        {middle, 43 * static_cast<float>(ingredient) - 11});
@@ -84,10 +88,10 @@ void SignatureDish_InfoPopup::init() {
     const TitleBar plate = addTitleBar(content(), phrase("Signature Dish"), kInfoTitlePlace, {}, kInfoTitleLook);
     plate.label->setPosition({plate.bar->width() / 2, kInfoTitleY});
     closeButton({782, 535});
-    label(kSummary, {568, 464}, {.box = {385, 80}, .color = kInk});
+    label(kSummary, {568, 464}, {.box = {385, 80}, .color = kHelpInk});
 
-    auto* list = content()->add<ScrollView>(Size{383, 336}, Axis::Horizontal);
-    list->setPosition(Vec2{568, 248} - list->size().center());
+    auto* list = content()->add<ScrollView>(kListSize, Axis::Horizontal);
+    list->setPosition(kListMiddle - kListSize.center());
     list->setShowsBar(true);
     list->setContentSize({kTilePitch * static_cast<float>(ingredientSources().size()), list->height()});
     float x = kTilePitch / 2;

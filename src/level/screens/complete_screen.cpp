@@ -85,7 +85,7 @@ Node* KQCompleteScreen::addChef() {
 }
 
 void KQCompleteScreen::addButtons() {
-    next_ = button(phrase("Next"), {462, 101}, {.size = {204, 80}}, [this] {
+    next_ = button(phrase("Next"), {462, 101}, {.size = {204, 80}, .outline = kGoOutline}, [this] {
         removeChild(kTagHint);
         returnToMap(this);
     });

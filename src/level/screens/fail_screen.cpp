@@ -23,9 +23,10 @@ void KQFailScreen::init() {
     stage.chef->setAnimation(1, "Sad", true);
     auto* heading = title(phrase("Aww.. You Lost!"), {568, 561});
     auto* result = addResult();
-    auto* again = button(phrase("Try Again"), {568, 101},
-                         {.size = {328, 87}, .layout = ButtonLayout{.text = {0, -3}, .textBox = {150, 40}}},
-                         [this] { tryAgain(); });
+    auto* again = button(
+        phrase("Try Again"), {568, 101},
+        {.size = {328, 87}, .layout = ButtonLayout{.text = {0, -3}, .textBox = {150, 40}}, .outline = kGoOutline},
+        [this] { tryAgain(); });
     setBackButton(again);
     if (getReachLevel(1) >= kFirstLevelWithOtherGames) addChild(make<moreGame>(), 100);
 

@@ -31,6 +31,9 @@ constexpr Color kCaptionInk{94, 88, 8};
 constexpr TextLook kCaption{.size = 25, .box = {100, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
 constexpr TextLook kBoosterCaption{
     .size = 22, .box = {135, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
+// The shift's title is outlined thinner, in a lighter red, than other popups' titles.
+constexpr TextLook kHeadingLook{
+    .font = kTitleBarLook.font, .size = kTitleBarLook.size, .box = kTitleBarLook.box, .outline = {{227, 44, 91}, 2}};
 const Tap kUnlessHinted{.delay = 0, .identity = 0, .whilePoppingIn = true};
 constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
 // Each booster slot's own place on the booster row, as the row is drawn.
@@ -90,7 +93,7 @@ void LevelStart::init() {
 
 void LevelStart::KQCreatePopup() {
     auto* back = panel({565, 303}, {479, 570});
-    auto* heading = title(shiftTitle(), {566, 567});
+    auto* heading = addTitleBar(content(), shiftTitle(), {566, 567}, {}, kHeadingLook).bar;
     auto* cross = closeButton({808, 568},
                               [this] {
                                   DataSave::SaveGlobalData();
@@ -104,8 +107,8 @@ void LevelStart::KQCreatePopup() {
     const Parts boosterRow = addBoosters();
     setBoosterRecom();
     if (!isEventTruck()) addUpgradeButton();
-    auto* start = button(phrase("Play"), {isEventTruck() ? 568 : 672, 100}, {.size = {200, 86}}, [this] { play(); },
-                         {.delay = 0, .identity = kIdentityPlay});
+    auto* start = button(phrase("Play"), {isEventTruck() ? 568 : 672, 100}, {.size = {200, 86}, .outline = kGoOutline},
+                         [this] { play(); }, {.delay = 0, .identity = kIdentityPlay});
 
     const float rest = isEventTruck() ? 0.3f : 0.4f;
     entrance_ = {{0.1f, {back}},
@@ -261,10 +264,14 @@ void LevelStart::EnterAdPlay() {
     videoOffer_ = content()->addChild(make<VideoOffer>(), 1);
     const auto watch = [this] {
         demoClass::showVideoAd(kVideo);
-        onVideoReward(kVideo, [this] {
-            chooseBooster(videoOffer_->shownBooster());
-            RedirectView();
-        });
+        // It looks for the reward every frame, so the booster that the button shows then is the one given.
+        onVideoReward(
+            kVideo,
+            [this] {
+                chooseBooster(videoOffer_->shownBooster());
+                RedirectView();
+            },
+            0);
     };
     onTap(videoOffer_->button(), watch,
           {.delay = 0, .hold = 0.5f, .when = [this] { return !videoOffer_->isActing(); }});

@@ -6,6 +6,9 @@
 #include "engine/fx/rig.h"
 #include "widgets/popup.h"
 
+// The level screens' green buttons outline their words in a deeper green than other popups do.
+inline constexpr engine::Color kGoOutline{0, 97, 0};
+
 // "LEVEL 12-3"; without the shift for an extra shift and in the event restaurant.
 std::string shiftTitle();
 

@@ -5,6 +5,7 @@
 #include "level/pa_top_panel.h"
 #include "level/referee/level_result.h"
 #include "level/screens/fail_screen.h"
+#include "level/screens/screen_parts.h"
 #include "level/walkthrough.h"
 #include "online/demo_class.h"
 #include "state/hint_gate.h"
@@ -102,8 +103,8 @@ std::vector<Popup::Step> KQSecondChance::addPaidOffer(bool alone) {
 
     const bool owns = getBoosterCount(booster) > 0;
     pay_ = button(owns ? phrase("OK") : std::to_string(kDiamondPrice), {alone ? x : 456, 216},
-                  {.size = {192, 76}, .icon = owns ? nullptr : "SCDiamond.png"}, [this] { pay(); },
-                  {.delay = 0, .hold = 0.6f, .identity = kIdentityPay});
+                  {.size = {192, 76}, .icon = owns ? nullptr : "SCDiamond.png", .outline = kGoOutline},
+                  [this] { pay(); }, {.delay = 0, .hold = 0.6f, .identity = kIdentityPay});
     return {{0.3f, {icon}}, {0.4f, {question, owned}}, {0.5f, {pay_}}};
 }
 

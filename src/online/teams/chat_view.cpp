@@ -24,7 +24,7 @@ constexpr Rect kInputArea{{385, 40}, {612, 85}};
 }  // namespace
 
 ChatView::ChatView(TeamDialog& hub)
-    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), buttons_(add()), inputBar_(add()) {
+    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListWindow)), buttons_(add()), inputBar_(add()) {
     list_->scroll().setBounces(false);
     addControls();
     showInput(false);

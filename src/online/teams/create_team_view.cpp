@@ -24,11 +24,12 @@ constexpr float kCreateLockSeconds = 1;
 // in larger letters while it is empty.
 constexpr float kFormFontSize = 22;
 constexpr Color kFormInk{150, 97, 90};
+constexpr Color kCaptionInk{95, 88, 27};
 constexpr float kDescriptionPlaceholderSize = 30;
 
 void addFormCaption(Node* form, std::string_view text, float y) {
     addLabel(form, text, {591, y},
-             {.font = kFontDisplay, .size = 28, .box = {185, 36}, .color = kInk, .align = HAlign::Right});
+             {.font = kFontDisplay, .size = 28, .box = {185, 36}, .color = kCaptionInk, .align = HAlign::Right});
 }
 
 Label* addValueBox(Node* form, float y) {

@@ -17,6 +17,9 @@ constexpr size_t kShortestSearch = 3;
 constexpr int kLongestSearch = 20;
 // After a join from a result, the popup stays this long before the hub shows the new team.
 constexpr float kJoinEndSeconds = 0.2f;
+// The results scroll, with no bar, in the part of their 573 by 334 window from (-287, -165) that the panel's
+// outline lets show.
+constexpr Rect kResultsWindow{{-287, -165}, {573, 332}};
 
 std::string lowered(std::string text) {
     for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -38,7 +41,7 @@ void FB_FindTeam::init() {
     searchBox_->onReturn = [this] { AddData(); };
     button(phrase("Search"), {780, kSearchRow}, {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30},
            [this] { AddData(); });
-    results_ = content()->add<TeamList>(Vec2{568, 229}, Size{578, 334});
+    results_ = content()->add<TeamList>(Vec2{568, 229}, Size{578, 334}, kResultsWindow);
     zoomIn();
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kCountries[] = {phrase("Global"), phrase("India")};
 constexpr const char* kNoTeamsText = phrase("No teams are available create your own...");
 constexpr float kNoTeamsSize = 25;
+// The top players' window is cut 2 points short by the top of their panel's outline.
+constexpr Rect kPlayersWindow{{-295, -262}, {585, 525}};
 
 // The best of the records that pass, highest score first.
 std::vector<const host::Record*> ranking(const host::Records& records, auto passes, auto score) {
@@ -42,7 +44,7 @@ Node* addSearchButton(Node* view, TeamDialog& hub, Vec2 position, const ButtonLo
 }  // namespace
 
 MyTeamView::MyTeamView(TeamDialog& hub)
-    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), memberCount_(add()) {
+    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListWindow)), memberCount_(add()) {
     hub.onTap(addButton(this, phrase("About"), kMainButton, kMainButtonLook), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
@@ -75,8 +77,8 @@ void MyTeamView::RemoveBTNPressed(const std::string& memberId) {
                            }});
 }
 
-RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize)
-    : TeamView(hub), list_(add<TeamList>(listCenter, listSize)) {
+RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize, Rect view)
+    : TeamView(hub), list_(add<TeamList>(listCenter, listSize, view)) {
     for (int country = 0; country < std::ssize(kCountries); ++country) {
         auto* tab =
             createTPSprite(this, country == country_ ? "FB_TP_TTUpThumbEnable.png" : "FB_TP_TTUpThumbDisable.png",
@@ -100,7 +102,8 @@ bool RankingView::isInCountry(const host::Record& record) const {
 }
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
-    : RankingView(hub, kListCenter, kListSize), search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
+    : RankingView(hub, kListCenter, kListSize, kListWindow),
+      search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
     list().setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 
@@ -120,7 +123,7 @@ void TopTeamsView::refresh() {
     });
 }
 
-TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 310}, {593, 526}) {}
+TopPlayersView::TopPlayersView(TeamDialog& hub) : RankingView(hub, {691, 310}, {593, 526}, kPlayersWindow) {}
 
 void TopPlayersView::refresh() {
     const auto players = ranking(
@@ -143,7 +146,7 @@ void TopPlayersView::refresh() {
 
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
-      list_(add<TeamList>(kListCenter, kListSize, Rect{{-295, -220}, {585, 445}})),
+      list_(add<TeamList>(kListCenter, kListSize, kListWindow)),
       search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
     list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
 }

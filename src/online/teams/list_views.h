@@ -19,7 +19,7 @@ private:
 // A ranking of everyone, or of one country, chosen by two tabs above it.
 class RankingView : public TeamView {
 protected:
-    RankingView(TeamDialog& hub, engine::Vec2 listCenter, engine::Size listSize);
+    RankingView(TeamDialog& hub, engine::Vec2 listCenter, engine::Size listSize, engine::Rect view = {});
 
     TeamList& list() const { return *list_; }
     bool isInCountry(const host::Record& record) const;

@@ -18,12 +18,15 @@ constexpr float kRequestsWait = 2;
 constexpr const char* kListShade = "FB_MS_ScrollLowerShadow.png";
 constexpr Vec2 kListShadeFromMiddle{0, -199};
 constexpr Size kListShadeSize{559, 24};
+// The list scrolls, with no bar, in the part of its 578 by 418 window from (-291, -206) that the panel's outline
+// lets show.
+constexpr Rect kMailWindow{{-287.5f, -206}, {574.5f, 414.5f}};
 
 }  // namespace
 
 void FB_MailBox::init() {
     frame(phrase("Mail Box"), 36, {630, 515}, kPlumTitle);
-    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417});
+    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417}, kMailWindow);
     list_->add<SC9Sprite>(kListShade, kListShadeSize)->setPosition(centerOf(list_, kListShadeFromMiddle));
     list_->scroll().setZ(1);  // The mails pass over it.
     DataSave::LBChatReadAllHeartReqest();

@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kTabInk{78, 17, 37};
+constexpr Color kChosenTabInk{95, 88, 27};
 // How long the hub opens behind its waiting overlay before a view is chosen.
 constexpr float kViewsWait = 0.4f;
 // How long a stale tab's list is rebuilt behind the waiting overlay on a visit.
@@ -84,7 +85,7 @@ void FB_TeamPopup::EnableMainTAB(Tab tab) {
     for (const Page& page : pages_) {
         const bool selected = &page == &pages_[tab];
         page.thumb->setPicture(selected ? "FB_T_LeftThumbEnable.png" : "FB_T_LeftThumbDisable.png");
-        page.caption->setTextColor(selected ? kInk : kTabInk);
+        page.caption->setTextColor(selected ? kChosenTabInk : kTabInk);
         page.view->setVisible(selected);
     }
     pages_[tab].view->refresh();

@@ -160,7 +160,8 @@ void KQDailyChallange::refreshForDiamonds(int slot) {
 }
 
 void KQDailyChallange::refreshForVideo(int slot) {
-    onVideoReward(kRefreshVideo, [this, slot] { RefreshDailyChallange(slot); });
+    onVideoReward(
+        kRefreshVideo, [this, slot] { RefreshDailyChallange(slot); }, 0);
     demoClass::showVideoAd(kRefreshVideo);
 }
 

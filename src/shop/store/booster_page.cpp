@@ -17,6 +17,10 @@ constexpr int kPackSize = 3;
 constexpr int kColumns = 4;
 constexpr const char* kFreePackTakenKey = "BoosterFreeCollect%d";
 constexpr const char* kDiamondSign = "Shop_BoosterDiamond.png";
+// The price's outline as the page is built: a free pack's stays while the pack just taken shows its price.
+constexpr Color kPriceOutline{20, 86, 0};
+constexpr Color kFreeOutline{3, 96, 14};
+constexpr Color kLockedOutline{61, 61, 61};
 
 struct Pack {
     BoosterId booster;
@@ -94,9 +98,13 @@ void BoosterPage::addPack(int entry) {
 void BoosterPage::addBuyButton(Node* panel, int entry) {
     const Pack& pack = kPacks[entry];
     const bool isLocked = isFree(entry) && !isUnlocked(pack.booster);
-    auto* button =
-        addButton(panel, "", {panel->width() / 2, 45},
-                  {.color = isLocked ? ButtonColor::Gray : ButtonColor::Green, .size = {176, 62}, .fontSize = 33});
+    auto* button = addButton(panel, "", {panel->width() / 2, 45},
+                             {.color = isLocked ? ButtonColor::Gray : ButtonColor::Green,
+                              .size = {176, 62},
+                              .fontSize = 33,
+                              .outline = isLocked        ? kLockedOutline
+                                         : isFree(entry) ? kFreeOutline
+                                                         : kPriceOutline});
     showPrice(button, entry);
     if (isLocked) {
         // It keeps the tap from the panel under it.

@@ -1,6 +1,8 @@
 // Steps for the tournament, and tours of the event list and of the delivery, signature dish and tournament screens.
+#include "engine/core/format.h"
 #include "events/tournament/tournament.h"
 #include "online/account.h"
+#include "online/data_save.h"
 #include "online/records.h"
 #include "playtest/driver.h"
 #include "playtest/registry.h"
@@ -13,6 +15,13 @@ void earnPoints(const Words& words) {
     wait(kSettleSeconds);
 }
 
+void placeInLeague(const Words& words) {
+    const int league = words.integer(0);
+    if (league < 1 || league > kLeagueCount) throw BadUsage(engine::format("a league is 1 to %d", kLeagueCount));
+    DataSave::LBUpdateUser(UserID, {player_field::kLeagueReach}, {std::to_string(league)});
+    wait(kSettleSeconds);
+}
+
 void printField(const Words& words) {
     const LBUserDetail* own = findPlayer(UserID);
     print(own ? fieldText(*own, words[0]) : "");
@@ -20,6 +29,7 @@ void printField(const Words& words) {
 
 const Steps kSteps{
     {"points", "N", "banks tournament points as a won shift does", earnPoints},
+    {"league", "N", "places the signed-in player in that league, as a settled month does", placeInLeague},
     {"record", "FIELD", "prints a field of the signed-in player's online record", printField},
 };
 

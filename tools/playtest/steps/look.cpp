@@ -95,9 +95,10 @@ const Steps kSteps{
      "prints the font size that each visible label with that text asks for and the size it is drawn at, shrunk to "
      "fit its box; to that many digits after the point",
      [](const Words& w) { print(letteringOf(w.from(1).joined(), w.digits(0, "lettering"))); }},
-    {"ink", "TEXT...",
-     "prints the text colour of each visible label with that text and its outline's colour and width, or none",
-     [](const Words& w) { print(inkOf(w.from(0).joined())); }},
+    {"inks", "DIGITS TEXT...",
+     "prints the colour of the letters of each visible label with that text, the tint over them and its outline's "
+     "colour and width; the width to that many digits after the point",
+     [](const Words& w) { print(inksOf(w.from(1).joined(), w.digits(0, "inks"))); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME [DIGITS]",
@@ -108,6 +109,11 @@ const Steps kSteps{
      "prints where on the screen each visible sprite with that picture is drawn: left, bottom, right, top; to whole "
      "points, or to that many digits after the point",
      [](const Words& w) { print(boxesOf(w[0], w.digits(1, "boxes"))); }},
+    {"scrolls", "[DIGITS]",
+     "prints where on the screen each visible scroll view's box is drawn, left, bottom, right, top, the part of it "
+     "that its clips let show, and its content's width and height; to whole points, or to that many digits after "
+     "the point",
+     [](const Words& w) { print(scrollsOf(w.digits(0, "scrolls"))); }},
     {"overlap", "NAME OTHER",
      "prints where the boxes of the visible sprites with the one picture meet those with the other, left, bottom, "
      "right, top, or apart when none do",
