@@ -223,12 +223,12 @@ void T21_PekingDuck::setupDuck() {
         // screen's bottom edge, where by its middle it would hang under it.
         .slot = {{900, 29}, 1},
         .look = {.picture = "T21_BunBasket1.png",
-                 .parts = {{"T21_BunBasket%d.png", 2, 7}},
+                 .parts = {{"T21_BunBasket%d.png", 2, 7}, {"T21_BunBasket8.png", {.name = kNameNotJump}}},
                  .anchor = {0.5f, 29.0f / 70}},
         .gives = {.onto = pans, .layer = kBunInPan, .entrance = {.from = {0, 50}, .seconds = 0.1f, .stagger = 0.1f}},
         .then =
             {.onto = plates, .layer = kBunLayer, .fit = Fit::Any, .sound = kSoundAdd, .onArrive = tossOnto(kBunLayer)},
-        .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
+        .onGive = anim::hopAllButStill({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
     });
     // Sauce and asparagus drop onto a plate that holds a duck or a bun, and the plate squashes.
     add(Topping{
