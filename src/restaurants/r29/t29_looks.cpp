@@ -523,8 +523,9 @@ const PartRows kDoughBowlParts{
     {"KQ2T29_Donut_Raw6.png", {.hidden = true, .name = kWhisk}},
 };
 
+// The flour puffs from 20 points under the bowl's middle, at 0.7 of the steam's size.
 void dressDoughBowl(Station& bowl) {
-    bowl.addEmitter(kSteamFile, {.tag = kTagFlour, .at = bowl.center() - Vec2{0, 20}, .z = 1, .scale = 1.2f});
+    bowl.addEmitter(kSteamFile, {.tag = kTagFlour, .at = bowl.center() - Vec2{0, 20}, .z = 1, .scale = 0.7f});
 }
 
 // A helping taken, the whisk swings into the batter, beats it with a squash, wide and then tall, and swings out again.
