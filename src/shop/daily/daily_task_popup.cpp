@@ -20,6 +20,8 @@ constexpr const char* kRefreshVideo = "DailyChallangeRefresh";
 constexpr Color kRose{212, 52, 94};
 constexpr Vec2 kButtonPlace{514, 59};
 constexpr Size kButtonSize{150, 67};
+// Refresh's video or diamond sign stands at its right end, its word in the rest of the face.
+constexpr ButtonLayout kRefreshLayout{.text = {-20, 3}, .textBox = {88, 44}, .icon = {44, 4}, .iconScale = 0.85f};
 
 int claimedCount() {
     int count = 0;
@@ -109,6 +111,7 @@ void KQDailyChallange::addRefreshButton(Node* row, int slot) {
                                .size = kButtonSize,
                                .fontSize = 25,
                                .icon = refreshTakesVideo_ ? "MGS_VideoBtn_Ad.png" : "KQ_DCRefreshDiamond.png",
+                               .layout = kRefreshLayout,
                                .outline = Color{0, 74, 122}});
     if (!refreshTakesVideo_)
         addAmountTag(refresh->icon(), std::to_string(kTaskRefreshDiamonds), {38, 9}, 26, {252, 241, 81});
