@@ -25,11 +25,10 @@ void creditItemWithFlight(const Node* source, Node* layer, int item, int count) 
     flyItem(source, layer, item);
 }
 
-void addAmountTag(Node* parent, std::string_view text, Vec2 position, float size) {
+void addAmountTag(Node* parent, std::string_view text, Vec2 position, float size, Color color) {
     addLabel(parent, text, position, {.font = kFontDisplay, .size = size, .outline = {kWhite, size * 0.16f}, .z = 1});
-    addLabel(
-        parent, text, position,
-        {.font = kFontDisplay, .size = size, .color = {255, 242, 64}, .outline = {{190, 0, 0}, size * 0.07f}, .z = 1});
+    addLabel(parent, text, position,
+             {.font = kFontDisplay, .size = size, .color = color, .outline = {{190, 0, 0}, size * 0.07f}, .z = 1});
 }
 
 void addAmountTag(Node* picture, int amount, float size) {

@@ -18,7 +18,9 @@ void creditItemWithFlight(const engine::Node* source, engine::Node* layer, int i
 void flyItem(const engine::Node* source, engine::Node* layer, int item);
 
 // Yellow on red in a white rim, centred on `position`.
-void addAmountTag(engine::Node* parent, std::string_view text, engine::Vec2 position, float size);
+inline constexpr engine::Color kTagYellow{255, 242, 64};
+void addAmountTag(engine::Node* parent, std::string_view text, engine::Vec2 position, float size,
+                  engine::Color color = kTagYellow);
 // "X3", at the lower right of a picture.
 void addAmountTag(engine::Node* picture, int amount, float size);
 

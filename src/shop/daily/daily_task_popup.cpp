@@ -18,8 +18,10 @@ namespace {
 
 constexpr const char* kRefreshVideo = "DailyChallangeRefresh";
 constexpr Color kRose{212, 52, 94};
-constexpr Vec2 kButtonPlace{510, 61};
-constexpr Size kButtonSize{160, 67};
+constexpr Vec2 kButtonPlace{514, 59};
+constexpr Size kButtonSize{150, 67};
+// Refresh's video or diamond sign stands at its right end, its word in the rest of the face.
+constexpr ButtonLayout kRefreshLayout{.text = {-20, 3}, .textBox = {88, 44}, .icon = {44, 4}, .iconScale = 0.85f};
 
 int claimedCount() {
     int count = 0;
@@ -54,21 +56,22 @@ void KQDailyChallange::init() {
 }
 
 Node* KQDailyChallange::createGiftBox() {
-    auto* box = picture("KQ_DCGift_BG.png", {875, 287});
+    auto* box = picture("KQ_DCGift_BG.png", {873, 287});
     const float middle = box->width() / 2;
-    addLabel(box, phrase("Task ends In"), {middle, 368}, {.size = 26, .box = {210, 32}});
-    auto* plate = createTPSprite(box, "KQ_DCGift_Timer.png", {middle, 328});
-    keepText(addLabel(plate, "", centerOf(plate), {.size = 28, .box = {144, 36}, .color = kDarkInk, .bold = true}),
+    addLabel(box, phrase("Task ends In"), {middle, 370}, {.size = 30, .box = {210, 38}});
+    auto* plate = createTPSprite(box, "KQ_DCGift_Timer.png", {middle, 330});
+    keepText(addLabel(plate, "", centerOf(plate), {.size = 35, .box = {144, 36}, .color = kDarkInk, .bold = true}),
              [] { return hoursText(secondsUntilMidnight()); });
 
-    createTPSprite(box, "KQ_DCGift_Shadow.png", {middle, 128});
-    gift_ = createTPSprite(box, "KQ_DCGift_Gift.png", {middle, 118});
+    // The gift stands on its foot; its shadow lies behind it, 14 points over that foot.
+    createTPSprite(box, "KQ_DCGift_Shadow.png", {middle, 120});
+    gift_ = createTPSprite(box, "KQ_DCGift_Gift.png", {middle, 106});
     gift_->setAnchor({0.5f, 0});
 
-    auto* strip = createTPSprite(box, "KQ_DCGift_Progress.png", {middle, 90});
+    // The dots stand on the strip's rings, at 17, 115 and 213.
+    auto* strip = createTPSprite(box, "KQ_DCGift_Progress.png", {middle, 84});
     for (int i = 0; i < kDailyTaskSlots; ++i) {
-        dots_[i] =
-            createTPSprite(strip, "KQ_DCGift_ProgressDot.png", centerOf(strip, {84.f * static_cast<float>(i - 1), 0}));
+        dots_[i] = createTPSprite(strip, "KQ_DCGift_ProgressDot.png", {17.f + 98.f * static_cast<float>(i), 18});
         dots_[i]->setVisible(i < claimedCount());
     }
     addLabel(box, phrase("Finish 3 task to claim this reward"), {middle, 40}, {.size = 40, .box = {200, 60}});
@@ -90,8 +93,9 @@ void KQDailyChallange::DailyChallengeSetInPopup(int slot) {
                                100.f * static_cast<float>(done) / static_cast<float>(task.target));
     addLabel(bar, format("%d/%d", done, task.target), centerOf(bar),
              {.size = 19, .box = {150, 24}, .outline = {kBlack, 2}});
-    auto* coin = createTPSprite(row, "KQ_DCCoinicon.png", {350, 32});
-    addLabel(row, std::to_string(kDailyTaskCoins), {371, 32},
+    auto* coin = createTPSprite(row, "KQ_DCCoinicon.png", {363, 28});
+    coin->setScale(0.6f);
+    addLabel(row, std::to_string(kDailyTaskCoins), {384, 28},
              {.size = 25, .box = {54, 30}, .color = kRose, .bold = true, .align = HAlign::Left});
 
     if (dailyTaskState(slot) == TaskState::Open) {
@@ -105,15 +109,18 @@ void KQDailyChallange::addRefreshButton(Node* row, int slot) {
     auto* refresh = addButton(row, phrase("Refresh"), kButtonPlace,
                               {.color = ButtonColor::Blue,
                                .size = kButtonSize,
-                               .fontSize = 24,
-                               .icon = refreshTakesVideo_ ? "MGS_VideoBtn_Ad.png" : "KQ_DCRefreshDiamond.png"});
-    if (!refreshTakesVideo_) addAmountTag(refresh->icon(), std::to_string(kTaskRefreshDiamonds), {38, 9}, 26);
+                               .fontSize = 25,
+                               .icon = refreshTakesVideo_ ? "MGS_VideoBtn_Ad.png" : "KQ_DCRefreshDiamond.png",
+                               .layout = kRefreshLayout,
+                               .outline = Color{0, 74, 122}});
+    if (!refreshTakesVideo_)
+        addAmountTag(refresh->icon(), std::to_string(kTaskRefreshDiamonds), {38, 9}, 26, {252, 241, 81});
     onTap(refresh, [this, slot] { refreshTakesVideo_ ? refreshForVideo(slot) : refreshForDiamonds(slot); },
           {.delay = 0.3f, .hold = 0.2f});
 }
 
 void KQDailyChallange::addClaimButton(Node* row, int slot, const Node* coin) {
-    auto* claimButton = addButton(row, phrase("Claim"), kButtonPlace, {.size = kButtonSize, .fontSize = 30});
+    auto* claimButton = addButton(row, phrase("Claim"), kButtonPlace, {.size = kButtonSize, .fontSize = 25});
     const auto showClaimed = [claimButton] {
         claimButton->setText(phrase("Claimed"));
         claimButton->setOpacity(150);

@@ -15,7 +15,7 @@ constexpr Color kTimerInk{55, 43, 0};
 
 void KQHappinessGoal::init() {
     auto* back = panel({568, 336}, {770, 534});
-    auto* heading = title(phrase("HAPPINESS GOALS"), {568, 580}, {500, 109});
+    auto* heading = addTitleBar(content(), phrase("HAPPINESS GOALS"), {565, 580}, {500, 109}, kTitleBarLook, 21).bar;
     for (int slot = 0; slot < kHappinessSlots; ++slot) {
         rows_[slot] = createRow(slot);
         if (isHappinessGoalDone(slot)) showDone(slot);
@@ -33,11 +33,11 @@ void KQHappinessGoal::init() {
 
 KQHappinessGoal::Row KQHappinessGoal::createRow(int slot) {
     const HappinessGoal& goal = happinessGoalInSlot(slot);
-    auto* plate = panel({568, 454.f - 130.f * static_cast<float>(slot)}, {700, 118}, "Sc9Pop_BG3.png");
-    const float y = plate->height() / 2 + 2;
-    createTPSprite(plate, goal.icon, {62, y});
-    addLabel(plate, goal.text, {122, y}, {.size = 28, .box = {280, 84}, .color = kDarkInk, .align = HAlign::Left});
-    auto* coin = createTPSprite(plate, "KQ_HG_CoinICON.png", {440, y});
+    auto* plate = panel({567, 440.f - 126.f * static_cast<float>(slot)}, {700, 118}, "Sc9Pop_BG3.png");
+    const float y = plate->height() / 2 + 1;
+    createTPSprite(plate, goal.icon, {59, y});
+    addLabel(plate, goal.text, {120, y}, {.size = 40, .box = {270, 53}, .color = kDarkInk, .align = HAlign::Left});
+    auto* coin = createTPSprite(plate, "KQ_HG_CoinICON.png", {plate->width() / 2 + 90, plate->height() / 2});
     addLabel(plate, std::to_string(kHappinessCoins), {plate->width() / 2 + 128, plate->height() / 2},
              {.size = 40, .box = {70, 50}, .color = {163, 58, 152}, .bold = true, .align = HAlign::Left});
 
@@ -46,7 +46,8 @@ KQHappinessGoal::Row KQHappinessGoal::createRow(int slot) {
         TimerPopupOpen(slot);
         reportHintTap(this, identity);
     };
-    auto* ready = addButton(plate, phrase("Ready"), {620, y}, {.size = {138, 88}, .fontSize = 34});
+    auto* ready = addButton(plate, phrase("Ready"), {620, y},
+                            {.size = {138, 102}, .fontSize = 38, .outline = Color{0, 113, 157}});
     onTap(ready, start,
           {.delay = 0, .identity = identity, .when = [this, slot] { return !timer_ && !isHappinessGoalDone(slot); }});
     return {plate, coin, ready};
@@ -57,6 +58,7 @@ void KQHappinessGoal::showDone(int slot) {
     button->setPicture("Sc9Pop_GrayBTN.png");
     button->setText(phrase("Done"));
     button->label()->setOutline({27, 34, 35}, 2);
+    button->setOpacity(254);
 }
 
 void KQHappinessGoal::TimerPopupOpen(int slot) {

@@ -58,17 +58,20 @@ void UpgradeConfirm::init() {
 
     auto* back = panel({568, 325}, {441, 375});
     auto* inner = panel({568, 396}, {337, 126}, "Sc9Pop_BG4.png");
-    auto* heading = title(CMNGetItemName(item_.id), {568, 495}, {476, 109});
+    TextLook headingLook = kTitleBarLook;
+    headingLook.outline = {{227, 45, 91}, 3};
+    auto* heading = addTitleBar(content(), CMNGetItemName(item_.id), {568, 495}, {476, 109}, headingLook).bar;
     const std::vector<Node*> benefits = createBenefits();
 
     const bool isShort = getCoin() < price_;
-    auto* price = addAmount("SSUPCoin.png", price_, {598, isShort ? 305.f : 300.f}, HAlign::Right,
+    auto* price = addAmount("SSUPCoin.png", price_, isShort ? Vec2{598, 305} : Vec2{599, 286}, HAlign::Right,
                             isShort ? kTooDearColor : kPriceColor);
     coinIcon_ = diamondIcon_ = price;
     const std::vector<Node*> shortfall = isShort ? createShortfall() : std::vector<Node*>{};
 
-    auto* upgrade = button(phrase("Upgrade"), {568, 200}, {.size = {250, 76}, .fontSize = 36}, [this] { buy(); },
-                           {.delay = 0, .identity = kIdentityUpgradeConfirm});
+    auto* upgrade =
+        button(phrase("Upgrade"), {568, 200}, {.size = {250, 76}, .fontSize = 36, .outline = Color{0, 96, 0}},
+               [this] { buy(); }, {.delay = 0, .identity = kIdentityUpgradeConfirm});
     auto* cross = closeButton({775, 480}, [this] { decline(); }, {.delay = 0.3f, .identity = kHintNever});
     cross->setScale(0.8f);
 
@@ -83,24 +86,25 @@ void UpgradeConfirm::init() {
 }
 
 std::vector<Node*> UpgradeConfirm::createBenefits() {
-    constexpr float kMiddle = 394;
-    constexpr float kRoom = 116;
+    // Two rows stand at 429 and 367; a single one at 394.
+    constexpr float kFirstRow = 429;
+    constexpr float kRowSpacing = 62;
+    constexpr float kSingleRow = 394;
     constexpr TextLook kValue{.size = 38, .box = {62, 44}, .color = {140, 54, 162}, .bold = true};
 
     std::vector<Benefit> shown;
     for (const Benefit& benefit : kBenefits) {
         if (!benefit.at(item_, item_.level).empty()) shown.push_back(benefit);
     }
-    const float rowHeight = kRoom / static_cast<float>(std::max<std::size_t>(shown.size(), 1));
-    float y = kMiddle + (kRoom - rowHeight) / 2;
+    float y = shown.size() == 1 ? kSingleRow : kFirstRow;
 
     std::vector<Node*> parts;
     for (const Benefit& benefit : shown) {
         parts.insert(parts.end(),
                      {label(benefit.at(item_, item_.level), {444, y}, kValue), picture(benefit.icon, {499, y}),
-                      picture("UPCArrow.png", {566, y}), label(benefit.at(item_, item_.level + 1), {630, y}, kValue),
-                      picture(benefit.icon, {685, y})});
-        y -= rowHeight;
+                      picture("UPCArrow.png", {574, y}), label(benefit.at(item_, item_.level + 1), {625, y}, kValue),
+                      picture(benefit.icon, {680, y})});
+        y -= kRowSpacing;
     }
     return parts;
 }
