@@ -67,7 +67,7 @@ void addRank(Node* row, int rank) {
     auto* back = createTPSprite(row, format("FB_TP_MTRankBack%d.png", std::min(rank, kMedalCount)), {40, 43});
     if (rank < kMedalCount) return;
     addLabel(back, format("%d", rank + 1), centerOf(back),
-             {.size = 28, .box = {40, 33}, .color = kTeamPlum, .bold = true});
+             {.size = 35, .box = {40, 35}, .color = kTeamPlum, .bold = true});
 }
 
 Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect,
