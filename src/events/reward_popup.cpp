@@ -62,7 +62,8 @@ void SignatureDish_GiftPopup::init() {
     auto* box = content()->add<GiftBox>();
     for (const Gift gift : gifts_.list()) cards_.push_back(box->addCard(gift));
 
-    collect_ = button(phrase("Collect"), {568, 139}, {.size = {220, 80}}, [this] { collect(); }, {.delay = 0});
+    collect_ =
+        button(phrase("Collect"), {568, 139}, {.size = {220, 80}, .fontSize = 65}, [this] { collect(); }, {.delay = 0});
     collect_->setZ(12);
     collect_->setVisible(false);
     setBackButton(collect_);

@@ -101,7 +101,7 @@ Node* MiniGame_StartPopup::addFreePlay() {
 
 Node* MiniGame_StartPopup::addDiamondPlay() {
     const int price = miniGamePrice(MiniGameCurrentLevel);
-    auto* play = addPlayWith(panel_, "Sc9Pop_GreenBTN.png", {227, 27}, {36, 97, 18});
+    auto* play = addPlayWith(panel_, "Sc9Pop_GreenBTN.png", {251, 29}, {36, 97, 18});
     createTPSprite(play, "MGS_PlayBtnDiamond.png", {170, 40});
     addLabel(play, format("%d", price), {202, 32}, {.size = 25, .box = {46, 30}, .outline = {{128, 0, 7}, 2}});
     return onTap(play,
@@ -114,7 +114,7 @@ Node* MiniGame_StartPopup::addDiamondPlay() {
 }
 
 void MiniGame_StartPopup::addVideoPlay() {
-    auto* video = addPlayWith(panel_, "Sc9Pop_BlueBTN.png", {476, 27}, {3, 87, 153});
+    auto* video = addPlayWith(panel_, "Sc9Pop_BlueBTN.png", {500, 26}, {3, 87, 153});
     createTPSprite(video, "MGS_VideoBtn_Ad.png", {188, 38});
     onTap(video, [this] {
         saveBool(kVideoPlacement, false);

@@ -31,7 +31,7 @@ void DeleteCnfrm::init() {
         atOnce);
     button(
         phrase("No"), {671, 226}, {.fontSize = 32}, [this] { close(); }, atOnce);
-    closeButton({790, 520}, {}, atOnce);
+    closeButton({782, 517}, {}, atOnce);
     showAtOnce();
 }
 

@@ -36,7 +36,7 @@ void DownloadAsk::setSelectedWorld(int world) {
         button(phrase("Download All Trucks"), {676, 295}, look, [this] { downloadAll(); });
         label(sizeText(phrase("Size"), getTruckDownloadSize()), {676, 226}, sizeLook);
     }
-    closeButton({797, 510});
+    closeButton({790, 502})->setZ(2);
 }
 
 void DownloadAsk::downloadThis(int truck) {

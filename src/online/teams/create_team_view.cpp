@@ -42,14 +42,14 @@ Label* addValueBox(Node* form, float y) {
 CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
     createSC9Sprite(this, "Sc9Pop_BG4.png", kListCenter, kListSize);
     addFormCaption(this, phrase("Team Name:"), 515);
-    name_ = addTextField(this, {787, 515},
+    name_ = addTextField(this, {783, 515},
                          {.size = {365, 58},
                           .placeholder = phrase("Enter Name..."),
                           .maxLength = kLongestTeamName,
                           .fontSize = kFormFontSize,
                           .color = kFormInk});
     addFormCaption(this, phrase("Description:"), 425);
-    description_ = addTextField(this, {787, 425},
+    description_ = addTextField(this, {783, 425},
                                 {.size = {365, 58},
                                  .placeholder = phrase("Enter Description..."),
                                  .maxLength = kLongestTeamDescription,

@@ -18,9 +18,9 @@ constexpr size_t kShortestName = 3;
 void FB_Avtar::init() {
     choice_ = avatarOf(UserID);
     frame(phrase("Edit Profile"), 6, {877, 568});
-    label(phrase("Your Name"), {474, 495},
-          {.size = 26, .box = {170, 32}, .color = {94, 27, 21}, .align = HAlign::Right});
-    name_ = addTextField(content(), {630, 495}, {{290, 52}, phrase("Enter Name..."), kLongestPlayerName});
+    label(phrase("Your Name"), {474, 505},
+          {.size = 26, .box = {150, 32}, .color = {94, 27, 21}, .align = HAlign::Right});
+    name_ = addTextField(content(), {630, 505}, {{290, 52}, phrase("Enter Name..."), kLongestPlayerName});
     if (findPlayer(UserID)) name_->setText(playerName(UserID));
     // A name that has been cleared asks for the new one.
     name_->onChange = [this] {

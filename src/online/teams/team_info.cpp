@@ -23,6 +23,8 @@ constexpr float kJoinEndSeconds = 0.2f;
 constexpr float kLeaveEndSeconds = 0.2f;
 // A refused join keeps the popup from taking taps while its notice shows.
 constexpr float kRefusedJoinLockSeconds = 2;
+// Join is edged in a warmer green than the kit's green button.
+constexpr ButtonLook kJoinLook{.fontSize = 32, .outline = Color{6, 95, 0}};
 
 struct Fact {
     const char* caption;
@@ -139,7 +141,7 @@ void FB_OTInfo::showJoinButton() {
         joinButton_ = addButton(content(), team == ownTeam() ? phrase("Joined") : phrase("Requesting"), kPlace,
                                 {.color = ButtonColor::Gray, .fontSize = 32});
     } else {
-        joinButton_ = button(phrase("Join"), kPlace, kTeamButton, [this] { join(); });
+        joinButton_ = button(phrase("Join"), kPlace, kJoinLook, [this] { join(); });
     }
 }
 

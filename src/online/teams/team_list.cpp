@@ -67,7 +67,7 @@ void addRank(Node* row, int rank) {
     auto* back = createTPSprite(row, format("FB_TP_MTRankBack%d.png", std::min(rank, kMedalCount)), {40, 43});
     if (rank < kMedalCount) return;
     addLabel(back, format("%d", rank + 1), centerOf(back),
-             {.size = 28, .box = {40, 33}, .color = kTeamPlum, .bold = true});
+             {.size = 35, .box = {40, 35}, .color = kTeamPlum, .bold = true});
 }
 
 Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect,
@@ -87,7 +87,7 @@ Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     Node* row = list.addRow(player.userId == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png", player.effect);
     addRank(row, player.rank);
     addAvatar(row, player.userId, {111, 41}, 70);
-    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 43 : 61}, kRowName);
+    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 41 : 61}, kRowName);
     if (!player.note.empty()) {
         AdjustScale1(createTPSprite(row, player.notePicture, {175, player.noteY}), 28);
         addPlayerText(row, player.note, {197, 27},
