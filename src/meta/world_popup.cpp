@@ -51,7 +51,12 @@ void addKeyBoard(Node* card, int truck, const CardLook& look) {
              {.font = kFont, .size = 25, .box = {100, 25}, .color = look.text, .align = HAlign::Left});
 }
 
-void drawCard(Sprite* card, int truck) {
+// The level range stands 3 points lower than on a card built with its pack once the pack has come during the visit.
+// A card still waiting for its pack keeps it at the usual height: 10 points lower it would sit on the card's rim.
+constexpr float kLevelY = 30;
+constexpr float kLevelYAfterDownload = 27;
+
+void drawCard(Sprite* card, int truck, bool packCameDuringVisit) {
     const bool isOpen = getTruckStatus(truck) == kTruckOpen;
     const bool isRunning = truck == RunningTruck;
     const CardLook& look = isRunning ? kRunningLook : isOpen ? kOpenLook : kLockedLook;
@@ -62,12 +67,14 @@ void drawCard(Sprite* card, int truck) {
     addLabel(card, format("%d. %s", truck, MultiLanguage(getTruckName(truck))), {middle, card->height() + 28},
              {.font = kFont, .size = 31, .box = {244, 40}, .outline = {{38, 30, 92}, 2}});
     const int before = getLevelNumPref(truck);
-    addLabel(card, format("%s %d-%d", MultiLanguage("LEVEL"), before + 1, before + getTruckLevels(truck)), {middle, 38},
-             {.font = kFont, .size = 27, .box = {216, 34}, .color = look.text});
+    const bool lacksPack = isOpen && !isTruckDownloaded(truck);
+    const float levelY = packCameDuringVisit ? kLevelYAfterDownload : kLevelY;
+    addLabel(card, format("%s %d-%d", MultiLanguage("LEVEL"), before + 1, before + getTruckLevels(truck)),
+             {middle, levelY}, {.font = kFont, .size = 35, .box = {170, 40}, .color = look.text});
 
     auto* picture = createTPSprite(card, format("KQ2_GiftPopup_Card%d.png", truck), {middle, 254});
     if (!isOpen) veil(picture, "WPLock.png");
-    if (isOpen && !isTruckDownloaded(truck)) {
+    if (lacksPack) {
         veil(picture, "WPTruckDwnloadIcon.png");
         addButton(card, phrase("Download"), {middle, 86},
                   {.color = ButtonColor::Blue, .size = {210, 58}, .fontSize = 30});
@@ -113,7 +120,8 @@ void KQWorldPopup::refreshScroll() {
         auto* card = row.add<engine::Button>(kLockedLook.box);
         card->setPosition(cardX(truck), 236);
         card->setOnTap([this, card, truck] { ClaimButtonPressed(card, truck); });
-        drawCard(card, truck);
+        if (!isTruckDownloaded(truck)) lackedPack_.insert(truck);
+        drawCard(card, truck, lackedPack_.contains(truck) && isTruckDownloaded(truck));
     }
 }
 

@@ -1,6 +1,8 @@
 // All restaurants side by side, with their levels, keys and locks: the way to any open restaurant's map.
 #pragma once
 
+#include <set>
+
 #include "widgets/popup.h"
 
 namespace engine {
@@ -18,4 +20,6 @@ private:
     void ClaimButtonPressed(engine::Node* card, int truck);
 
     engine::ScrollView* truckScroll_ = nullptr;
+    // Restaurants whose pack was missing when a card was drawn.
+    std::set<int> lackedPack_;
 };

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Size kBoxSize{422, 146};
 constexpr Size kButtonSize{208, 80};
+constexpr Color kBoostersInk{94, 88, 27};
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void KQPauseScreen::init() {
 Node* KQPauseScreen::addBoosters() {
     auto* box = panel({568, 230}, kBoxSize, "Sc9Pop_BG3.png");
     addLabel(box, phrase("Boosters"), {kBoxSize.width / 2, 173},
-             {.size = 34, .box = {300, 42}, .color = kInk, .bold = true});
+             {.size = 50, .box = {130, 40}, .color = kBoostersInk, .bold = true});
     for (int i = 0; i < std::ssize(kLevelBoosters); ++i) {
         auto* slot = slots_.emplace_back(content()->add<BoosterSlot>(i, kPauseMarks));
         slot->setPosition({442 + 127 * i, 230});

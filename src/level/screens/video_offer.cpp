@@ -61,8 +61,8 @@ VideoOffer::VideoOffer()
     auto* back = createTPSprite(button_, "LSAdPlay_BoosterBack.png", {button_->width() / 2, 107});
     booster_ = createTPSprite(back, getBoosterImage_UI(shownBooster(), false), centerOf(back), 1);
     booster_->setScale(0.8f);
-    AdjustScale1(createTPSprite(button_, "LSAdPlay_AdIcon.png", {button_->width() - 8, 62}, 1), 38);
-    createTPSprite(button_, "LSAdPlay_Info.png", {button_->width() - 10, 137}, 1)
+    AdjustScale1(createTPSprite(button_, "LSAdPlay_AdIcon.png", {121, 62}, 1), 38);
+    createTPSprite(button_, "LSAdPlay_Info.png", {122, 127}, 1)
         ->run(forever(scaleTo(0.2f, 1.2f), wiggle(10, 0.1f, 3), scaleTo(0.2f, 1), delay(1)));
     addLabel(button_, phrase("Play"), {button_->width() / 2, 51},
              {.font = kFontDisplay, .size = 28, .box = {80, 34}, .outline = {{0, 97, 0}, 2}});

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kPackSize = 3;
 constexpr int kColumns = 4;
+// The pack's "X3" is lettered at 33 points scaled to 0.96.
+constexpr float kPackTagSize = 33 * 0.96f;
 constexpr const char* kFreePackTakenKey = "BoosterFreeCollect%d";
 constexpr const char* kDiamondSign = "Shop_BoosterDiamond.png";
 // The price's outline as the page is built: a free pack's stays while the pack just taken shows its price.
@@ -87,7 +89,7 @@ void BoosterPage::addPack(int entry) {
              {.size = 27, .box = {196, 34}, .color = kShopBlue, .bold = true});
     auto* icon = createTPSprite(panel, getBoosterImage_UI(pack.booster, true), {middle - 14, 160});
     icon->setScale(0.72f);
-    addAmountTag(panel, format("X%d", kPackSize), {186, 130}, 33);
+    addAmountTag(panel, format("X%d", kPackSize), {186, 130}, kPackTagSize);
     createTPSprite(panel, "KQ_Shop_Booster_Infoicon.png", {202, 188});
     keepText(
         addLabel(panel, "", {middle, 92}, {.size = 22, .box = {196, 28}, .color = kShopBlue}),
