@@ -95,3 +95,5 @@ void setMapUpdateFail(bool failed);
 
 // A stored bool: the global document has been read, or found missing, since the sign-in.
 inline constexpr const char* kKeyReadAllOnce = "isReadAllOnc";
+// A stored bool: a member has been taken out of a team since the team hub opened.
+inline constexpr const char* kKeyUserLeave = "isUserLeave";

@@ -112,6 +112,8 @@ void removeMember(Edits& edits, TeamDetail team, const std::string& memberId) {
     edits.push_back(RemoveField{Collection::Teams, teamId, memberId});
     team.erase(memberId);
     CheckUserLeaveResponse(edits, team);
+    store().setBool(kKeyUserLeave, true);
+    store().flush();
 }
 
 }  // namespace

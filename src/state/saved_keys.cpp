@@ -97,6 +97,7 @@ constexpr SavedKey kSavedKeys[] = {
     {"HGameDiamondCloudSentSpent", Count, "online", Later},
     {"isFileDownloadSuccess", Flag, "online", FirstRelease},
     {"isReadAllOnc", Flag, "online", FirstRelease},
+    {"isUserLeave", Flag, "online", Later},
     {"JoinTeam", Count, "online", FirstRelease},
     {"JoinTeamC", Count, "online", FirstRelease},
     {"MapValueUpdate", Text, "online", FirstRelease},

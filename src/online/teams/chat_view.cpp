@@ -26,6 +26,8 @@ constexpr Rect kInputArea{{385, 40}, {612, 85}};
 ChatView::ChatView(TeamDialog& hub)
     : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListWindow)), buttons_(add()), inputBar_(add()) {
     list_->scroll().setBounces(false);
+    // The chat leaves 10 points over its first item and 15 between items.
+    list_->setSpacing(10, 15);
     addControls();
     showInput(false);
     scheduleUpdate();

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "online/avatars.h"
+#include "online/data_save.h"
 #include "online/popups/waiting.h"
 #include "online/teams/chat_view.h"
 #include "online/teams/create_team_view.h"
 #include "online/teams/list_views.h"
 #include "online/teams/team_benefit.h"
 #include "online/teams/team_info.h"
+#include "state/stored.h"
 
 using namespace engine;
 
@@ -20,6 +22,8 @@ constexpr Color kChosenTabInk{95, 88, 27};
 constexpr float kViewsWait = 0.4f;
 // How long a stale tab's list is rebuilt behind the waiting overlay on a visit.
 constexpr float kStaleTabWait = 0.1f;
+// How long the chat reads its team's messages again behind the overlay, once someone has left a team.
+constexpr float kChatRereadWait = 1.0f;
 
 }  // namespace
 
@@ -42,6 +46,8 @@ void FB_TeamPopup::init() {
     // The players' and the open teams' lists are built on their first visit.
     pages_[kTopPlayers].stale = pages_[kTeams].stale = true;
 
+    store().setBool(kKeyUserLeave, false);
+    store().flush();
     setMAPValueChange(false);
     ShotMAP();
     for (const Page& page : pages_) page.view->setVisible(false);
@@ -68,12 +74,18 @@ void FB_TeamPopup::addPage(Tab tab, std::string_view caption, int place) {
 }
 
 void FB_TeamPopup::visitTab(Tab tab) {
-    // The chat follows its messages as they come, and the form has no list.
-    const bool rebuild = std::exchange(pages_[tab].stale, false) && tab != kChat && tab != kCreateTeam;
+    // The chat follows its messages as they come, unless someone has left a team, and the form has no list.
+    const bool stale = std::exchange(pages_[tab].stale, false);
+    const bool rereadsChat = stale && tab == kChat && store().getBool(kKeyUserLeave);
+    const bool rebuild = rereadsChat || (stale && tab != kChat && tab != kCreateTeam);
     EnableMainTAB(tab);
     if (!rebuild) return;
+    if (rereadsChat) {
+        store().setBool(kKeyUserLeave, false);
+        store().flush();
+    }
     FB_Loading::addTo(this, kTagWaitingForData);
-    lockThen(kStaleTabWait, [this, tab] {
+    lockThen(rereadsChat ? kChatRereadWait : kStaleTabWait, [this, tab] {
         if (selectedTab_ == tab) pages_[tab].view->refresh();
         removeChild(kTagWaitingForData);
     });

@@ -102,7 +102,8 @@ void FB_MTInfo::init() {
         addFact(content(), fact, {308, y}, 520, 26);
         y -= 44;
     }
-    button(phrase("Leave"), {568, 97}, {.color = ButtonColor::Red, .fontSize = 32},
+    button(phrase("Leave"), {568, 97},
+           {.color = ButtonColor::Red, .fontSize = 32, .layout = ButtonLayout{.text = {0, -2}, .textBox = {120, 32}}},
            [this] { openTeamDialog<FB_LTCnfrm>(this); });
     zoomIn();
 }

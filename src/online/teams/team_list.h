@@ -17,6 +17,8 @@ public:
     // Replaces the items with those that `addItems` makes, keeping the scroll position.
     void fill(const std::function<void()>& addItems);
     void restack();
+    // The room over the first item and between items; 4 points each unless a list asks for its own.
+    void setSpacing(float top, float gap);
     // Shown while there are no items, translated, at that font size.
     void setEmptyText(std::string_view text, float fontSize = 28);
     // The same, in a box and colour of its own.
@@ -28,6 +30,8 @@ public:
 private:
     engine::ScrollView* scroll_;
     engine::Label* emptyText_;
+    float top_ = 4;
+    float gap_ = 4;
 };
 
 inline constexpr int kLongestRanking = 100;
