@@ -16,7 +16,7 @@ constexpr Color kRequestInk{20, 106, 12};
 // Makes `item` a line with the sender's avatar at one end and the bubble beside it.
 SC9Sprite* addBubble(Node* item, const std::string& sender, const char* picture, Size size) {
     const auto across = [own = sender == UserID](float x) { return own ? kItemWidth - x : x; };
-    item->setSize({kItemWidth, size.height + 4});
+    item->setSize({kItemWidth, size.height});
     addAvatar(item, sender, {across(kAvatarSide / 2 + 4), size.height - kAvatarSide / 2}, kAvatarSide);
     return createSC9Sprite(item, picture, {across(kAvatarSide + 6 + size.width / 2), item->height() / 2}, size);
 }

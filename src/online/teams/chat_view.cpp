@@ -24,8 +24,9 @@ constexpr Rect kInputArea{{385, 40}, {612, 85}};
 }  // namespace
 
 ChatView::ChatView(TeamDialog& hub)
-    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), buttons_(add()), inputBar_(add()) {
+    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListView)), buttons_(add()), inputBar_(add()) {
     list_->scroll().setBounces(false);
+    list_->setStacking({.top = 10, .gap = 15});
     addControls();
     showInput(false);
     scheduleUpdate();

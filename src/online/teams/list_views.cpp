@@ -42,7 +42,7 @@ Node* addSearchButton(Node* view, TeamDialog& hub, Vec2 position, const ButtonLo
 }  // namespace
 
 MyTeamView::MyTeamView(TeamDialog& hub)
-    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize)), memberCount_(add()) {
+    : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListView)), memberCount_(add()) {
     hub.onTap(addButton(this, phrase("About"), kMainButton, kMainButtonLook), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
@@ -143,7 +143,7 @@ void TopPlayersView::refresh() {
 
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
-      list_(add<TeamList>(kListCenter, kListSize, Rect{{-295, -220}, {585, 445}})),
+      list_(add<TeamList>(kListCenter, kListSize, kListView)),
       search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
     list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
 }

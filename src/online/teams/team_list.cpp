@@ -8,7 +8,6 @@ using namespace engine;
 namespace {
 
 constexpr float kBorder = 4;
-constexpr float kGap = 4;
 constexpr int kMedalCount = 3;
 
 constexpr TextLook kRowName{.size = 30, .box = {165, 30}, .color = kTeamInk, .align = HAlign::Left};
@@ -34,15 +33,15 @@ void TeamList::fill(const std::function<void()>& addItems) {
 
 void TeamList::restack() {
     const std::vector<Node*> stack = items()->children();
-    float height = kGap;
-    for (const Node* item : stack) height += item->height() + kGap;
+    float height = stacking_.top;
+    for (const Node* item : stack) height += item->height() + stacking_.gap;
     scroll_->setContentSize({scroll_->width(), height});
 
-    float top = items()->height() - kGap;
+    float top = items()->height() - stacking_.top;
     for (Node* item : stack) {
         item->setAnchor({0.5f, 0.5f});
-        item->setPosition(items()->width() / 2, top - item->height() / 2);
-        top -= item->height() + kGap;
+        item->setPosition(items()->width() / 2 + stacking_.across, top - item->height() / 2);
+        top -= item->height() + stacking_.gap;
     }
     emptyText_->setVisible(stack.empty());
 }

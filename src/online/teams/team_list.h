@@ -13,6 +13,13 @@ public:
     engine::ScrollView& scroll() const { return *scroll_; }
     // Its children are the items. They are stacked from the top in drawing order, each by its middle.
     engine::Node* items() const { return &scroll_->content(); }
+    // How far under the top the first item starts, how far apart the items stand and how far right of the middle.
+    struct Stacking {
+        float top = 4;
+        float gap = 4;
+        float across = 0;
+    };
+    void setStacking(const Stacking& stacking) { stacking_ = stacking; }
 
     // Replaces the items with those that `addItems` makes, keeping the scroll position.
     void fill(const std::function<void()>& addItems);
@@ -28,6 +35,7 @@ public:
 private:
     engine::ScrollView* scroll_;
     engine::Label* emptyText_;
+    Stacking stacking_;
 };
 
 inline constexpr int kLongestRanking = 100;

@@ -15,6 +15,8 @@ public:
 protected:
     static constexpr engine::Vec2 kListCenter{691, 351};
     static constexpr engine::Size kListSize{600, 450};
+    // The hub's own lists scroll in this window, from the panel's middle, with no bar.
+    static constexpr engine::Rect kListView{{-295, -220}, {585, 445}};
     static constexpr engine::Vec2 kMainButton{691, 85};
     static constexpr ButtonLook kMainButtonLook{.size = {250, 75}, .fontSize = 32};
     // The lists' Search is edged in a darker green than the other buttons.
