@@ -23,7 +23,9 @@ constexpr Size kListShadeSize{559, 24};
 
 void FB_MailBox::init() {
     frame(phrase("Mail Box"), 36, {630, 515}, kPlumTitle);
-    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417});
+    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417}, Rect{{-291, -206}, {578, 418}});
+    // A mail every 90 points, the first one's middle 50 under the top, all of them 5 points right of the middle.
+    list_->setStacking({.top = 8, .gap = 6, .across = 5});
     list_->add<SC9Sprite>(kListShade, kListShadeSize)->setPosition(centerOf(list_, kListShadeFromMiddle));
     list_->scroll().setZ(1);  // The mails pass over it.
     DataSave::LBChatReadAllHeartReqest();
