@@ -79,6 +79,8 @@ std::vector<std::string> labelsOf(std::string_view text, int digits);
 std::vector<std::string> letteringOf(std::string_view text, int digits);
 // The text colour and the outline, its colour and width, of each visible label that says that text.
 std::vector<std::string> inkOf(std::string_view text);
+// The shadow under each visible label with that text: its colour and offset, or none.
+std::vector<std::string> shadesOf(std::string_view text);
 // How opaque each of them is drawn, from 1 to 255.
 std::vector<std::string> opacitiesOf(std::string_view picture);
 // How far each of them is turned, in degrees, whole or to that many digits: a wobble of a degree shows only so.

@@ -98,6 +98,8 @@ const Steps kSteps{
     {"ink", "TEXT...",
      "prints the text colour of each visible label with that text and its outline's colour and width, or none",
      [](const Words& w) { print(inkOf(w.from(0).joined())); }},
+    {"shade", "TEXT...", "prints the colour and offset of the shadow under each visible label with that text, or none",
+     [](const Words& w) { print(shadesOf(w.from(0).joined())); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME [DIGITS]",
