@@ -108,7 +108,11 @@ void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<v
                                         .note = leads ? MultiLanguage("Leader") : "",
                                         .levelX = removable ? 400.f : 500.f});
         if (!removable || leads) continue;
-        addCaption(addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); }),
-                   phrase("Remove"));
+        auto* remove = addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); });
+        addCaption(remove, phrase("Remove"),
+                   {.text = {.font = kFontDisplay, .size = 32, .outline = {kBlack, 1}},
+                    .box = {remove->width() - 10, 32},
+                    .offset = {2, 0},
+                    .shadow = {1, 107, 1}});
     }
 }
