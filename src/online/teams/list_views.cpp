@@ -43,7 +43,7 @@ Node* addSearchButton(Node* view, TeamDialog& hub, Vec2 position, const ButtonLo
 
 MyTeamView::MyTeamView(TeamDialog& hub)
     : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListView)), memberCount_(add()) {
-    hub.onTap(addButton(this, phrase("About"), kMainButton, kMainButtonLook), [this] {
+    hub.onTap(addButton(this, phrase("About"), kMainButton, kDarkEdgedButtonLook), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
 }
@@ -100,7 +100,7 @@ bool RankingView::isInCountry(const host::Record& record) const {
 }
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
-    : RankingView(hub, kListCenter, kListSize), search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
+    : RankingView(hub, kListCenter, kListSize), search_(addSearchButton(this, hub, kMainButton, kDarkEdgedButtonLook)) {
     list().setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 
@@ -144,7 +144,7 @@ void TopPlayersView::refresh() {
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
       list_(add<TeamList>(kListCenter, kListSize, kListView)),
-      search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
+      search_(addSearchButton(this, hub, kMainButton, kDarkEdgedButtonLook)) {
     list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 

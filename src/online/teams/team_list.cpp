@@ -66,7 +66,7 @@ void addRank(Node* row, int rank) {
     auto* back = createTPSprite(row, format("FB_TP_MTRankBack%d.png", std::min(rank, kMedalCount)), {40, 43});
     if (rank < kMedalCount) return;
     addLabel(back, format("%d", rank + 1), centerOf(back),
-             {.size = 28, .box = {40, 33}, .color = kTeamPlum, .bold = true});
+             {.size = 35, .box = {40, 44}, .color = kTeamPlum, .bold = true});
 }
 
 Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX, std::function<void()> effect,
@@ -86,7 +86,7 @@ Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     Node* row = list.addRow(player.userId == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png", player.effect);
     addRank(row, player.rank);
     addAvatar(row, player.userId, {111, 41}, 70);
-    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 43 : 61}, kRowName);
+    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? player.nameY : 61}, kRowName);
     if (!player.note.empty()) {
         AdjustScale1(createTPSprite(row, player.notePicture, {175, player.noteY}), 28);
         addPlayerText(row, player.note, {197, 27},
@@ -106,6 +106,7 @@ void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<v
                                         .rank = rank++,
                                         .notePicture = "FB_CM_LeaderBadge.png",
                                         .note = leads ? MultiLanguage("Leader") : "",
+                                        .nameY = 41,
                                         .levelX = removable ? 400.f : 500.f});
         if (!removable || leads) continue;
         auto* remove = addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); });
