@@ -9,11 +9,14 @@ namespace {
 
 // The chooser's Ok is edged in a warmer green than the kit's green button.
 constexpr ButtonLook kOkLook{.fontSize = 32, .outline = Color{6, 95, 0}};
+// Its title has no edge: a plum shadow lies under it, up and to the right.
+constexpr FrameTitle kTitle{
+    .look = {.font = kFontDisplay, .size = 45, .box = {280, 54}}, .rise = 23, .shadow = {168, 29, 78}};
 
 }  // namespace
 
 void FB_BadgeSelection::init() {
-    frame(phrase("Team Badge"), 18, {630, 545});
+    frame(phrase("Team Badge"), 18, {630, 545}, kTitle);
     const auto drawBadge = [](Node* cell, int badge) {
         createTPSprite(cell, teamBadgePicture(badge), centerOf(cell))->setScale(0.55f);
     };

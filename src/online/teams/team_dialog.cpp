@@ -29,6 +29,7 @@ void TeamDialog::frame(std::string_view heading, float bottom, Size size, const 
     const TitleBar plate =
         addTitleBar(content(), heading, {kScreenCenter.x, top - title.drop}, {width, 110}, title.look);
     plate.label->setPosition(centerOf(plate.bar, {0, title.rise}));
+    if (title.shadow.a > 0) plate.label->setShadow(title.shadow, title.shadowOffset);
     closeButton({kScreenCenter.x + size.width / 2 - 12, top});
 }
 

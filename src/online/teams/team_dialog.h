@@ -17,6 +17,9 @@ struct FrameTitle {
     float rise = 20;
     float width = 0;
     float drop = 5;
+    // A shadow under the words, when not clear.
+    engine::Color shadow{0, 0, 0, 0};
+    engine::Vec2 shadowOffset{2, 2};
 };
 
 // The plum-edged title of the mail box and the change and leave confirmations, 3 points higher than the default.
