@@ -16,7 +16,7 @@ constexpr FrameTitle kTitle{
 }  // namespace
 
 void FB_BadgeSelection::init() {
-    frame(phrase("Team Badge"), 18, {630, 545}, kTitle);
+    frame(phrase("Team Badge"), 18, {630, 535}, kTitle);
     const auto drawBadge = [](Node* cell, int badge) {
         createTPSprite(cell, teamBadgePicture(badge), centerOf(cell))->setScale(0.55f);
     };

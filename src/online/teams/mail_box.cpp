@@ -18,11 +18,17 @@ constexpr float kRequestsWait = 2;
 constexpr const char* kListShade = "FB_MS_ScrollLowerShadow.png";
 constexpr Vec2 kListShadeFromMiddle{0, -199};
 constexpr Size kListShadeSize{559, 24};
+// The title's plate hangs 10 points under the panel's top edge, over the rim of the list.
+constexpr FrameTitle kTitle = [] {
+    FrameTitle title = kPlumTitle;
+    title.drop = 10;
+    return title;
+}();
 
 }  // namespace
 
 void FB_MailBox::init() {
-    frame(phrase("Mail Box"), 36, {630, 515}, kPlumTitle);
+    frame(phrase("Mail Box"), 36, {630, 505}, kTitle);
     list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417}, Rect{{-291, -206}, {578, 418}});
     // A mail every 90 points, the first one's middle 50 under the top, all of them 5 points right of the middle.
     list_->setStacking({.top = 8, .gap = 6, .across = 5});
