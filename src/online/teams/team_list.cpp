@@ -89,7 +89,7 @@ Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? player.nameY : 61}, kRowName);
     if (!player.note.empty()) {
         AdjustScale1(createTPSprite(row, player.notePicture, {175, player.noteY}), 28);
-        addPlayerText(row, player.note, {197, 27},
+        addPlayerText(row, player.note, {player.noteX, 27},
                       {.size = 21, .box = {155, 25}, .color = kTeamPlum, .align = HAlign::Left});
     }
     addStat(row, phrase("Levels"), format("%d", playerLevel(player.userId)), {player.levelX, 32});
@@ -106,6 +106,7 @@ void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<v
                                         .rank = rank++,
                                         .notePicture = "FB_CM_LeaderBadge.png",
                                         .note = leads ? MultiLanguage("Leader") : "",
+                                        .noteX = 195,
                                         .nameY = 41,
                                         .levelX = removable ? 400.f : 500.f});
         if (!removable || leads) continue;

@@ -54,6 +54,8 @@ struct PlayerRow {
     std::string notePicture;
     std::string note;
     float noteY = 27;
+    // Where the note's words begin.
+    float noteX = 197;
     // Where the name's middle stands when there is no note under it.
     float nameY = 43;
     float levelX = 504;
