@@ -49,14 +49,14 @@ CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
     // The form's panel stands 3 points right of and under the lists' panel.
     createSC9Sprite(this, "Sc9Pop_BG4.png", {694, 348}, kListSize);
     addFormCaption(this, phrase("Team Name:"), 515, 37);
-    name_ = addTextField(this, {787, 515},
+    name_ = addTextField(this, {783, 515},
                          {.size = {365, 58},
                           .placeholder = phrase("Enter Name..."),
                           .maxLength = kLongestTeamName,
                           .fontSize = kFormFontSize,
                           .color = kFormInk});
     addFormCaption(this, phrase("Description:"), 425, 37);
-    description_ = addTextField(this, {787, 425},
+    description_ = addTextField(this, {783, 425},
                                 {.size = {365, 58},
                                  .placeholder = phrase("Enter Description..."),
                                  .maxLength = kLongestTeamDescription,
