@@ -48,7 +48,7 @@ Node* addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry
     const float height = std::min(text->textSize().height + 2, kTallestText);
     if (height == kTallestText) text->fitInto({kTextWidth, height});
     text->setAlignment(HAlign::Left);
-    text->setTextColor({50, 35, 30});
+    text->setTextColor(kBlack);
 
     Node* item = list->add();
     auto* bubble = addBubble(item, entry.sender, entry.sender == UserID ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png",
