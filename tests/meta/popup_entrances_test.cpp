@@ -150,7 +150,7 @@ Entrance teamDialog(const char* popup, std::function<Popup*(Node*)> open, const 
 const TeamDetail kTeam = {{"TeamID", "t1"}, {"TeamName", "Woks"}, {"TeamType", "Public"}, {"Member", "1"}};
 
 const Entrance kEntrances[] = {
-    teamDialog("FB_BadgeSelection", opening<FB_BadgeSelection>(100, 3, [](int) {}), "268 503 868 613"),
+    teamDialog("FB_BadgeSelection", opening<FB_BadgeSelection>(100, 3, [](int) {}), "268 493 868 603"),
     teamDialog("FB_MTInfo", opening<FB_MTInfo>(100, kTeam), "268 462 868 572"),
     teamDialog("FB_OTInfo", opening<FB_OTInfo>(100, kTeam), "268 495 868 605"),
     teamDialog("FB_LTCnfrm", opening<FB_LTCnfrm>(100), "322 416 814 526"),
@@ -328,7 +328,7 @@ const Entrance kEntrances[] = {
      .open = opening<FB_MailBox>(999),
      .dimmers = {{1, {"255", "200"}}},
      .picture = "Sc9Pop_BG.png",
-     .boxes = {{1, {"253 36 883 551"}}}},
+     .boxes = {{1, {"253 36 883 541"}}}},
     // The events' guides and chests, and the mini game's ends and gifts, dim as they open, each as far as its own.
     {.popup = "EventGuide",
      .open = opening<EventGuide>(100, std::vector<EventGuide::Picture>{}, std::vector<EventGuide::Arrow>{}),

@@ -340,6 +340,20 @@ std::vector<std::string> inksOf(std::string_view text, int digits) {
     return lines;
 }
 
+std::vector<std::string> shadesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        const auto* label = as<Label>(*node);
+        if (!label || textOf(*node) != text) continue;
+        const Color shade = label->shadowColor();
+        const Vec2 offset = label->shadowOffset();
+        lines.push_back(shade.a == 0
+                            ? std::string("shadow=none")
+                            : format("shadow=%d,%d,%d offset=%g,%g", shade.r, shade.g, shade.b, offset.x, offset.y));
+    }
+    return lines;
+}
+
 std::string standing(const Node& node, int digits) {
     const std::string number = "%." + std::to_string(digits) + "f";
     const std::string fine = "%." + std::to_string(std::max(digits, 2)) + "f";

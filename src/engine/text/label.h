@@ -43,6 +43,8 @@ public:
     float outlineWidth() const { return outlineWidth_; }
     // A clear colour takes the shadow off.
     void setShadow(Color color = kBlack, Vec2 offset = {2, -2});
+    Color shadowColor() const { return shadowColor_; }
+    Vec2 shadowOffset() const { return shadowOffset_; }
     void setBold(bool bold = true);
     void setUnderline(bool underline = true) { underline_ = underline; }
     // For text that may not fit however far it shrinks, such as what others wrote: what reaches past the box, beyond

@@ -10,13 +10,15 @@ namespace {
 constexpr float kItemWidth = 580;
 constexpr float kAvatarSide = 62;
 constexpr int kHeartsPerRequest = 5;
-constexpr Color kNameInk{150, 70, 100};
+constexpr Color kNameInk{170, 96, 122};
 constexpr Color kRequestInk{20, 106, 12};
+// The answers to a request say Yes, No and Send in plain white body letters, 3 points over the button's middle.
+constexpr CaptionLook kAnswerCaption{.text = {.size = 25}, .box = {100, 25}, .offset = {0, 3}};
 
 // Makes `item` a line with the sender's avatar at one end and the bubble beside it.
 SC9Sprite* addBubble(Node* item, const std::string& sender, const char* picture, Size size) {
     const auto across = [own = sender == UserID](float x) { return own ? kItemWidth - x : x; };
-    item->setSize({kItemWidth, size.height + 4});
+    item->setSize({kItemWidth, size.height});
     addAvatar(item, sender, {across(kAvatarSide / 2 + 4), size.height - kAvatarSide / 2}, kAvatarSide);
     return createSC9Sprite(item, picture, {across(kAvatarSide + 6 + size.width / 2), item->height() / 2}, size);
 }
@@ -46,7 +48,7 @@ Node* addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry
     const float height = std::min(text->textSize().height + 2, kTallestText);
     if (height == kTallestText) text->fitInto({kTextWidth, height});
     text->setAlignment(HAlign::Left);
-    text->setTextColor({50, 35, 30});
+    text->setTextColor(kBlack);
 
     Node* item = list->add();
     auto* bubble = addBubble(item, entry.sender, entry.sender == UserID ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png",
@@ -61,9 +63,11 @@ Node* addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry
 Node* addNotice(Node* list, MessageKind kind, const std::string& userId) {
     const bool joined = kind == MessageKind::Joined;
     auto* box = createTPSprite(list, joined ? "FB_TMChatJoinBox1.png" : "FB_TMChatJoinBox2.png", {});
+    // One line from the box's top left corner, 20 points in.
+    constexpr Size kLine{300, 35};
     addPlayerText(
-        box, format(MultiLanguage(noticeFormat(kind)), playerName(userId)), centerOf(box),
-        {.size = 22, .box = {box->width() - 30, 28}, .color = joined ? Color{18, 125, 37} : Color{176, 60, 72}});
+        box, format(MultiLanguage(noticeFormat(kind)), playerName(userId)), {20, box->height() - kLine.height / 2},
+        {.size = 35, .box = kLine, .color = joined ? Color{23, 157, 46} : Color{186, 76, 86}, .align = HAlign::Left});
     return box;
 }
 
@@ -76,10 +80,10 @@ Node* addJoinRequest(Node* list, const std::string& userId, const std::function<
     addLabel(box, phrase("want's to join the team, approve?"), {middle, 84}, look);
     addCaption(
         addListButton(box, "FB_PrivateTeamJoinReqBox_Yes.png", {middle + 80, 38}, [onAnswer] { onAnswer(true); }),
-        phrase("Yes"));
+        phrase("Yes"), kAnswerCaption);
     addCaption(
         addListButton(box, "FB_PrivateTeamJoinReqBox_No.png", {middle - 80, 38}, [onAnswer] { onAnswer(false); }),
-        phrase("No"));
+        phrase("No"), kAnswerCaption);
     return box;
 }
 
@@ -93,7 +97,7 @@ HeartRequestBubble::HeartRequestBubble(const std::string& key, std::string reque
     addSenderName(bubble, requester_, 150);
     addLabel(bubble, phrase("Requesting hearts"), {396, 92},
              {.size = 22, .box = {210, 26}, .color = kRequestInk, .bold = true, .align = HAlign::Right});
-    addLabel(bubble, phrase("Heart received."), {155, 62}, {.size = 20, .box = {210, 24}, .color = kNameInk});
+    addLabel(bubble, phrase("Heart received."), {155, 62}, {.size = 25, .box = {200, 25}, .color = {175, 109, 131}});
 
     bar_ = addProgressBar(bubble, "FB_ChatHeartReqPrgBack.png", "FB_ChatHeartReqPrg.png", {155, 31});
     Node* track = bar_->parent();
@@ -103,7 +107,11 @@ HeartRequestBubble::HeartRequestBubble(const std::string& key, std::string reque
 
     button_ = addListButton(bubble, own ? "FB_ChatHeartReqInfo.png" : "FB_ChatHeartReqSend.png", {340, 42},
                             [this, onButton = std::move(onButton)] { onButton(button_); });
-    if (!own) caption_ = addCaption(button_, phrase("Send"));
+    if (!own) {
+        CaptionLook caption = kAnswerCaption;
+        caption.text.bold = true;
+        caption_ = addCaption(button_, phrase("Send"), caption);
+    }
 }
 
 void HeartRequestBubble::countGiftFrom(const std::string& giver) {

@@ -20,14 +20,32 @@ namespace {
 constexpr int kCoinsForHelp = 500;
 constexpr int kJoinRequestZ = 1;  // After every message.
 constexpr Rect kInputArea{{385, 40}, {612, 85}};
+// Every word of the chat's buttons is edged in a darker green than the kit's, the countdown's too. Chat and Ask For
+// Heart place their icon and words themselves, the words lifted 3 points for the button's lip as the kit's are.
+constexpr Color kButtonEdge{0, 44, 0};
+constexpr ButtonLook kChatButton{.size = {248, 76},
+                                 .fontSize = 32,
+                                 .icon = "FB_Chat_KQIcon.png",
+                                 .layout = ButtonLayout{.text = {10, 3}, .textBox = {198, 44}, .icon = {-77, -2}},
+                                 .outline = kButtonEdge};
+constexpr ButtonLook kAskButton{.size = {245, 75},
+                                .fontSize = 25,
+                                .icon = "FB_Chat_HeartIcon.png",
+                                .layout = ButtonLayout{.text = {17, 3}, .textBox = {196, 36}, .icon = {-93.5f, 2.5f}},
+                                .outline = kButtonEdge};
+constexpr ButtonLook kCountdownButton{
+    .color = ButtonColor::Gray, .size = {248, 76}, .fontSize = 32, .outline = kButtonEdge};
+constexpr ButtonLook kSendButton{.size = {190, 75}, .fontSize = 32, .outline = kButtonEdge};
+// What is typed, and the field's placeholder, in a lighter brown at 22 points.
+constexpr float kInputFontSize = 22;
+constexpr Color kInputInk{145, 88, 78};
 
 }  // namespace
 
 ChatView::ChatView(TeamDialog& hub)
     : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListWindow)), buttons_(add()), inputBar_(add()) {
     list_->scroll().setBounces(false);
-    // The chat leaves 10 points over its first item and 15 between items.
-    list_->setSpacing(10, 15);
+    list_->setStacking({.top = 10, .gap = 15});
     addControls();
     showInput(false);
     scheduleUpdate();
@@ -38,19 +56,21 @@ ChatView::ChatView(TeamDialog& hub)
 }
 
 void ChatView::addControls() {
-    askButton_ = hub.onTap(addButton(buttons_, phrase("Ask For Heart"), {555, 83},
-                                     {.size = {245, 75}, .fontSize = 26, .icon = "FB_Chat_HeartIcon.png"}),
-                           [this] { askForHearts(); });
-    askCountdown_ = addButton(buttons_, "", {555, 83}, {.color = ButtonColor::Gray, .size = {248, 76}, .fontSize = 32});
-    hub.onTap(addButton(buttons_, phrase("Chat"), {837, 83},
-                        {.size = {248, 76}, .fontSize = 32, .icon = "FB_Chat_KQIcon.png"}),
-              [this] { showInput(true); });
+    askButton_ =
+        hub.onTap(addButton(buttons_, phrase("Ask For Heart"), {555, 83}, kAskButton), [this] { askForHearts(); });
+    askCountdown_ = addButton(buttons_, "", {555, 83}, kCountdownButton);
+    hub.onTap(addButton(buttons_, phrase("Chat"), {837, 83}, kChatButton), [this] { showInput(true); });
 
     // The field ends just short of the Send button.
-    input_ = addTextField(inputBar_, {593, 85}, {{390, 60}, phrase("Type Here..."), kLongestMessage, false});
+    input_ = addTextField(inputBar_, {593, 85},
+                          {.size = {390, 60},
+                           .placeholder = phrase("Type Here..."),
+                           .maxLength = kLongestMessage,
+                           .capitalizesWords = false,
+                           .fontSize = kInputFontSize,
+                           .color = kInputInk});
     input_->onReturn = [this] { sendTyped(); };
-    hub.onTap(addButton(inputBar_, phrase("Send"), {885, 81}, {.size = {190, 75}, .fontSize = 32}),
-              [this] { sendTyped(); });
+    hub.onTap(addButton(inputBar_, phrase("Send"), {885, 81}, kSendButton), [this] { sendTyped(); });
 }
 
 void ChatView::refresh() {

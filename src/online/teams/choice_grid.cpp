@@ -3,19 +3,27 @@
 using namespace engine;
 
 ChoiceGrid::ChoiceGrid(Vec2 position, Size size, const GridLook& look, int chosen, std::function<void(int)> onChoice)
-    : TeamList(position, size), framed_(look.framed), tick_(look.tick) {
+    : TeamList(position, size, look.layout ? look.layout->view : Rect{}), framed_(look.framed), tick_(look.tick) {
     constexpr float kRoomForBar = 16;
     const float side = (scroll().width() - kRoomForBar) / look.columns;
+    const Size cellSize = look.layout ? look.layout->cell : Size{side, side};
+    if (look.layout) {
+        const Vec2 first = look.layout->first;
+        setStacking(
+            {.top = first.y - cellSize.height / 2,
+             .gap = 0,
+             .across = first.x - cellSize.width / 2 + cellSize.width * look.columns / 2 - scroll().width() / 2});
+    }
     Node* row = nullptr;
     for (int number = 0; number < look.count; ++number) {
         const int column = number % look.columns;
         if (column == 0) {
             row = items()->add();
-            row->setSize({side * look.columns, side});
+            row->setSize({cellSize.width * look.columns, cellSize.height});
         }
         auto* cell = row->add<Button>("EmptyDot.png");
-        cell->setPosition(side * (column + 0.5f), side / 2);
-        cell->setSize({side, side});
+        cell->setPosition(cellSize.width * (column + 0.5f), cellSize.height / 2);
+        cell->setSize(cellSize);
         cell->setOnTap([this, cell, number, onChoice] {
             TapEffect(cell);
             mark(cell);
@@ -25,7 +33,7 @@ ChoiceGrid::ChoiceGrid(Vec2 position, Size size, const GridLook& look, int chose
         if (number == chosen) mark(cell);
     }
     restack();
-    scroll().scrollTo((chosen / look.columns + 0.5f) * side - scroll().height() / 2);
+    scroll().scrollTo((chosen / look.columns + 0.5f) * cellSize.height - scroll().height() / 2);
 }
 
 void ChoiceGrid::mark(Node* cell) {

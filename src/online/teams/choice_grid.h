@@ -14,6 +14,15 @@ struct GridLook {
     // lower right corner.
     bool framed = true;
     std::optional<engine::Vec2> tick;
+    // Where a screen lays its cells out itself: the window from the panel's middle (with no bar), each cell's size,
+    // and the first cell's middle from the window's top left corner. Without it the cells are squares across the
+    // list, beside a bar.
+    struct Layout {
+        engine::Rect view;
+        engine::Size cell;
+        engine::Vec2 first;
+    };
+    std::optional<Layout> layout;
 };
 
 class ChoiceGrid : public TeamList {

@@ -24,31 +24,38 @@ constexpr float kCreateLockSeconds = 1;
 // in larger letters while it is empty.
 constexpr float kFormFontSize = 22;
 constexpr Color kFormInk{150, 97, 90};
-constexpr Color kCaptionInk{95, 88, 27};
 constexpr float kDescriptionPlaceholderSize = 30;
 
-void addFormCaption(Node* form, std::string_view text, float y) {
+// The captions end where the fields and boxes begin, each at its own size, in an olive ink of their own; the longer
+// ones shrink a little to keep off the panel's rim.
+constexpr Color kCaptionInk{95, 88, 27};
+// The type and level boxes, with the type's arrows either side, clear of the caption's colon.
+constexpr float kValueBoxX = 706;
+constexpr float kArrowX[] = {618, 794};
+
+void addFormCaption(Node* form, std::string_view text, float y, float size) {
     addLabel(form, text, {591, y},
-             {.font = kFontDisplay, .size = 28, .box = {185, 36}, .color = kCaptionInk, .align = HAlign::Right});
+             {.font = kFontDisplay, .size = size, .box = {184, 48}, .color = kCaptionInk, .align = HAlign::Right});
 }
 
 Label* addValueBox(Node* form, float y) {
-    auto* box = createTPSprite(form, "FB_CT_TypeBOX.png", {706, y});
-    return addLabel(box, "", centerOf(box), {.size = 28, .box = {120, 34}, .color = {80, 31, 56}});
+    auto* box = createTPSprite(form, "FB_CT_TypeBOX.png", {kValueBoxX, y});
+    return addLabel(box, "", centerOf(box), {.size = 30, .box = {120, 40}, .color = {80, 31, 56}});
 }
 
 }  // namespace
 
 CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
-    createSC9Sprite(this, "Sc9Pop_BG4.png", kListCenter, kListSize);
-    addFormCaption(this, phrase("Team Name:"), 515);
+    // The form's panel stands 3 points right of and under the lists' panel.
+    createSC9Sprite(this, "Sc9Pop_BG4.png", {694, 348}, kListSize);
+    addFormCaption(this, phrase("Team Name:"), 515, 37);
     name_ = addTextField(this, {783, 515},
                          {.size = {365, 58},
                           .placeholder = phrase("Enter Name..."),
                           .maxLength = kLongestTeamName,
                           .fontSize = kFormFontSize,
                           .color = kFormInk});
-    addFormCaption(this, phrase("Description:"), 425);
+    addFormCaption(this, phrase("Description:"), 425, 37);
     description_ = addTextField(this, {783, 425},
                                 {.size = {365, 58},
                                  .placeholder = phrase("Enter Description..."),
@@ -57,7 +64,7 @@ CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
                                  .placeholderFontSize = kDescriptionPlaceholderSize,
                                  .color = kFormInk});
     addTypeSwitch();
-    addFormCaption(this, phrase("Required Level:"), 215);
+    addFormCaption(this, phrase("Required Level:"), 215, 32);
     level_ = addValueBox(this, 215);
     addBadgeChoice();
 
@@ -69,11 +76,11 @@ CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
 }
 
 void CreateTeamView::addTypeSwitch() {
-    addFormCaption(this, phrase("Team Type:"), 300);
+    addFormCaption(this, phrase("Team Type:"), 300, 35);
     type_ = addValueBox(this, 300);
-    for (const int side : {-1, 1}) {
-        auto* arrow = createTPSprite(this, "FB_CT_LArrow.png", {706 + 88 * side, 300});
-        arrow->setFlippedX(side > 0);
+    for (const float x : kArrowX) {
+        auto* arrow = createTPSprite(this, "FB_CT_LArrow.png", {x, 300});
+        arrow->setFlippedX(x > kValueBoxX);
         const auto toggle = [this] {
             isPublic_ = !isPublic_;
             refresh();

@@ -45,7 +45,7 @@ Node* addSearchButton(Node* view, TeamDialog& hub, Vec2 position, const ButtonLo
 
 MyTeamView::MyTeamView(TeamDialog& hub)
     : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListWindow)), memberCount_(add()) {
-    hub.onTap(addButton(this, phrase("About"), kMainButton, kMainButtonLook), [this] {
+    hub.onTap(addButton(this, phrase("About"), kMainButton, kDarkEdgedButtonLook), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
 }
@@ -103,7 +103,7 @@ bool RankingView::isInCountry(const host::Record& record) const {
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
     : RankingView(hub, kListCenter, kListSize, kListWindow),
-      search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
+      search_(addSearchButton(this, hub, kMainButton, kDarkEdgedButtonLook)) {
     list().setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 
@@ -147,7 +147,7 @@ void TopPlayersView::refresh() {
 EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
       list_(add<TeamList>(kListCenter, kListSize, kListWindow)),
-      search_(addSearchButton(this, hub, kMainButton, kSearchButtonLook)) {
+      search_(addSearchButton(this, hub, kMainButton, kDarkEdgedButtonLook)) {
     list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
 }
 

@@ -18,15 +18,20 @@ constexpr float kRequestsWait = 2;
 constexpr const char* kListShade = "FB_MS_ScrollLowerShadow.png";
 constexpr Vec2 kListShadeFromMiddle{0, -199};
 constexpr Size kListShadeSize{559, 24};
-// The list scrolls, with no bar, in the part of its 578 by 418 window from (-291, -206) that the panel's outline
-// lets show.
-constexpr Rect kMailWindow{{-287.5f, -206}, {574.5f, 414.5f}};
+// The title's plate hangs 10 points under the panel's top edge, over the rim of the list.
+constexpr FrameTitle kTitle = [] {
+    FrameTitle title = kPlumTitle;
+    title.drop = 10;
+    return title;
+}();
 
 }  // namespace
 
 void FB_MailBox::init() {
-    frame(phrase("Mail Box"), 36, {630, 515}, kPlumTitle);
-    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417}, kMailWindow);
+    frame(phrase("Mail Box"), 36, {630, 505}, kTitle);
+    list_ = content()->add<TeamList>(Vec2{567, 285}, Size{575, 417}, Rect{{-291, -206}, {578, 418}});
+    // A mail every 90 points, the first one's middle 50 under the top, all of them 5 points right of the middle.
+    list_->setStacking({.top = 8, .gap = 6, .across = 5});
     list_->add<SC9Sprite>(kListShade, kListShadeSize)->setPosition(centerOf(list_, kListShadeFromMiddle));
     list_->scroll().setZ(1);  // The mails pass over it.
     DataSave::LBChatReadAllHeartReqest();
@@ -63,7 +68,11 @@ void FB_MailBox::AddItemIntoScroll() {
                           {.size = 27, .box = {305, 60}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
             addCaption(addListButton(row, "FB_MS_AcceptBTN.png", middle + Vec2{207, 10},
                                      [this, mail] { AcceptPressed(mail); }),
-                       phrase("Accept"));
+                       phrase("Accept"),
+                       {.text = {.font = kFontDisplay, .size = 25, .outline = {{23, 90, 0}, 1}},
+                        .box = {80, 25},
+                        .offset = {},
+                        .shadow = {1, 107, 1}});
             addLabel(row, chatDateText(mail.chatKey, false), {487, 15},
                      {.size = 15, .box = {75, 15}, .color = kTeamInk});
         }

@@ -29,6 +29,7 @@ void TeamDialog::frame(std::string_view heading, float bottom, Size size, const 
     const TitleBar plate =
         addTitleBar(content(), heading, {kScreenCenter.x, top - title.drop}, {width, 110}, title.look);
     plate.label->setPosition(centerOf(plate.bar, {0, title.rise}));
+    if (title.shadow.a > 0) plate.label->setShadow(title.shadow, title.shadowOffset);
     closeButton({kScreenCenter.x + size.width / 2 - 12, top});
 }
 
@@ -64,10 +65,13 @@ Button* addListButton(Node* parent, std::string_view picture, Vec2 position, std
     return button;
 }
 
-Label* addCaption(Node* button, std::string_view text) {
-    return addLabel(
-        button, text, centerOf(button, {0, 2}),
-        {.font = kFontDisplay, .size = 25, .box = {button->width() - 16, 30}, .outline = {{40, 60, 20}, 2}});
+Label* addCaption(Node* button, std::string_view text, const CaptionLook& look) {
+    TextLook words = look.text;
+    words.box = {look.box.width > 0 ? look.box.width : button->width() - 16,
+                 look.box.height > 0 ? look.box.height : 30};
+    auto* label = addLabel(button, text, centerOf(button, look.offset), words);
+    if (look.shadow.a > 0) label->setShadow(look.shadow, look.shadowOffset);
+    return label;
 }
 
 void addStat(Node* parent, std::string_view caption, const std::string& value, Vec2 position, const StatLook& look) {

@@ -17,6 +17,9 @@ struct FrameTitle {
     float rise = 20;
     float width = 0;
     float drop = 5;
+    // A shadow under the words, when not clear.
+    engine::Color shadow{0, 0, 0, 0};
+    engine::Vec2 shadowOffset{2, 2};
 };
 
 // The plum-edged title of the mail box and the change and leave confirmations, 3 points higher than the default.
@@ -58,7 +61,18 @@ engine::Label* addPlayerText(engine::Node* parent, const std::string& text, engi
 // A button for the inside of a list, where a drag must scroll. It keeps its screen's lock as any other does.
 engine::Button* addListButton(engine::Node* parent, std::string_view picture, engine::Vec2 position,
                               std::function<void()> effect);
-engine::Label* addCaption(engine::Node* button, std::string_view text);
+// A list button's words: in the display font at 25 points, edged in dark green, 2 points over the middle, in the
+// button's width less 16, unless a screen letters its own.
+struct CaptionLook {
+    TextLook text{.font = kFontDisplay, .size = 25, .outline = {{40, 60, 20}, 2}};
+    // 0 across: the button's width less 16; 0 high: 30.
+    engine::Size box;
+    engine::Vec2 offset{0, 2};
+    // A shadow under the words, when not clear.
+    engine::Color shadow{0, 0, 0, 0};
+    engine::Vec2 shadowOffset{0, -2};
+};
+engine::Label* addCaption(engine::Node* button, std::string_view text, const CaptionLook& look = {});
 
 // A value in a small box under its caption.
 // How a caption stands over a small box and a value in it: a member count, a level.

@@ -33,23 +33,17 @@ void TeamList::fill(const std::function<void()>& addItems) {
 
 void TeamList::restack() {
     const std::vector<Node*> stack = items()->children();
-    float height = top_;
-    for (const Node* item : stack) height += item->height() + gap_;
+    float height = stacking_.top;
+    for (const Node* item : stack) height += item->height() + stacking_.gap;
     scroll_->setContentSize({scroll_->width(), height});
 
-    float top = items()->height() - top_;
+    float top = items()->height() - stacking_.top;
     for (Node* item : stack) {
         item->setAnchor({0.5f, 0.5f});
-        item->setPosition(items()->width() / 2, top - item->height() / 2);
-        top -= item->height() + gap_;
+        item->setPosition(items()->width() / 2 + stacking_.across, top - item->height() / 2);
+        top -= item->height() + stacking_.gap;
     }
     emptyText_->setVisible(stack.empty());
-}
-
-void TeamList::setSpacing(float top, float gap) {
-    top_ = top;
-    gap_ = gap;
-    restack();
 }
 
 void TeamList::setEmptyText(std::string_view text, float fontSize) {
@@ -92,10 +86,10 @@ Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     Node* row = list.addRow(player.userId == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png", player.effect);
     addRank(row, player.rank);
     addAvatar(row, player.userId, {111, 41}, 70);
-    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 41 : 61}, kRowName);
+    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? player.nameY : 61}, kRowName);
     if (!player.note.empty()) {
         AdjustScale1(createTPSprite(row, player.notePicture, {175, player.noteY}), 28);
-        addPlayerText(row, player.note, {197, 27},
+        addPlayerText(row, player.note, {player.noteX, 27},
                       {.size = 21, .box = {155, 25}, .color = kTeamPlum, .align = HAlign::Left});
     }
     addStat(row, phrase("Levels"), format("%d", playerLevel(player.userId)), {player.levelX, 32});
@@ -112,9 +106,15 @@ void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<v
                                         .rank = rank++,
                                         .notePicture = "FB_CM_LeaderBadge.png",
                                         .note = leads ? MultiLanguage("Leader") : "",
+                                        .noteX = 195,
+                                        .nameY = 41,
                                         .levelX = removable ? 400.f : 500.f});
         if (!removable || leads) continue;
-        addCaption(addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); }),
-                   phrase("Remove"));
+        auto* remove = addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); });
+        addCaption(remove, phrase("Remove"),
+                   {.text = {.font = kFontDisplay, .size = 32, .outline = {kBlack, 1}},
+                    .box = {remove->width() - 10, 32},
+                    .offset = {2, 0},
+                    .shadow = {1, 107, 1}});
     }
 }

@@ -13,12 +13,17 @@ public:
     engine::ScrollView& scroll() const { return *scroll_; }
     // Its children are the items. They are stacked from the top in drawing order, each by its middle.
     engine::Node* items() const { return &scroll_->content(); }
+    // How far under the top the first item starts, how far apart the items stand and how far right of the middle.
+    struct Stacking {
+        float top = 4;
+        float gap = 4;
+        float across = 0;
+    };
+    void setStacking(const Stacking& stacking) { stacking_ = stacking; }
 
     // Replaces the items with those that `addItems` makes, keeping the scroll position.
     void fill(const std::function<void()>& addItems);
     void restack();
-    // The room over the first item and between items; 4 points each unless a list asks for its own.
-    void setSpacing(float top, float gap);
     // Shown while there are no items, translated, at that font size.
     void setEmptyText(std::string_view text, float fontSize = 28);
     // The same, in a box and colour of its own.
@@ -30,8 +35,7 @@ public:
 private:
     engine::ScrollView* scroll_;
     engine::Label* emptyText_;
-    float top_ = 4;
-    float gap_ = 4;
+    Stacking stacking_;
 };
 
 inline constexpr int kLongestRanking = 100;
@@ -50,6 +54,10 @@ struct PlayerRow {
     std::string notePicture;
     std::string note;
     float noteY = 27;
+    // Where the note's words begin.
+    float noteX = 197;
+    // Where the name's middle stands when there is no note under it.
+    float nameY = 43;
     float levelX = 504;
     std::function<void()> effect;
 };

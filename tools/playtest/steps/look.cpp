@@ -99,6 +99,8 @@ const Steps kSteps{
      "prints the colour of the letters of each visible label with that text, the tint over them and its outline's "
      "colour and width; the width to that many digits after the point",
      [](const Words& w) { print(inksOf(w.from(1).joined(), w.digits(0, "inks"))); }},
+    {"shade", "TEXT...", "prints the colour and offset of the shadow under each visible label with that text, or none",
+     [](const Words& w) { print(shadesOf(w.from(0).joined())); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
      [](const Words& w) { print(opacitiesOf(w[0])); }},
     {"turns", "NAME [DIGITS]",
