@@ -26,6 +26,9 @@ constexpr float kRewardSide = 96;
 // The plates' rewards come out as the lids lift; the picked one's glow turns only from then on.
 constexpr float kRewardsShow = 0.4f;
 constexpr float kGlowTurn = 3;
+// Counted from the tap, while the other lids are still lifting.
+constexpr float kRewardTaken = 0.55f;
+constexpr float kGameOverOpens = 0.8f;
 
 // The four plates stand in a row along the bottom of the board.
 constexpr float kFirstPlateX = 280;
@@ -152,8 +155,8 @@ void PickPlate_PAPopup::openPlates(int picked) {
     createTPSprite(reward, "PPE_PlateRewardGlow.png", centerOf(reward), -1)
         ->run(sequence(delay(kRewardsShow), forever(rotateBy(kGlowTurn, 360))));
 
-    if (dealt_[picked]) return lockThen(0.95f, [this, picked] { takeReward(picked); });
-    lockThen(1.2f, [this] { openPopup<PickPlate_FailPopup>(this, kZChildPopup); });
+    if (dealt_[picked]) return lockThen(kRewardTaken, [this, picked] { takeReward(picked); });
+    lockThen(kGameOverOpens, [this] { openPopup<PickPlate_FailPopup>(this, kZChildPopup); });
 }
 
 void PickPlate_PAPopup::takeReward(int picked) {
