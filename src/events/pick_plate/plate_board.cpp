@@ -19,7 +19,8 @@ constexpr TextLook kBoardTitleLook = [] {
     return look;
 }();
 constexpr float kRungPitch = 45;
-constexpr float kFirstRungY = 20;
+// Half a rung over the ladder's foot: at 20 our 42-point rungs would show a sliver of the eleventh at the window's top.
+constexpr float kFirstRungY = 22.5f;
 constexpr Size kLadderSize{102, 450};
 constexpr int kRungsInView = 10;
 constexpr float kRewardSide = 96;
