@@ -19,11 +19,13 @@ struct GoodsPlaces {
 };
 
 constexpr GoodsPlaces kGoodsPlaces[kMarketItemCount] = {
-    {{522, 463}, {520, 383}, {130, 84}}, {{743, 455}, {745, 383}, {100, 102}}, {{961, 455}, {961, 383}, {82, 80}},
-    {{622, 272}, {616, 197}, {176, 96}}, {{870, 272}, {872, 197}, {174, 78}},
+    {{522, 463}, {520, 383}, {130, 84}}, {{743, 442}, {745, 383}, {100, 102}}, {{951, 435}, {970, 383}, {82, 80}},
+    {{622, 277}, {616, 197}, {176, 96}}, {{860, 265}, {879, 197}, {174, 78}},
 };
-constexpr float kOrderY[MEvent_PAPopup::kOrderSlots] = {452, 281, 110};
-constexpr float kItemGap = 52;
+constexpr float kOrderY[MEvent_PAPopup::kOrderSlots] = {452, 281, 104};
+// An order's items stand in a column right of its box, the first at the top.
+constexpr float kItemX = 290;
+constexpr float kItemY[MEvent_PAPopup::kOrderSlots][3] = {{508, 455, 402}, {332, 280, 226}, {160, 103, 50}};
 
 constexpr Vec2 kTrolleyRest{558, 0};
 constexpr Vec2 kTrolleyStop{758, 0};
@@ -35,8 +37,9 @@ void MEvent_PAPopup::init() {
     // Its sky goes on up a screen taller than 4:3.
     MSSprite* street = picture("MEventBG.png", kScreenCenter);
     raiseSky(*street, kDesignSize.height + HeightAdjust, 0, street->box().top());
-    label(phrase("Market Event"), {740, 601},
-          {.font = kFontDisplay, .size = 35, .box = {260, 38}, .color = {153, 85, 47}});
+    label(phrase("Market Event"), {740, 590},
+          {.font = kFontDisplay, .size = 35, .box = {260, 35}, .color = {153, 85, 47}})
+        ->setZ(3);
     addProgress();
     addTable();
     addOrders();
@@ -48,7 +51,8 @@ void MEvent_PAPopup::init() {
 }
 
 void MEvent_PAPopup::addProgress() {
-    bar_ = addProgressBar(content(), "MEventScoreProgressBack.png", "MEventScoreProgress.png", {734, 562});
+    bar_ = addProgressBar(content(), "MEventScoreProgressBack.png", "MEventScoreProgress.png", {734, 559});
+    bar_->parent()->setZ(1);
     served_ = addLabel(bar_, "", centerOf(bar_), {.box = {120, 30}, .outline = {kBlack, 1}});
     picture("MEventGiftBox.png", {918, 570}, 2);
     showProgress();
@@ -85,7 +89,6 @@ void MEvent_PAPopup::addOrders() {
                }});
         orders_[slot].picture = picture("MEventOrdersComb0.png", position);
         orders_[slot].itemIcons = content()->add();
-        orders_[slot].itemIcons->setPosition(290, position.y + kItemGap);
         generateOrders(slot);
     }
 }
@@ -109,12 +112,12 @@ void MEvent_PAPopup::generateOrders(int slot) {
     order.picture->run(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)));
 
     order.itemIcons->removeAllChildren();
-    float row = 0;
+    int row = 0;
     for (const int item : MarketOrderCombos()[order.combination]) {
-        auto* box = createTPSprite(order.itemIcons, "MEventOrderItemBox.png", {0, -kItemGap * row});
-        createTPSprite(box, format("MEventOrderIcon%d.png", item - 1), centerOf(box));
+        auto* box = createTPSprite(order.itemIcons, "MEventOrderItemBox.png", {kItemX, kItemY[slot][row]});
+        createTPSprite(box, format("MEventOrderIcon%d.png", item - 1), centerOf(box), 1);
         box->setScale(0);
-        box->run(sequence(delay(0.05f * row++), scaleTo(0.1f, 1)));
+        box->run(sequence(delay(0.05f * static_cast<float>(row++)), scaleTo(0.1f, 1)));
     }
 }
 

@@ -13,13 +13,23 @@ using namespace engine;
 namespace {
 
 constexpr int kZChildPopup = 1000;
+constexpr TextLook kBoardTitleLook = [] {
+    TextLook look = kTitleBarLook;
+    look.size = 50;
+    return look;
+}();
 constexpr float kRungPitch = 45;
+// Half a rung over the ladder's foot: at 20 our 42-point rungs would show a sliver of the eleventh at the window's top.
+constexpr float kFirstRungY = 22.5f;
 constexpr Size kLadderSize{102, 450};
 constexpr int kRungsInView = 10;
 constexpr float kRewardSide = 96;
 // The plates' rewards come out as the lids lift; the picked one's glow turns only from then on.
 constexpr float kRewardsShow = 0.4f;
 constexpr float kGlowTurn = 3;
+// Counted from the tap, while the other lids are still lifting.
+constexpr float kRewardTaken = 0.55f;
+constexpr float kGameOverOpens = 0.8f;
 
 // The four plates stand in a row along the bottom of the board.
 constexpr float kFirstPlateX = 280;
@@ -38,10 +48,11 @@ void PickPlate_PAPopup::init() {
 
     auto* back = panel({542, 300}, {781, 528});
     createTPSprite(back, "PPE_PopupBackIMG.png", centerOf(back, {0, 1}));
-    title(phrase("Zado Zore Dudid"), {542, 560});
+    // Over the middle of the board, as our panel is even on both sides.
+    addTitleBar(content(), phrase("Zado Zore Dudid"), {542, 544}, {}, kBoardTitleLook);
     picture("PPE_PARewardBox.png", {541, 400});
     giftRow_ = PlateGiftRow::addTo(content(), {455, 390});
-    label(phrase("Exit to claim rewards"), {786, 445}, {.size = 28, .box = {165, 66}, .color = kInk});
+    label(phrase("Exit to claim rewards"), {786, 445}, {.size = 40, .box = {165, 66}, .color = {95, 88, 27}});
     setBackButton(button(phrase("Exit"), {786, 360}, {.color = ButtonColor::Red, .size = {165, 88}},
                          [this] { openPopup<PickPlate_ExitPopup>(this, kZChildPopup); }, {.identity = kHintNever}));
     addPlates();
@@ -66,7 +77,7 @@ void PickPlate_PAPopup::addPlates() {
 
 void PickPlate_PAPopup::addLadder() {
     auto* tag = picture("PPE_PALevelJacpotTag.png", {1036, 580}, 6);
-    addLabel(tag, phrase("Jackpot Round"), {88, 78}, {.font = kFontDisplay, .size = 26, .box = {156, 30}});
+    addLabel(tag, phrase("Jackpot Round"), {88, 78}, {.font = kFontDisplay, .size = 30, .box = {156, 30}});
     addLabel(tag, format("%d", kLastRound), {90, 38}, {.font = kFontDisplay, .size = 40, .color = {255, 242, 64}});
 
     auto* frame = picture("PPE_PALevelPanel.png", {1042, 290}, 5);
@@ -77,10 +88,10 @@ void PickPlate_PAPopup::addLadder() {
     createTPSprite(frame, "PPE_PALevelPanelUp.png", {frame->width() / 2, frame->height() - 8});
 
     for (int round = 1; round <= kLastRound; ++round) {
-        const Vec2 place{kLadderSize.width / 2, kRungPitch * (static_cast<float>(round) - 0.5f)};
+        const Vec2 place{kLadderSize.width / 2, kFirstRungY + kRungPitch * static_cast<float>(round - 1)};
         auto* rung = rungs_.emplace_back(createTPSprite(&ladder_->content(), "PPE_PALevelThumb0.png", place));
         addLabel(rung, format("%d", round), centerOf(rung, {0, 2}),
-                 {.font = kFontDisplay, .size = 30, .color = {240, 240, 255}, .outline = {{70, 66, 100}, 2}});
+                 {.font = kFontDisplay, .size = 40, .color = {209, 209, 255}, .outline = {{96, 96, 121}, 2}});
     }
     arrows_ = ladder_->content().add();
     createTPSprite(arrows_, "PPE_PALevelSideArrow.png", {-43, 0});
@@ -145,8 +156,8 @@ void PickPlate_PAPopup::openPlates(int picked) {
     createTPSprite(reward, "PPE_PlateRewardGlow.png", centerOf(reward), -1)
         ->run(sequence(delay(kRewardsShow), forever(rotateBy(kGlowTurn, 360))));
 
-    if (dealt_[picked]) return lockThen(0.95f, [this, picked] { takeReward(picked); });
-    lockThen(1.2f, [this] { openPopup<PickPlate_FailPopup>(this, kZChildPopup); });
+    if (dealt_[picked]) return lockThen(kRewardTaken, [this, picked] { takeReward(picked); });
+    lockThen(kGameOverOpens, [this] { openPopup<PickPlate_FailPopup>(this, kZChildPopup); });
 }
 
 void PickPlate_PAPopup::takeReward(int picked) {

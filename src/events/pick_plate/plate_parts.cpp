@@ -26,7 +26,7 @@ PlateGiftRow* PlateGiftRow::addTo(Node* parent, Vec2 center) {
     row->setPosition(center - kRowSize.center());
 
     auto* plate = createTPSprite(parent, "PPE_RewardsPlate.png", center + Vec2{0, 98});
-    addLabel(plate, phrase("Rewards"), centerOf(plate), {.size = 30, .box = {124, 34}, .color = kInk});
+    addLabel(plate, phrase("Rewards"), centerOf(plate), {.size = 35, .box = {124, 34}, .color = kInk});
     createTPSprite(plate, "PPE_FailPopupExtra.png", centerOf(plate, {-94, 0}));
     createTPSprite(plate, "PPE_FailPopupExtra.png", centerOf(plate, {94, 0}))->setFlippedX(true);
     return row;

@@ -33,7 +33,7 @@ PlateGiftRow* addCollectedGifts(Node* parent, Vec2 center, const char* note) {
     const std::vector<Gift> gifts = collectedPlateGifts();
     row->showGifts(gifts);
     if (gifts.empty()) addLabel(parent, phrase("No Rewards Collected!"), center, {.box = {440, 40}, .color = kInk});
-    addLabel(parent, note, center - kNoteBelowFrame, {.size = 27, .box = {460, 32}, .color = {170, 70, 30}});
+    addLabel(parent, note, center - kNoteBelowFrame, {.size = 35, .box = {460, 32}, .color = {170, 70, 30}});
     return row;
 }
 
@@ -48,7 +48,7 @@ void PickPlate_FailPopup::init() {
     label(phrase("Game Over"), {568, 590}, kHeadingLook);
     label(phrase("You got the empty plate!"), {568, 540}, {.size = 36, .box = {500, 42}});
     picture("PPE_FailFoodRays.png", {568, 181})->run(forever(rotateBy(7, 360)));
-    picture("PPE_FailFood.png", {568, 186})->run(forever(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1), delay(2)));
+    picture("PPE_FailFood.png", {568, 181})->run(forever(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1), delay(2)));
     addCollectedGifts(content(), {568, 399}, phrase("Rewards will be lost if you giveup!"));
     addButtons();
     zoomIn();

@@ -15,17 +15,25 @@ constexpr Vec2 kButtonPlace{568, 130};
 constexpr Size kButtonSize{253, 85};
 constexpr Vec2 kStatusPlace{568, 66};
 constexpr TextLook kStatusLook{.size = 30, .box = {400, 36}, .color = kInk};
+constexpr Color kWordsInk{95, 88, 27};
+constexpr TextLook kTitleLook = [] {
+    TextLook look = kTitleBarLook;
+    look.size = 50;
+    look.outline = {{168, 29, 78}, 2};
+    return look;
+}();
 
 }  // namespace
 
 void PickPlate_StartPopup::init() {
     CommonCDPanel::addTo(this);
     panel({568, 303}, {480, 570});
-    title(phrase("Zado Zore Dudid"), {568, 558});
-    label(phrase("Rewards upgrade with each round!"), {568, 495}, {.size = 30, .box = {420, 36}, .color = kInk});
+    addTitleBar(content(), phrase("Zado Zore Dudid"), {568, 558}, {}, kTitleLook);
+    label(phrase("Rewards upgrade with each round!"), {568, 495}, {.size = 45, .box = {420, 36}, .color = kInk});
     picture("PPE_StartBanner.png", {568, 326});
     picture("PPE_StartDescBack.png", {568, 447});
-    label(phrase("Collect your rewards and stop any time!"), {568, 447}, {.size = 26, .box = {396, 34}, .color = kInk});
+    label(phrase("Collect your rewards and stop any time!"), {568, 447},
+          {.size = 50, .box = {396, 34}, .color = kWordsInk});
 
     if (isHintAvailable || hasFreePlateRun()) {
         offerFreeRun();

@@ -45,8 +45,8 @@ std::string GetRewardImg(int type) {
 
 void addAmount(Node* picture, int amount) {
     const float scale = picture->scale();
-    addLabel(picture, format("%d", amount), {picture->width() / 2, 3 / scale},
-             {.font = kFontDisplay, .size = 25, .box = {56, 28}, .color = {255, 255, 0}, .outline = {{190, 0, 0}, 2}})
+    addLabel(picture, format("%d", amount), {picture->width() / 2, 5 / scale},
+             {.font = kFontDisplay, .size = 35, .box = {65, 35}, .color = {255, 255, 0}, .outline = {{190, 0, 0}, 2}})
         ->setScale(1 / scale);
 }
 
@@ -93,8 +93,10 @@ void RollDicePAPopup::addButtons() {
     onTap(picture("RDE_InfoBTN.png", {240, 582 + HeightAdjust}, 10), [this] { showHint(); },
           {.delay = 0, .identity = kHintNever});
 
-    rollButton_ = button(phrase("Roll"), {990, 59}, {.size = {227, 98}, .fontSize = 50}, [this] { roll(); },
-                         {.delay = 0, .identity = kHintDiceRoll, .when = [this] { return canRoll(); }});
+    rollButton_ =
+        button(phrase("Roll"), {990, 59}, {.size = {227, 98}, .fontSize = 50, .outline = Color{13, 94, 16}},
+               [this] { roll(); }, {.delay = 0, .identity = kHintDiceRoll, .when = [this] { return canRoll(); }});
+    rollButton_->setZ(10);
     auto* plate = picture("RDE_TokenInfo.png", {rollButton_->x(), rollButton_->box().top()}, 10);
     plate->setAnchor({0.5f, 0});
     createTPSprite(plate, "RDE_TokenIcon.png", {10, plate->height() / 2});

@@ -40,13 +40,16 @@ void RollDiceChest::spreadGifts() {
         auto* card = picture(DBGetGiftImage(gift.type), kChestMouth, 10);
         auto* badge = createTPSprite(card, "DeliveryBE_GiftCounter.png", {card->width() / 2, 5}, 1);
         badge->setScale(1.1f);
-        addLabel(badge, format("%d", gift.count), centerOf(badge), {.size = 20, .box = {38, 22}, .color = kInk});
+        addLabel(badge, format("%d", gift.count), centerOf(badge),
+                 {.size = 20, .box = {38, 20}, .color = {95, 88, 27}});
         card->setScale(0);
         card->run(together(moveTo(0.4f, kGiftPlaces[cards_.size()]), scaleTo(0.4f, 1)));
         cards_.push_back(card);
     }
 
     auto* take = addButton(content(), phrase("Collect"), {568, 70}, {.size = {227, 98}, .fontSize = 83});
+    // Over the gifts.
+    take->setZ(12);
     take->setScale(0);
     take->run(forever(delay(0.5f), repeat(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)), 2)));
     setBackButton(onTap(take,
