@@ -10,7 +10,8 @@ namespace {
 constexpr float kItemWidth = 580;
 constexpr float kAvatarSide = 62;
 constexpr int kHeartsPerRequest = 5;
-constexpr Color kNameInk{150, 70, 100};
+constexpr Color kNameInk{170, 96, 122};
+constexpr Color kReceivedInk{175, 109, 131};
 constexpr Color kRequestInk{20, 106, 12};
 
 // Makes `item` a line with the sender's avatar at one end and the bubble beside it.
@@ -93,7 +94,7 @@ HeartRequestBubble::HeartRequestBubble(const std::string& key, std::string reque
     addSenderName(bubble, requester_, 150);
     addLabel(bubble, phrase("Requesting hearts"), {396, 92},
              {.size = 22, .box = {210, 26}, .color = kRequestInk, .bold = true, .align = HAlign::Right});
-    addLabel(bubble, phrase("Heart received."), {155, 62}, {.size = 20, .box = {210, 24}, .color = kNameInk});
+    addLabel(bubble, phrase("Heart received."), {155, 62}, {.size = 20, .box = {210, 24}, .color = kReceivedInk});
 
     bar_ = addProgressBar(bubble, "FB_ChatHeartReqPrgBack.png", "FB_ChatHeartReqPrg.png", {155, 31});
     Node* track = bar_->parent();

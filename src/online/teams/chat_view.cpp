@@ -36,18 +36,27 @@ ChatView::ChatView(TeamDialog& hub)
 }
 
 void ChatView::addControls() {
-    askButton_ = hub.onTap(addButton(buttons_, phrase("Ask For Heart"), {555, 83},
-                                     {.size = {245, 75}, .fontSize = 26, .icon = "FB_Chat_HeartIcon.png"}),
-                           [this] { askForHearts(); });
-    askCountdown_ = addButton(buttons_, "", {555, 83}, {.color = ButtonColor::Gray, .size = {248, 76}, .fontSize = 32});
+    askButton_ = hub.onTap(
+        addButton(buttons_, phrase("Ask For Heart"), {555, 83},
+                  {.size = {245, 75}, .fontSize = 26, .icon = "FB_Chat_HeartIcon.png", .outline = kListButtonEdge}),
+        [this] { askForHearts(); });
+    askCountdown_ =
+        addButton(buttons_, "", {555, 83},
+                  {.color = ButtonColor::Gray, .size = {248, 76}, .fontSize = 32, .outline = kListButtonEdge});
     hub.onTap(addButton(buttons_, phrase("Chat"), {837, 83},
-                        {.size = {248, 76}, .fontSize = 32, .icon = "FB_Chat_KQIcon.png"}),
+                        {.size = {248, 76}, .fontSize = 32, .icon = "FB_Chat_KQIcon.png", .outline = kListButtonEdge}),
               [this] { showInput(true); });
 
     // The field ends just short of the Send button.
-    input_ = addTextField(inputBar_, {593, 85}, {{390, 60}, phrase("Type Here..."), kLongestMessage, false});
+    input_ = addTextField(inputBar_, {593, 85},
+                          {.size = {390, 60},
+                           .placeholder = phrase("Type Here..."),
+                           .maxLength = kLongestMessage,
+                           .capitalizesWords = false,
+                           .color = {145, 88, 78}});
     input_->onReturn = [this] { sendTyped(); };
-    hub.onTap(addButton(inputBar_, phrase("Send"), {885, 81}, {.size = {190, 75}, .fontSize = 32}),
+    hub.onTap(addButton(inputBar_, phrase("Send"), {885, 81},
+                        {.size = {190, 75}, .fontSize = 32, .outline = kListButtonEdge}),
               [this] { sendTyped(); });
 }
 

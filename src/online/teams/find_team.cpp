@@ -29,7 +29,7 @@ std::string lowered(std::string text) {
 }  // namespace
 
 void FB_FindTeam::init() {
-    frame(phrase("Find Team"), 35, {630, 505}, {.width = 645, .drop = 10});
+    frame(phrase("Find Team"), 35, {630, 505}, {.look = kPlumTitleLook, .width = 645, .drop = 10});
     label(phrase("Team Name/ID:"), {432, kSearchRow},
           {.font = kFontDisplay, .size = 26, .box = {150, 30}, .color = kTeamInk, .align = HAlign::Right});
     searchBox_ = addTextField(content(), {568, kSearchRow},
@@ -39,7 +39,8 @@ void FB_FindTeam::init() {
                                .fontSize = 22,
                                .color = kTeamInk});
     searchBox_->onReturn = [this] { AddData(); };
-    button(phrase("Search"), {780, kSearchRow}, {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30},
+    button(phrase("Search"), {780, kSearchRow},
+           {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30, .outline = Color{0, 60, 128}},
            [this] { AddData(); });
     results_ = content()->add<TeamList>(Vec2{568, 229}, Size{578, 334}, kResultsWindow);
     zoomIn();

@@ -45,7 +45,7 @@ Node* addSearchButton(Node* view, TeamDialog& hub, Vec2 position, const ButtonLo
 
 MyTeamView::MyTeamView(TeamDialog& hub)
     : TeamView(hub), list_(add<TeamList>(kListCenter, kListSize, kListWindow)), memberCount_(add()) {
-    hub.onTap(addButton(this, phrase("About"), kMainButton, kMainButtonLook), [this] {
+    hub.onTap(addButton(this, phrase("About"), kMainButton, kSearchButtonLook), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
 }

@@ -29,7 +29,8 @@ void FB_Avtar::init() {
     addPages();
     panel({866, 283}, {232, 350}, "Sc9Pop_BG4.png");
     showPreview();
-    button(phrase("Continue"), {568, 64}, {.size = {200, 72}, .fontSize = 32}, [this] { save(); });
+    button(phrase("Continue"), {568, 64}, {.size = {200, 72}, .fontSize = 32, .outline = kLeafEdge},
+           [this] { save(); });
     EnableMainTAB(0);
     // Its buttons answer once they have faded in, while the panel still grows.
     zoomIn({.holdsTaps = false});

@@ -20,8 +20,7 @@ struct FrameTitle {
 };
 
 // The plum-edged title of the mail box and the change and leave confirmations, 3 points higher than the default.
-inline constexpr FrameTitle kPlumTitle{
-    .look = {.font = kFontDisplay, .size = 45, .box = {280, 54}, .outline = {{168, 29, 78}, 2}}, .rise = 23};
+inline constexpr FrameTitle kPlumTitle{.look = kPlumTitleLook, .rise = 23};
 
 class TeamDialog : public Popup {
 public:
