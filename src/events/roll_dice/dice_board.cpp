@@ -93,8 +93,9 @@ void RollDicePAPopup::addButtons() {
     onTap(picture("RDE_InfoBTN.png", {240, 582 + HeightAdjust}, 10), [this] { showHint(); },
           {.delay = 0, .identity = kHintNever});
 
-    rollButton_ = button(phrase("Roll"), {990, 59}, {.size = {227, 98}, .fontSize = 50}, [this] { roll(); },
-                         {.delay = 0, .identity = kHintDiceRoll, .when = [this] { return canRoll(); }});
+    rollButton_ =
+        button(phrase("Roll"), {990, 59}, {.size = {227, 98}, .fontSize = 50, .outline = kLeafEdge}, [this] { roll(); },
+               {.delay = 0, .identity = kHintDiceRoll, .when = [this] { return canRoll(); }});
     auto* plate = picture("RDE_TokenInfo.png", {rollButton_->x(), rollButton_->box().top()}, 10);
     plate->setAnchor({0.5f, 0});
     createTPSprite(plate, "RDE_TokenIcon.png", {10, plate->height() / 2});

@@ -22,7 +22,7 @@ constexpr int kDimUnderHelp = 250;
 
 void SignatureDish_Popup::init() {
     panel({568, 310}, {848, 535});
-    title(phrase("Signature Dish"), {568, 576});
+    title(phrase("Signature Dish"), {568, 576}, {}, edged(kTitleBarLook, {kDishRose, 2}));
     auto* cross = closeButton({975, 563}, {}, {.identity = kHintNever});
     // The cross takes it away 0.2 s after the tap, with no exit.
     leaveAtOnce();

@@ -30,12 +30,12 @@ Action hops() {
 void TRM_ChampionPopup::init() {
     panel({568, 294}, {444, 554});
     picture("TRMChampion_PopupGlow.png", {568, 400});
-    title(phrase("Champion!"), {568, 560});
+    title(phrase("Champion!"), {568, 560}, {}, kPlumTitleLook);
     addPodium();
     addDecorations();
     addPrizes();
-    setBackButton(
-        button(phrase("Collect"), {568, 79}, {.size = {237, 84}, .fontSize = 50}, [this] { collect(); }, {.delay = 0}));
+    setBackButton(button(phrase("Collect"), {568, 79}, {.size = {237, 84}, .fontSize = 50, .outline = kLeafEdge},
+                         [this] { collect(); }, {.delay = 0}));
     zoomIn();
     LevelCompleteParticle(this, 100);
 }

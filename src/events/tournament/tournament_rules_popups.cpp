@@ -48,8 +48,8 @@ void RulesPopup::build(const char* heading, const char* pictures, std::span<cons
         y -= pitch;
     }
     // Ok shrinks the rules away on the tap itself, as it squashes.
-    setBackButton(
-        button(phrase("Ok"), {568, 81}, {.size = {237, 80}, .fontSize = 50}, [this] { close(); }, {.delay = 0}));
+    setBackButton(button(phrase("Ok"), {568, 81}, {.size = {237, 80}, .fontSize = 50, .outline = kLeafEdge},
+                         [this] { close(); }, {.delay = 0}));
     zoomIn();
 }
 

@@ -19,7 +19,7 @@ Node* addTournamentCountdown(Node* parent, Vec2 position) {
 void TRM_StartPopup::init() {
     auto* board = panel({565, 304}, {444, 504});
     createTPSprite(board, "TRMStartPopup_Logo.png", {222, 321});
-    title(phrase("Chef's Tournament"), {565, 545});
+    title(phrase("Chef's Tournament"), {565, 545}, {}, kPlumTitleLook);
     closeButton({780, 540}, {}, {.identity = kHintNever});
     onTap(createTPSprite(board, "TRMStartPopup_Info.png", {391, 413}), [this] { TRM_InfoPopup::openOver(this); },
           {.identity = kHintNever});
@@ -28,8 +28,8 @@ void TRM_StartPopup::init() {
     auto* goal = createTPSprite(board, "TRMStartPopup_TargetDesc.png", {222, 160});
     createTPSprite(goal, leagueGoalPicture(WhichTournamentReach), {35, goal->height() / 2});
     addLabel(goal, leagueOf(WhichTournamentReach).goal, {70, goal->height() / 2},
-             {.box = {270, 50}, .color = kInk, .align = HAlign::Left});
-    button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50}, [this] { start(); },
+             {.box = {270, 50}, .color = kOliveInk, .align = HAlign::Left});
+    button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50, .outline = kLeafEdge}, [this] { start(); },
            {.identity = kHintTournamentJoin});
     showAtOnce();
 }
