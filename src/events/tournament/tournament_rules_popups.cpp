@@ -43,7 +43,7 @@ void RulesPopup::build(const char* heading, const char* pictures, std::span<cons
                  {.font = kFontDisplay,
                   .size = lineSize,
                   .box = {lineWidth > 0 ? lineWidth : box->width() - icon->width() - 38, pitch - 20},
-                  .color = kInk,
+                  .color = kOliveInk,
                   .align = HAlign::Left});
         y -= pitch;
     }

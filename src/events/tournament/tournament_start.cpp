@@ -6,12 +6,12 @@
 
 using namespace engine;
 
-Node* addTournamentCountdown(Node* parent, Vec2 position) {
+Node* addTournamentCountdown(Node* parent, Vec2 position, Color ink) {
     auto* tag = createTPSprite(parent, "TRMStartPopup_TimerBg.png", position);
     tag->setRotation(-15);
     createTPSprite(tag, "TRMStartPopup_TimerClock.png", {15, -5})->setAnchor({0.5f, 0});
     keepText(addLabel(tag, "", {40, tag->height() / 2},
-                      {.size = 25, .box = {95, 25}, .color = kInk, .bold = true, .align = HAlign::Left}),
+                      {.size = 25, .box = {95, 25}, .color = ink, .bold = true, .align = HAlign::Left}),
              [] { return eventCountdownText(kEventTournament); });
     return tag;
 }
@@ -23,7 +23,7 @@ void TRM_StartPopup::init() {
     closeButton({780, 540}, {}, {.identity = kHintNever});
     onTap(createTPSprite(board, "TRMStartPopup_Info.png", {391, 413}), [this] { TRM_InfoPopup::openOver(this); },
           {.identity = kHintNever});
-    addTournamentCountdown(board, {103, 415});
+    addTournamentCountdown(board, {103, 415}, kOliveInk);
 
     auto* goal = createTPSprite(board, "TRMStartPopup_TargetDesc.png", {222, 160});
     createTPSprite(goal, leagueGoalPicture(WhichTournamentReach), {35, goal->height() / 2});

@@ -22,7 +22,7 @@ void FB_ChangeTeam::init() {
 
 void FB_ChangeTeam::addTeam(const TeamDetail& team, std::string_view caption, float x) {
     // The name hangs a point under the badge and is drawn at the badge's scale.
-    constexpr TextLook kName{.size = 28, .box = {200, 28}, .color = kTeamPlum};
+    constexpr TextLook kName{.size = 28, .box = {200, 28}, .color = {173, 83, 113}};
     auto* badge = addTeamBadge(content(), team, {x, 334}, 0.55f);
     addPlayerText(badge, teamName(team), {badge->width() / 2, -1 - kName.box.height / 2}, kName);
     label(caption, {x, 250}, {.size = 25, .box = {150, 25}, .color = kOliveInk});
