@@ -39,9 +39,9 @@ void FB_FindTeam::init() {
                                .fontSize = 22,
                                .color = kTeamInk});
     searchBox_->onReturn = [this] { AddData(); };
-    button(phrase("Search"), {780, kSearchRow},
-           {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30, .outline = Color{0, 60, 128}},
-           [this] { AddData(); });
+    auto* search = button(phrase("Search"), {780, kSearchRow},
+                          {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30}, [this] { AddData(); });
+    setCaptionEdge(search->label(), {{kBlack, 1}, {0, 60, 128}});
     results_ = content()->add<TeamList>(Vec2{568, 229}, Size{578, 334}, kResultsWindow);
     zoomIn();
 }
@@ -69,7 +69,7 @@ void FB_FindTeam::addResult(const TeamDetail& team) {
                   {.size = 28, .box = {230, 32}, .color = kTeamInk, .align = HAlign::Left});
     addStat(row, phrase("Members"), memberCountText(team), {365, 32}, {.captionSize = 25, .captionBox = {80, 25}});
     // The whole row is the button.
-    addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"));
+    addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"), kShadowedCaption);
 }
 
 void FB_FindTeam::JoinTeamCallBack() {

@@ -63,7 +63,7 @@ void FB_MailBox::AddItemIntoScroll() {
                           {.size = 27, .box = {305, 60}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
             addCaption(addListButton(row, "FB_MS_AcceptBTN.png", middle + Vec2{207, 10},
                                      [this, mail] { AcceptPressed(mail); }),
-                       phrase("Accept"));
+                       phrase("Accept"), CaptionEdge{{{23, 90, 0}, 1}, {1, 107, 1}});
             addLabel(row, chatDateText(mail.chatKey, false), {487, 15},
                      {.size = 15, .box = {75, 15}, .color = kTeamInk});
         }

@@ -64,10 +64,17 @@ Button* addListButton(Node* parent, std::string_view picture, Vec2 position, std
     return button;
 }
 
-Label* addCaption(Node* button, std::string_view text) {
-    return addLabel(
-        button, text, centerOf(button, {0, 2}),
-        {.font = kFontDisplay, .size = 25, .box = {button->width() - 16, 30}, .outline = {{40, 60, 20}, 2}});
+Label* addCaption(Node* button, std::string_view text, std::optional<CaptionEdge> edge) {
+    auto* label =
+        addLabel(button, text, centerOf(button, {0, 2}),
+                 {.font = kFontDisplay, .size = 25, .box = {button->width() - 16, 30}, .outline = {{40, 60, 20}, 2}});
+    if (edge) setCaptionEdge(label, *edge);
+    return label;
+}
+
+void setCaptionEdge(Label* label, const CaptionEdge& edge) {
+    label->setOutline(edge.outline.color, edge.outline.width);
+    label->setShadow(edge.shadow, {0, -2});
 }
 
 void addStat(Node* parent, std::string_view caption, const std::string& value, Vec2 position, const StatLook& look) {

@@ -1,6 +1,8 @@
 // What the team screens share: their popups' frame, their colours, their short notices and their small widgets.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/button.h"
 #include "online/records.h"
 #include "widgets/popup.h"
@@ -57,7 +59,16 @@ engine::Label* addPlayerText(engine::Node* parent, const std::string& text, engi
 // A button for the inside of a list, where a drag must scroll. It keeps its screen's lock as any other does.
 engine::Button* addListButton(engine::Node* parent, std::string_view picture, engine::Vec2 position,
                               std::function<void()> effect);
-engine::Label* addCaption(engine::Node* button, std::string_view text);
+// The words on such a button. Without an edge of their own they take a dark green one; some lists' buttons letter
+// theirs with a thin edge over a shadow 2 points low.
+struct CaptionEdge {
+    Outline outline;
+    engine::Color shadow;
+};
+inline constexpr CaptionEdge kShadowedCaption{{engine::kBlack, 1}, {1, 107, 1}};
+engine::Label* addCaption(engine::Node* button, std::string_view text, std::optional<CaptionEdge> edge = {});
+// Gives a label that edge and shadow.
+void setCaptionEdge(engine::Label* label, const CaptionEdge& edge);
 
 // A value in a small box under its caption.
 // How a caption stands over a small box and a value in it: a member count, a level.

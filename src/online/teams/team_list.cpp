@@ -110,6 +110,6 @@ void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<v
                                         .levelX = removable ? 400.f : 500.f});
         if (!removable || leads) continue;
         addCaption(addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); }),
-                   phrase("Remove"));
+                   phrase("Remove"), kShadowedCaption);
     }
 }
