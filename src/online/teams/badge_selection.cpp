@@ -13,7 +13,8 @@ constexpr ButtonLook kOkLook{.fontSize = 32, .outline = Color{6, 95, 0}};
 }  // namespace
 
 void FB_BadgeSelection::init() {
-    frame(phrase("Team Badge"), 18, {630, 545});
+    // Its title has no edge, only a plum shadow up and to the right.
+    frame(phrase("Team Badge"), 18, {630, 545}, {.look = edged(kTitleBarLook, {})})->setShadow({168, 29, 78}, {2, 2});
     const auto drawBadge = [](Node* cell, int badge) {
         createTPSprite(cell, teamBadgePicture(badge), centerOf(cell))->setScale(0.55f);
     };

@@ -22,7 +22,7 @@ void TeamDialog::closeButton(Vec2 position) {
     Popup::closeButton(position, {}, {.delay = 0});
 }
 
-void TeamDialog::frame(std::string_view heading, float bottom, Size size, const FrameTitle& title) {
+Label* TeamDialog::frame(std::string_view heading, float bottom, Size size, const FrameTitle& title) {
     const float top = bottom + size.height;
     panel({kScreenCenter.x, bottom + size.height / 2}, size);
     const float width = title.width > 0 ? title.width : std::min(size.width + 20, 600.f);
@@ -30,6 +30,7 @@ void TeamDialog::frame(std::string_view heading, float bottom, Size size, const 
         addTitleBar(content(), heading, {kScreenCenter.x, top - title.drop}, {width, 110}, title.look);
     plate.label->setPosition(centerOf(plate.bar, {0, title.rise}));
     closeButton({kScreenCenter.x + size.width / 2 - 12, top});
+    return plate.label;
 }
 
 void showTeamMSG(Node* screen, std::string_view text) {

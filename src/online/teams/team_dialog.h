@@ -39,8 +39,8 @@ protected:
     TextButton* button(std::string_view text, engine::Vec2 position, const ButtonLook& look, Callback effect);
     void closeButton(engine::Vec2 position);
 
-    // The panel, centred across and standing on `bottom`, with its title and cross.
-    void frame(std::string_view heading, float bottom, engine::Size size, const FrameTitle& title = {});
+    // The panel, centred across and standing on `bottom`, with its title and cross; gives the title's words.
+    engine::Label* frame(std::string_view heading, float bottom, engine::Size size, const FrameTitle& title = {});
 };
 
 // Opens a dialog over the screen that `opener` belongs to.
