@@ -79,7 +79,7 @@ void TRM_ChampionPopup::addDecorations() {
 void TRM_ChampionPopup::addPrizes() {
     prizes_ = TRMGiftList[std::clamp(UserTRMRank, 1, kPrizePlaces) - 1];
     const std::vector<Vec2> places = prizePlaces(prizes_.size());
-    constexpr GiftCountLook kCount{.box = {38, 20}, .bold = false};
+    constexpr GiftCountLook kCount{.box = {38, 20}, .bold = false, .color = kOliveInk};
     for (std::size_t i = 0; i < prizes_.size(); ++i) {
         icons_.push_back(addGiftIcon(content(), prizes_[i], places[i], prizes_.size() == 1 ? 120 : 72,
                                      "TRMLB_CustTargetNum.png", kCount));
