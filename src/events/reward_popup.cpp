@@ -58,7 +58,7 @@ SignatureDish_GiftPopup* SignatureDish_GiftPopup::open(Node* parent, EarnedGifts
 void SignatureDish_GiftPopup::init() {
     CommonCDPanel::addTo(this);
     auto* heading = label(phrase("REWARD!"), {568, 600},
-                          {.font = kFontDisplay, .size = 65, .box = {430, 87}, .outline = {{113, 38, 174}, 4}});
+                          {.font = kFontDisplay, .size = 65, .box = {430, 87}, .outline = {{113, 38, 174}, 2}});
     auto* box = content()->add<GiftBox>();
     for (const Gift gift : gifts_.list()) cards_.push_back(box->addCard(gift));
 

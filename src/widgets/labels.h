@@ -18,6 +18,8 @@ inline constexpr const char* kFontSystem = "Arial Rounded MT Bold";
 // Text on a popup's panel.
 inline constexpr engine::Color kInk{94, 87, 21};
 inline constexpr engine::Color kDarkInk{65, 55, 0};
+// The olive, a shade off kInk, that many online and event popups letter their words in.
+inline constexpr engine::Color kOliveInk{95, 88, 27};
 
 struct Outline {
     engine::Color color;
@@ -36,6 +38,12 @@ struct TextLook {
     engine::HAlign align = engine::HAlign::Center;
     int z = 0;
 };
+
+// The same look with another edge.
+constexpr TextLook edged(TextLook look, Outline outline) {
+    look.outline = outline;
+    return look;
+}
 
 //     addLabel(panel, phrase("Rewards"), {208, 149}, {.size = 45, .box = {115, 50}, .color = kInk, .bold = true});
 engine::Label* addLabel(engine::Node* parent, std::string_view text, engine::Vec2 position, const TextLook& look);

@@ -30,6 +30,10 @@ struct ButtonLook {
     std::optional<engine::Color> outline;
 };
 
+// Greens that some screens edge their green buttons' words with in place of the button's own.
+inline constexpr engine::Color kFernEdge{6, 95, 0};
+inline constexpr engine::Color kLeafEdge{13, 94, 16};
+
 class TextButton : public SC9Sprite {
 public:
     TextButton(std::string_view text, const ButtonLook& look);
@@ -59,6 +63,9 @@ struct TitleBar {
 };
 inline constexpr TextLook kTitleBarLook{
     .font = kFontDisplay, .size = 45, .box = {280, 54}, .outline = {{227, 24, 79}, 4}};
+// The thinner plum edge that many popups give their title in place of the ribbon's own.
+inline constexpr Outline kPlumEdge{{168, 29, 78}, 2};
+inline constexpr TextLook kPlumTitleLook = edged(kTitleBarLook, kPlumEdge);
 TitleBar addTitleBar(engine::Node* parent, std::string_view text, engine::Vec2 position, engine::Size size = {},
                      const TextLook& look = kTitleBarLook, float textLift = 20);
 

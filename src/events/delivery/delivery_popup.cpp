@@ -31,7 +31,7 @@ Vec2 counterPlace(int bag) {
 void DeliveryBox_MainPopup::init() {
     panel({575, 319}, {780, 528});
     picture("DeliveryBE_PopupBackIMG.png", {575, 320});
-    title(phrase("Chef's Delivery"), {575, 557});
+    title(phrase("Chef's Delivery"), {575, 557}, {}, kPlumTitleLook);
     addChef();
     closeButton({948, 565}, {}, {.identity = kHintNever});
     picture("DeliveryBE_Table.png", {575, 118});
@@ -78,8 +78,8 @@ void DeliveryBox_MainPopup::addBag(int bag) {
     constexpr float kScoreRight = 10;
     view.score = addLabel(view.plate, "", centerOf(view.plate, {kScoreRight, 0}),
                           {.size = 25, .box = {92, 30}, .color = kGreenInk, .bold = true});
-    view.collect = button(phrase("Collect"), label, {.size = {180, 76}}, [this, bag] { collect(bag); },
-                          {.delay = 0, .identity = kHintDeliveryCollect});
+    view.collect = button(phrase("Collect"), label, {.size = {180, 76}, .outline = kLeafEdge},
+                          [this, bag] { collect(bag); }, {.delay = 0, .identity = kHintDeliveryCollect});
     view.collect->setZ(1);
     showBag(bag, isBagFull(bag));
 }

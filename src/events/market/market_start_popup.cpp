@@ -12,14 +12,14 @@ void MEvent_StartPopup::init() {
     label(phrase("Market Event"), {568, 522},
           {.font = kFontDisplay, .size = 55, .box = {375, 50}, .color = {255, 255, 0}, .outline = {{195, 77, 26}, 2}});
     label(phrase("Win levels to prepare and get exciting rewards!"), {675, 380},
-          {.size = 35, .box = {340, 110}, .color = {95, 88, 27}});
+          {.size = 35, .box = {340, 110}, .color = kOliveInk});
     picture("MEventStartTrolly.png", {393, 281});
     auto* timer = picture("MEventStartTimerBG.png", {674, 293});
     // The time starts just right of the tag's clock, 2 points under its middle.
     keepText(addLabel(timer, "", {52, timer->height() / 2 - 2}, {.size = 35, .box = {100, 30}, .align = HAlign::Left}),
              [] { return eventCountdownText(kEventMarket); });
 
-    button(phrase("Play"), {676, 216}, {.size = {210, 85}, .fontSize = 50, .outline = Color{13, 94, 16}},
+    button(phrase("Play"), {676, 216}, {.size = {210, 85}, .fontSize = 50, .outline = kLeafEdge},
            [this] {
                saveBool(kKeyMarketStarted, true);
                reportHintTap(this, kHintMarketStart);

@@ -16,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr int kGuests = 6;
+// The score panel's clock and count, a warmer olive than kInk.
+constexpr engine::Color kScoreInk{94, 88, 27};
 // One second for each customer and one for each food.
 constexpr int kSecondsPerCustomer = 1 + MiniGameGuest::kFoodsWanted;
 constexpr int kWrongTapSeconds = 2;
@@ -63,12 +65,12 @@ void MiniGame_PlayArea::CreateTopPanel() {
     auto* panel = createTPSprite(top, "MGP_Score_Panle.png", {638, 653});
     panel->setAnchor({0.5f, 1});
     auto* clock = createTPSprite(panel, "MGP_Score_Clock.png", {76, 31});
-    clockLabel_ = addLabel(clock, "", {76, 21}, {.size = 25, .box = {62, 28}, .color = kInk});
+    clockLabel_ = addLabel(clock, "", {76, 21}, {.size = 25, .box = {62, 28}, .color = kScoreInk});
 
     servedBar_ = addProgressBar(top, "MGP_Score_ProgressBack.png", "MGP_Score_Progress.png", {665, 618});
     createTPSprite(servedBar_, "MGP_Score_Customer.png", {-3, 11});
     servedLabel_ =
-        addLabel(top, format("%d/%d", 0, customers_), {824, 618}, {.size = 25, .box = {76, 30}, .color = kInk});
+        addLabel(top, format("%d/%d", 0, customers_), {824, 618}, {.size = 25, .box = {76, 30}, .color = kScoreInk});
 }
 
 void MiniGame_PlayArea::startPlay() {

@@ -11,6 +11,9 @@ using namespace engine;
 namespace {
 
 constexpr int kDimOpacity = 250;
+// The results' titles take a rose edge, and the lost game's words a warmer olive than kInk.
+constexpr TextLook kResultTitleLook = edged(kTitleBarLook, {{227, 44, 91}, 2});
+constexpr Color kLostInk{94, 88, 27};
 
 void MiniGameCompleteTimeReplaceToLevelScreen() {
     saveBool("AutoOpenMiniGame", true);
@@ -23,7 +26,7 @@ SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const c
                                          Vec2 crossPlace) {
     dimmer()->setOpacity(kDimOpacity);
     auto* back = panel({568, 350}, size);
-    addTitleBar(back, heading, {size.width / 2, size.height - 20});
+    addTitleBar(back, heading, {size.width / 2, size.height - 20}, {}, kResultTitleLook);
     onTap(addButton(back, again, againPlace, {.size = {234, 78}, .fontSize = 50}),
           [this] {
               lockForGood();
@@ -82,8 +85,8 @@ void MiniGame_CompletePopup::addLevelPath(Node* back, int wonLevel) {
 void MiniGame_FailedPopup::init() {
     auto* back = addFrame({620, 400}, phrase("Aww.. You Lost!"), phrase("Try Again"), {420, 84}, {610, 380});
     createTPSprite(back, "MGF_Char.png", {150, 175});
-    addLabel(back, phrase("Customer Served"), {420, 286}, {.size = 40, .box = {300, 50}, .color = kInk});
+    addLabel(back, phrase("Customer Served"), {420, 286}, {.size = 40, .box = {300, 50}, .color = kLostInk});
     auto* box = createTPSprite(back, "MGF_PopupBox.png", {420, 196});
     addLabel(box, format("%d/%d", MiniGameServedCharacter, MiniGameLevelCharacters(MiniGameCurrentLevel)),
-             centerOf(box, {30, 0}), {.size = 50, .box = {150, 56}, .color = kInk});
+             centerOf(box, {30, 0}), {.size = 50, .box = {150, 56}, .color = kLostInk});
 }

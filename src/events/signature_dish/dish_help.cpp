@@ -14,7 +14,7 @@ constexpr const char* kSummary =
     phrase("Gather Ingredients by completing levels and special events, and receive sizzling reward at the end!");
 constexpr const char* kSteps[] = {phrase("Complete Levels"), phrase("Gather Ingredients"), phrase("Create Dishes"),
                                   phrase("Collect Rewards")};
-constexpr Outline kRibbonOutline{{190, 20, 70}, 2};
+constexpr Outline kRibbonOutline{kDishRose, 2};
 constexpr float kTilePitch = 110;
 // The list shows what lies inside the inner panel's frame, and 2 points over its top edge.
 constexpr Vec2 kListMiddle{568, 250};
@@ -64,8 +64,8 @@ void SignatureDish_Welcome::init() {
         addLabel(card, kSteps[step], {card->width() / 2, 30},
                  {.font = kFontDisplay, .size = 25, .box = {170, 34}, .outline = kRibbonOutline});
     }
-    start_ = button(phrase("Start"), {568, 120}, {.size = {232, 83}, .fontSize = 50}, [this] { showHintDesc(); },
-                    {.identity = kHintSignatureStart});
+    start_ = button(phrase("Start"), {568, 120}, {.size = {232, 83}, .fontSize = 50, .outline = Color{6, 92, 0}},
+                    [this] { showHintDesc(); }, {.identity = kHintSignatureStart});
     lockFor(0.3f);
 }
 

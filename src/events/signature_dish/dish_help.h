@@ -3,6 +3,9 @@
 
 #include "widgets/popup.h"
 
+// The rose that edges the event board's title and the welcome's ribbons.
+inline constexpr engine::Color kDishRose{227, 26, 80};
+
 // The event's four steps, shown once by the map's tutorial.
 class SignatureDish_Welcome : public Popup {
 protected:

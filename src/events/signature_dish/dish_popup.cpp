@@ -22,7 +22,7 @@ constexpr int kDimUnderHelp = 250;
 
 void SignatureDish_Popup::init() {
     panel({568, 310}, {848, 535});
-    title(phrase("Signature Dish"), {568, 576});
+    title(phrase("Signature Dish"), {568, 576}, {}, edged(kTitleBarLook, {kDishRose, 2}));
     auto* cross = closeButton({975, 563}, {}, {.identity = kHintNever});
     // The cross takes it away 0.2 s after the tap, with no exit.
     leaveAtOnce();
@@ -106,7 +106,8 @@ void SignatureDish_Popup::addCookButton() {
     const ButtonLook look{.color = ready ? ButtonColor::Green : ButtonColor::Gray,
                           .size = {270, 85},
                           .fontSize = 45,
-                          .icon = ready ? "SDE_CookBtnGift1.png" : "SDE_CookBtnGift2.png"};
+                          .icon = ready ? "SDE_CookBtnGift1.png" : "SDE_CookBtnGift2.png",
+                          .outline = ready ? kFernEdge : Color{84, 84, 96}};
     cook_ = button(phrase("Cook"), {772, 109}, look, [this] { cook(); }, {.identity = kHintNever, .when = canCookDish});
     cook_->setVisible(!isDishCooked());
     if (ready) cook_->run(forever(scaleTo(0.3f, 1.1f), scaleTo(0.3f, 1)));

@@ -30,12 +30,12 @@ Action hops() {
 void TRM_ChampionPopup::init() {
     panel({568, 294}, {444, 554});
     picture("TRMChampion_PopupGlow.png", {568, 400});
-    title(phrase("Champion!"), {568, 560});
+    title(phrase("Champion!"), {568, 560}, {}, kPlumTitleLook);
     addPodium();
     addDecorations();
     addPrizes();
-    setBackButton(
-        button(phrase("Collect"), {568, 79}, {.size = {237, 84}, .fontSize = 50}, [this] { collect(); }, {.delay = 0}));
+    setBackButton(button(phrase("Collect"), {568, 79}, {.size = {237, 84}, .fontSize = 50, .outline = kLeafEdge},
+                         [this] { collect(); }, {.delay = 0}));
     zoomIn();
     LevelCompleteParticle(this, 100);
 }
@@ -79,7 +79,7 @@ void TRM_ChampionPopup::addDecorations() {
 void TRM_ChampionPopup::addPrizes() {
     prizes_ = TRMGiftList[std::clamp(UserTRMRank, 1, kPrizePlaces) - 1];
     const std::vector<Vec2> places = prizePlaces(prizes_.size());
-    constexpr GiftCountLook kCount{.box = {38, 20}, .bold = false};
+    constexpr GiftCountLook kCount{.box = {38, 20}, .bold = false, .color = kOliveInk};
     for (std::size_t i = 0; i < prizes_.size(); ++i) {
         icons_.push_back(addGiftIcon(content(), prizes_[i], places[i], prizes_.size() == 1 ? 120 : 72,
                                      "TRMLB_CustTargetNum.png", kCount));

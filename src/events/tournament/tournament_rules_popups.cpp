@@ -43,13 +43,13 @@ void RulesPopup::build(const char* heading, const char* pictures, std::span<cons
                  {.font = kFontDisplay,
                   .size = lineSize,
                   .box = {lineWidth > 0 ? lineWidth : box->width() - icon->width() - 38, pitch - 20},
-                  .color = kInk,
+                  .color = kOliveInk,
                   .align = HAlign::Left});
         y -= pitch;
     }
     // Ok shrinks the rules away on the tap itself, as it squashes.
-    setBackButton(
-        button(phrase("Ok"), {568, 81}, {.size = {237, 80}, .fontSize = 50}, [this] { close(); }, {.delay = 0}));
+    setBackButton(button(phrase("Ok"), {568, 81}, {.size = {237, 80}, .fontSize = 50, .outline = kLeafEdge},
+                         [this] { close(); }, {.delay = 0}));
     zoomIn();
 }
 

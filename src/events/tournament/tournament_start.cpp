@@ -6,12 +6,12 @@
 
 using namespace engine;
 
-Node* addTournamentCountdown(Node* parent, Vec2 position) {
+Node* addTournamentCountdown(Node* parent, Vec2 position, Color ink) {
     auto* tag = createTPSprite(parent, "TRMStartPopup_TimerBg.png", position);
     tag->setRotation(-15);
     createTPSprite(tag, "TRMStartPopup_TimerClock.png", {15, -5})->setAnchor({0.5f, 0});
     keepText(addLabel(tag, "", {40, tag->height() / 2},
-                      {.size = 25, .box = {95, 25}, .color = kInk, .bold = true, .align = HAlign::Left}),
+                      {.size = 25, .box = {95, 25}, .color = ink, .bold = true, .align = HAlign::Left}),
              [] { return eventCountdownText(kEventTournament); });
     return tag;
 }
@@ -19,17 +19,17 @@ Node* addTournamentCountdown(Node* parent, Vec2 position) {
 void TRM_StartPopup::init() {
     auto* board = panel({565, 304}, {444, 504});
     createTPSprite(board, "TRMStartPopup_Logo.png", {222, 321});
-    title(phrase("Chef's Tournament"), {565, 545});
+    title(phrase("Chef's Tournament"), {565, 545}, {}, kPlumTitleLook);
     closeButton({780, 540}, {}, {.identity = kHintNever});
     onTap(createTPSprite(board, "TRMStartPopup_Info.png", {391, 413}), [this] { TRM_InfoPopup::openOver(this); },
           {.identity = kHintNever});
-    addTournamentCountdown(board, {103, 415});
+    addTournamentCountdown(board, {103, 415}, kOliveInk);
 
     auto* goal = createTPSprite(board, "TRMStartPopup_TargetDesc.png", {222, 160});
     createTPSprite(goal, leagueGoalPicture(WhichTournamentReach), {35, goal->height() / 2});
     addLabel(goal, leagueOf(WhichTournamentReach).goal, {70, goal->height() / 2},
-             {.box = {270, 50}, .color = kInk, .align = HAlign::Left});
-    button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50}, [this] { start(); },
+             {.box = {270, 50}, .color = kOliveInk, .align = HAlign::Left});
+    button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50, .outline = kLeafEdge}, [this] { start(); },
            {.identity = kHintTournamentJoin});
     showAtOnce();
 }

@@ -4,7 +4,7 @@
 #include "widgets/popup.h"
 
 // The slanted tag with the tournament's countdown.
-engine::Node* addTournamentCountdown(engine::Node* parent, engine::Vec2 position);
+engine::Node* addTournamentCountdown(engine::Node* parent, engine::Vec2 position, engine::Color ink = kInk);
 
 class TRM_StartPopup : public Popup {
 protected:

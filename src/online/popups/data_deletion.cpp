@@ -18,7 +18,7 @@ void DeleteCnfrm::init() {
     picture("VB2_DeleteCnfrmarrow.png", {567, 470});
     captionUnder(picture("VB2_DeleteCnfrmdustbin.png", {669, 450}), phrase("Permanently Delete"), 160);
     label(phrase("Are you sure you want to delete all your saved Data?"), {568, 315},
-          {.font = kFontDisplay, .size = 28, .box = {405, 70}, .color = kInk});
+          {.font = kFontDisplay, .size = 28, .box = {405, 70}, .color = {94, 86, 29}});
 
     // Each answer acts on the tap itself.
     const Tap atOnce{.delay = 0};
@@ -30,7 +30,7 @@ void DeleteCnfrm::init() {
         },
         atOnce);
     button(
-        phrase("No"), {671, 226}, {.fontSize = 32}, [this] { close(); }, atOnce);
+        phrase("No"), {671, 226}, {.fontSize = 32, .outline = kFernEdge}, [this] { close(); }, atOnce);
     closeButton({782, 517}, {}, atOnce);
     showAtOnce();
 }

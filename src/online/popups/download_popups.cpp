@@ -21,7 +21,7 @@ std::string sizeText(const char* caption, float megabytes) {
 void DownloadAsk::setSelectedWorld(int world) {
     const bool isEvent = world >= kEventTruck;
     const int truck = isEvent ? kEventTruck : world + 1;
-    const ButtonLook look{.size = {198, 84}, .fontSize = 30};
+    const ButtonLook look{.size = {198, 84}, .fontSize = 30, .outline = Color{0, 119, 0}};
     const TextLook sizeLook{.size = 25, .box = {190, 33}, .color = kInk};
 
     panel({568, 349}, {492, 356});
@@ -61,8 +61,8 @@ void DownloadConfirmation_Popup::init() {
     title(phrase("DOWNLOAD"), {567, 522});
     label(sizeText(phrase("Download Size"), getPackSize(truck_)), {567, 426}, {.box = {356, 46}, .color = kInk});
     label(phrase("Are You Sure You Want To Download?"), {567, 345}, {.size = 35, .box = {362, 88}, .color = kInk});
-    setBackButton(button(phrase("No"), {466, 246}, {.color = ButtonColor::Blue}, [this] { close(); },
-                         {.delay = kNoSeconds, .hold = kLockSeconds - kNoSeconds}));
+    setBackButton(button(phrase("No"), {466, 246}, {.color = ButtonColor::Blue, .outline = Color{0, 74, 122}},
+                         [this] { close(); }, {.delay = kNoSeconds, .hold = kLockSeconds - kNoSeconds}));
     button(phrase("Yes"), {670, 246}, {},
            [this] {
                demoClass::DownloadFileFromURL(getDownloadFileName(truck_));

@@ -13,7 +13,7 @@ void SupportScreen::init() {
                     "Ideas And Suggestions To Improve The Game. Let's Create The Best Game Together!"),
              {199, 97}, {.size = 25, .box = {320, 130}, .color = {0, 94, 181}});
     auto* address = label(linkAddress(Link::Community), {560, 278}, {.size = 30, .box = {350, 50}, .color = kInk});
-    auto* join = button(phrase("Join"), {576, 220}, {.size = {208, 80}}, [this] {
+    auto* join = button(phrase("Join"), {576, 220}, {.size = {208, 80}, .outline = kFernEdge}, [this] {
         openLink(Link::Community);
         close();
     });

@@ -29,7 +29,7 @@ std::string lowered(std::string text) {
 }  // namespace
 
 void FB_FindTeam::init() {
-    frame(phrase("Find Team"), 35, {630, 505}, {.width = 645, .drop = 10});
+    frame(phrase("Find Team"), 35, {630, 505}, {.look = kPlumTitleLook, .width = 645, .drop = 10});
     label(phrase("Team Name/ID:"), {432, kSearchRow},
           {.font = kFontDisplay, .size = 26, .box = {150, 30}, .color = kTeamInk, .align = HAlign::Right});
     searchBox_ = addTextField(content(), {568, kSearchRow},
@@ -39,8 +39,9 @@ void FB_FindTeam::init() {
                                .fontSize = 22,
                                .color = kTeamInk});
     searchBox_->onReturn = [this] { AddData(); };
-    button(phrase("Search"), {780, kSearchRow}, {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30},
-           [this] { AddData(); });
+    auto* search = button(phrase("Search"), {780, kSearchRow},
+                          {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30}, [this] { AddData(); });
+    setCaptionEdge(search->label(), {{kBlack, 1}, {0, 60, 128}});
     results_ = content()->add<TeamList>(Vec2{568, 229}, Size{578, 334}, kResultsWindow);
     zoomIn();
 }
@@ -68,7 +69,7 @@ void FB_FindTeam::addResult(const TeamDetail& team) {
                   {.size = 28, .box = {230, 32}, .color = kTeamInk, .align = HAlign::Left});
     addStat(row, phrase("Members"), memberCountText(team), {365, 32}, {.captionSize = 25, .captionBox = {80, 25}});
     // The whole row is the button.
-    addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"));
+    addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"), kShadowedCaption);
 }
 
 void FB_FindTeam::JoinTeamCallBack() {

@@ -104,7 +104,7 @@ bool RankingView::isInCountry(const host::Record& record) const {
 TopTeamsView::TopTeamsView(TeamDialog& hub)
     : RankingView(hub, kListCenter, kListSize, kListWindow),
       search_(addSearchButton(this, hub, kMainButton, kDarkEdgedButtonLook)) {
-    list().setEmptyText(kNoTeamsText, kNoTeamsSize);
+    list().setEmptyText(kNoTeamsText, kNoTeamsSize, {480, 80}, kOliveInk);
 }
 
 void TopTeamsView::refresh() {
@@ -148,7 +148,7 @@ EligibleTeamsView::EligibleTeamsView(TeamDialog& hub)
     : TeamView(hub),
       list_(add<TeamList>(kListCenter, kListSize, kListWindow)),
       search_(addSearchButton(this, hub, kMainButton, kDarkEdgedButtonLook)) {
-    list_->setEmptyText(kNoTeamsText, kNoTeamsSize);
+    list_->setEmptyText(kNoTeamsText, kNoTeamsSize, {480, 80}, kOliveInk);
 }
 
 void EligibleTeamsView::refresh() {

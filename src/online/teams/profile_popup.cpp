@@ -20,7 +20,11 @@ void FB_Avtar::init() {
     frame(phrase("Edit Profile"), 6, {877, 568});
     label(phrase("Your Name"), {474, 505},
           {.size = 26, .box = {150, 32}, .color = {94, 27, 21}, .align = HAlign::Right});
-    name_ = addTextField(content(), {630, 505}, {{290, 52}, phrase("Enter Name..."), kLongestPlayerName});
+    name_ = addTextField(content(), {630, 505},
+                         {.size = {290, 52},
+                          .placeholder = phrase("Enter Name..."),
+                          .maxLength = kLongestPlayerName,
+                          .color = {145, 88, 78}});
     if (findPlayer(UserID)) name_->setText(playerName(UserID));
     // A name that has been cleared asks for the new one.
     name_->onChange = [this] {
@@ -30,7 +34,7 @@ void FB_Avtar::init() {
     panel({866, 283}, {232, 350}, "Sc9Pop_BG4.png");
     showPreview();
     button(phrase("Continue"), {568, 58},
-           {.size = {190, 75}, .fontSize = 32, .layout = ButtonLayout{.text = {0, -2}, .textBox = {145, 32}}},
+           {.size = {190, 75}, .fontSize = 32, .layout = ButtonLayout{.text = {0, -2}, .textBox = {145, 32}}, .outline = kLeafEdge},
            [this] { save(); });
     EnableMainTAB(0);
     // Its buttons answer once they have faded in, while the panel still grows.

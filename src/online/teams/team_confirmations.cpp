@@ -10,21 +10,22 @@ using namespace engine;
 
 void FB_ChangeTeam::init() {
     frame(phrase("Change Team"), 103, {472, 393}, kPlumTitle);
-    label(phrase("Join a new team?"), {568, 428}, {.box = {380, 40}, .color = kInk});
+    label(phrase("Join a new team?"), {568, 428}, {.box = {380, 40}, .color = kOliveInk});
     addTeam(myTeam_, phrase("My Team"), 462);
     picture("FB_KQT_Arrow.png", {575, 333});
     addTeam(newTeam_, phrase("New Team"), 687);
-    button(phrase("No"), {466, 176}, {.color = ButtonColor::Blue, .fontSize = 32}, [this] { close(); });
-    button(phrase("Yes"), {683, 176}, kTeamButton, [this] { change(); });
+    button(phrase("No"), {466, 176}, {.color = ButtonColor::Blue, .fontSize = 32, .outline = Color{0, 60, 128}},
+           [this] { close(); });
+    button(phrase("Yes"), {683, 176}, {.fontSize = 32, .outline = kFernEdge}, [this] { change(); });
     zoomIn();
 }
 
 void FB_ChangeTeam::addTeam(const TeamDetail& team, std::string_view caption, float x) {
     // The name hangs a point under the badge and is drawn at the badge's scale.
-    constexpr TextLook kName{.size = 28, .box = {200, 28}, .color = kTeamPlum};
+    constexpr TextLook kName{.size = 28, .box = {200, 28}, .color = {173, 83, 113}};
     auto* badge = addTeamBadge(content(), team, {x, 334}, 0.55f);
     addPlayerText(badge, teamName(team), {badge->width() / 2, -1 - kName.box.height / 2}, kName);
-    label(caption, {x, 250}, {.size = 25, .box = {150, 25}, .color = {95, 88, 27}});
+    label(caption, {x, 250}, {.size = 25, .box = {150, 25}, .color = kOliveInk});
 }
 
 void FB_ChangeTeam::change() {
@@ -44,9 +45,9 @@ void FB_ChangeTeam::change() {
 void FB_LTCnfrm::init() {
     frame(phrase("Leave Team"), 176, {472, 300}, kPlumTitle);
     label(phrase("Are You Sure You Want To Leave Team?"), {568, 365},
-          {.font = kFontDisplay, .box = {360, 84}, .color = kInk});
+          {.font = kFontDisplay, .box = {360, 84}, .color = kOliveInk});
     button(phrase("Yes"), {470, 253}, {.color = ButtonColor::Red, .fontSize = 32}, [this] { leave(); });
-    button(phrase("No"), {665, 253}, kTeamButton, [this] { close(); });
+    button(phrase("No"), {665, 253}, {.fontSize = 32, .outline = kFernEdge}, [this] { close(); });
     zoomIn();
 }
 

@@ -22,7 +22,7 @@ void TeamDialog::closeButton(Vec2 position) {
     Popup::closeButton(position, {}, {.delay = 0});
 }
 
-void TeamDialog::frame(std::string_view heading, float bottom, Size size, const FrameTitle& title) {
+Label* TeamDialog::frame(std::string_view heading, float bottom, Size size, const FrameTitle& title) {
     const float top = bottom + size.height;
     panel({kScreenCenter.x, bottom + size.height / 2}, size);
     const float width = title.width > 0 ? title.width : std::min(size.width + 20, 600.f);
@@ -31,6 +31,7 @@ void TeamDialog::frame(std::string_view heading, float bottom, Size size, const 
     plate.label->setPosition(centerOf(plate.bar, {0, title.rise}));
     if (title.shadow.a > 0) plate.label->setShadow(title.shadow, title.shadowOffset);
     closeButton({kScreenCenter.x + size.width / 2 - 12, top});
+    return plate.label;
 }
 
 void showTeamMSG(Node* screen, std::string_view text) {
@@ -72,6 +73,17 @@ Label* addCaption(Node* button, std::string_view text, const CaptionLook& look) 
     auto* label = addLabel(button, text, centerOf(button, look.offset), words);
     if (look.shadow.a > 0) label->setShadow(look.shadow, look.shadowOffset);
     return label;
+}
+
+Label* addCaption(Node* button, std::string_view text, const CaptionEdge& edge) {
+    auto* label = addCaption(button, text);
+    setCaptionEdge(label, edge);
+    return label;
+}
+
+void setCaptionEdge(Label* label, const CaptionEdge& edge) {
+    label->setOutline(edge.outline.color, edge.outline.width);
+    label->setShadow(edge.shadow, {0, -2});
 }
 
 void addStat(Node* parent, std::string_view caption, const std::string& value, Vec2 position, const StatLook& look) {

@@ -1,6 +1,8 @@
 // What the team screens share: their popups' frame, their colours, their short notices and their small widgets.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/button.h"
 #include "online/records.h"
 #include "widgets/popup.h"
@@ -23,8 +25,7 @@ struct FrameTitle {
 };
 
 // The plum-edged title of the mail box and the change and leave confirmations, 3 points higher than the default.
-inline constexpr FrameTitle kPlumTitle{
-    .look = {.font = kFontDisplay, .size = 45, .box = {280, 54}, .outline = {{168, 29, 78}, 2}}, .rise = 23};
+inline constexpr FrameTitle kPlumTitle{.look = kPlumTitleLook, .rise = 23};
 
 class TeamDialog : public Popup {
 public:
@@ -41,8 +42,8 @@ protected:
     TextButton* button(std::string_view text, engine::Vec2 position, const ButtonLook& look, Callback effect);
     void closeButton(engine::Vec2 position);
 
-    // The panel, centred across and standing on `bottom`, with its title and cross.
-    void frame(std::string_view heading, float bottom, engine::Size size, const FrameTitle& title = {});
+    // The panel, centred across and standing on `bottom`, with its title and cross; gives the title's words.
+    engine::Label* frame(std::string_view heading, float bottom, engine::Size size, const FrameTitle& title = {});
 };
 
 // Opens a dialog over the screen that `opener` belongs to.
@@ -73,6 +74,15 @@ struct CaptionLook {
     engine::Vec2 shadowOffset{0, -2};
 };
 engine::Label* addCaption(engine::Node* button, std::string_view text, const CaptionLook& look = {});
+// Some lists' buttons letter their words with a thin edge over a shadow 2 points low.
+struct CaptionEdge {
+    Outline outline;
+    engine::Color shadow;
+};
+inline constexpr CaptionEdge kShadowedCaption{{engine::kBlack, 1}, {1, 107, 1}};
+engine::Label* addCaption(engine::Node* button, std::string_view text, const CaptionEdge& edge);
+// Gives a label that edge and shadow.
+void setCaptionEdge(engine::Label* label, const CaptionEdge& edge);
 
 // A value in a small box under its caption.
 // How a caption stands over a small box and a value in it: a member count, a level.

@@ -19,9 +19,9 @@ protected:
     static constexpr engine::Rect kListWindow{{-295, -220}, {585, 445}};
     static constexpr engine::Vec2 kMainButton{691, 85};
     static constexpr ButtonLook kMainButtonLook{.size = {250, 75}, .fontSize = 32};
-    // The lists' Search and the team's About are edged in a darker green than the other buttons.
-    static constexpr ButtonLook kDarkEdgedButtonLook{
-        .size = {250, 75}, .fontSize = 32, .outline = engine::Color{0, 44, 0}};
+    // The hub edges its lists' About and Search and the chat's buttons in a darker green than its other buttons.
+    static constexpr engine::Color kListButtonEdge{0, 44, 0};
+    static constexpr ButtonLook kDarkEdgedButtonLook{.size = {250, 75}, .fontSize = 32, .outline = kListButtonEdge};
 
     TeamDialog& hub;
 };
