@@ -123,8 +123,8 @@ void LevelStart::KQCreatePopup() {
 }
 
 LevelStart::Parts LevelStart::addGoals() {
-    constexpr float kWithSpecial[] = {442, 606, 728};
-    constexpr float kWithout[] = {484, 652};
+    constexpr float kWithSpecial[] = {442, 612, 734};
+    constexpr float kWithout[] = {490, 657};
     Parts boxes;
     for (const LevelGoalEntry entry : {kMainGoal, kLimit, kSpecialGoal}) {
         const int kind = goalKind(entry);
