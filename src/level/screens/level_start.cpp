@@ -107,8 +107,9 @@ void LevelStart::KQCreatePopup() {
     const Parts boosterRow = addBoosters();
     setBoosterRecom();
     if (!isEventTruck()) addUpgradeButton();
-    auto* start = button(phrase("Play"), {isEventTruck() ? 568 : 672, 100}, {.size = {200, 86}, .outline = kGoOutline},
-                         [this] { play(); }, {.delay = 0, .identity = kIdentityPlay});
+    auto* start =
+        button(phrase("Play"), {isEventTruck() ? 568.f : 679.f, 106}, {.size = {222, 86}, .outline = kGoOutline},
+               [this] { play(); }, {.delay = 0, .identity = kIdentityPlay});
 
     const float rest = isEventTruck() ? 0.3f : 0.4f;
     entrance_ = {{0.1f, {back}},
@@ -165,7 +166,7 @@ LevelStart::Parts LevelStart::addBoosters() {
 }
 
 void LevelStart::addUpgradeButton() {
-    upgrade_ = button(phrase("Upgrade"), {460, 100}, {.color = ButtonColor::Blue, .size = {200, 86}},
+    upgrade_ = button(phrase("Upgrade"), {453, 106}, {.color = ButtonColor::Blue, .size = {200, 86}},
                       [this] { openUpgrades(); }, {.delay = 0, .identity = kIdentityUpgrade});
     if (!isUpgradeAvailable(RunningTruck, true) || getReachLevelLocal(RunningTruck) < kFirstLevelWithUpgrades) return;
 
