@@ -31,9 +31,12 @@ constexpr Color kCaptionInk{94, 88, 8};
 constexpr TextLook kCaption{.size = 25, .box = {100, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
 constexpr TextLook kBoosterCaption{
     .size = 22, .box = {135, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
-// The shift's title is outlined thinner, in a lighter red, than other popups' titles.
+// The shift's title is smaller and outlined thinner, in a lighter red, than other popups' titles, and stands higher
+// on a wider plate.
 constexpr TextLook kHeadingLook{
-    .font = kTitleBarLook.font, .size = kTitleBarLook.size, .box = kTitleBarLook.box, .outline = {{227, 44, 91}, 2}};
+    .font = kTitleBarLook.font, .size = 40, .box = kTitleBarLook.box, .outline = {{227, 44, 91}, 2}};
+constexpr Size kHeadingPlate{537, 129};
+constexpr float kHeadingLift = 30;
 const Tap kUnlessHinted{.delay = 0, .identity = 0, .whilePoppingIn = true};
 constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
 // Each booster slot's own place on the booster row, as the row is drawn.
@@ -93,7 +96,7 @@ void LevelStart::init() {
 
 void LevelStart::KQCreatePopup() {
     auto* back = panel({565, 303}, {479, 570});
-    auto* heading = addTitleBar(content(), shiftTitle(), {566, 567}, {}, kHeadingLook).bar;
+    auto* heading = addTitleBar(content(), shiftTitle(), {566, 557}, kHeadingPlate, kHeadingLook, kHeadingLift).bar;
     auto* cross = closeButton({808, 568},
                               [this] {
                                   DataSave::SaveGlobalData();
