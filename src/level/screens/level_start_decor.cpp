@@ -28,7 +28,7 @@ void addKey(Node* star) {
     auto* back = createTPSprite(star, "LSLvlStarKeyBack.png", {15, 20}, 3);
     back->setScale(0.9f);
     auto* key = createTPSprite(back, "KQ2_LSKey_1.png", centerOf(back));
-    AdjustScale1(key, back->width() * 0.85f);
+    key->setScale(0.9f);
     key->run(forever(wiggle(-10, 0.3f)));
     key->run(forever(animate(Animation::numbered("KQ2_LSKey_", 1, 10, 0.1f))));
 }
@@ -51,10 +51,10 @@ MSSprite* addStar(Node* content, int shift) {
         return star;
     }
 
-    auto* diamond = createTPSprite(star, "LSLvlStaDiamon.png", centerOf(star, {0, -3}), 1);
+    auto* diamond = createTPSprite(star, "LSLvlStaDiamon.png", centerOf(star), 1);
     addDiamondGliter(diamond, {{12, 31}, {34, 17}, {21, 3}}, 0.7f);
-    addLabel(star, std::to_string(diamondsForShift(shift)), centerOf(star, {17, -16}),
-             {.size = 32, .box = {40, 40}, .outline = {{94, 88, 8}, 3}, .z = 2});
+    addLabel(star, std::to_string(diamondsForShift(shift)), centerOf(star, {15, -10}),
+             {.size = 50, .box = {40, 40}, .outline = {{94, 88, 8}, 3}, .z = 2});
     if (shiftEarnsKey(shift)) addKey(star);
     return star;
 }
