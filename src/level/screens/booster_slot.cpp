@@ -65,7 +65,7 @@ void BoosterSlot::useIfTicked() {
 }
 
 void BoosterSlot::markSuggested() {
-    auto* mark = createTPSprite(this, "LSBoostREcom.png", {width() / 2, height() - 6}, 1);
-    addLabel(mark, phrase("Suggest"), centerOf(mark), {.size = 20, .box = {74, 22}});
+    auto* mark = createTPSprite(this, "LSBoostREcom.png", {39, 68}, 1);
+    addLabel(mark, phrase("Suggest"), {41, 11}, {.size = 20, .box = {78, 22}});
     mark->run(forever(scaleTo(0.35f, 1.1f, 1), scaleTo(0.35f, 1)));
 }
