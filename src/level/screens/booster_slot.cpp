@@ -36,8 +36,7 @@ void BoosterSlot::addIcon(int position) {
         top->run(forever(moveBy(0.15f, {0, 10}), repeat(sequence(rotateTo(0.15f, -5), rotateTo(0.15f, 5)), 3),
                          together(rotateTo(0.1f, 0), moveBy(0.15f, {0, -10})), delay(2)));
     } else {
-        top->setAnchor({0.6f, 0.4f});
-        top->setPosition(centerOf(this, {top->width() * 0.1f, top->height() * -0.1f}));
+        top->setAnchor({0.6f, 0.55f});
         top->run(forever(rotateBy(0.8f, 360), delay(2)));
         addCoinGliter(this, {{33, 54}, {16, 40}, {43, 28}});
     }
