@@ -176,7 +176,7 @@ void LevelStart::addUpgradeButton() {
     upgradeBubble_ = createTPSprite(upgrade_, "LSUpgrade_Popup.png", {14, upgrade_->height() / 2}, 1);
     upgradeBubble_->setAnchor({1, 0.3f});
     addLabel(upgradeBubble_, phrase("It's time to UPGRADE"), centerOf(upgradeBubble_, {-10, 2}),
-             {.font = kFontDisplay, .size = 26, .box = {135, 70}, .color = {1, 129, 23}})
+             {.font = kFontDisplay, .size = 30, .box = {135, 70}, .color = {1, 129, 23}})
         ->setRotation(-10);
     upgradeBubble_->setScale(0);
     upgradeBubble_->run(sequence(delay(0.4f), scaleTo(0.2f, 1).eased(Ease::BackOut), callWith([](Node& bubble) {
