@@ -102,7 +102,7 @@ void RewardBox::addEventCollectables(const std::vector<EventCollectable>& collec
         AdjustScale1(icon, 50);
         auto* plate = createTPSprite(this, "TRMStartPopup_TargetIconCounter.png", icon->position() + kPlateOffset, 10);
         addLabel(plate, std::to_string(collectable.count), centerOf(plate),
-                 {.size = 28, .box = {34, 32}, .color = {14, 139, 22}});
+                 {.size = 35, .box = {40, 35}, .color = {14, 139, 22}});
         KQPopupJellyEffect(icon, kCollectablePopDelay, icon->scale());
         KQPopupJellyEffect(plate, kCollectablePopDelay, 0.8f);
     }
