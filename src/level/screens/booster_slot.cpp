@@ -20,9 +20,14 @@ BoosterSlot::BoosterSlot(int position, const SlotMarks& marks)
     badge_ = createTPSprite(this, marks.badge, marks.corner, 1);
     const Size box{badge_->width() - marks.countInset.width, badge_->height() - marks.countInset.height};
     // The shop may sell more while the slot is shown.
+    auto* count = addLabel(badge_, "", centerOf(badge_), {.size = marks.countSize, .box = box, .bold = true});
     keepText(
-        addLabel(badge_, "", centerOf(badge_), {.size = marks.countSize, .box = box, .bold = true}),
-        [this] { return isOwned() ? std::to_string(getBoosterCount(booster_)) : "+"; }, 0.2f);
+        count,
+        [this, count, plusScale = marks.plusScale] {
+            count->setScale(isOwned() ? 1 : plusScale);
+            return isOwned() ? std::to_string(getBoosterCount(booster_)) : "+";
+        },
+        0.2f);
     setState(isBoosterEnable(booster_) ? State::InUse : State::Offered);
 }
 
