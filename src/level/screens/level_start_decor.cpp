@@ -47,7 +47,7 @@ MSSprite* addStar(Node* content, int shift) {
         star->run(forever(wiggle(3, 0.1f, 3), delay(0.5f), repeat(beat, 3), delay(0.5f)));
     }
     if (shift <= getTruckSubLevel(RunningTruck, runningLocalLevel())) {
-        createTPSprite(star, "LSLvlStarFront.png", centerOf(star));
+        createTPSprite(star, "LSLvlStarFront.png", centerOf(star), 5);
         return star;
     }
 
