@@ -20,9 +20,14 @@ BoosterSlot::BoosterSlot(int position, const SlotMarks& marks)
     badge_ = createTPSprite(this, marks.badge, marks.corner, 1);
     const Size box{badge_->width() - marks.countInset.width, badge_->height() - marks.countInset.height};
     // The shop may sell more while the slot is shown.
+    auto* count = addLabel(badge_, "", centerOf(badge_), {.size = marks.countSize, .box = box, .bold = true});
     keepText(
-        addLabel(badge_, "", centerOf(badge_), {.size = marks.countSize, .box = box, .bold = true}),
-        [this] { return isOwned() ? std::to_string(getBoosterCount(booster_)) : "+"; }, 0.2f);
+        count,
+        [this, count, plusScale = marks.plusScale] {
+            count->setScale(isOwned() ? 1 : plusScale);
+            return isOwned() ? std::to_string(getBoosterCount(booster_)) : "+";
+        },
+        0.2f);
     setState(isBoosterEnable(booster_) ? State::InUse : State::Offered);
 }
 
@@ -36,8 +41,7 @@ void BoosterSlot::addIcon(int position) {
         top->run(forever(moveBy(0.15f, {0, 10}), repeat(sequence(rotateTo(0.15f, -5), rotateTo(0.15f, 5)), 3),
                          together(rotateTo(0.1f, 0), moveBy(0.15f, {0, -10})), delay(2)));
     } else {
-        top->setAnchor({0.6f, 0.4f});
-        top->setPosition(centerOf(this, {top->width() * 0.1f, top->height() * -0.1f}));
+        top->setAnchor({0.6f, 0.55f});
         top->run(forever(rotateBy(0.8f, 360), delay(2)));
         addCoinGliter(this, {{33, 54}, {16, 40}, {43, 28}});
     }
@@ -65,7 +69,7 @@ void BoosterSlot::useIfTicked() {
 }
 
 void BoosterSlot::markSuggested() {
-    auto* mark = createTPSprite(this, "LSBoostREcom.png", {width() / 2, height() - 6}, 1);
-    addLabel(mark, phrase("Suggest"), centerOf(mark), {.size = 20, .box = {74, 22}});
+    auto* mark = createTPSprite(this, "LSBoostREcom.png", {39, 68}, 1);
+    addLabel(mark, phrase("Suggest"), {41, 11}, {.size = 20, .box = {78, 22}});
     mark->run(forever(scaleTo(0.35f, 1.1f, 1), scaleTo(0.35f, 1)));
 }

@@ -28,6 +28,8 @@ constexpr float kFlightStart = 1;
 constexpr int kLastLevelWithoutOffers = 6;
 constexpr int kLastLevelWithoutTasks = 21;
 constexpr int kChefTrack = 1;
+// The video sign stands at (138, 43) of the Double Coin button at 0.8, its words in the face left of it.
+constexpr ButtonLayout kDoubleLayout{.text = {-30, 3}, .textBox = {100, 60}, .icon = {38, 3}, .iconScale = 0.8f};
 
 bool showsOffers() {
     return getReachLevel(TruckSequence.front()) > kLastLevelWithoutOffers;
@@ -85,13 +87,17 @@ Node* KQCompleteScreen::addChef() {
 }
 
 void KQCompleteScreen::addButtons() {
-    next_ = button(phrase("Next"), {462, 101}, {.size = {204, 80}, .outline = kGoOutline}, [this] {
+    next_ = button(phrase("Next"), {474, 101}, {.size = {200, 80}, .outline = kGoOutline}, [this] {
         removeChild(kTagHint);
         returnToMap(this);
     });
     setBackButton(next_);
-    double_ = button(phrase("Double Coin"), {676, 101},
-                     {.color = ButtonColor::Blue, .size = {204, 80}, .fontSize = 28, .icon = "LSWatchAdIcon.png"},
+    double_ = button(phrase("Double Coin"), {682, 101},
+                     {.color = ButtonColor::Blue,
+                      .size = {200, 80},
+                      .fontSize = 30,
+                      .icon = "LSWatchAdIcon.png",
+                      .layout = kDoubleLayout},
                      [this] {
                          removeChild(kTagHint);
                          demoClass::showVideoAd(kVideo);
@@ -155,4 +161,6 @@ void KQCompleteScreen::withdrawDoubleCoins() {
     double_->setVisible(false);
     next_->resize({328, 87});
     next_->setX(568);
+    // Alone and wide, its word stands a little under the middle.
+    next_->label()->setPosition(centerOf(next_, {0, -3}));
 }

@@ -41,11 +41,14 @@ Node* KQFailScreen::addResult() {
     const float percentage = 100.f * static_cast<float>(achieved) / static_cast<float>(std::max(target, 1));
 
     auto* box = addScoreBox(content(), phrase("Challenge"), 40, {120, 50});
-    const Vec2 middle{box->width() / 2 + 10, 68};
-    addProgressBar(box, "KQLF_ProgressBack.png", "KQLF_ProgressFront.png", middle, percentage);
-    addLabel(box, format("%d/%d", achieved, target), middle,
-             {.size = 32, .box = {150, 40}, .outline = {{0, 126, 0}, 2}});
-    createTPSprite(box, getGoalImageName(goalKind(kMainGoal), true), middle + Vec2{-151, 3});
+    // The bar and the goal's icon are placed on the screen, the count on the box.
+    const Vec2 corner = box->position() - Vec2{box->width(), box->height()} / 2;
+    addProgressBar(box, "KQLF_ProgressBack.png", "KQLF_ProgressFront.png", Vec2{568, 223} - corner, percentage)
+        ->parent()
+        ->setZ(1);
+    addLabel(box, format("%d/%d", achieved, target), {195, 65},
+             {.size = 35, .box = {150, 40}, .outline = {{0, 126, 0}, 2}, .z = 10});
+    createTPSprite(box, getGoalImageName(goalKind(kMainGoal), true), Vec2{417, 226} - corner, 25);
     return box;
 }
 

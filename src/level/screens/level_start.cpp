@@ -31,9 +31,12 @@ constexpr Color kCaptionInk{94, 88, 8};
 constexpr TextLook kCaption{.size = 25, .box = {100, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
 constexpr TextLook kBoosterCaption{
     .size = 22, .box = {135, 25}, .color = kCaptionInk, .bold = true, .align = HAlign::Left};
-// The shift's title is outlined thinner, in a lighter red, than other popups' titles.
+// The shift's title is smaller and outlined thinner, in a lighter red, than other popups' titles, and stands higher
+// on a wider plate.
 constexpr TextLook kHeadingLook{
-    .font = kTitleBarLook.font, .size = kTitleBarLook.size, .box = kTitleBarLook.box, .outline = {{227, 44, 91}, 2}};
+    .font = kTitleBarLook.font, .size = 40, .box = kTitleBarLook.box, .outline = {{227, 44, 91}, 2}};
+constexpr Size kHeadingPlate{537, 129};
+constexpr float kHeadingLift = 30;
 const Tap kUnlessHinted{.delay = 0, .identity = 0, .whilePoppingIn = true};
 constexpr int kSlotIdentities[] = {kIdentityNoBurnSlot, kIdentityInstantCookSlot, kIdentityDoubleCoinsSlot};
 // Each booster slot's own place on the booster row, as the row is drawn.
@@ -93,7 +96,7 @@ void LevelStart::init() {
 
 void LevelStart::KQCreatePopup() {
     auto* back = panel({565, 303}, {479, 570});
-    auto* heading = addTitleBar(content(), shiftTitle(), {566, 567}, {}, kHeadingLook).bar;
+    auto* heading = addTitleBar(content(), shiftTitle(), {566, 557}, kHeadingPlate, kHeadingLook, kHeadingLift).bar;
     auto* cross = closeButton({808, 568},
                               [this] {
                                   DataSave::SaveGlobalData();
@@ -107,8 +110,9 @@ void LevelStart::KQCreatePopup() {
     const Parts boosterRow = addBoosters();
     setBoosterRecom();
     if (!isEventTruck()) addUpgradeButton();
-    auto* start = button(phrase("Play"), {isEventTruck() ? 568 : 672, 100}, {.size = {200, 86}, .outline = kGoOutline},
-                         [this] { play(); }, {.delay = 0, .identity = kIdentityPlay});
+    auto* start =
+        button(phrase("Play"), {isEventTruck() ? 568.f : 679.f, 106}, {.size = {222, 86}, .outline = kGoOutline},
+               [this] { play(); }, {.delay = 0, .identity = kIdentityPlay});
 
     const float rest = isEventTruck() ? 0.3f : 0.4f;
     entrance_ = {{0.1f, {back}},
@@ -123,8 +127,8 @@ void LevelStart::KQCreatePopup() {
 }
 
 LevelStart::Parts LevelStart::addGoals() {
-    constexpr float kWithSpecial[] = {442, 606, 728};
-    constexpr float kWithout[] = {484, 652};
+    constexpr float kWithSpecial[] = {442, 612, 734};
+    constexpr float kWithout[] = {490, 657};
     Parts boxes;
     for (const LevelGoalEntry entry : {kMainGoal, kLimit, kSpecialGoal}) {
         const int kind = goalKind(entry);
@@ -165,14 +169,14 @@ LevelStart::Parts LevelStart::addBoosters() {
 }
 
 void LevelStart::addUpgradeButton() {
-    upgrade_ = button(phrase("Upgrade"), {460, 100}, {.color = ButtonColor::Blue, .size = {200, 86}},
+    upgrade_ = button(phrase("Upgrade"), {453, 106}, {.color = ButtonColor::Blue, .size = {200, 86}},
                       [this] { openUpgrades(); }, {.delay = 0, .identity = kIdentityUpgrade});
     if (!isUpgradeAvailable(RunningTruck, true) || getReachLevelLocal(RunningTruck) < kFirstLevelWithUpgrades) return;
 
     upgradeBubble_ = createTPSprite(upgrade_, "LSUpgrade_Popup.png", {14, upgrade_->height() / 2}, 1);
     upgradeBubble_->setAnchor({1, 0.3f});
     addLabel(upgradeBubble_, phrase("It's time to UPGRADE"), centerOf(upgradeBubble_, {-10, 2}),
-             {.font = kFontDisplay, .size = 26, .box = {135, 70}, .color = {1, 129, 23}})
+             {.font = kFontDisplay, .size = 30, .box = {135, 70}, .color = {1, 129, 23}})
         ->setRotation(-10);
     upgradeBubble_->setScale(0);
     upgradeBubble_->run(sequence(delay(0.4f), scaleTo(0.2f, 1).eased(Ease::BackOut), callWith([](Node& bubble) {

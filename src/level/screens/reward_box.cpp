@@ -31,6 +31,9 @@ constexpr float kCountTick = 0.01f;
 // The coin stream dries up this many coins before the count ends.
 constexpr int kStreamLead = 10;
 constexpr float kComboShowDelay = 0.1f;
+// The combo's "+N" starts over the coin reward: up and left of it in a row of three, up and right in a row of two.
+constexpr Vec2 kComboOffsetOfThree{-15, 45};
+constexpr Vec2 kComboOffsetOfTwo{30, 40};
 // The events' collectables stand in a row under the rewards, at these x by how many there are (at most one for each
 // event that grants one), newest first, each with its count plate beside it.
 constexpr float kCollectableRows[][4] = {{570}, {520, 630}, {480, 570, 660}, {420, 520, 620, 720}};
@@ -99,7 +102,7 @@ void RewardBox::addEventCollectables(const std::vector<EventCollectable>& collec
         AdjustScale1(icon, 50);
         auto* plate = createTPSprite(this, "TRMStartPopup_TargetIconCounter.png", icon->position() + kPlateOffset, 10);
         addLabel(plate, std::to_string(collectable.count), centerOf(plate),
-                 {.size = 28, .box = {34, 32}, .color = {14, 139, 22}});
+                 {.size = 35, .box = {40, 35}, .color = {14, 139, 22}});
         KQPopupJellyEffect(icon, kCollectablePopDelay, icon->scale());
         KQPopupJellyEffect(plate, kCollectablePopDelay, 0.8f);
     }
@@ -109,13 +112,13 @@ void RewardBox::ComboAction() {
     const int combo = LastLevelResult.comboCoin;
     if (combo < 1) return;
     const Vec2 to = coins_.icon->position();
-    const Vec2 from = to + Vec2{10, 52};
+    const Vec2 from = to + (diamonds_.icon->x() > kTwoRewardsX[0] ? kComboOffsetOfThree : kComboOffsetOfTwo);
 
-    auto* bonus = addLabel(box_, format("+%d", combo), from,
-                           {.size = 30, .box = {70, 36}, .color = kInk, .outline = {kWhite, 2}, .bold = true, .z = 20});
+    auto* bonus =
+        addLabel(box_, format("+%d", combo), from, {.size = 30, .box = {70, 30}, .color = kInk, .bold = true, .z = 20});
     AdjustScale1(createTPSprite(bonus, "LCIconCoin.png", centerOf(bonus, {48, 0})), 28);
     addLabel(bonus, phrase("COMBO"), centerOf(bonus, {14, 30}),
-             {.size = 24, .box = {110, 30}, .color = {0, 228, 255}, .outline = {kBlack, 2}})
+             {.size = 27, .box = {110, 30}, .color = {0, 228, 255}, .outline = {kBlack, 2}})
         ->run(sequence(delay(2), scaleTo(0.3f, 0)));
     auto* glow = createTPSprite(bonus, "KQNew_Complete_ComboGlow.png", centerOf(bonus, {14, 0}), -1);
     glow->setOpacity(0);

@@ -56,6 +56,17 @@ constexpr const char* kVideo = "BTNWatchAd";
 // The film sign stands at the button's left end, at its own size, and the words share the rest of the face, over the
 // lip.
 constexpr ButtonLayout kVideoLayout{.text = {29, 3}, .textBox = {112, 56}, .icon = {-58, 2}};
+// The price's diamond and amount stand apart on the button, the amount right of its middle; "OK" alone stands a
+// little under it.
+constexpr Size kPayButton{192, 73};
+constexpr ButtonLayout kPriceLayout{.text = {9, 0}, .textBox = {100, 40}, .icon = {-41, 0}};
+constexpr ButtonLayout kOkLayout{.text = {0, -3}, .textBox = {160, 40}};
+// The title stands lower on a wider plate, and is outlined thinner, than other popups' titles.
+constexpr TextLook kHeadingLook = [] {
+    TextLook look = kTitleBarLook;
+    look.outline = {{227, 24, 79}, 3};
+    return look;
+}();
 
 int videosPerLevel() {
     return getUserBaseCountry() == 2 ? 1 : 3;
@@ -79,7 +90,7 @@ void KQSecondChance::init() {
     offer_ = &kOffers[std::clamp<int>(LastLevelResult.failReason, kFailOutOfTime, kFailSpecialGoal)];
 
     auto* back = panel({569, 303}, {494, 356});
-    auto* heading = title(offer_->title, {568, 467});
+    auto* heading = addTitleBar(content(), offer_->title, {568, 457}, {537, 128}, kHeadingLook, 26).bar;
     auto* cross = closeButton({807, 465}, [this] { giveUp(); }, {.delay = 0.3f, .identity = kIdentityOther});
     std::vector<Step> steps{{0.1f, {back}}, {0.2f, {heading}}, {0.9f, {cross}}};
     std::ranges::move(addPaidOffer(isSecondChanceWatchAdDone), std::back_inserter(steps));
@@ -103,7 +114,11 @@ std::vector<Popup::Step> KQSecondChance::addPaidOffer(bool alone) {
 
     const bool owns = getBoosterCount(booster) > 0;
     pay_ = button(owns ? phrase("OK") : std::to_string(kDiamondPrice), {alone ? x : 456, 216},
-                  {.size = {192, 76}, .icon = owns ? nullptr : "SCDiamond.png", .outline = kGoOutline},
+                  {.size = kPayButton,
+                   .fontSize = owns ? 40.f : 35.f,
+                   .icon = owns ? nullptr : "SCDiamond.png",
+                   .layout = owns ? kOkLayout : kPriceLayout,
+                   .outline = kGoOutline},
                   [this] { pay(); }, {.delay = 0, .hold = 0.6f, .identity = kIdentityPay});
     return {{0.3f, {icon}}, {0.4f, {question, owned}}, {0.5f, {pay_}}};
 }

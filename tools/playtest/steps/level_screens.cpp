@@ -40,6 +40,8 @@ void showMissed(const Words& words) {
     result.goalArchieved = goalValue(kMainGoal) / 2;
     recordLevelResult(result);
     director().mainLayer()->addChild(makeSecondChance(), 10000, kTagLevelEnd);
+    // With "now" it runs no time, so that the entrance can be followed frame by frame.
+    if (words.has(1) && words[1] == "now") return;
     wait(1.5);
 }
 
@@ -63,7 +65,9 @@ const Steps kSteps{
     {"levelstart", "L S [hard|extra] [now]",
      "opens the level start popup of the restaurant reached; with now it runs no time", openLevelStart},
     {"won", "COINS [COMBO]", "opens the level complete screen without playing", showWon},
-    {"missed", "REASON", "opens the second chance without playing: 0 time, 1 customers, 2 special goal", showMissed},
+    {"missed", "REASON [now]",
+     "opens the second chance without playing: 0 time, 1 customers, 2 special goal; with now it runs no time",
+     showMissed},
 };
 
 const Tours kTours{{
