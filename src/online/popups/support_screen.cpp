@@ -6,7 +6,10 @@ using namespace engine;
 
 void SupportScreen::init() {
     auto* back = panel({568, 350}, {472, 371});
-    const TitleBar ribbon = addTitleBar(content(), phrase("Support"), {567, 502});
+    // The title is plain white, a little larger than other popups' and two points right of its plate's middle.
+    constexpr TextLook kTitleLook{.font = kFontDisplay, .size = 47, .box = {280, 54}};
+    const TitleBar ribbon = addTitleBar(content(), phrase("Support"), {567, 502}, {}, kTitleLook);
+    ribbon.label->setPosition(centerOf(ribbon.bar, {2, 22}));
     auto* page = panel({568, 377}, {400, 166}, "Sc9Pop_BG4.png");
     addLabel(page,
              phrase("Hey! Now You Can Communicate With Us Directly By Joining Our Chat Group. Where You Can Give Your "
