@@ -30,7 +30,10 @@ Action hops() {
 void TRM_ChampionPopup::init() {
     panel({568, 294}, {444, 554});
     picture("TRMChampion_PopupGlow.png", {568, 400});
-    title(phrase("Champion!"), {568, 560}, {}, kPlumTitleLook);
+    // A smaller title with a thin plum edge, 83 points over its plate's foot.
+    constexpr TextLook kTitleLook{.font = kFontDisplay, .size = 40, .box = {280, 54}, .outline = {{168, 29, 78}, 2}};
+    const TitleBar plate = addTitleBar(content(), phrase("Champion!"), {568, 546}, {}, kTitleLook);
+    plate.label->setPosition(plate.bar->width() / 2, 83);
     addPodium();
     addDecorations();
     addPrizes();
