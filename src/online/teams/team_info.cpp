@@ -43,6 +43,7 @@ struct Heading {
     Vec2 members;
     // How far the members' caption stands over its box.
     float captionRise;
+    engine::Color descriptionInk = kTeamPlum;
 };
 
 void addHeading(Node* parent, const TeamDetail& team, const Heading& at) {
@@ -57,7 +58,7 @@ void addHeading(Node* parent, const TeamDetail& team, const Heading& at) {
     addPlayerText(parent, teamDescription(team), {at.name.x, at.descriptionY},
                   {.size = kDescriptionSize,
                    .box = {at.descriptionWidth, kDescriptionSize},
-                   .color = kTeamPlum,
+                   .color = at.descriptionInk,
                    .align = HAlign::Left});
     addStat(parent, phrase("Members"), memberCountText(team), at.members,
             {.captionSize = 23,
@@ -89,7 +90,7 @@ void FB_MTInfo::init() {
           {.look = {.font = kFontDisplay, .size = 40, .box = {280, 54}, .outline = {{168, 29, 78}, 2}},
            .rise = 23,
            .drop = 10});
-    addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 28, 200, 412, 250, {774, 423}, 3});
+    addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 28, 200, 412, 250, {774, 423}, 3, kTeamInk});
     panel({568, 257}, {574, 235}, "Sc9Pop_BG4.png");
     const Fact facts[] = {{phrase("Team ID"), fieldText(team_, team_field::kId).substr(0, kShownIdLength)},
                           {phrase("Team Type"), teamTypeText(isPublicTeam(team_))},
