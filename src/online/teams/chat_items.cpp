@@ -14,6 +14,7 @@ constexpr Color kNameInk{170, 96, 122};
 constexpr Color kRequestInk{20, 106, 12};
 // The answers to a request say Yes, No and Send in plain white body letters, 3 points over the button's middle.
 constexpr CaptionLook kAnswerCaption{.text = {.size = 25}, .box = {100, 25}, .offset = {0, 3}};
+constexpr int kClosedOfferOpacity = 250;
 
 // Makes `item` a line with the sender's avatar at one end and the bubble beside it.
 SC9Sprite* addBubble(Node* item, const std::string& sender, const char* picture, Size size) {
@@ -133,6 +134,8 @@ void HeartRequestBubble::showCount() {
 void HeartRequestBubble::closeOffer(std::string_view caption) {
     open_ = false;
     button_->setPicture("FB_ChatHeartReqSendDisable.png");
+    // A closed offer's button stands a shade short of opaque.
+    button_->setOpacity(kClosedOfferOpacity);
     button_->setOnTap({});
     caption_->setText(MultiLanguage(caption));
 }
