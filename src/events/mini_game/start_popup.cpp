@@ -42,7 +42,7 @@ void MiniGame_StartPopup::init() {
     const bool isFree = !store().getBool(kFreePlayUsedKey);
     Node* play = isFree ? addFreePlay() : addDiamondPlay();
     if (!isFree) addVideoPlay();
-    auto* cross = onTap(createTPSprite(panel_, "MGS_Close.png", {674, 424}), [this] {
+    auto* cross = onTap(createTPSprite(panel_, "MGS_Close.png", {654, 414}), [this] {
         setMiniGameHintRunning(true);
         close();
     });
