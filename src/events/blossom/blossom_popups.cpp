@@ -59,7 +59,7 @@ void BPE_StartPopup::init() {
           {.size = 42, .box = {312, 180}, .color = {41, 129, 8}});
     addCountdown();
 
-    button(phrase("Start"), {620, 88}, {.size = {282, 97}, .fontSize = 50},
+    button(phrase("Start"), {620, 88}, {.size = {282, 97}, .fontSize = 50, .outline = Color{13, 94, 16}},
            [this] {
                saveBool(kKeyBlossomStarted, true);
                reportHintTap(this, kHintBlossomStart);
