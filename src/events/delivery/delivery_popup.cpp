@@ -77,7 +77,7 @@ void DeliveryBox_MainPopup::addBag(int bag) {
     // The score stands a little right of the plate's middle, clear of the ticket on its left end.
     constexpr float kScoreRight = 10;
     view.score = addLabel(view.plate, "", centerOf(view.plate, {kScoreRight, 0}),
-                          {.size = 25, .box = {92, 30}, .color = kGreenInk, .bold = true});
+                          {.size = 25, .box = {80, 25}, .color = kGreenInk});
     view.collect = button(phrase("Collect"), label, {.size = {180, 76}, .outline = kLeafEdge},
                           [this, bag] { collect(bag); }, {.delay = 0, .identity = kHintDeliveryCollect});
     view.collect->setZ(1);
