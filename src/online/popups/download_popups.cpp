@@ -31,10 +31,10 @@ void DownloadAsk::setSelectedWorld(int world) {
     const float x = isEvent ? 568 : 461;
     button(isEvent ? phrase("Download") : phrase("Download This Truck"), {x, 295}, look,
            [this, truck] { downloadThis(truck); });
-    label(sizeText(phrase("Size"), getPackSize(truck)), {x, 226}, sizeLook);
+    label(sizeText(phrase("Size"), getPackSize(truck)), {x, 229}, sizeLook);
     if (!isEvent) {
         button(phrase("Download All Trucks"), {676, 295}, look, [this] { downloadAll(); });
-        label(sizeText(phrase("Size"), getTruckDownloadSize()), {676, 226}, sizeLook);
+        label(sizeText(phrase("Size"), getTruckDownloadSize()), {676, 229}, sizeLook);
     }
     closeButton({790, 502})->setZ(2);
 }
