@@ -54,7 +54,7 @@ void SignatureDish_Welcome::init() {
         content()->setVisible(false);
         close();
     };
-    closeButton({1100, 590}, leave, {.identity = kHintSignatureCloseHelp});
+    closeButton({1100, 590}, leave, {.delay = 0, .identity = kHintSignatureCloseHelp});
     header_ = picture("SDE_HintHeader1.png", {568, 520});
     heading_ = addLabel(header_, phrase("Welcome to signature dish"), centerOf(header_, {0, 11}),
                         {.font = kFontDisplay, .size = 38, .box = {470, 48}, .outline = kRibbonOutline});

@@ -17,6 +17,7 @@ constexpr Vec2 kPot{845, 417};
 constexpr int kZHelp = 1000;
 // Under the lesson's explanation the board stays a little less than fully dimmed.
 constexpr int kDimUnderHelp = 250;
+constexpr float kAfterWelcomeWait = 0.5f;
 
 }  // namespace
 
@@ -48,7 +49,12 @@ void SignatureDish_Popup::init() {
     if (!isHintAvailable) return popIn();
     dimmer()->setOpacity(kDimUnderHelp);
     content()->setVisible(false);
-    openPopup<SignatureDish_Welcome>(this, kZHelp)->onClose(popIn);
+    // Under the tutorial the popup shows as it stands once its welcome goes, with no pop-in, and takes no tap for
+    // half a second.
+    openPopup<SignatureDish_Welcome>(this, kZHelp)->onClose([this] {
+        content()->setVisible(true);
+        lockFor(kAfterWelcomeWait);
+    });
 }
 
 void SignatureDish_Popup::addCountdown() {
