@@ -256,7 +256,7 @@ const Entrance kEntrances[] = {
      .open = opening<LevelStart>(1000),
      .dimmers = {},
      .picture = "Sc9Pop_GreenBTN.png",
-     .boxes = {{59, {}}, {60, {"672 100 672 100"}}, {66, {"572 57 772 143"}}},
+     .boxes = {{59, {}}, {60, {"679 106 679 106"}}, {66, {"568 63 790 149"}}},
      .popInSound = true},
     {.popup = "LevelStartStars",
      .open = opening<LevelStart>(1000),
@@ -274,7 +274,7 @@ const Entrance kEntrances[] = {
      .open = opening<LevelStart>(1000),
      .dimmers = {},
      .picture = "Sc9Pop_BlueBTN.png",
-     .boxes = {{53, {}}, {54, {"460 100 460 100"}}, {60, {"360 57 560 143"}}},
+     .boxes = {{53, {}}, {54, {"453 106 453 106"}}, {60, {"353 63 553 149"}}},
      .popInSound = true},
     // The dimmer comes in with the backdrop that covers it, in 0.2 s from the first frame.
     {.popup = "KQWorldPopup",
@@ -286,7 +286,7 @@ const Entrance kEntrances[] = {
      .open = opening<MiniGame_StartPopup>(999),
      .dimmers = {{1, {"250"}}, {30, {"250"}}},
      .picture = "MGS_Close.png",
-     .boxes = {{15, {}}, {21, {"861 488 929 556"}}}},
+     .boxes = {{15, {}}, {21, {"841 478 909 546"}}}},
     // The offer of a free pack for a video opens on a screen that is already dimmed, without a sound; its cross comes last,
     // at 0.8 s.
     {.popup = "KQShortOnAutoWatchAd",
