@@ -46,6 +46,11 @@ void TextButton::setIcon(std::string_view picture) {
     layOut();
 }
 
+void TextButton::setLayout(std::optional<ButtonLayout> layout) {
+    layout_ = layout;
+    layOut();
+}
+
 void TextButton::resize(Size size) {
     setSize(size);
     layOut();

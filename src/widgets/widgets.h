@@ -42,6 +42,8 @@ public:
     void setText(std::string_view text);
     void setIcon(std::string_view picture);
     void resize(engine::Size size);
+    // A screen whose text and icon move as the button changes its words; none centres them as one again.
+    void setLayout(std::optional<ButtonLayout> layout);
 
     engine::Label* label() const { return label_; }
     MSSprite* icon() const { return icon_; }

@@ -1,5 +1,7 @@
 #include "shop/store/booster_page.h"
 
+#include <algorithm>
+
 #include "shop/shop_parts.h"
 #include "shop/store/shop_screen.h"
 #include "state/progress.h"
@@ -64,12 +66,28 @@ bool fits(int entry) {
     return hasRoomForBoosters(kPacks[entry].booster, kPackSize);
 }
 
-void showPrice(TextButton* button, int entry) {
+// A price stands 10 points right of the button's middle with its diamond at (35, 35) of the button; "Free" stands in
+// the middle. A pack just taken for free shows its price with the diamond at 45 left of the middle.
+constexpr Size kPriceBox{156, 52};
+constexpr ButtonLayout kWordsLayout{.text = {0, 3}, .textBox = kPriceBox};
+constexpr ButtonLayout kPriceLayout{.text = {10, 3}, .textBox = kPriceBox, .icon = {-53, 4}};
+constexpr ButtonLayout kTakenPriceLayout{.text = {10, 3}, .textBox = kPriceBox, .icon = {-45, 3}};
+
+void showPrice(TextButton* button, int entry, bool justTaken = false) {
     const bool priced = fits(entry) && !isFree(entry);
     button->setText(!fits(entry)    ? phrase("Full")
                     : isFree(entry) ? phrase("Free")
                                     : std::to_string(kPacks[entry].diamonds));
     button->setIcon(priced ? kDiamondSign : "");
+    if (!priced) {
+        button->setLayout(kWordsLayout);
+        return;
+    }
+    ButtonLayout layout = justTaken ? kTakenPriceLayout : kPriceLayout;
+    // The diamond keeps the size it has on every priced button.
+    const float side = std::max(button->icon()->width(), button->icon()->height());
+    if (side > 0) layout.iconScale = button->height() * 0.55f / side;
+    button->setLayout(layout);
 }
 
 }  // namespace
@@ -80,7 +98,7 @@ void BoosterPage::init() {
 
 void BoosterPage::addPack(int entry) {
     const Pack& pack = kPacks[entry];
-    const Vec2 place{186 + 255 * static_cast<float>(entry % kColumns), entry < kColumns ? 410.f : 135.f};
+    const Vec2 place{190 + 255 * static_cast<float>(entry % kColumns), entry < kColumns ? 410.f : 135.f};
     auto* panel = createTPSprite(this, "KQ_Shop_Booster_Penal.png", place);
     const float middle = panel->width() / 2;
     shop_.onTap(panel, [this, entry] { showDescription(entry); }, {.delay = 0, .hold = 0.4f, .identity = kHintNever});
@@ -92,7 +110,7 @@ void BoosterPage::addPack(int entry) {
     addAmountTag(panel, format("X%d", kPackSize), {186, 130}, kPackTagSize);
     createTPSprite(panel, "KQ_Shop_Booster_Infoicon.png", {202, 188});
     keepText(
-        addLabel(panel, "", {middle, 92}, {.size = 22, .box = {196, 28}, .color = kShopBlue}),
+        addLabel(panel, "", {middle, panel->height() / 2 - 42}, {.size = 25, .box = {130, 25}, .color = kShopBlue}),
         [&pack] { return stockText(pack.booster); }, 0.1f);
     addBuyButton(panel, entry);
 }
@@ -125,7 +143,7 @@ void BoosterPage::buy(int entry, TextButton* button) {
     } else if (isFree(entry)) {
         saveBool(format(kFreePackTakenKey, entry), true);
         addBooster(pack.booster, kPackSize);
-        showPrice(button, entry);
+        showPrice(button, entry, true);
     } else if (getDiamond() < pack.diamonds) {
         showAlert(&shop_, phrase("You do not have enough diamond to purchase this booster"));
     } else {
@@ -142,11 +160,11 @@ void BoosterPage::showDescription(int entry) {
     dimmer->setOpacity(0);
     dimmer->run(fadeTo(0.15f, 200));
 
-    card_ = createTPSprite(description_, "KQ_ShopScreenDescriptiveText.png", position());
+    card_ = createTPSprite(description_, "KQ_ShopScreenDescriptiveText.png", kScreenCenter);
     const float middle = card_->width() / 2;
     createTPSprite(card_, getBoosterImage_UI(pack.booster, true), {middle, 256});
     addLabel(card_, pack.title, {middle, 152}, {.size = 33, .box = {250, 40}, .color = kShopBlue, .bold = true});
-    addLabel(card_, pack.description, {middle, 76}, {.size = 26, .box = {250, 100}, .color = kShopBlue});
+    addLabel(card_, pack.description, {middle, 76}, {.size = 30, .box = {250, 100}, .color = kShopBlue});
     card_->setScale(0);
     card_->run(sequence(scaleTo(0.15f, 1), after(2, [this] { hideDescription(); })));
 }

@@ -21,6 +21,7 @@ struct FreePage::VideoGift {
 namespace {
 
 constexpr Color kClaimedTint{180, 180, 180};
+constexpr Color kVideoOutline{23, 85, 14};
 constexpr float kGiftIconRest = 2;  // between the video icons' double beats
 
 // Two sparkles out of step: the second comes half a second or a little more after the first, and grows to its own
@@ -39,9 +40,9 @@ void addSparkles(Node* picture, const std::vector<Vec2>& places, bool coin, Spar
 }  // namespace
 
 void FreePage::init() {
-    auto* box = createTPSprite(this, "KQ_Shop_Free_Task_Box.png", {568, 418});
-    addLabel(box, phrase("Daily Reward"), {box->width() / 2, box->height() - 36},
-             {.font = kFontDisplay, .size = 42, .box = {500, 52}, .color = kShopBlue});
+    auto* box = createTPSprite(this, "KQ_Shop_Free_Task_Box.png", {568, 422});
+    addLabel(box, phrase("Daily Reward"), {box->width() / 2, box->height() - 33},
+             {.font = kFontDisplay, .size = 53, .box = {500, 64}, .color = kShopBlue});
     for (int day = 0; day < kRewardDays; ++day) days_[day] = addDay(box, day);
     showDays();
 
@@ -60,17 +61,18 @@ void FreePage::init() {
 FreePage::Day FreePage::addDay(Node* box, int day) {
     const bool isLast = day == kRewardDays - 1;
     const int panel = day == 0 ? 1 : isLast ? 3 : 2;
-    const Vec2 place = centerOf(box, {113 * static_cast<float>(day - kRewardDays / 2), -22});
+    const Vec2 place = centerOf(box, {113 * static_cast<float>(day - kRewardDays / 2), -20});
     auto* tile = createTPSprite(box, format("KQ_Shop_Free_Task_Panel%d.png", panel), place);
     addLabel(tile, format("%s %d", MultiLanguage("Day"), day + 1), {tile->width() / 2, tile->height() - 21},
-             {.size = 23, .box = {88, 28}, .color = kShopBlue, .bold = true});
+             {.size = 25, .box = {88, 28}, .color = kShopBlue, .bold = true});
     createTPSprite(tile, format("KQ_Shop_Free_Task_Cap%d.png", day / 2 + 1), centerOf(tile, {0, -6}));
-    auto* tick = createTPSprite(box, "KQ_Shop_Free_Task_Tick.png", place - Vec2{0, 12}, 1);
+    auto* tick = createTPSprite(box, "KQ_Shop_Free_Task_Tick.png", place, 1);
     shop_.onTap(tile, [] { playSound("item lock sound.mp3"); }, {.delay = 0, .sound = false, .when = [this, tick] {
                                                                      return !tick->isVisible() && !shop_.isInCeremony();
                                                                  }});
 
-    auto* claim = addButton(box, phrase("Claim"), place - Vec2{0, 60}, {.size = {112, 52}, .fontSize = 27});
+    auto* claim = addButton(box, phrase("Claim"), {place.x - 2, place.y - tile->height() / 2 + 14},
+                            {.size = {112, 52}, .fontSize = 33});
     claim->setZ(2);
     shop_.onTap(claim, [this] { shop_.openCeremony(); },
                 {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }});
@@ -96,9 +98,9 @@ MSSprite* FreePage::addVideoGift(const VideoGift& gift) {
     auto* box = createTPSprite(this, format("KQ_Shop_Free_video_%sBox.png", gift.name), {gift.x, 150});
     auto* picture = createTPSprite(box, format("KQ_Shop_Free_video_%s.png", gift.name), centerOf(box, {0, 32}));
     addAmountTag(picture, gift.shownCount, 38);
-    shop_.addVideoButton(box, phrase("Free"), {box->width() / 2, 44}, {.size = {186, 64}, .fontSize = 36},
-                         gift.placement, {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }},
-                         kGiftIconRest);
+    shop_.addVideoButton(box, phrase("Free"), {box->width() / 2, 44},
+                         {.size = {186, 64}, .fontSize = 38, .outline = kVideoOutline}, gift.placement,
+                         {.delay = 0, .hold = 1, .when = [this] { return !shop_.isInCeremony(); }}, kGiftIconRest);
 
     shop_.onVideoReward(gift.placement, [this, gift, picture] {
         const int factor = gift.item == kItemDiamonds ? kDiamondOfferFactor : 1;

@@ -17,6 +17,8 @@ constexpr float kSwingSeconds = 4;
 // The rays and the rings sit a little off the centre, where they meet the dish's rim.
 constexpr Vec2 kRaysPlace{567.6f, 323.19f};
 constexpr Vec2 kRingsPlace{568.63f, 315.97f};
+constexpr Color kClaimOutline{0, 97, 0};
+constexpr Color kDoublingOutline{0, 74, 122};
 
 // From the back to the front.
 enum Order { kZGlow = 1, kZRays, kZHalo, kZDish, kZRing, kZPrize, kZButtons };
@@ -47,10 +49,11 @@ void RewardCeremony::init() {
     buttons_ = addChild(make<Node>(), kZButtons);
     buttons_->setVisible(false);
     constexpr Size kButton{264, 88};
-    shop_.onTap(addButton(buttons_, phrase("Claim"), {423.78f, 99.34f}, {.size = kButton}),
+    shop_.onTap(addButton(buttons_, phrase("Claim"), {423.78f, 99.34f}, {.size = kButton, .outline = kClaimOutline}),
                 [this] { shop_.ClaimReward(1); }, {.delay = 0});
     shop_.addVideoButton(buttons_, phrase("2X Reward"), {723.78f, 99.34f},
-                         {.color = ButtonColor::Blue, .size = kButton, .fontSize = 34}, kDoublingVideo);
+                         {.color = ButtonColor::Blue, .size = kButton, .fontSize = 34, .outline = kDoublingOutline},
+                         kDoublingVideo);
 }
 
 MSSprite* RewardCeremony::addUnseen(std::string_view picture, int z, Vec2 place) {
@@ -64,7 +67,8 @@ void RewardCeremony::landed() {
     addChild(make<ParticleSystem>("KQ_ShopRewardClaimParticle.plist"), kZRays)->setPosition(kRaysPlace);
     dish_->run(sequence(delay(0.1f), scaleTo(kBeat, 1.15f), scaleTo(kBeat, 1)));
     dish_->run(sequence(delay(2 * kBeat), forever(rotateTo(kSwingSeconds, -kSwing), rotateTo(kSwingSeconds, kSwing))));
-    prize_->run(sequence(delay(kBeat), fadeIn(0.1f), call([this] { addAmountTag(prize_, reward_.count, 54); })));
+    // The amount stands whole as the prize starts to fade in.
+    prize_->run(sequence(delay(kBeat), call([this] { addAmountTag(prize_, reward_.count, 54); }), fadeIn(0.1f)));
 
     addUnseen("KQ_Shop_Free_Task_Claim0.png", kZGlow)
         ->run(sequence(delay(kBeat), forever(fadeTo(2, 255), fadeTo(2, 50))));

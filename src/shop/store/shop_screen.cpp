@@ -107,8 +107,9 @@ void KQShopScreen::ClaimReward(int multiplier) {
     creditItemWithFlight(ceremony_->prize(), this, reward.item, reward.count * multiplier);
 
     std::exchange(ceremony_, nullptr)->end();
-    free_->showDays();
-    lockFor(0.7f);
+    // The day's tile turns grey under the fading ceremony a moment after the claim.
+    free_->run(after(0.1f, [this] { free_->showDays(); }));
+    lockFor(0.5f);
 }
 
 void KQShopScreen::leave() {
