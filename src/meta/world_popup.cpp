@@ -37,14 +37,14 @@ float cardX(int truck) {
 }
 
 void veil(Node* picture, const char* sign) {
-    createTPSprite(picture, "WPTruckTransparent.png", centerOf(picture))->setOpacity(150);
+    createTPSprite(picture, "WPTruckTransparent.png", centerOf(picture))->setOpacity(170);
     createTPSprite(picture, sign, centerOf(picture));
 }
 
 void addKeyBoard(Node* card, int truck, const CardLook& look) {
-    auto* board = createTPSprite(card, look.keyBoard, {card->width() / 2, 84});
+    auto* board = createTPSprite(card, look.keyBoard, {card->width() / 2, 70});
     auto* key = createTPSprite(board, "UITopPanelKey.png", {20, board->height() / 2});
-    key->setScale(0.85f);
+    key->setScale(0.6f);
     // The count reads on from the key's right edge.
     addLabel(board, format("%d/%d", getTruckCollectedKeys(truck), getTruckLevels(truck)),
              key->position() + Vec2{key->width() / 2 + 2, 0},
@@ -63,9 +63,10 @@ void drawCard(Sprite* card, int truck, bool packCameDuringVisit) {
     card->setPicture(look.box);
     const float middle = card->width() / 2;
 
-    if (isRunning) createTPSprite(card, "WPActivePenal.png", {middle, card->height() + 28});
-    addLabel(card, format("%d. %s", truck, MultiLanguage(getTruckName(truck))), {middle, card->height() + 28},
-             {.font = kFont, .size = 31, .box = {244, 40}, .outline = {{38, 30, 92}, 2}});
+    // The running restaurant's name stands on a plate a little under the name's middle.
+    if (isRunning) createTPSprite(card, "WPActivePenal.png", {middle, card->height() + 22});
+    addLabel(card, format("%d. %s", truck, MultiLanguage(getTruckName(truck))), {middle, card->height() + 25},
+             {.font = kFont, .size = 35, .box = {card->width() + 20, 40}});
     const int before = getLevelNumPref(truck);
     const bool lacksPack = isOpen && !isTruckDownloaded(truck);
     const float levelY = packCameDuringVisit ? kLevelYAfterDownload : kLevelY;
@@ -77,7 +78,11 @@ void drawCard(Sprite* card, int truck, bool packCameDuringVisit) {
     if (lacksPack) {
         veil(picture, "WPTruckDwnloadIcon.png");
         addButton(card, phrase("Download"), {middle, 86},
-                  {.color = ButtonColor::Blue, .size = {210, 58}, .fontSize = 30});
+                  {.color = ButtonColor::Blue,
+                   .size = {210, 65},
+                   .fontSize = 45,
+                   .layout = ButtonLayout{.text = {0, 3}, .textBox = {200, 45}},
+                   .outline = Color{5, 44, 123}});
     } else {
         addKeyBoard(card, truck, look);
     }
