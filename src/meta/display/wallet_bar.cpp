@@ -13,7 +13,7 @@ using namespace engine;
 
 void WalletBar::init() {
     setY(HeightAdjust);
-    add<DownloadBar>()->setPosition(828, 586);
+    add<DownloadBar>()->setPosition(828, 580);
     coinPanel_ = addBalance("UITopPanelBG2.png", "UITopPanelCoin.png", 755, shownCoins);
     diamondPanel_ = addBalance("UITopPanelBG1.png", "UITopPanelDiamond.png", 570, shownDiamonds);
     heartPanel_ = add<HeartMeter>();
