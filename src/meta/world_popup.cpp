@@ -19,7 +19,10 @@ namespace {
 
 constexpr const char* kFont = "PoetsenOne-Regular.ttf";
 constexpr float kCardPitch = 281;
-constexpr float kMargin = 34;
+// The cards stand a pitch apart from 175 points in, on a row 30 points wider than their pitches.
+constexpr float kFirstCardX = 175;
+constexpr float kRowEnd = 30;
+constexpr float kCardY = 295;
 constexpr float kBackdropFade = 0.2f;
 
 struct CardLook {
@@ -33,7 +36,7 @@ constexpr CardLook kOpenLook{"WPBox2.png", "WPKeyBoard1.png", {94, 88, 27}};
 constexpr CardLook kRunningLook{"WPBox3.png", "WPKeyBoard2.png", kWhite};
 
 float cardX(int truck) {
-    return kMargin + kCardPitch * (static_cast<float>(truck) - 0.5f);
+    return kFirstCardX + kCardPitch * (static_cast<float>(truck) - 1);
 }
 
 void veil(Node* picture, const char* sign) {
@@ -97,11 +100,14 @@ void KQWorldPopup::init() {
     auto* background = picture("WPBG.png", kScreenCenter);
     background->setOpacity(0);
     background->run(fadeIn(kBackdropFade));
-    auto* heading = title(phrase("TRUCK SELECTION"), {568, 570 + HeightAdjust}, {600, 113});
+    // The heading is this popup's own: yellow letters on a stretched name plate, where other popups take a ribbon.
+    auto* heading = label(phrase("TRUCK SELECTION"), {568, 580 + HeightAdjust},
+                          {.font = kFont, .size = 80, .box = {450, 85}, .color = {255, 248, 51}});
+    createTPSprite(heading, "WPActivePenal.png", centerOf(heading, {0, -5}), -1)->setScale(2.1f, 1.4f);
 
-    truckScroll_ = content()->add<ScrollView>(Size{IPAD_WIDTH, 510}, Axis::Horizontal);
-    truckScroll_->setPosition(-WidthAdjust, 10 + HeightAdjust / 2);
-    truckScroll_->setContentSize({2 * kMargin + kCardPitch * kTruckCount, truckScroll_->height()});
+    truckScroll_ = content()->add<ScrollView>(Size{IPAD_WIDTH, 550}, Axis::Horizontal);
+    truckScroll_->setPosition(-WidthAdjust, -15 + HeightAdjust / 2);
+    truckScroll_->setContentSize({kRowEnd + kCardPitch * kTruckCount, truckScroll_->height()});
     refreshScroll();
     scrollToRunningTruck();
 
@@ -109,7 +115,7 @@ void KQWorldPopup::init() {
     cross->setZ(kCloseZ);
     // The dimmer comes in with the backdrop that covers it. The cards take taps from the first frame, and the cross
     // once it has popped in.
-    enter({{0.1f, {heading}}, {0.2f, {cross}}}, {.dim = {.wait = 0, .fade = kBackdropFade}, .holdsTaps = false});
+    enter({{0.2f, {cross}}}, {.dim = {.wait = 0, .fade = kBackdropFade}, .holdsTaps = false});
     onClose([this] { content()->setVisible(false); });
     scheduleUpdate();
 }
@@ -123,7 +129,8 @@ void KQWorldPopup::refreshScroll() {
     row.removeAllChildren();
     for (const int truck : TruckSequence) {
         auto* card = row.add<engine::Button>(kLockedLook.box);
-        card->setPosition(cardX(truck), 236);
+        card->setPosition(cardX(truck), kCardY);
+        card->setZ(1);
         card->setOnTap([this, card, truck] { ClaimButtonPressed(card, truck); });
         if (!isTruckDownloaded(truck)) lackedPack_.insert(truck);
         drawCard(card, truck, lackedPack_.contains(truck) && isTruckDownloaded(truck));
