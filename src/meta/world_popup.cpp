@@ -67,7 +67,7 @@ void drawCard(Sprite* card, int truck, bool packCameDuringVisit) {
     const float middle = card->width() / 2;
 
     // The running restaurant's name stands on a plate a little under the name's middle.
-    if (isRunning) createTPSprite(card, "WPActivePenal.png", {middle, card->height() + 22});
+    if (isRunning) createTPSprite(card, "WPActivePenal.png", {middle, card->height() + 22}, -1);
     addLabel(card, format("%d. %s", truck, MultiLanguage(getTruckName(truck))), {middle, card->height() + 25},
              {.font = kFont, .size = 35, .box = {card->width() + 20, 40}});
     const int before = getLevelNumPref(truck);
