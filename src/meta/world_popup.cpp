@@ -19,7 +19,10 @@ namespace {
 
 constexpr const char* kFont = "PoetsenOne-Regular.ttf";
 constexpr float kCardPitch = 281;
-constexpr float kMargin = 34;
+// The cards stand a pitch apart from 175 points in, on a row 30 points wider than their pitches.
+constexpr float kFirstCardX = 175;
+constexpr float kRowEnd = 30;
+constexpr float kCardY = 295;
 constexpr float kBackdropFade = 0.2f;
 
 struct CardLook {
@@ -33,18 +36,18 @@ constexpr CardLook kOpenLook{"WPBox2.png", "WPKeyBoard1.png", {94, 88, 27}};
 constexpr CardLook kRunningLook{"WPBox3.png", "WPKeyBoard2.png", kWhite};
 
 float cardX(int truck) {
-    return kMargin + kCardPitch * (static_cast<float>(truck) - 0.5f);
+    return kFirstCardX + kCardPitch * (static_cast<float>(truck) - 1);
 }
 
 void veil(Node* picture, const char* sign) {
-    createTPSprite(picture, "WPTruckTransparent.png", centerOf(picture))->setOpacity(150);
+    createTPSprite(picture, "WPTruckTransparent.png", centerOf(picture))->setOpacity(170);
     createTPSprite(picture, sign, centerOf(picture));
 }
 
 void addKeyBoard(Node* card, int truck, const CardLook& look) {
-    auto* board = createTPSprite(card, look.keyBoard, {card->width() / 2, 84});
+    auto* board = createTPSprite(card, look.keyBoard, {card->width() / 2, 70});
     auto* key = createTPSprite(board, "UITopPanelKey.png", {20, board->height() / 2});
-    key->setScale(0.85f);
+    key->setScale(0.6f);
     // The count reads on from the key's right edge.
     addLabel(board, format("%d/%d", getTruckCollectedKeys(truck), getTruckLevels(truck)),
              key->position() + Vec2{key->width() / 2 + 2, 0},
@@ -63,9 +66,10 @@ void drawCard(Sprite* card, int truck, bool packCameDuringVisit) {
     card->setPicture(look.box);
     const float middle = card->width() / 2;
 
-    if (isRunning) createTPSprite(card, "WPActivePenal.png", {middle, card->height() + 28});
-    addLabel(card, format("%d. %s", truck, MultiLanguage(getTruckName(truck))), {middle, card->height() + 28},
-             {.font = kFont, .size = 31, .box = {244, 40}, .outline = {{38, 30, 92}, 2}});
+    // The running restaurant's name stands on a plate a little under the name's middle.
+    if (isRunning) createTPSprite(card, "WPActivePenal.png", {middle, card->height() + 22}, -1);
+    addLabel(card, format("%d. %s", truck, MultiLanguage(getTruckName(truck))), {middle, card->height() + 25},
+             {.font = kFont, .size = 35, .box = {card->width() + 20, 40}});
     const int before = getLevelNumPref(truck);
     const bool lacksPack = isOpen && !isTruckDownloaded(truck);
     const float levelY = packCameDuringVisit ? kLevelYAfterDownload : kLevelY;
@@ -77,7 +81,11 @@ void drawCard(Sprite* card, int truck, bool packCameDuringVisit) {
     if (lacksPack) {
         veil(picture, "WPTruckDwnloadIcon.png");
         addButton(card, phrase("Download"), {middle, 86},
-                  {.color = ButtonColor::Blue, .size = {210, 58}, .fontSize = 30});
+                  {.color = ButtonColor::Blue,
+                   .size = {210, 65},
+                   .fontSize = 45,
+                   .layout = ButtonLayout{.text = {0, 3}, .textBox = {200, 45}},
+                   .outline = Color{5, 44, 123}});
     } else {
         addKeyBoard(card, truck, look);
     }
@@ -92,11 +100,14 @@ void KQWorldPopup::init() {
     auto* background = picture("WPBG.png", kScreenCenter);
     background->setOpacity(0);
     background->run(fadeIn(kBackdropFade));
-    auto* heading = title(phrase("TRUCK SELECTION"), {568, 570 + HeightAdjust}, {600, 113});
+    // The heading is this popup's own: yellow letters on a stretched name plate, where other popups take a ribbon.
+    auto* heading = label(phrase("TRUCK SELECTION"), {568, 580 + HeightAdjust},
+                          {.font = kFont, .size = 80, .box = {450, 85}, .color = {255, 248, 51}});
+    createTPSprite(heading, "WPActivePenal.png", centerOf(heading, {0, -5}), -1)->setScale(2.1f, 1.4f);
 
-    truckScroll_ = content()->add<ScrollView>(Size{IPAD_WIDTH, 510}, Axis::Horizontal);
-    truckScroll_->setPosition(-WidthAdjust, 10 + HeightAdjust / 2);
-    truckScroll_->setContentSize({2 * kMargin + kCardPitch * kTruckCount, truckScroll_->height()});
+    truckScroll_ = content()->add<ScrollView>(Size{IPAD_WIDTH, 550}, Axis::Horizontal);
+    truckScroll_->setPosition(-WidthAdjust, -15 + HeightAdjust / 2);
+    truckScroll_->setContentSize({kRowEnd + kCardPitch * kTruckCount, truckScroll_->height()});
     refreshScroll();
     scrollToRunningTruck();
 
@@ -104,7 +115,7 @@ void KQWorldPopup::init() {
     cross->setZ(kCloseZ);
     // The dimmer comes in with the backdrop that covers it. The cards take taps from the first frame, and the cross
     // once it has popped in.
-    enter({{0.1f, {heading}}, {0.2f, {cross}}}, {.dim = {.wait = 0, .fade = kBackdropFade}, .holdsTaps = false});
+    enter({{0.2f, {cross}}}, {.dim = {.wait = 0, .fade = kBackdropFade}, .holdsTaps = false});
     onClose([this] { content()->setVisible(false); });
     scheduleUpdate();
 }
@@ -118,7 +129,8 @@ void KQWorldPopup::refreshScroll() {
     row.removeAllChildren();
     for (const int truck : TruckSequence) {
         auto* card = row.add<engine::Button>(kLockedLook.box);
-        card->setPosition(cardX(truck), 236);
+        card->setPosition(cardX(truck), kCardY);
+        card->setZ(1);
         card->setOnTap([this, card, truck] { ClaimButtonPressed(card, truck); });
         if (!isTruckDownloaded(truck)) lackedPack_.insert(truck);
         drawCard(card, truck, lackedPack_.contains(truck) && isTruckDownloaded(truck));

@@ -20,9 +20,11 @@ void followDownload(Progress& bar, float creepLimit) {
 
 void DownloadBar::init() {
     setAnchor({0.5f, 1});
-    addLabel(this, phrase("Downloading"), centerOf(this, {0, 13}), {.size = 19, .box = {160, 22}, .color = kInk});
+    addLabel(this, phrase("Downloading"), centerOf(this, {0, 10}), {.size = 22, .box = {100, 18}, .color = kBlack});
+    // The bar lies inside the base's rim, and its percentage is white with an edge to read on the bar's dark back.
     bar_ = addProgressBar(this, "TSDW_Back.png", "TSDW_Fill.png", centerOf(this, {0, -9}));
-    percent_ = addLabel(bar_->parent(), "", bar_->position(), {.size = 15, .outline = {kDarkInk, 1.5f}});
+    percent_ =
+        addLabel(bar_->parent(), "", bar_->position(), {.size = 20, .box = {50, 20}, .outline = {kDarkInk, 1.5f}});
     reset();
     updateDownloadProgress();
     schedule("follow", 1, [this] { updateDownloadProgress(); });

@@ -30,9 +30,14 @@ void addRays(Node* button) {
     rays->run(forever(rotateBy(1, 30)));
 }
 
-Label* addPlate(Node* button, std::string_view text, float y) {
+// The lollipops' countdown keeps a margin inside its plate; the wheel's word fills its plate and asks a size a little
+// over the plate's height, to be shrunk to fit.
+Label* addPlate(Node* button, std::string_view text, float y, bool fillsPlate) {
     auto* plate = createTPSprite(button, "UITP_Timer.png", {button->width() / 2, y});
-    return addLabel(plate, text, centerOf(plate), {.size = 15, .box = {plate->width() - 10, plate->height()}});
+    const float height = plate->height();
+    const TextLook look = fillsPlate ? TextLook{.size = height + 3, .box = {plate->width(), height + 2}, .bold = true}
+                                     : TextLook{.size = 20, .box = {plate->width() - 12, height - 6}, .bold = true};
+    return addLabel(plate, text, centerOf(plate), look);
 }
 
 std::string freeLollipopText() {
@@ -91,9 +96,10 @@ void FeatureButtons::addLollipops() {
     if (addLockedUntil(getBoostUnlockLevel(kBoosterLollipop), "KQUITP_LolipopDisable.png", kY)) return;
 
     lollipopButton_ = createTPSprite(this, "UITP_Candy.png", inColumn(kY));
-    keepText(addLabel(lollipopButton_, "", {33, 19}, {.size = 14, .box = {38, 16}, .color = {151, 44, 147}}),
-             [] { return format("%d/%d", getBoosterCount(kBoosterLollipop), getCandyStorage()); });
-    keepText(addPlate(lollipopButton_, "", 0), freeLollipopText);
+    keepText(
+        addLabel(lollipopButton_, "", {33, 19}, {.size = 18, .box = {35, 16}, .color = {151, 44, 147}, .bold = true}),
+        [] { return format("%d/%d", getBoosterCount(kBoosterLollipop), getCandyStorage()); });
+    keepText(addPlate(lollipopButton_, "", 0, false), freeLollipopText);
     opens(lollipopButton_, kPopupLollipop, kHintLollipopButton);
 }
 
@@ -109,14 +115,14 @@ void FeatureButtons::addDailyTasks() {
     constexpr float kY = 322;
     if (addLockedUntil(kDailyTaskLevel, "KQUITP_DailyChallengeDisable.png", kY)) return;
     auto* button = addRound("UITP_DailyTask.png", kY);
-    addAttentionMark(button, {button->width() - 8, 14}, isDailyChallangeComplete,
+    addAttentionMark(button, {button->width() - 18, 18}, isDailyChallangeComplete,
                      sequence(scaleTo(0.4f, 0.8f), scaleTo(0.4f, 1)));
     opens(button, kPopupDailyTasks, kHintNever);
 }
 
 void FeatureButtons::addWheel() {
     auto* button = addRound("UITP_Spinner.png", 256);
-    addPlate(button, phrase("Free"), 4);
+    addPlate(button, phrase("Free"), 7, true);
     opens(button, kPopupSpinWheel, kHintNever);
 }
 

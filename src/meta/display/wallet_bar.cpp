@@ -11,23 +11,26 @@
 
 using namespace engine;
 
+namespace {
+
+// The keys' panel is narrower, and its icon and count stand a little further left. The event's star, which takes the
+// keys' place on the event's screen, stands a little further right and lower.
+constexpr engine::Vec2 kKeyIconPosition{41, 43};
+constexpr engine::Vec2 kStarIconPosition{47, 39};
+constexpr engine::Vec2 kTallyTextPosition{113.54f, 39.5f};
+
+}  // namespace
+
 void WalletBar::init() {
     setY(HeightAdjust);
-    add<DownloadBar>()->setPosition(828, 586);
+    add<DownloadBar>()->setPosition(828, 580);
     coinPanel_ = addBalance("UITopPanelBG2.png", "UITopPanelCoin.png", 755, shownCoins);
     diamondPanel_ = addBalance("UITopPanelBG1.png", "UITopPanelDiamond.png", 570, shownDiamonds);
     heartPanel_ = add<HeartMeter>();
     heartPanel_->setPosition(370, kPanelY);
-    keyPanel_ = addTally("UITopPanelKey.png", [] { return format("%d/%d", getAllCollectedKeys(), getTotalKeys()); });
+    keyPanel_ = addTally("UITopPanelKey.png", kKeyIconPosition,
+                         [] { return format("%d/%d", getAllCollectedKeys(), getTotalKeys()); });
 }
-
-namespace {
-
-// The keys' panel is narrower, and its icon and count stand a little further left.
-constexpr engine::Vec2 kTallyIconPosition{41, 43};
-constexpr engine::Vec2 kTallyTextPosition{113.54f, 39.5f};
-
-}  // namespace
 
 MSSprite* WalletBar::addBalance(const char* back, const char* icon, float x, int (*balance)()) {
     auto* panel = createTPSprite(this, back, {x, kPanelY});
@@ -37,9 +40,9 @@ MSSprite* WalletBar::addBalance(const char* back, const char* icon, float x, int
     return panel;
 }
 
-MSSprite* WalletBar::addTally(const char* icon, std::string (*text)()) {
+MSSprite* WalletBar::addTally(const char* icon, engine::Vec2 iconPosition, std::string (*text)()) {
     auto* panel = createTPSprite(this, "UITopPanelBG3.png", {935, kPanelY});
-    createTPSprite(panel, icon, kTallyIconPosition);
+    createTPSprite(panel, icon, iconPosition);
     auto* label = addLabel(panel, "", kTallyTextPosition, {.size = 30, .box = {85, 30}, .color = kPanelText.color});
     label->setWrap(false);
     keepText(label, text);
@@ -48,7 +51,8 @@ MSSprite* WalletBar::addTally(const char* icon, std::string (*text)()) {
 
 void WalletBar::showStarsForKeys() {
     keyPanel_->removeFromParent();
-    keyPanel_ = addTally("BUE_LS_StarIMG.png", [] { return format("%d", getTruckTotalStar(kEventTruck)); });
+    keyPanel_ =
+        addTally("BUE_LS_StarIMG.png", kStarIconPosition, [] { return format("%d", getTruckTotalStar(kEventTruck)); });
 }
 
 void WalletBar::setWalletVisible(bool visible) {

@@ -19,7 +19,7 @@ protected:
 
 private:
     MSSprite* addBalance(const char* back, const char* icon, float x, int (*balance)());
-    MSSprite* addTally(const char* icon, std::string (*text)());
+    MSSprite* addTally(const char* icon, engine::Vec2 iconPosition, std::string (*text)());
 
     HeartMeter* heartPanel_ = nullptr;
     MSSprite* coinPanel_ = nullptr;
