@@ -34,7 +34,10 @@ void FB_Avtar::init() {
     panel({866, 283}, {232, 350}, "Sc9Pop_BG4.png");
     showPreview();
     button(phrase("Continue"), {568, 58},
-           {.size = {190, 75}, .fontSize = 32, .layout = ButtonLayout{.text = {0, -2}, .textBox = {145, 32}}, .outline = kLeafEdge},
+           {.size = {190, 75},
+            .fontSize = 32,
+            .layout = ButtonLayout{.text = {0, -2}, .textBox = {145, 32}},
+            .outline = kLeafEdge},
            [this] { save(); });
     EnableMainTAB(0);
     // Its buttons answer once they have faded in, while the panel still grows.
