@@ -6,12 +6,22 @@
 
 using namespace engine;
 
+namespace {
+
+// The start board names its ribbon in a smaller, thinner-lined hand than a popup's title, 83 points up from its foot.
+constexpr TextLook kStartTitleLook{.font = kFontDisplay, .size = 35, .box = {260, 35}, .outline = {{168, 29, 78}, 2}};
+constexpr float kStartTitleY = 83;
+// The goal's and the countdown's words are in the board's own olive, a shade warmer than the common ink.
+constexpr Color kBoardInk{95, 88, 27};
+
+}  // namespace
+
 Node* addTournamentCountdown(Node* parent, Vec2 position) {
     auto* tag = createTPSprite(parent, "TRMStartPopup_TimerBg.png", position);
     tag->setRotation(-15);
     createTPSprite(tag, "TRMStartPopup_TimerClock.png", {15, -5})->setAnchor({0.5f, 0});
     keepText(addLabel(tag, "", {40, tag->height() / 2},
-                      {.size = 25, .box = {95, 25}, .color = kInk, .bold = true, .align = HAlign::Left}),
+                      {.size = 25, .box = {95, 25}, .color = kBoardInk, .bold = true, .align = HAlign::Left}),
              [] { return eventCountdownText(kEventTournament); });
     return tag;
 }
@@ -19,7 +29,8 @@ Node* addTournamentCountdown(Node* parent, Vec2 position) {
 void TRM_StartPopup::init() {
     auto* board = panel({565, 304}, {444, 504});
     createTPSprite(board, "TRMStartPopup_Logo.png", {222, 321});
-    title(phrase("Chef's Tournament"), {565, 545});
+    const TitleBar ribbon = addTitleBar(content(), phrase("Chef's Tournament"), {565, 529}, {}, kStartTitleLook);
+    ribbon.label->setPosition({ribbon.bar->width() / 2, kStartTitleY});
     closeButton({780, 540}, {}, {.identity = kHintNever});
     onTap(createTPSprite(board, "TRMStartPopup_Info.png", {391, 413}), [this] { TRM_InfoPopup::openOver(this); },
           {.identity = kHintNever});
@@ -28,9 +39,9 @@ void TRM_StartPopup::init() {
     auto* goal = createTPSprite(board, "TRMStartPopup_TargetDesc.png", {222, 160});
     createTPSprite(goal, leagueGoalPicture(WhichTournamentReach), {35, goal->height() / 2});
     addLabel(goal, leagueOf(WhichTournamentReach).goal, {70, goal->height() / 2},
-             {.box = {270, 50}, .color = kInk, .align = HAlign::Left});
-    button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50}, [this] { start(); },
-           {.identity = kHintTournamentJoin});
+             {.box = {270, 50}, .color = kBoardInk, .align = HAlign::Left});
+    button(phrase("Start"), {565, 120}, {.size = {237, 84}, .fontSize = 50, .outline = Color{13, 94, 16}},
+           [this] { start(); }, {.identity = kHintTournamentJoin});
     showAtOnce();
 }
 
