@@ -15,7 +15,7 @@ Node* addGiftIcon(Node* parent, Gift gift, Vec2 position, float side, const char
 
     auto* plate = createTPSprite(icon, plateName, {side / 2, 2});
     addLabel(plate, giftCountText(gift), centerOf(plate),
-             {.size = 20, .box = count.box, .color = kInk, .bold = count.bold});
+             {.size = 20, .box = count.box, .color = count.color, .bold = count.bold});
     plate->setScale(0.4f + side / 150);
     return icon;
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "events/gifts.h"
+#include "widgets/labels.h"
 #include "widgets/sprites.h"
 
 // How a gift's count is written on its plate.
 struct GiftCountLook {
     engine::Size box{42, 24};
     bool bold = true;
+    engine::Color color = kInk;
 };
 
 // The gift's picture in a square of `side` points, with its count on a plate at its foot.

@@ -11,6 +11,11 @@ using namespace engine;
 
 namespace {
 
+// The result names its ribbon in a smaller, thinner-lined hand than a popup's title, 83 points up from its foot.
+constexpr TextLook kChampionTitleLook{
+    .font = kFontDisplay, .size = 40, .box = {260, 40}, .outline = {{168, 29, 78}, 2}};
+constexpr float kChampionTitleY = 83;
+
 // By the number of prizes: seven for the first place, four for the second, three for the third, one below.
 std::vector<Vec2> prizePlaces(std::size_t prizes) {
     switch (prizes) {
@@ -30,12 +35,14 @@ Action hops() {
 void TRM_ChampionPopup::init() {
     panel({568, 294}, {444, 554});
     picture("TRMChampion_PopupGlow.png", {568, 400});
-    title(phrase("Champion!"), {568, 560});
+    const TitleBar ribbon = addTitleBar(content(), phrase("Champion!"), {568, 546}, {}, kChampionTitleLook);
+    ribbon.label->setPosition({ribbon.bar->width() / 2, kChampionTitleY});
     addPodium();
     addDecorations();
     addPrizes();
-    setBackButton(
-        button(phrase("Collect"), {568, 79}, {.size = {237, 84}, .fontSize = 50}, [this] { collect(); }, {.delay = 0}));
+    setBackButton(button(phrase("Collect"), {568, 79},
+                         {.size = {237, 84}, .fontSize = 50, .outline = Color{13, 94, 16}}, [this] { collect(); },
+                         {.delay = 0}));
     zoomIn();
     LevelCompleteParticle(this, 100);
 }
@@ -79,7 +86,7 @@ void TRM_ChampionPopup::addDecorations() {
 void TRM_ChampionPopup::addPrizes() {
     prizes_ = TRMGiftList[std::clamp(UserTRMRank, 1, kPrizePlaces) - 1];
     const std::vector<Vec2> places = prizePlaces(prizes_.size());
-    constexpr GiftCountLook kCount{.box = {38, 20}, .bold = false};
+    constexpr GiftCountLook kCount{.box = {38, 20}, .bold = false, .color = {95, 88, 27}};
     for (std::size_t i = 0; i < prizes_.size(); ++i) {
         icons_.push_back(addGiftIcon(content(), prizes_[i], places[i], prizes_.size() == 1 ? 120 : 72,
                                      "TRMLB_CustTargetNum.png", kCount));
