@@ -11,6 +11,11 @@ using namespace engine;
 
 namespace {
 
+// The result names its ribbon in a smaller, thinner-lined hand than a popup's title, 83 points up from its foot.
+constexpr TextLook kChampionTitleLook{
+    .font = kFontDisplay, .size = 40, .box = {260, 40}, .outline = {{168, 29, 78}, 2}};
+constexpr float kChampionTitleY = 83;
+
 // By the number of prizes: seven for the first place, four for the second, three for the third, one below.
 std::vector<Vec2> prizePlaces(std::size_t prizes) {
     switch (prizes) {
@@ -30,15 +35,14 @@ Action hops() {
 void TRM_ChampionPopup::init() {
     panel({568, 294}, {444, 554});
     picture("TRMChampion_PopupGlow.png", {568, 400});
-    // A smaller title with a thin plum edge, 83 points over its plate's foot.
-    constexpr TextLook kTitleLook{.font = kFontDisplay, .size = 40, .box = {280, 54}, .outline = {{168, 29, 78}, 2}};
-    const TitleBar plate = addTitleBar(content(), phrase("Champion!"), {568, 546}, {}, kTitleLook);
-    plate.label->setPosition(plate.bar->width() / 2, 83);
+    const TitleBar ribbon = addTitleBar(content(), phrase("Champion!"), {568, 546}, {}, kChampionTitleLook);
+    ribbon.label->setPosition({ribbon.bar->width() / 2, kChampionTitleY});
     addPodium();
     addDecorations();
     addPrizes();
-    setBackButton(button(phrase("Collect"), {568, 79}, {.size = {237, 84}, .fontSize = 50, .outline = kLeafEdge},
-                         [this] { collect(); }, {.delay = 0}));
+    setBackButton(button(phrase("Collect"), {568, 79},
+                         {.size = {237, 84}, .fontSize = 50, .outline = Color{13, 94, 16}}, [this] { collect(); },
+                         {.delay = 0}));
     zoomIn();
     LevelCompleteParticle(this, 100);
 }

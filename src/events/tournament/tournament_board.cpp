@@ -20,20 +20,26 @@ constexpr Vec2 kLeaguePanel{582, 380};
 constexpr float kRowHeight = 78;
 constexpr int kMedalPlaces = 3;
 constexpr int kGiftBoxOfPlace[kPrizePlaces] = {0, 1, 1, 2, 2, 2};
-constexpr TextLook kAdviceLook{.font = kFontDisplay, .size = 30, .box = {420, 70}, .color = kInk};
+constexpr TextLook kAdviceLook{.font = kFontDisplay, .size = 30, .box = {400, 70}, .color = kInk};
+// The board's ribbon is as wide as its frame and a little over, its name smaller and thinner-edged than a popup's.
+constexpr Size kRibbon{591, 113};
+constexpr TextLook kBoardTitleLook{.font = kFontDisplay, .size = 35, .box = {280, 54}, .outline = {{227, 24, 79}, 2}};
+// In the leagues that count no milestones, the goal's picture stands at x 382 with the words to its right.
+constexpr float kGoalPictureX = 62.5f;
 
 }  // namespace
 
 void TRM_Leaderboard::init() {
     panel({582, 303}, {574, 578});
     addRankBadge();
-    title(phrase("Chef's Tournament"), {582, 577});
+    addTitleBar(content(), phrase("Chef's Tournament"), {582, 577}, kRibbon, kBoardTitleLook);
     closeButton({863, 577}, [this] { leave(); });
     onTap(picture("TRMStartPopup_Info.png", {741, 509}), [this] { TRM_InfoPopup::openOver(this); });
     countdown_ = addTournamentCountdown(content(), {441, 520});
 
     leaguePanel_ = picture("TRMLB_CustTargetPop.png", kLeaguePanel);
-    createTPSprite(leaguePanel_, leagueGoalPicture(league_), {42, leaguePanel_->height() / 2});
+    createTPSprite(leaguePanel_, leagueGoalPicture(league_),
+                   {league_ == 1 ? 42 : kGoalPictureX, leaguePanel_->height() / 2});
     league_ == 1 ? addMilestones() : addAdvice();
     addRows();
 
@@ -52,7 +58,7 @@ void TRM_Leaderboard::addRankBadge() {
     picture("TRMLB_Rays.png", {582, 475})->run(forever(rotateBy(20, 360)));
     auto* badge = picture("TRMLB_TopIcon.png", {582, 475});
     addLabel(badge, format("%d", UserTRMRank), {badge->width() / 2, 15},
-             {.size = 22, .box = {50, 26}, .color = {180, 73, 0}, .bold = true});
+             {.size = 20, .box = {50, 26}, .color = {180, 73, 0}, .bold = true});
 }
 
 void TRM_Leaderboard::addAdvice() {
@@ -130,16 +136,17 @@ void TRM_Leaderboard::addRow(int place, const Standing& standing, float y) {
         createTPSprite(row, format("TRMLB_PanelMedal%d.png", std::min(place - 1, kMedalPlaces)), {36, middle});
     if (place > kMedalPlaces) {
         addLabel(medal, format("%d", place), centerOf(medal),
-                 {.size = 26, .box = {34, 32}, .color = kInk, .bold = true});
+                 {.size = 35, .box = {44, 44}, .color = kInk, .bold = true});
     }
-    addAvatar(row, standing.userId, {100, middle}, 62);
+    addAvatar(row, standing.userId, {100, middle}, 70);
     addLabel(row, "", {140, middle},
-             {.font = kFontSystem, .size = 25, .box = {165, 56}, .color = kInk, .align = HAlign::Left})
+             {.font = kFontSystem, .size = 25, .box = {150, 56}, .color = kInk, .align = HAlign::Left})
         ->setText(playerName(standing.userId));
 
     if (place <= kPrizePlaces) {
         auto* giftBox = row->add<engine::Button>(format("TRMLB_PanelGiftbox%d.png", kGiftBoxOfPlace[place - 1]));
         giftBox->setPosition(340, middle);
+        giftBox->setScale(0.9f);
         giftBox->setOnTap([this, place, giftBox] {
             ButtonSound();
             TapEffect(giftBox);

@@ -11,6 +11,12 @@ constexpr int kZRules = 10000;
 // The rules name their ribbon in a smaller, thinner-lined hand than a popup's title, a little higher on it.
 constexpr TextLook kRulesTitleLook{.font = kFontDisplay, .size = 40, .box = {260, 40}, .outline = {{168, 29, 78}, 2}};
 constexpr float kRulesTitleY = 81;
+constexpr Size kRulesRibbon{477, 111};
+// The lines and Ok's word are in the rules' own olive and green.
+constexpr Color kRulesInk{95, 88, 27};
+constexpr Color kOkOutline{13, 94, 16};
+
+constexpr Vec2 kTournamentBoxes[] = {{566, 494}, {566, 407}, {566, 320}, {566, 233}, {566, 163}};
 
 constexpr const char* kTournamentLines[] = {
     phrase("Play any level except bonus level!"), phrase("Serve dishes to improve score!"),
@@ -27,15 +33,16 @@ constexpr const char* kLeagueLines[] = {
 }  // namespace
 
 void RulesPopup::build(const char* heading, const char* pictures, std::span<const char* const> lines,
-                       const Frame& frame, float pitch, float lineSize, float lineWidth) {
+                       const Frame& frame, float pitch, float lineSize, float lineWidth, std::span<const Vec2> places) {
     constexpr float kPanelWidth = 444;
     panel(frame.foot + Vec2{0, frame.height / 2}, {kPanelWidth, frame.height});
-    const TitleBar ribbon = addTitleBar(content(), heading, {568, 575}, {}, kRulesTitleLook);
+    const TitleBar ribbon = addTitleBar(content(), heading, {568, frame.ribbonY}, kRulesRibbon, kRulesTitleLook);
     ribbon.label->setPosition({ribbon.bar->width() / 2, kRulesTitleY});
     float y = 530 - pitch / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // Each box but the last points to the next, which it overlaps.
-        auto* box = picture(format("%s_PopupBox%d.png", pictures, i + 1 < lines.size() ? 1 : 2), {568, y},
+        const Vec2 place = places.empty() ? Vec2{568, y} : places[i];
+        auto* box = picture(format("%s_PopupBox%d.png", pictures, i + 1 < lines.size() ? 1 : 2), place,
                             static_cast<int>(lines.size() - i));
         auto* icon = createTPSprite(box, format("%s_PopupIcon%d.png", pictures, static_cast<int>(i)), {});
         icon->setPosition(icon->width() / 2 + 12, box->height() / 2 + 1);
@@ -43,12 +50,12 @@ void RulesPopup::build(const char* heading, const char* pictures, std::span<cons
                  {.font = kFontDisplay,
                   .size = lineSize,
                   .box = {lineWidth > 0 ? lineWidth : box->width() - icon->width() - 38, pitch - 20},
-                  .color = kOliveInk,
+                  .color = kRulesInk,
                   .align = HAlign::Left});
         y -= pitch;
     }
     // Ok shrinks the rules away on the tap itself, as it squashes.
-    setBackButton(button(phrase("Ok"), {568, 81}, {.size = {237, 80}, .fontSize = 50, .outline = kLeafEdge},
+    setBackButton(button(phrase("Ok"), {frame.okX, 81}, {.size = {237, 84}, .fontSize = 50, .outline = kOkOutline},
                          [this] { close(); }, {.delay = 0}));
     zoomIn();
 }
@@ -58,18 +65,19 @@ void TRM_InfoPopup::openOver(Node* parent) {
 }
 
 void TRM_InfoPopup::init() {
-    build(phrase("Chef's Tournament"), "TRMChefInfo", kTournamentLines, {{568, 21}, 572}, 81, 25, 280);
+    build(phrase("Chef's Tournament"), "TRMChefInfo", kTournamentLines, {{568, 21}, 572, 570, 564}, 81, 25, 280,
+          kTournamentBoxes);
 }
 
 void TRM_InfoPopup2::init() {
-    build(phrase("Chef's League"), "TRMLeagueInfo", kLeagueLines, {{568, 30}, 542}, 135, 30);
+    build(phrase("Chef's League"), "TRMLeagueInfo", kLeagueLines, {{568, 30}, 542, 548}, 135, 30);
 }
 
 void TRM_LeagueScroll::init() {
     constexpr Size kView{130, 585};
     constexpr float kPitch = 146;
-    auto* panel = createTPSprite(content(), "TRMLeagueListPanel.png", {1088 + WidthAdjust, 316});
-    onTap(createTPSprite(panel, "TRMLeagueListInfoBTN.png", {-10, panel->height() - 22}),
+    auto* panel = createTPSprite(content(), "TRMLeagueListPanel.png", {1078 + WidthAdjust, 316});
+    onTap(createTPSprite(panel, "TRMLeagueListInfoBTN.png", {-10, panel->height() - 10}),
           [this] { openPopup<TRM_InfoPopup2>(this, kZRules); });
 
     auto* ladder = content()->add<ScrollView>(kView, Axis::Vertical);
