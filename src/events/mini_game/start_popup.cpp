@@ -42,7 +42,7 @@ void MiniGame_StartPopup::init() {
     const bool isFree = !store().getBool(kFreePlayUsedKey);
     Node* play = isFree ? addFreePlay() : addDiamondPlay();
     if (!isFree) addVideoPlay();
-    auto* cross = onTap(createTPSprite(panel_, "MGS_Close.png", {674, 424}), [this] {
+    auto* cross = onTap(createTPSprite(panel_, "MGS_Close.png", {654, 414}), [this] {
         setMiniGameHintRunning(true);
         close();
     });
@@ -85,13 +85,13 @@ void MiniGame_StartPopup::addLevelBar() {
     bar->setBar({0.5f, 0}, {0, 1});
     for (const int level : MiniGameWinRatio) {
         auto* star = createTPSprite(bar, "MGS_Progress_Star.png", {bar->width() / 2, bar->height() * share(level)});
-        addLabel(star, format("%d", level), {star->width() + 2, star->height() / 2},
+        addLabel(star, format("%d", level), {star->width() + 15, 3 + star->height() / 2},
                  {.size = 21, .box = {36, 26}, .bold = true, .align = HAlign::Left});
     }
 }
 
 Node* MiniGame_StartPopup::addFreePlay() {
-    return onTap(addButton(panel_, phrase("Play"), {350, 25}, {.size = kButtonSize}),
+    return onTap(addButton(panel_, phrase("Play"), {350, 25}, {.size = kButtonSize, .outline = Color{36, 97, 18}}),
                  [this] {
                      saveBool(kFreePlayUsedKey, true);
                      startPlay();
