@@ -27,7 +27,9 @@ SC9Sprite* MiniGameResultPopup::addFrame(Size size, const char* heading, const c
                                          Size againSize, Vec2 crossPlace) {
     dimmer()->setOpacity(kDimOpacity);
     auto* back = panel({568, 350}, size);
-    addTitleBar(back, heading, {size.width / 2, size.height - 20});
+    TextLook headingLook = kTitleBarLook;
+    headingLook.outline = {{227, 44, 91}, 2};
+    addTitleBar(back, heading, {size.width / 2, size.height - 20}, {}, headingLook);
     onTap(addButton(back, again, againPlace, {.size = againSize, .fontSize = 50}),
           [this] {
               lockForGood();
