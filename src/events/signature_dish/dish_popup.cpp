@@ -22,7 +22,9 @@ constexpr int kDimUnderHelp = 250;
 
 void SignatureDish_Popup::init() {
     panel({568, 310}, {848, 535});
-    title(phrase("Signature Dish"), {568, 576});
+    TextLook headingLook = kTitleBarLook;
+    headingLook.outline = {{227, 26, 80}, 2};
+    addTitleBar(content(), phrase("Signature Dish"), {580, 566}, {}, headingLook);
     auto* cross = closeButton({975, 563}, {}, {.identity = kHintNever});
     // The cross takes it away 0.2 s after the tap, with no exit.
     leaveAtOnce();
@@ -30,7 +32,7 @@ void SignatureDish_Popup::init() {
         reportHintTap(this, kHintSignatureInfo);
         openPopup<SignatureDish_InfoPopup>(this, kZHelp);
     };
-    onTap(picture("SDE_PopupHint.png", {197, 528}, 1), openInfo, {.identity = kHintSignatureInfo});
+    onTap(picture("SDE_PopupHint.png", {197, 522}, 1), openInfo, {.identity = kHintSignatureInfo});
     addCountdown();
     addCards();
     addStove();
@@ -52,8 +54,8 @@ void SignatureDish_Popup::init() {
 }
 
 void SignatureDish_Popup::addCountdown() {
-    auto* plate = picture("SDE_TimerBack.png", {578, 523}, 1);
-    auto* clock = createTPSprite(plate, "SDE_TimerIcon.png", {0, plate->height() / 2 + 2});
+    auto* plate = picture("SDE_TimerBack.png", {568, 523}, 1);
+    auto* clock = createTPSprite(plate, "SDE_TimerIcon.png", {-10, plate->height() / 2 + 2});
     auto* time = addLabel(plate, "", centerOf(plate, {8, 0}),
                           {.font = kFontDisplay, .size = 25, .box = {96, 30}, .color = {94, 27, 21}});
     keepText(time, [clock] {
