@@ -117,22 +117,22 @@ void SignatureDish_Popup::addCookButton() {
 // The icons of the events that can give the ingredient, for two seconds under its Find button.
 void SignatureDish_Popup::showSources(int ingredient) {
     constexpr const char* kName = "Sources";
-    constexpr float kPitch = 70;
+    constexpr float kPitch = 80;
     content()->removeChild(kName);
 
     std::vector<IngredientSource> sources = ingredientSources();
     std::erase_if(sources, [=](const IngredientSource& source) {
         return !source.gives(ingredient) || !isEventActive(source.event, false);
     });
-    const float width = kPitch * static_cast<float>(sources.size()) + 24;
+    const float width = kPitch * static_cast<float>(sources.size());
     const Rect find = cards_[ingredient - 1]->findButton()->worldBox();
     auto* tag = createSC9Sprite(content(), "SDE_FindInfoTag.png", content()->toLocal({find.center().x, find.bottom()}),
                                 {std::max(width, kPitch), 84}, 10);
     tag->setName(kName);
     tag->setAnchor({0.5f, 1});
-    float x = 12 + kPitch / 2;
+    float x = (tag->width() - width) / 2 + kPitch / 2;
     for (const IngredientSource& source : sources) {
-        createTPSprite(tag, GetEventIconImage(source.event), {x, tag->height() / 2 + 1})->setScale(0.75f);
+        createTPSprite(tag, GetEventIconImage(source.event), {x, tag->height() / 2 - 5})->setScale(0.7f);
         x += kPitch;
     }
     tag->setScale(0);
