@@ -108,9 +108,13 @@ void SignatureDish_Popup::addCookButton() {
     const ButtonLook look{.color = ready ? ButtonColor::Green : ButtonColor::Gray,
                           .size = {270, 85},
                           .fontSize = 45,
-                          .icon = ready ? "SDE_CookBtnGift1.png" : "SDE_CookBtnGift2.png"};
+                          .icon = ready ? "SDE_CookBtnGift1.png" : "SDE_CookBtnGift2.png",
+                          // The word stands left of the middle and the gift near the right end.
+                          .layout = ButtonLayout{.text = {-30, 0}, .textBox = {140, 45}, .icon = {65, 0}},
+                          .outline = ready ? Color{6, 95, 0} : Color{84, 84, 96}};
     cook_ = button(phrase("Cook"), {772, 109}, look, [this] { cook(); }, {.identity = kHintNever, .when = canCookDish});
     cook_->setVisible(!isDishCooked());
+    if (!ready) cook_->setOpacity(250);
     if (ready) cook_->run(forever(scaleTo(0.3f, 1.1f), scaleTo(0.3f, 1)));
 }
 
