@@ -8,6 +8,9 @@
 struct GiftCountLook {
     engine::Size box{42, 24};
     bool bold = true;
+    engine::Color color{94, 87, 21};
+    // The plate's middle, up from the square's foot.
+    float plateY = 2;
 };
 
 // The gift's picture in a square of `side` points, with its count on a plate at its foot.
