@@ -57,9 +57,8 @@ void MiniGame_CompletePopup::init() {
         addFrame({686, 375}, phrase("Congratulations"), phrase("Play Again"), {339, 30}, {232, 78}, {660, 350});
     auto* badge = createTPSprite(back, "MGC_HurryUp.png", {90, 320});
     badge->setScale(0.85f);
-    badge->setRotation(-14);
-    addLabel(badge, phrase("HURRY UP!"), centerOf(badge),
-             {.font = kFontDisplay, .size = 28, .box = {104, 62}, .bold = true});
+    addLabel(badge, phrase("HURRY UP!"), {82, 50}, {.font = kFontDisplay, .size = 28, .box = {112, 55}, .bold = true})
+        ->setRotation(-14);
     addLabel(back, format("%s %d/%d", MultiLanguage("Rewards"), getCompleteRewardLevel(), kMiniGameGifts), {340, 247},
              {.size = 55, .box = {260, 48}, .color = kInk, .bold = true});
     addLevelPath(back, wonLevel);
