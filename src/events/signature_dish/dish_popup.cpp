@@ -56,8 +56,8 @@ void SignatureDish_Popup::init() {
 void SignatureDish_Popup::addCountdown() {
     auto* plate = picture("SDE_TimerBack.png", {568, 523}, 1);
     auto* clock = createTPSprite(plate, "SDE_TimerIcon.png", {-10, plate->height() / 2 + 2});
-    auto* time = addLabel(plate, "", centerOf(plate, {8, 0}),
-                          {.font = kFontDisplay, .size = 25, .box = {96, 30}, .color = {94, 27, 21}});
+    auto* time = addLabel(plate, "", centerOf(plate),
+                          {.font = kFontDisplay, .size = 25, .box = {80, 25}, .color = {94, 27, 21}});
     keepText(time, [clock] {
         clock->setVisible(eventSecondsLeft(kEventSignatureDish) > 0);
         return eventCountdownText(kEventSignatureDish);
