@@ -60,7 +60,7 @@ void MiniGame_StartPopup::addTitle() {
     if (LanguageID == 0) {
         createTPSprite(panel_, "MGS_Title.png", kPlace);
     } else {
-        addLabel(panel_, phrase("Rede Vevedare"), kPlace + Vec2{0, 4},
+        addLabel(panel_, phrase("Rede Vevedare"), kPlace,
                  {.size = 40, .box = {300, 50}, .color = {255, 247, 137}, .outline = {{124, 58, 4}, 2}});
     }
 }
