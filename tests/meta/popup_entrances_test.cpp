@@ -286,7 +286,7 @@ const Entrance kEntrances[] = {
      .open = opening<MiniGame_StartPopup>(999),
      .dimmers = {{1, {"250"}}, {30, {"250"}}},
      .picture = "MGS_Close.png",
-     .boxes = {{15, {}}, {21, {"861 488 929 556"}}}},
+     .boxes = {{15, {}}, {21, {"841 478 909 546"}}}},
     // The offer of a free pack for a video opens on a screen that is already dimmed, without a sound; its cross comes last,
     // at 0.8 s.
     {.popup = "KQShortOnAutoWatchAd",
