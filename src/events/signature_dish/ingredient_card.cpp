@@ -16,7 +16,7 @@ IngredientCard::IngredientCard(int ingredient) : MSSprite("SDE_IngredientBack.pn
     addLabel(find_, phrase("Find"), centerOf(find_, {-13, 2}),
              {.font = kFontDisplay, .size = 30, .box = {60, 35}, .outline = {{0, 75, 123}, 2}});
 
-    bar_ = addProgressBar(this, "SDE_IngredientProgressBack.png", "SDE_IngredientProgress.png", {middle - 12, 27});
+    bar_ = addProgressBar(this, "SDE_IngredientProgressBack.png", "SDE_IngredientProgress.png", {middle - 12, 25});
     count_ = addLabel(this, "", {middle - 12, 53}, {.size = 25, .box = {110, 30}, .color = kInk, .bold = true});
     gift_ = createTPSprite(this, "SDE_IngredientGift.png", {width() - 32, 12}, 2);
     gift_->setAnchor({0.5f, 0});
