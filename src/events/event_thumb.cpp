@@ -9,8 +9,8 @@ using namespace engine;
 EventThumb::EventThumb(EventKind kind)
     : Button(GetEventIconImage(kind)),
       kind_(kind),
-      glow_(createTPSprite(this, "AllEventListScroll_IconGlow.png", centerOf(this), -1)),
-      mark_(createTPSprite(this, "AllEventListScroll_Exclamation.png", {0.85f * width(), 0.8f * height()}, 5)) {
+      glow_(createTPSprite(this, "AllEventListScroll_IconGlow.png", centerOf(this, {0, -10}), -1)),
+      mark_(createTPSprite(this, "AllEventListScroll_Exclamation.png", {0.8f * width(), 0.8f * height()}, 5)) {
     if (hasEventCountdown(kind)) addCountdown();
     if (kind == kEventTournament) addRank();
     mark_->run(forever(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1), delay(0.5f), call([this] { refresh(); })));

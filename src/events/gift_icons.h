@@ -10,6 +10,8 @@ struct GiftCountLook {
     engine::Size box{42, 24};
     bool bold = true;
     engine::Color color = kInk;
+    // The plate's middle, up from the square's foot.
+    float plateY = 2;
 };
 
 // The gift's picture in a square of `side` points, with its count on a plate at its foot.

@@ -19,6 +19,8 @@ constexpr Vec2 kGlowPlace{0, 120};
 constexpr Vec2 kSmokePlace{0, 150};
 constexpr float kFlightSeconds = 1;
 constexpr float kWaitBeforeCredit = 0.5f;
+// The count's plate sits 5 points up the gift's foot, as the gift is drawn 1.24 times.
+constexpr GiftCountLook kCountLook{.box = {38, 20}, .color = {95, 88, 27}, .plateY = 5 * 1.24f};
 
 std::vector<Vec2> giftPlaces(std::size_t gifts) {
     if (gifts <= 3) return {{300, 347}, {561, 456}, {800, 347}};
@@ -71,7 +73,7 @@ void DeliveryBox_Reward::init() {
 void DeliveryBox_Reward::throwGifts() {
     const std::vector<Vec2> places = giftPlaces(gifts_.list().size());
     for (std::size_t i = 0; i < gifts_.list().size(); ++i) {
-        Node* icon = addGiftIcon(content(), gifts_.list()[i], kMouth, 124);
+        Node* icon = addGiftIcon(content(), gifts_.list()[i], kMouth, 124, "DeliveryBE_GiftCounter.png", kCountLook);
         icon->run(
             sequence(arcTo(places[i]), after(kWaitBeforeCredit, [this, i, icon] { gifts_.handOver(i, icon, this); })));
     }

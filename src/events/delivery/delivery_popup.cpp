@@ -31,7 +31,11 @@ Vec2 counterPlace(int bag) {
 void DeliveryBox_MainPopup::init() {
     panel({575, 319}, {780, 528});
     picture("DeliveryBE_PopupBackIMG.png", {575, 320});
-    title(phrase("Chef's Delivery"), {575, 557}, {}, kPlumTitleLook);
+    TextLook headingLook = kTitleBarLook;
+    headingLook.size = 35;
+    headingLook.outline = {{168, 29, 78}, 2};
+    // The words stand 80 points up the 114-point ribbon.
+    addTitleBar(content(), phrase("Chef's Delivery"), {575, 557}, {}, headingLook, 23);
     addChef();
     closeButton({948, 565}, {}, {.identity = kHintNever});
     picture("DeliveryBE_Table.png", {575, 118});
@@ -78,8 +82,12 @@ void DeliveryBox_MainPopup::addBag(int bag) {
     constexpr float kScoreRight = 10;
     view.score = addLabel(view.plate, "", centerOf(view.plate, {kScoreRight, 0}),
                           {.size = 25, .box = {80, 25}, .color = kGreenInk});
-    view.collect = button(phrase("Collect"), label, {.size = {180, 76}, .outline = kLeafEdge},
-                          [this, bag] { collect(bag); }, {.delay = 0, .identity = kHintDeliveryCollect});
+    const ButtonLook collectLook{.size = {195, 86},
+                                 .fontSize = 50,
+                                 .layout = ButtonLayout{.text = {5, 0}, .textBox = {190, 50}},
+                                 .outline = Color{13, 94, 16}};
+    view.collect = button(phrase("Collect"), label, collectLook, [this, bag] { collect(bag); },
+                          {.delay = 0, .identity = kHintDeliveryCollect});
     view.collect->setZ(1);
     showBag(bag, isBagFull(bag));
 }

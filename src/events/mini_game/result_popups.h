@@ -7,7 +7,7 @@ class MiniGameResultPopup : public Popup {
 protected:
     // The panel with its title, cross and button; its content, the cross among it, is placed in the panel's own space.
     SC9Sprite* addFrame(engine::Size size, const char* heading, const char* again, engine::Vec2 againPlace,
-                        engine::Vec2 crossPlace);
+                        engine::Size againSize, engine::Vec2 crossPlace);
 };
 
 // Moves the player on along the path of levels, and opens the gift of a level that has one.

@@ -60,7 +60,7 @@ void MiniGame_StartPopup::addTitle() {
     if (LanguageID == 0) {
         createTPSprite(panel_, "MGS_Title.png", kPlace);
     } else {
-        addLabel(panel_, phrase("Rede Vevedare"), kPlace + Vec2{0, 4},
+        addLabel(panel_, phrase("Rede Vevedare"), kPlace,
                  {.size = 40, .box = {300, 50}, .color = {255, 247, 137}, .outline = {{124, 58, 4}, 2}});
     }
 }
@@ -85,13 +85,13 @@ void MiniGame_StartPopup::addLevelBar() {
     bar->setBar({0.5f, 0}, {0, 1});
     for (const int level : MiniGameWinRatio) {
         auto* star = createTPSprite(bar, "MGS_Progress_Star.png", {bar->width() / 2, bar->height() * share(level)});
-        addLabel(star, format("%d", level), {star->width() + 2, star->height() / 2},
+        addLabel(star, format("%d", level), {star->width() + 15, 3 + star->height() / 2},
                  {.size = 21, .box = {36, 26}, .bold = true, .align = HAlign::Left});
     }
 }
 
 Node* MiniGame_StartPopup::addFreePlay() {
-    return onTap(addButton(panel_, phrase("Play"), {350, 25}, {.size = kButtonSize}),
+    return onTap(addButton(panel_, phrase("Play"), {350, 25}, {.size = kButtonSize, .outline = Color{36, 97, 18}}),
                  [this] {
                      saveBool(kFreePlayUsedKey, true);
                      startPlay();

@@ -23,7 +23,9 @@ constexpr float kAfterWelcomeWait = 0.5f;
 
 void SignatureDish_Popup::init() {
     panel({568, 310}, {848, 535});
-    title(phrase("Signature Dish"), {568, 576}, {}, edged(kTitleBarLook, {kDishRose, 2}));
+    TextLook headingLook = kTitleBarLook;
+    headingLook.outline = {{227, 26, 80}, 2};
+    addTitleBar(content(), phrase("Signature Dish"), {580, 566}, {}, headingLook);
     auto* cross = closeButton({975, 563}, {}, {.identity = kHintNever});
     // The cross takes it away 0.2 s after the tap, with no exit.
     leaveAtOnce();
@@ -31,7 +33,7 @@ void SignatureDish_Popup::init() {
         reportHintTap(this, kHintSignatureInfo);
         openPopup<SignatureDish_InfoPopup>(this, kZHelp);
     };
-    onTap(picture("SDE_PopupHint.png", {197, 528}, 1), openInfo, {.identity = kHintSignatureInfo});
+    onTap(picture("SDE_PopupHint.png", {197, 522}, 1), openInfo, {.identity = kHintSignatureInfo});
     addCountdown();
     addCards();
     addStove();
@@ -58,10 +60,10 @@ void SignatureDish_Popup::init() {
 }
 
 void SignatureDish_Popup::addCountdown() {
-    auto* plate = picture("SDE_TimerBack.png", {578, 523}, 1);
-    auto* clock = createTPSprite(plate, "SDE_TimerIcon.png", {0, plate->height() / 2 + 2});
-    auto* time = addLabel(plate, "", centerOf(plate, {8, 0}),
-                          {.font = kFontDisplay, .size = 25, .box = {96, 30}, .color = {94, 27, 21}});
+    auto* plate = picture("SDE_TimerBack.png", {568, 523}, 1);
+    auto* clock = createTPSprite(plate, "SDE_TimerIcon.png", {-10, plate->height() / 2 + 2});
+    auto* time = addLabel(plate, "", centerOf(plate),
+                          {.font = kFontDisplay, .size = 25, .box = {80, 25}, .color = {94, 27, 21}});
     keepText(time, [clock] {
         clock->setVisible(eventSecondsLeft(kEventSignatureDish) > 0);
         return eventCountdownText(kEventSignatureDish);
@@ -113,31 +115,34 @@ void SignatureDish_Popup::addCookButton() {
                           .size = {270, 85},
                           .fontSize = 45,
                           .icon = ready ? "SDE_CookBtnGift1.png" : "SDE_CookBtnGift2.png",
-                          .outline = ready ? kFernEdge : Color{84, 84, 96}};
+                          // The word stands left of the middle and the gift near the right end.
+                          .layout = ButtonLayout{.text = {-30, 0}, .textBox = {140, 45}, .icon = {65, 0}},
+                          .outline = ready ? Color{6, 95, 0} : Color{84, 84, 96}};
     cook_ = button(phrase("Cook"), {772, 109}, look, [this] { cook(); }, {.identity = kHintNever, .when = canCookDish});
     cook_->setVisible(!isDishCooked());
+    if (!ready) cook_->setOpacity(250);
     if (ready) cook_->run(forever(scaleTo(0.3f, 1.1f), scaleTo(0.3f, 1)));
 }
 
 // The icons of the events that can give the ingredient, for two seconds under its Find button.
 void SignatureDish_Popup::showSources(int ingredient) {
     constexpr const char* kName = "Sources";
-    constexpr float kPitch = 70;
+    constexpr float kPitch = 80;
     content()->removeChild(kName);
 
     std::vector<IngredientSource> sources = ingredientSources();
     std::erase_if(sources, [=](const IngredientSource& source) {
         return !source.gives(ingredient) || !isEventActive(source.event, false);
     });
-    const float width = kPitch * static_cast<float>(sources.size()) + 24;
+    const float width = kPitch * static_cast<float>(sources.size());
     const Rect find = cards_[ingredient - 1]->findButton()->worldBox();
     auto* tag = createSC9Sprite(content(), "SDE_FindInfoTag.png", content()->toLocal({find.center().x, find.bottom()}),
                                 {std::max(width, kPitch), 84}, 10);
     tag->setName(kName);
     tag->setAnchor({0.5f, 1});
-    float x = 12 + kPitch / 2;
+    float x = (tag->width() - width) / 2 + kPitch / 2;
     for (const IngredientSource& source : sources) {
-        createTPSprite(tag, GetEventIconImage(source.event), {x, tag->height() / 2 + 1})->setScale(0.75f);
+        createTPSprite(tag, GetEventIconImage(source.event), {x, tag->height() / 2 - 5})->setScale(0.7f);
         x += kPitch;
     }
     tag->setScale(0);

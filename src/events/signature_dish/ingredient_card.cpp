@@ -9,14 +9,14 @@ using namespace engine;
 
 IngredientCard::IngredientCard(int ingredient) : MSSprite("SDE_IngredientBack.png"), ingredient_(ingredient) {
     const float middle = width() / 2;
-    createTPSprite(this, DBGetGiftImage(ingredientGift(ingredient).type), centerOf(this, {0, 20}));
+    createTPSprite(this, DBGetGiftImage(ingredientGift(ingredient).type), centerOf(this, {0, 10}));
 
     find_ = createTPSprite(this, "SDE_IngredientBtnFind.png", {middle, height() - 5});
-    createTPSprite(find_, "SDE_IngredientBtnFindGlass.png", {find_->width() - 22, find_->height() / 2 + 2});
+    createTPSprite(find_, "SDE_IngredientBtnFindGlass.png", {find_->width() - 20, find_->height() / 2});
     addLabel(find_, phrase("Find"), centerOf(find_, {-13, 2}),
-             {.font = kFontDisplay, .size = 27, .box = {68, 33}, .outline = {{0, 75, 123}, 2}});
+             {.font = kFontDisplay, .size = 30, .box = {60, 35}, .outline = {{0, 75, 123}, 2}});
 
-    bar_ = addProgressBar(this, "SDE_IngredientProgressBack.png", "SDE_IngredientProgress.png", {middle - 12, 27});
+    bar_ = addProgressBar(this, "SDE_IngredientProgressBack.png", "SDE_IngredientProgress.png", {middle - 12, 25});
     count_ = addLabel(this, "", {middle - 12, 53}, {.size = 25, .box = {110, 30}, .color = kInk, .bold = true});
     gift_ = createTPSprite(this, "SDE_IngredientGift.png", {width() - 32, 12}, 2);
     gift_->setAnchor({0.5f, 0});
