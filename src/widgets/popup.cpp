@@ -20,8 +20,8 @@ SC9Sprite* Popup::panel(Vec2 position, Size size, std::string_view picture) {
     return createSC9Sprite(content(), picture, position, size);
 }
 
-SC9Sprite* Popup::title(std::string_view text, Vec2 position, Size size) {
-    return addTitleBar(content(), text, position, size).bar;
+SC9Sprite* Popup::title(std::string_view text, Vec2 position, Size size, float textLift) {
+    return addTitleBar(content(), text, position, size, kTitleBarLook, textLift).bar;
 }
 
 MSSprite* Popup::picture(std::string_view name, Vec2 position, int z) {
