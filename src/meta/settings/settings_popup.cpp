@@ -26,10 +26,10 @@ struct SocialPage {
 };
 
 constexpr SocialPage kSocialPages[] = {
-    {"KQ_STP_SocialIcon1.png", "Facebook", Link::SocialPage, {498, 350}},
-    {"KQ_STP_SocialIcon2.png", "Instagram", Link::PhotoPage, {676, 350}},
-    {"KQ_STP_SocialIcon4.png", "Youtube", Link::VideoPage, {676, 176}},
-    {"KQ_STP_SocialIcon3.png", "Twitter", Link::NewsPage, {498, 176}},
+    {"KQ_STP_SocialIcon1.png", "Facebook", Link::SocialPage, {498, 364}},
+    {"KQ_STP_SocialIcon2.png", "Instagram", Link::PhotoPage, {673, 363}},
+    {"KQ_STP_SocialIcon4.png", "Youtube", Link::VideoPage, {674, 180}},
+    {"KQ_STP_SocialIcon3.png", "Twitter", Link::NewsPage, {496, 181}},
 };
 
 }  // namespace
@@ -153,9 +153,9 @@ std::vector<Node*> KQSetting::addFooter(Node* page) {
 }
 
 void KQSetting::createSocial(Node* page) {
-    createSC9Sprite(page, "Sc9Pop_BG4.png", {kMiddle, 246}, {400, 376});
-    addLabel(page, phrase("Be first to know about Updates, Special Event and More!"), {kMiddle, 480},
-             {.size = 27, .box = {410, 72}, .color = kInk});
+    createSC9Sprite(page, "Sc9Pop_BG4.png", {kMiddle, 259}, {388, 388});
+    addLabel(page, phrase("Be first to know about Updates, Special Event and More!"), {591, 487},
+             {.size = 35, .box = {382, 70}, .color = kInk, .bold = true});
     for (const SocialPage& social : kSocialPages) {
         auto* icon = createTPSprite(page, social.picture, social.position);
         addLabel(icon, social.name, {icon->width() / 2, -18}, {.size = 25, .box = {150, 30}, .color = kInk});
