@@ -21,20 +21,26 @@ std::string sizeText(const char* caption, float megabytes) {
 void DownloadAsk::setSelectedWorld(int world) {
     const bool isEvent = world >= kEventTruck;
     const int truck = isEvent ? kEventTruck : world + 1;
-    const ButtonLook look{.size = {198, 84}, .fontSize = 30};
-    const TextLook sizeLook{.size = 25, .box = {190, 33}, .color = kInk};
+    // The words of the all-packs button keep a wider margin than those of the other.
+    const auto look = [](float margin) {
+        constexpr Size kSize{198, 84};
+        return ButtonLook{.size = kSize,
+                          .fontSize = 30,
+                          .layout = ButtonLayout{.textBox = {kSize.width - margin, kSize.height - 20}},
+                          .outline = Color{0, 119, 0}};
+    };
+    const TextLook sizeLook{.size = 30, .box = {150, 33}, .color = kInk};
 
-    panel({568, 349}, {492, 356});
+    panel({568, 349}, {472, 356});
     label(isEvent ? phrase("To enjoy new event please download.")
                   : phrase("To enjoy new restaurant please select any one option below."),
-          {568, 425}, {.box = {386, 120}, .color = kInk});
-    const float x = isEvent ? 568 : 461;
-    button(isEvent ? phrase("Download") : phrase("Download This Truck"), {x, 295}, look,
-           [this, truck] { downloadThis(truck); });
-    label(sizeText(phrase("Size"), getPackSize(truck)), {x, 226}, sizeLook);
+          {568, 413}, {.box = {366, 120}, .color = kInk});
+    button(isEvent ? phrase("Download") : phrase("Download This Truck"), isEvent ? Vec2{568, 285} : Vec2{461, 295},
+           look(30), [this, truck] { downloadThis(truck); });
+    label(sizeText(phrase("Size"), getPackSize(truck)), {isEvent ? 568.f : 473.f, 229}, sizeLook);
     if (!isEvent) {
-        button(phrase("Download All Trucks"), {676, 295}, look, [this] { downloadAll(); });
-        label(sizeText(phrase("Size"), getTruckDownloadSize()), {676, 226}, sizeLook);
+        button(phrase("Download All Trucks"), {676, 295}, look(50), [this] { downloadAll(); });
+        label(sizeText(phrase("Size"), getTruckDownloadSize()), {664, 229}, sizeLook);
     }
     closeButton({790, 502})->setZ(2);
 }
