@@ -64,12 +64,21 @@ void DownloadConfirmation_Popup::init() {
     constexpr float kNoSeconds = 0.4f;
     leaveAtOnce();
     panel({567, 356}, {472, 361});
-    title(phrase("DOWNLOAD"), {567, 522});
-    label(sizeText(phrase("Download Size"), getPackSize(truck_)), {567, 426}, {.box = {356, 46}, .color = kInk});
-    label(phrase("Are You Sure You Want To Download?"), {567, 345}, {.size = 35, .box = {362, 88}, .color = kInk});
-    setBackButton(button(phrase("No"), {466, 246}, {.color = ButtonColor::Blue}, [this] { close(); },
+    title(phrase("DOWNLOAD"), {563, 518.5f});
+    label(sizeText(phrase("Download Size"), getPackSize(truck_)), {565, 426}, {.box = {356, 46}, .color = kInk});
+    label(phrase("Are You Sure You Want To Download?"), {572, 333}, {.size = 35, .box = {362, 82}, .color = kInk});
+    // Each answer's word asks 60 points in the middle of its button and shrinks to fit.
+    const auto answer = [](ButtonColor color, Color outline) {
+        constexpr Size kSize{190, 76};
+        return ButtonLook{.color = color,
+                          .size = kSize,
+                          .fontSize = 60,
+                          .layout = ButtonLayout{.textBox = {kSize.width - 15, 60}},
+                          .outline = outline};
+    };
+    setBackButton(button(phrase("No"), {466, 246}, answer(ButtonColor::Blue, {0, 74, 122}), [this] { close(); },
                          {.delay = kNoSeconds, .hold = kLockSeconds - kNoSeconds}));
-    button(phrase("Yes"), {670, 246}, {},
+    button(phrase("Yes"), {670, 246}, answer(ButtonColor::Green, {3, 96, 14}),
            [this] {
                demoClass::DownloadFileFromURL(getDownloadFileName(truck_));
                openPopup<DownloadPopup>(parent(), kDownloadZ, kTagDownload);
