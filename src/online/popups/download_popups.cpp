@@ -98,9 +98,11 @@ void DownloadPopup::init() {
     auto* wait = label(phrase("Please Wait"), {443, 288}, {.box = {200, 40}, .color = kInk});
     wait->setAlignment(HAlign::Right, VAlign::Bottom);
     wait->setAnchor({0, 0.5f});
-    const float firstDot = wait->x() + wait->width() + 8;
     for (int i = 0; i < 3; ++i) {
-        auto* dot = label(".", {firstDot + 10 * i, 290}, {.size = 36, .color = kInk});
+        auto* dot = label(".", {wait->x() + wait->width() + 10 * (i + 1), wait->y() + 2},
+                          {.size = 40, .box = {40, 40}, .color = kInk});
+        dot->setAlignment(HAlign::Left, VAlign::Bottom);
+        dot->setAnchor({0.1f, 0.5f});
         dot->setVisible(false);
         const float appears = 0.5f + 0.4f * i;
         dot->run(forever(hide(), delay(appears), show(), delay(2 - appears)));
