@@ -125,13 +125,13 @@ void DownloadPopup::update(float /*seconds*/) {
 
 void DownloadRunning::init() {
     auto* back = panel({568, 349}, {440, 220});
-    addLabel(back, phrase("Download Running ..."), {220, 152}, {.size = 40, .box = {360, 55}, .color = kInk});
+    addLabel(back, phrase("Download Running ..."), {220, 152}, {.size = 40, .box = {360, 55}, .color = {90, 86, 22}});
     auto* cancel =
         button(phrase("Cancel"), {474, 305}, {.color = ButtonColor::Red, .size = {175, 76}, .fontSize = 34}, [this] {
             demoClass::cancelDownload();
             close();
         });
-    auto* ok = button(phrase("OK"), {662, 305}, {.size = {175, 76}}, [this] { close(); });
+    auto* ok = button(phrase("OK"), {662, 305}, {.size = {175, 76}, .outline = Color{0, 98, 14}}, [this] { close(); });
     setBackButton(ok);
     enter({{0.1f, {back}}, {0.2f, {cancel, ok}}}, {.buttonsTakeTapsPoppingIn = true});
 }
