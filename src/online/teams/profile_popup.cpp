@@ -20,7 +20,12 @@ void FB_Avtar::init() {
     frame(phrase("Edit Profile"), 1, {877, 573}, {.rise = 23});
     label(phrase("Your Name"), {474, 505},
           {.size = 26, .box = {150, 32}, .color = {94, 27, 21}, .align = HAlign::Right});
-    name_ = addTextField(content(), {630, 505}, {{290, 52}, phrase("Enter Name..."), kLongestPlayerName});
+    name_ = addTextField(content(), {630, 505},
+                         {.size = {290, 52},
+                          .placeholder = phrase("Enter Name..."),
+                          .maxLength = kLongestPlayerName,
+                          .fontSize = 22,
+                          .color = {145, 88, 78}});
     if (findPlayer(UserID)) name_->setText(playerName(UserID));
     // A name that has been cleared asks for the new one.
     name_->onChange = [this] {
