@@ -319,7 +319,7 @@ const Entrance kEntrances[] = {
          },
      .dimmers = {{1, {"255"}}},
      .picture = "Sc9Pop_BG.png",
-     .boxes = {{1, {"322 171 814 527"}}},
+     .boxes = {{1, {"332 171 804 527"}}},
      // Closed, it is gone from the next frame.
      .closingDimmers = {{1, {}}},
      .closingBoxes = {{1, {}}}},

@@ -34,7 +34,7 @@ TEST(Settings, MoveTheLanguageHighlightAMomentAfterTheTap) {
     EXPECT_EQ(highlighted(), english);
     playtest::tap(middleOfLabel("Español"), 0.1);
     play("wait 0.5");
-    EXPECT_THAT(highlighted(), ElementsAre("568 268 741 339"));
+    EXPECT_THAT(highlighted(), ElementsAre("566 259 739 330"));
 }
 
 }  // namespace

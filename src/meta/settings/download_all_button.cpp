@@ -35,25 +35,26 @@ void DownloadAllButton::show(State state) {
     removeAllChildren();
     bar_ = nullptr;
     setPicture(state == State::Done ? "KQ_STP_DownloadBTNDisable.png" : "KQ_STP_DownloadBTN.png");
-    TextLook look{.font = kFontDisplay, .size = 30, .box = {220, 50}, .outline = {{0, 82, 121}, 2}};
+    // Running or done, the words fill the button but for its rims.
+    TextLook look{.font = kFontDisplay, .size = 42, .box = {width() - 45, height() - 20}, .outline = {{0, 82, 121}, 2}};
     switch (state) {
         case State::Ready:
-            look.box = {176, 34};
+            look.box = {166, 32};
             createTPSprite(this, "KQ_STP_DowndIcon.png", {40, 43});
-            addLabel(this, phrase("Download All"), centerOf(this, {26, 13}), look);
-            addLabel(this, downloadSizeText(getTruckDownloadSize()), centerOf(this, {26, -14}),
-                     {.size = 19, .box = {150, 24}, .color = {1, 63, 130}});
+            addLabel(this, phrase("Download All"), centerOf(this, {20, 10}), look);
+            addLabel(this, downloadSizeText(getTruckDownloadSize()), centerOf(this, {20, -15}),
+                     {.size = 25, .box = {80, 22}, .color = {1, 63, 130}});
             break;
         case State::Running:
             bar_ = add<Progress>("KQ_STP_DowndProgress.png");
             bar_->setBar({0, 0.5f}, {1, 0});
             bar_->setPosition(centerOf(this));
             bar_->setPercentage(5);
-            addLabel(this, format("%s ...", MultiLanguage("Downloading")), centerOf(this, {0, 3}), look);
+            addLabel(this, format("%s ...", MultiLanguage("Downloading")), centerOf(this), look);
             break;
         case State::Done:
             look.outline.color = {96, 100, 112};
-            addLabel(this, phrase("Download All"), centerOf(this, {0, 3}), look);
+            addLabel(this, phrase("Download All"), centerOf(this), look);
             break;
     }
 }

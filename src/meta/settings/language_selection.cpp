@@ -15,7 +15,11 @@ using namespace engine;
 namespace {
 
 constexpr int kColumns = 4;
-constexpr Size kCell{180, 78};
+// The tiles stand 7 points apart in a row and 8 between rows, from the top left tile's middle at (92, 46 from the top),
+// in a list 670 high that leaves a margin under the last row.
+constexpr Size kCell{180, 79};
+constexpr Vec2 kFirstTile{92, 46};
+constexpr float kListHeight = 670;
 constexpr Size kView{735, 339};
 constexpr float kHighlightDelay = 0.2f;
 
@@ -23,7 +27,7 @@ constexpr float kHighlightDelay = 0.2f;
 
 void KQLanguageSelection::init() {
     auto* back = panel({569, 298}, {785, 535});
-    auto* heading = title(phrase("LANGUAGE"), {569, 551});
+    auto* heading = title(phrase("LANGUAGE"), {569, 551}, {}, kTitleBarLook, 18);
     auto* list = createScrollNew();
     auto* ok = button(phrase("OK"), {569, 102}, {.size = {210, 88}}, [this] { confirm(); }, {.delay = 0.3f});
     auto* cross = closeButton({933, 559});
@@ -33,7 +37,8 @@ void KQLanguageSelection::init() {
 
 Node* KQLanguageSelection::createScrollNew() {
     const int count = static_cast<int>(languageNames().size());
-    const float height = kCell.height * static_cast<float>((count + kColumns - 1) / kColumns);
+    const float rows = static_cast<float>((count + kColumns - 1) / kColumns);
+    const float height = std::max(kListHeight, 2 * kFirstTile.y + kCell.height * (rows - 1));
     selectedLanguage_ = LanguageID >= 0 && LanguageID < count ? LanguageID : 0;
 
     auto* list = content()->add<ScrollView>(kView, Axis::Vertical);
@@ -43,8 +48,8 @@ Node* KQLanguageSelection::createScrollNew() {
     list->setContentSize({kView.width, height});
     for (int language = 0; language < count; ++language) {
         auto* tile = list->content().add<engine::Button>("MultiPanelBG.png", [this, language] { select(language); });
-        tile->setPosition(4 + kCell.width * (static_cast<float>(language % kColumns) + 0.5f),
-                          height - kCell.height * (static_cast<float>(language / kColumns) + 0.5f));
+        tile->setPosition(kFirstTile.x + kCell.width * static_cast<float>(language % kColumns),
+                          height - kFirstTile.y - kCell.height * static_cast<float>(language / kColumns));
         languageButtons_.push_back(tile);
         drawButton(language);
     }

@@ -26,10 +26,10 @@ struct SocialPage {
 };
 
 constexpr SocialPage kSocialPages[] = {
-    {"KQ_STP_SocialIcon1.png", "Facebook", Link::SocialPage, {498, 350}},
-    {"KQ_STP_SocialIcon2.png", "Instagram", Link::PhotoPage, {676, 350}},
-    {"KQ_STP_SocialIcon4.png", "Youtube", Link::VideoPage, {676, 176}},
-    {"KQ_STP_SocialIcon3.png", "Twitter", Link::NewsPage, {498, 176}},
+    {"KQ_STP_SocialIcon1.png", "Facebook", Link::SocialPage, {498, 364}},
+    {"KQ_STP_SocialIcon2.png", "Instagram", Link::PhotoPage, {673, 363}},
+    {"KQ_STP_SocialIcon4.png", "Youtube", Link::VideoPage, {674, 180}},
+    {"KQ_STP_SocialIcon3.png", "Twitter", Link::NewsPage, {496, 181}},
 };
 
 }  // namespace
@@ -62,7 +62,7 @@ Node* KQSetting::addTab(TabId id, const char* name, Vec2 position) {
     auto* handle = picture("KQ_STP_TabInActive.png", position, -1);
     handle->setFlippedX(isOnRight);
     addLabel(handle, name, centerOf(handle, {isOnRight ? 4 : -4, 0}),
-             {.font = kFontDisplay, .size = 32, .box = {140, 42}, .color = kDarkInk})
+             {.font = kFontDisplay, .size = 40, .box = {125, 35}, .color = kDarkInk, .bold = true})
         ->setRotation(isOnRight ? 90 : -90);
     onTap(handle, [this, id] { selectTab(id); }, {.delay = 0, .hold = 0.25f, .squash = false});
     tabs_[id] = {handle, content()->add()};
@@ -78,18 +78,19 @@ void KQSetting::selectTab(TabId id) {
 }
 
 TextButton* KQSetting::addBlueButton(Node* page, const char* text, const char* icon, Vec2 position, Size size,
-                                     Callback effect) {
-    const ButtonLook look{.color = ButtonColor::Blue, .size = size, .fontSize = size.height * 0.38f, .icon = icon};
+                                     Color outline, Callback effect) {
+    const ButtonLook look{.color = ButtonColor::Blue, .size = size, .fontSize = 40, .icon = icon, .outline = outline};
     return onTap(addButton(page, text, position, look), std::move(effect));
 }
 
 // Returns the order in which the page's parts pop in.
 std::vector<Popup::Step> KQSetting::KQCreatePopup(Node* page) {
     constexpr Size kHalfWidth{208, 80};
+    constexpr Color kEdge{0, 82, 121};
     auto* switches = addSoundSwitches(*this, page, {kMiddle, 452});
-    auto* moreApps = addBlueButton(page, phrase("More App Ad"), "KQ_STP_MoreAppIcon.png", {480, 322}, kHalfWidth,
+    auto* moreApps = addBlueButton(page, phrase("More App Ad"), "KQ_STP_MoreAppIcon.png", {480, 322}, kHalfWidth, kEdge,
                                    [] { openLink(Link::OtherApps); });
-    auto* language = addBlueButton(page, phrase("Language"), "KQ_STP_LanguageIcon.png", {694, 322}, kHalfWidth,
+    auto* language = addBlueButton(page, phrase("Language"), "KQ_STP_LanguageIcon.png", {694, 322}, kHalfWidth, kEdge,
                                    [this] { openPopup<KQLanguageSelection>(this, 999, kPopupLanguage); });
     auto* download = page->add<DownloadAllButton>();
     download->setPosition(508, 230);
@@ -104,7 +105,7 @@ std::vector<Popup::Step> KQSetting::KQCreatePopup(Node* page) {
 Node* KQSetting::addSyncButton(Node* page) {
     syncButton_ = createTPSprite(page, "KQ_STP_SyncIcon.png", {722, 230});
     addLabel(syncButton_, phrase("Sync Progress"), centerOf(syncButton_, {22, 3}),
-             {.font = kFontDisplay, .size = 24, .box = {88, 56}, .outline = {{39, 94, 13}, 2}});
+             {.font = kFontDisplay, .size = 40, .box = {92, 53}, .outline = {{39, 94, 13}, 2}});
     return onTap(syncButton_, [this] { sync(); }, {.when = [this] { return !syncButton_->isActing(); }});
 }
 
@@ -122,7 +123,7 @@ Node* KQSetting::addSignInButton(Node* page) {
     auto* button = createTPSprite(page, "KQ_STP_SignInBTN.png", {kMiddle, 135});
     auto* icon = createTPSprite(button, "CommonNewSigninSign.png", {54, button->height() / 2 + 2});
     auto* name = addLabel(button, "", {100, icon->y()},
-                          {.size = 32, .box = {300, 50}, .color = {1, 140, 84}, .align = HAlign::Left});
+                          {.size = 40, .box = {250, 50}, .color = {1, 165, 98}, .bold = true, .align = HAlign::Left});
     const auto showAccount = [icon, name] {
         icon->setPicture(isSignIn ? "CommonNewSignoutSign.png" : "CommonNewSigninSign.png");
         name->setText(isSignIn ? FirstName : MultiLanguage("Sign In"));
@@ -147,13 +148,14 @@ std::vector<Node*> KQSetting::addFooter(Node* page) {
     };
     return {addLink(phrase("Privacy Policy"), 450, Link::Privacy),
             addLink(phrase("Terms of service"), 710, Link::Terms),
-            addLabel(page, format("v.%s", CurrentVersion), {578, kY}, {.size = 25, .box = {145, 25}, .color = kInk})};
+            addLabel(page, format("v.%s", CurrentVersion), {578, kY},
+                     {.size = 25, .box = {145, 25}, .color = kBlack, .bold = true})};
 }
 
 void KQSetting::createSocial(Node* page) {
-    createSC9Sprite(page, "Sc9Pop_BG4.png", {kMiddle, 246}, {400, 376});
-    addLabel(page, phrase("Be first to know about Updates, Special Event and More!"), {kMiddle, 480},
-             {.size = 27, .box = {410, 72}, .color = kInk});
+    createSC9Sprite(page, "Sc9Pop_BG4.png", {kMiddle, 259}, {388, 388});
+    addLabel(page, phrase("Be first to know about Updates, Special Event and More!"), {591, 487},
+             {.size = 35, .box = {382, 70}, .color = kInk, .bold = true});
     for (const SocialPage& social : kSocialPages) {
         auto* icon = createTPSprite(page, social.picture, social.position);
         addLabel(icon, social.name, {icon->width() / 2, -18}, {.size = 25, .box = {150, 30}, .color = kInk});
@@ -163,13 +165,14 @@ void KQSetting::createSocial(Node* page) {
 
 void KQSetting::createSupport(Node* page) {
     constexpr Size kSize{320, 86};
-    addBlueButton(page, phrase("Rate Us"), "KQ_STP_RateUsIcon.png", {kMiddle, 462}, kSize,
+    constexpr Color kEdge{0, 83, 122};
+    addBlueButton(page, phrase("Rate Us"), "KQ_STP_RateUsIcon.png", {kMiddle, 462}, kSize, kEdge,
                   [this] { openPopup<KQRateUS>(this, 999, kPopupRateUs); });
-    addBlueButton(page, phrase("Contact Us"), "KQ_STP_ContactUSIcon.png", {kMiddle, 358}, kSize,
+    addBlueButton(page, phrase("Contact Us"), "KQ_STP_ContactUSIcon.png", {kMiddle, 358}, kSize, kEdge,
                   demoClass::OpenEmailComposer);
-    addBlueButton(page, phrase("Support"), "KQ_STP_SupportIconSetting.png", {kMiddle, 254}, kSize,
+    addBlueButton(page, phrase("Support"), "KQ_STP_SupportIconSetting.png", {kMiddle, 254}, kSize, kEdge,
                   [this] { openPopup<SupportScreen>(this, 100); });
-    addBlueButton(page, phrase("Delete My Data"), "KQ_STP_DeleteIcon.png", {kMiddle, 150}, kSize,
+    addBlueButton(page, phrase("Delete My Data"), "KQ_STP_DeleteIcon.png", {kMiddle, 150}, kSize, kEdge,
                   [this] { askToDeleteData(); });
     addFooter(page);
 }

@@ -27,7 +27,7 @@ private:
     void createSocial(engine::Node* page);
     void createSupport(engine::Node* page);
     TextButton* addBlueButton(engine::Node* page, const char* text, const char* icon, engine::Vec2 position,
-                              engine::Size size, Callback effect);
+                              engine::Size size, engine::Color outline, Callback effect);
     std::vector<engine::Node*> addFooter(engine::Node* page);
 
     // The account

@@ -21,20 +21,26 @@ std::string sizeText(const char* caption, float megabytes) {
 void DownloadAsk::setSelectedWorld(int world) {
     const bool isEvent = world >= kEventTruck;
     const int truck = isEvent ? kEventTruck : world + 1;
-    const ButtonLook look{.size = {198, 84}, .fontSize = 30, .outline = Color{0, 119, 0}};
-    const TextLook sizeLook{.size = 25, .box = {190, 33}, .color = kInk};
+    // The words of the all-packs button keep a wider margin than those of the other.
+    const auto look = [](float margin) {
+        constexpr Size kSize{198, 84};
+        return ButtonLook{.size = kSize,
+                          .fontSize = 30,
+                          .layout = ButtonLayout{.textBox = {kSize.width - margin, kSize.height - 20}},
+                          .outline = Color{0, 119, 0}};
+    };
+    const TextLook sizeLook{.size = 30, .box = {150, 33}, .color = kInk};
 
-    panel({568, 349}, {492, 356});
+    panel({568, 349}, {472, 356});
     label(isEvent ? phrase("To enjoy new event please download.")
                   : phrase("To enjoy new restaurant please select any one option below."),
-          {568, 425}, {.box = {386, 120}, .color = kInk});
-    const float x = isEvent ? 568 : 461;
-    button(isEvent ? phrase("Download") : phrase("Download This Truck"), {x, 295}, look,
-           [this, truck] { downloadThis(truck); });
-    label(sizeText(phrase("Size"), getPackSize(truck)), {x, 229}, sizeLook);
+          {568, 413}, {.box = {366, 120}, .color = kInk});
+    button(isEvent ? phrase("Download") : phrase("Download This Truck"), isEvent ? Vec2{568, 285} : Vec2{461, 295},
+           look(30), [this, truck] { downloadThis(truck); });
+    label(sizeText(phrase("Size"), getPackSize(truck)), {isEvent ? 568.f : 473.f, 229}, sizeLook);
     if (!isEvent) {
-        button(phrase("Download All Trucks"), {676, 295}, look, [this] { downloadAll(); });
-        label(sizeText(phrase("Size"), getTruckDownloadSize()), {676, 229}, sizeLook);
+        button(phrase("Download All Trucks"), {676, 295}, look(50), [this] { downloadAll(); });
+        label(sizeText(phrase("Size"), getTruckDownloadSize()), {664, 229}, sizeLook);
     }
     closeButton({790, 502})->setZ(2);
 }
@@ -58,12 +64,21 @@ void DownloadConfirmation_Popup::init() {
     constexpr float kNoSeconds = 0.4f;
     leaveAtOnce();
     panel({567, 356}, {472, 361});
-    title(phrase("DOWNLOAD"), {567, 522});
-    label(sizeText(phrase("Download Size"), getPackSize(truck_)), {567, 426}, {.box = {356, 46}, .color = kInk});
-    label(phrase("Are You Sure You Want To Download?"), {567, 345}, {.size = 35, .box = {362, 88}, .color = kInk});
-    setBackButton(button(phrase("No"), {466, 246}, {.color = ButtonColor::Blue, .outline = Color{0, 74, 122}},
-                         [this] { close(); }, {.delay = kNoSeconds, .hold = kLockSeconds - kNoSeconds}));
-    button(phrase("Yes"), {670, 246}, {},
+    title(phrase("DOWNLOAD"), {563, 518.5f});
+    label(sizeText(phrase("Download Size"), getPackSize(truck_)), {565, 426}, {.box = {356, 46}, .color = kInk});
+    label(phrase("Are You Sure You Want To Download?"), {572, 333}, {.size = 35, .box = {362, 82}, .color = kInk});
+    // Each answer's word asks 60 points in the middle of its button and shrinks to fit.
+    const auto answer = [](ButtonColor color, Color outline) {
+        constexpr Size kSize{190, 76};
+        return ButtonLook{.color = color,
+                          .size = kSize,
+                          .fontSize = 60,
+                          .layout = ButtonLayout{.textBox = {kSize.width - 15, 60}},
+                          .outline = outline};
+    };
+    setBackButton(button(phrase("No"), {466, 246}, answer(ButtonColor::Blue, {0, 74, 122}), [this] { close(); },
+                         {.delay = kNoSeconds, .hold = kLockSeconds - kNoSeconds}));
+    button(phrase("Yes"), {670, 246}, answer(ButtonColor::Green, {3, 96, 14}),
            [this] {
                demoClass::DownloadFileFromURL(getDownloadFileName(truck_));
                openPopup<DownloadPopup>(parent(), kDownloadZ, kTagDownload);
@@ -83,9 +98,11 @@ void DownloadPopup::init() {
     auto* wait = label(phrase("Please Wait"), {443, 288}, {.box = {200, 40}, .color = kInk});
     wait->setAlignment(HAlign::Right, VAlign::Bottom);
     wait->setAnchor({0, 0.5f});
-    const float firstDot = wait->x() + wait->width() + 8;
     for (int i = 0; i < 3; ++i) {
-        auto* dot = label(".", {firstDot + 10 * i, 290}, {.size = 36, .color = kInk});
+        auto* dot = label(".", {wait->x() + wait->width() + 10 * (i + 1), wait->y() + 2},
+                          {.size = 40, .box = {40, 40}, .color = kInk});
+        dot->setAlignment(HAlign::Left, VAlign::Bottom);
+        dot->setAnchor({0.1f, 0.5f});
         dot->setVisible(false);
         const float appears = 0.5f + 0.4f * i;
         dot->run(forever(hide(), delay(appears), show(), delay(2 - appears)));
@@ -108,13 +125,13 @@ void DownloadPopup::update(float /*seconds*/) {
 
 void DownloadRunning::init() {
     auto* back = panel({568, 349}, {440, 220});
-    addLabel(back, phrase("Download Running ..."), {220, 152}, {.size = 40, .box = {360, 55}, .color = kInk});
+    addLabel(back, phrase("Download Running ..."), {220, 152}, {.size = 40, .box = {360, 55}, .color = {90, 86, 22}});
     auto* cancel =
         button(phrase("Cancel"), {474, 305}, {.color = ButtonColor::Red, .size = {175, 76}, .fontSize = 34}, [this] {
             demoClass::cancelDownload();
             close();
         });
-    auto* ok = button(phrase("OK"), {662, 305}, {.size = {175, 76}}, [this] { close(); });
+    auto* ok = button(phrase("OK"), {662, 305}, {.size = {175, 76}, .outline = Color{0, 98, 14}}, [this] { close(); });
     setBackButton(ok);
     enter({{0.1f, {back}}, {0.2f, {cancel, ok}}}, {.buttonsTakeTapsPoppingIn = true});
 }

@@ -28,5 +28,7 @@ void SupportScreen::init() {
            {0.6f, {address}},
            {0.7f, {join}},
            {0.8f, {cross}}},
-          {.dim = {.wait = 0.2f, .fade = 0.4f}});
+          {.dim = {.wait = 0.2f, .fade = 0.4f}, .buttonsTakeTapsPoppingIn = true, .holdsTaps = false});
+    // It takes no tap for half a second; then each button answers from its first frame.
+    lockFor(0.5f);
 }

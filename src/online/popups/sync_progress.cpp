@@ -31,7 +31,7 @@ Label* addCloudPlate(Node* parent, std::string_view text) {
     createTPSprite(plate, "Host_Cloud.png", {85, 70})
         ->run(forever(moveBy(0.6f, {0, 5}).eased(Ease::SineInOut), moveBy(0.6f, {0, -5}).eased(Ease::SineInOut)));
     return addLabel(plate, text, {150, 70},
-                    {.size = 36, .box = {335, 80}, .color = {3, 106, 223}, .align = HAlign::Left});
+                    {.size = 40, .box = {335, 80}, .color = {3, 106, 223}, .align = HAlign::Left});
 }
 
 void SyncProgress::addTo(Node* screen) {

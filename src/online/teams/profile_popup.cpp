@@ -17,13 +17,14 @@ constexpr size_t kShortestName = 3;
 
 void FB_Avtar::init() {
     choice_ = avatarOf(UserID);
-    frame(phrase("Edit Profile"), 6, {877, 568});
+    frame(phrase("Edit Profile"), 1, {877, 573}, {.rise = 23});
     label(phrase("Your Name"), {474, 505},
           {.size = 26, .box = {150, 32}, .color = {94, 27, 21}, .align = HAlign::Right});
     name_ = addTextField(content(), {630, 505},
                          {.size = {290, 52},
                           .placeholder = phrase("Enter Name..."),
                           .maxLength = kLongestPlayerName,
+                          .fontSize = 22,
                           .color = {145, 88, 78}});
     if (findPlayer(UserID)) name_->setText(playerName(UserID));
     // A name that has been cleared asks for the new one.
@@ -65,7 +66,7 @@ void FB_Avtar::addPages() {
 void FB_Avtar::addPage(int page, std::string_view caption, Node* grid) {
     auto* tab = picture("FB_AV_TabNormal.png", {146, 375 - 175 * page}, -1);
     tab->setAnchor({1, 0.5f});
-    addLabel(tab, caption, centerOf(tab, {-6, 0}), {.size = 32, .box = {130, 38}, .color = {33, 60, 0}})
+    addLabel(tab, caption, centerOf(tab, {-6, 0}), {.size = 34, .box = {120, 34}, .color = {33, 60, 0}})
         ->setRotation(-90);
     pages_[page] = {onTap(tab, [this, page] { EnableMainTAB(page); }), grid};
 }
