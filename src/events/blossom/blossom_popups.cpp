@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kTitle = phrase("Blossom Plant Event");
 constexpr TextLook kTitleLook{
-    .font = kFontDisplay, .size = 40, .box = {450, 44}, .color = {255, 255, 0}, .outline = {{168, 29, 30}, 2}, .z = 5};
+    .font = kFontDisplay, .size = 40, .box = {450, 40}, .color = {255, 255, 0}, .outline = {{168, 29, 30}, 2}, .z = 5};
 // The start screen letters its title plain on the title picture's band.
 constexpr TextLook kStartTitleLook{.font = kFontDisplay, .size = 40, .box = {450, 40}, .color = {255, 255, 0}};
 
@@ -141,11 +141,12 @@ void BPE_PAPopup::addGiftBar() {
     for (int gift = 0; gift < kBlossomGifts; ++gift) {
         const Vec2 mark{bar->width() / 2, bar->height() * kBlossomMarkPercentages[gift] / 100};
         if (gift < kBlossomGifts - 1) createTPSprite(bar, "BPE_PAProgressPoint.png", mark);
-        addLabel(bar, format("%d", BPEventFlowerTarget[gift]), mark - Vec2{44, 0},
-                 {.font = kFontDisplay, .size = 25, .box = {50, 27}, .outline = {{0, 78, 3}, 2}});
+        // Each target is lettered left of the bar, level with the foot of its box.
+        const Vec2 boxPlace{76, kBoxY[gift]};
+        addLabel(back, format("%d", BPEventFlowerTarget[gift]), boxPlace + Vec2{-95, 5},
+                 {.font = kFontDisplay, .size = 25, .box = {50, 25}, .outline = {{0, 78, 3}, 2}});
 
-        boxes_[gift] =
-            createTPSprite(back, boxPicture(gift, gift < BPEventIsGiftCollected()), {76, kBoxY[gift] - 8}, 1);
+        boxes_[gift] = createTPSprite(back, boxPicture(gift, gift < BPEventIsGiftCollected()), boxPlace, 1);
         boxes_[gift]->setAnchor({0.5f, 0});
         onTap(boxes_[gift], [this, gift] { flowerGrowAction(gift); },
               {.delay = 0, .identity = kHintNever, .when = [gift] {
