@@ -61,7 +61,11 @@ void BPE_StartPopup::init() {
           {.size = 50, .box = {312, 188}, .color = {41, 129, 8}});
     addCountdown();
 
-    button(phrase("Start"), {620, 88}, {.size = {282, 97}, .fontSize = 50, .outline = Color{13, 94, 16}},
+    button(phrase("Start"), {620, 88},
+           {.size = {282, 97},
+            .fontSize = 50,
+            .layout = ButtonLayout{.text = {0, -2}, .textBox = {200, 50}},
+            .outline = kLeafEdge},
            [this] {
                saveBool(kKeyBlossomStarted, true);
                reportHintTap(this, kHintBlossomStart);
