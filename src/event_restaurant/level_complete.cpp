@@ -26,7 +26,10 @@ void BUE_LComplete::init() {
     DataSave::SaveTruckData(kEventTruck);
 
     addCelebration();
-    auto* next = button(phrase("Continue"), kContinueAt, {.size = {241, 86}}, [this] { leaveEventKitchen(this); });
+    auto* next =
+        button(phrase("Continue"), kContinueAt,
+               {.size = {241, 86}, .layout = ButtonLayout{.text = {0, -3}, .textBox = {150, 70}}, .outline = kFernEdge},
+               [this] { leaveEventKitchen(this); });
     setBackButton(next);
     flyStarInto(*next);
     enter({{1, {next}}});

@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kTitle = phrase("Blossom Plant Event");
 constexpr TextLook kTitleLook{
-    .font = kFontDisplay, .size = 40, .box = {450, 44}, .color = {255, 255, 0}, .outline = {{168, 29, 30}, 2}, .z = 5};
+    .font = kFontDisplay, .size = 40, .box = {450, 40}, .color = {255, 255, 0}, .outline = {{168, 29, 30}, 2}, .z = 5};
+// The start screen letters its title plain on the title picture's band.
+constexpr TextLook kStartTitleLook{.font = kFontDisplay, .size = 40, .box = {450, 40}, .color = {255, 255, 0}};
 
 // The curtains hang from the frame's sides; drawn aside they hang a little higher, the right one further out.
 constexpr Vec2 kClosedLeft{195, 281};
@@ -51,15 +53,19 @@ std::string boxPicture(int gift, bool taken) {
 
 void BPE_StartPopup::init() {
     picture("BPE_StartPopupBack.png", {577, 333});
-    addGardener(content(), {305, 116}, 1);
+    addGardener(content(), {305, 66}, 1);
     picture("BPE_StartPopupCharUp.png", {311, 104});
     picture("BPE_StartPopupCharUp2.png", {309, 123})->setScale(1.1f);
     addTitle();
-    label(phrase("Beat levels to grow flowers and get cool rewards!"), {704, 365},
-          {.size = 42, .box = {312, 180}, .color = {41, 129, 8}});
+    label(phrase("Beat levels to grow flowers and get cool rewards!"), {704, 363},
+          {.size = 50, .box = {312, 188}, .color = {41, 129, 8}});
     addCountdown();
 
-    button(phrase("Start"), {620, 88}, {.size = {282, 97}, .fontSize = 50, .outline = Color{13, 94, 16}},
+    button(phrase("Start"), {620, 88},
+           {.size = {282, 97},
+            .fontSize = 50,
+            .layout = ButtonLayout{.text = {0, -2}, .textBox = {200, 50}},
+            .outline = kLeafEdge},
            [this] {
                saveBool(kKeyBlossomStarted, true);
                reportHintTap(this, kHintBlossomStart);
@@ -71,19 +77,20 @@ void BPE_StartPopup::init() {
 }
 
 void BPE_StartPopup::addTitle() {
-    constexpr Vec2 kPlace{588, 560};
+    constexpr Vec2 kPlace{588, 550};
     picture("BPE_StartPopupTitleBack.png", kPlace);
     if (LanguageID == 0) {
         picture("BPE_StartPopupTitle.png", kPlace);
     } else {
-        label(kTitle, kPlace, kTitleLook);
+        label(kTitle, kPlace, kStartTitleLook);
     }
 }
 
 void BPE_StartPopup::addCountdown() {
     auto* back = picture("BPE_StartPopupTimerBack.png", {704, 211});
     createTPSprite(back, "BPE_StartPopupTimerClock.png", {10, back->height() / 2});
-    keepText(addLabel(back, "", {120, back->height() / 2}, {.size = 40, .box = {150, 40}, .color = {122, 91, 81}}),
+    keepText(addLabel(back, "", {50, back->height() / 2 - 2},
+                      {.size = 40, .box = {150, 40}, .color = {122, 91, 81}, .align = HAlign::Left}),
              [] { return eventCountdownText(kEventBlossomPlant); });
 }
 
@@ -138,11 +145,12 @@ void BPE_PAPopup::addGiftBar() {
     for (int gift = 0; gift < kBlossomGifts; ++gift) {
         const Vec2 mark{bar->width() / 2, bar->height() * kBlossomMarkPercentages[gift] / 100};
         if (gift < kBlossomGifts - 1) createTPSprite(bar, "BPE_PAProgressPoint.png", mark);
-        addLabel(bar, format("%d", BPEventFlowerTarget[gift]), mark - Vec2{44, 0},
-                 {.font = kFontDisplay, .size = 25, .box = {50, 27}, .outline = {{0, 78, 3}, 2}});
+        // Each target is lettered left of the bar, level with the foot of its box.
+        const Vec2 boxPlace{76, kBoxY[gift]};
+        addLabel(back, format("%d", BPEventFlowerTarget[gift]), boxPlace + Vec2{-95, 5},
+                 {.font = kFontDisplay, .size = 25, .box = {50, 25}, .outline = {{0, 78, 3}, 2}});
 
-        boxes_[gift] =
-            createTPSprite(back, boxPicture(gift, gift < BPEventIsGiftCollected()), {76, kBoxY[gift] - 8}, 1);
+        boxes_[gift] = createTPSprite(back, boxPicture(gift, gift < BPEventIsGiftCollected()), boxPlace, 1);
         boxes_[gift]->setAnchor({0.5f, 0});
         onTap(boxes_[gift], [this, gift] { flowerGrowAction(gift); },
               {.delay = 0, .identity = kHintNever, .when = [gift] {
