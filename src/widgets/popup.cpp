@@ -20,8 +20,8 @@ SC9Sprite* Popup::panel(Vec2 position, Size size, std::string_view picture) {
     return createSC9Sprite(content(), picture, position, size);
 }
 
-SC9Sprite* Popup::title(std::string_view text, Vec2 position, Size size, const TextLook& look) {
-    return addTitleBar(content(), text, position, size, look).bar;
+SC9Sprite* Popup::title(std::string_view text, Vec2 position, Size size, const TextLook& look, float textLift) {
+    return addTitleBar(content(), text, position, size, look, textLift).bar;
 }
 
 MSSprite* Popup::picture(std::string_view name, Vec2 position, int z) {

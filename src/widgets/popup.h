@@ -41,7 +41,7 @@ protected:
     // Parts, added to the content. Texts are translated.
     SC9Sprite* panel(engine::Vec2 position, engine::Size size, std::string_view picture = "Sc9Pop_BG.png");
     SC9Sprite* title(std::string_view text, engine::Vec2 position, engine::Size size = {},
-                     const TextLook& look = kTitleBarLook);
+                     const TextLook& look = kTitleBarLook, float textLift = 20);
     MSSprite* picture(std::string_view name, engine::Vec2 position, int z = 0);
     engine::Label* label(std::string_view text, engine::Vec2 position, const TextLook& look);
     TextButton* button(std::string_view text, engine::Vec2 position, const ButtonLook& look, Callback effect,
