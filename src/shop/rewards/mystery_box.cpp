@@ -45,8 +45,8 @@ void KQMysteryBox::init() {
     const auto isShut = [this] { return !isOpen_; };
     auto* back = panel({569, 304}, {494, 572});
     auto* heading = title(phrase("MYSTERY BOX"), {566, 560});
-    auto* message = label(phrase("You got a gift from customer, open it now!"), {568, 495},
-                          {.size = 25, .box = {340, 62}, .color = kInk});
+    auto* message = label(phrase("You got a gift from customer, open it now!"), {566, 495},
+                          {.size = 30, .box = {300, 57}, .color = kInk});
     auto* giftPanel = createGiftPanel();
     auto* claim = addVideoButton(content(), phrase("Claim"), {568, 96}, {.size = {328, 87}}, kVideo,
                                  {.delay = 0, .hold = 1, .when = isShut}, kVideoIconRest);
