@@ -15,6 +15,14 @@ namespace {
 constexpr const char* kVideo = "KQ_MysteryBoxVideo";
 constexpr float kVideoIconRest = 0.5f;  // between the video icon's double beats
 constexpr Vec2 kDeck{578, 396};
+// Larger than the other gifts' heading, with a thinner edge.
+constexpr TextLook kOpenedHeadingLook = [] {
+    TextLook look = kRewardHeadingLook;
+    look.size = 70;
+    look.box = {383, 73};
+    look.outline.width = 2;
+    return look;
+}();
 
 struct Contents {
     int diamonds;
@@ -83,7 +91,7 @@ void KQMysteryBox::openBox() {
 
     const Cover cover = addCover(0.5f, 1);
     addPulsingRays(cover.page, {568, 417});
-    springUp(addRewardHeading(cover.page, phrase("REWARDS!"), {568, 584}), 0.3f);
+    springUp(addRewardHeading(cover.page, phrase("REWARDS!"), {583, 584}, kOpenedHeadingLook), 0.3f);
     cover.page->run(
         after(0.5f, [cover] { cover.page->add<ParticleSystem>("GiftOpenPart1.plist")->setPosition(kDeck); }));
     auto* diamondCard = dealCard(cover.page, kItemDiamonds, diamonds_, 10, -5, {475, 396});
