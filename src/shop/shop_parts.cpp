@@ -35,9 +35,8 @@ void addAmountTag(Node* picture, int amount, float size) {
     addAmountTag(picture, format("X%d", amount), {picture->width() - size * 0.3f, size * 0.45f}, size);
 }
 
-Label* addRewardHeading(Node* parent, std::string_view text, Vec2 position) {
-    return addLabel(parent, text, position,
-                    {.font = kFontDisplay, .size = 62, .box = {430, 80}, .outline = {{113, 38, 174}, 4}, .z = 10});
+Label* addRewardHeading(Node* parent, std::string_view text, Vec2 position, const TextLook& look) {
+    return addLabel(parent, text, position, look);
 }
 
 MSSprite* addPulsingRays(Node* parent, Vec2 position, int z) {

@@ -25,7 +25,10 @@ void addAmountTag(engine::Node* parent, std::string_view text, engine::Vec2 posi
 void addAmountTag(engine::Node* picture, int amount, float size);
 
 // The heading over a reward that has no panel.
-engine::Label* addRewardHeading(engine::Node* parent, std::string_view text, engine::Vec2 position);
+inline constexpr TextLook kRewardHeadingLook{
+    .font = kFontDisplay, .size = 62, .box = {430, 80}, .outline = {{113, 38, 174}, 4}, .z = 10};
+engine::Label* addRewardHeading(engine::Node* parent, std::string_view text, engine::Vec2 position,
+                                const TextLook& look = kRewardHeadingLook);
 MSSprite* addPulsingRays(engine::Node* parent, engine::Vec2 position, int z = 0);
 
 // Grows from nothing with a little overshoot, `wait` seconds from now.

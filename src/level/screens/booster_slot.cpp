@@ -23,9 +23,10 @@ BoosterSlot::BoosterSlot(int position, const SlotMarks& marks)
     auto* count = addLabel(badge_, "", centerOf(badge_), {.size = marks.countSize, .box = box, .bold = true});
     keepText(
         count,
-        [this, count, plusScale = marks.plusScale] {
-            count->setScale(isOwned() ? 1 : plusScale);
-            return isOwned() ? std::to_string(getBoosterCount(booster_)) : "+";
+        [this, count, plusScale = marks.plusScale, plus = marks.plusForNone] {
+            const bool showPlus = plus && !isOwned();
+            count->setScale(showPlus ? plusScale : 1);
+            return showPlus ? "+" : std::to_string(getBoosterCount(booster_));
         },
         0.2f);
     setState(isBoosterEnable(booster_) ? State::InUse : State::Offered);

@@ -18,10 +18,12 @@ struct SlotMarks {
     float countSize;
     engine::Size countInset;  // The count's box is the badge less this.
     float plusScale = 1;      // How much larger the "+" of a booster none of which is owned is drawn.
+    bool plusForNone = true;  // Else a booster none of which is owned shows its count, 0.
 };
 
 inline constexpr SlotMarks kLevelStartMarks{"LSBoostCountBG.png", "SSLSBoostTick.png", {10, 15}, 22, {16, 16}, 2};
-inline constexpr SlotMarks kPauseMarks{"KQ_Pause_BoostCounter.png", "KQ_Pause_TickMar.png", {10, 10}, 25, {15, 6}};
+inline constexpr SlotMarks kPauseMarks{
+    "KQ_Pause_BoostCounter.png", "KQ_Pause_TickMar.png", {10, 10}, 25, {15, 6}, 1, false};
 
 class BoosterSlot : public MSSprite {
 public:

@@ -20,7 +20,7 @@ void KQQuitPopup::init() {
     auto* warning =
         label(phrase("You will lose a life"), {568, 265}, {.size = 50, .box = {320, 33}, .color = kQuitInk});
     warning->setVisible(!free);
-    auto* ok = button(phrase("OK"), {568, 193}, {.fontSize = 45}, [this] { quit(); }, {.delay = 0});
+    auto* ok = button(phrase("OK"), {568, 193}, {.fontSize = 50}, [this] { quit(); }, {.delay = 0});
     auto* cross = closeButton({772, 492},
                               [this] {
                                   back_(*parent());

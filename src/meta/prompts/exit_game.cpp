@@ -13,7 +13,7 @@ constexpr ButtonLayout kAnswerLayout{.text = {0, 3}, .textBox = {170, 61}};
 
 void KQExitGame::init() {
     panel({568, 327}, {494, 341});
-    title(phrase("EXIT GAME"), {568, 478}, {537, 128});
+    title(phrase("EXIT GAME"), {568, 478}, {537, 128}, kTitleBarLook, 25);
     label(phrase("Sure You Wanna Quit?"), {568, 360}, {.size = 50, .box = {370, 110}, .color = kDarkInk});
     button(phrase("Yes"), {458, 230}, {.color = ButtonColor::Red, .layout = kAnswerLayout, .outline = Color{174, 0, 0}},
            [] { director().quit(); });

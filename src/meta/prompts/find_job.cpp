@@ -10,7 +10,8 @@ void KQFindJob::init() {
     auto* hint = picture("NewFJHint.png", {568, 378});
     auto* message = label(phrase("No Job Available. Watch out For Extra Shift!"), {568, 243},
                           {.size = 37, .box = {355, 100}, .color = kDarkInk});
-    auto* ok = button(phrase("OK"), {568, 145}, {.size = {222, 86}, .fontSize = 50}, [this] { close(); });
+    auto* ok = button(phrase("OK"), {568, 145}, {.size = {222, 86}, .fontSize = 50, .outline = Color{0, 96, 0}},
+                      [this] { close(); });
     setBackButton(ok);
     enter({{0.1f, {back}}, {0.2f, {heading}}, {0.3f, {hint}}, {0.4f, {message}}, {0.5f, {ok}}},
           {.buttonsTakeTapsPoppingIn = true});

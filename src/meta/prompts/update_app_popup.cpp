@@ -6,6 +6,13 @@ using namespace engine;
 
 namespace {
 
+// The ribbon's usual lettering, 5 points larger.
+constexpr TextLook kUpdateTitleLook = [] {
+    TextLook look = kTitleBarLook;
+    look.size = 50;
+    return look;
+}();
+
 // The words fill the button but for 10 points each side and 7.5 above and below, 2 points under its middle.
 constexpr ButtonLayout kAnswerLayout{.text = {0, -2}, .textBox = {170, 61}};
 
@@ -13,7 +20,7 @@ constexpr ButtonLayout kAnswerLayout{.text = {0, -2}, .textBox = {170, 61}};
 
 void KQUpdateAppPopup::init() {
     panel({568, 327}, {494, 331});
-    title(phrase("UPDATE"), {568, 460});
+    title(phrase("UPDATE"), {568, 460}, {}, kUpdateTitleLook);
     label(phrase("New Version Of The App Is Available, Please Update The App From Store!"), {568, 348},
           {.size = 60, .box = {375, 120}, .color = kDarkInk});
     setBackButton(button(phrase("No"), {458, 230},

@@ -32,9 +32,9 @@ void KQRateUS::init() {
     auto* back = panel({543, 294}, {630, 436});
     auto* rating = createRatingPanel();
     auto* heading = title(phrase("RATE US"), {539, 505});
-    auto* complain =
-        button(phrase("Complain"), {421, 171}, {.color = ButtonColor::Blue, .size = kButton, .fontSize = 35},
-               demoClass::OpenEmailComposer);
+    auto* complain = button(phrase("Complain"), {421, 171},
+                            {.color = ButtonColor::Blue, .size = kButton, .fontSize = 35, .outline = Color{0, 74, 122}},
+                            demoClass::OpenEmailComposer);
     auto* praise =
         button(phrase("5 Star"), {663, 171}, {.size = kButton, .fontSize = 35}, [this] { rate(); }, {.delay = 0.3f});
     enter({{0.1f, {back}},

@@ -15,6 +15,14 @@ namespace {
 constexpr const char* kVideo = "KQ_MysteryBoxVideo";
 constexpr float kVideoIconRest = 0.5f;  // between the video icon's double beats
 constexpr Vec2 kDeck{578, 396};
+// Larger than the other gifts' heading, with a thinner edge.
+constexpr TextLook kOpenedHeadingLook = [] {
+    TextLook look = kRewardHeadingLook;
+    look.size = 70;
+    look.box = {383, 73};
+    look.outline.width = 2;
+    return look;
+}();
 
 struct Contents {
     int diamonds;
@@ -45,8 +53,8 @@ void KQMysteryBox::init() {
     const auto isShut = [this] { return !isOpen_; };
     auto* back = panel({569, 304}, {494, 572});
     auto* heading = title(phrase("MYSTERY BOX"), {566, 560});
-    auto* message = label(phrase("You got a gift from customer, open it now!"), {568, 495},
-                          {.size = 25, .box = {340, 62}, .color = kInk});
+    auto* message = label(phrase("You got a gift from customer, open it now!"), {566, 495},
+                          {.size = 30, .box = {300, 57}, .color = kInk});
     auto* giftPanel = createGiftPanel();
     auto* claim = addVideoButton(content(), phrase("Claim"), {568, 96}, {.size = {328, 87}}, kVideo,
                                  {.delay = 0, .hold = 1, .when = isShut}, kVideoIconRest);
@@ -83,7 +91,7 @@ void KQMysteryBox::openBox() {
 
     const Cover cover = addCover(0.5f, 1);
     addPulsingRays(cover.page, {568, 417});
-    springUp(addRewardHeading(cover.page, phrase("REWARDS!"), {568, 584}), 0.3f);
+    springUp(addRewardHeading(cover.page, phrase("REWARDS!"), {583, 584}, kOpenedHeadingLook), 0.3f);
     cover.page->run(
         after(0.5f, [cover] { cover.page->add<ParticleSystem>("GiftOpenPart1.plist")->setPosition(kDeck); }));
     auto* diamondCard = dealCard(cover.page, kItemDiamonds, diamonds_, 10, -5, {475, 396});

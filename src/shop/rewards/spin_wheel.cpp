@@ -36,7 +36,8 @@ constexpr float kSegmentDegrees = kFullTurn / kSegments;
 }  // namespace
 
 void KQSpinWheel::init() {
-    title_ = addTitleBar(content(), phrase("LUCKY WHEEL!"), {568, 578}, {476, 110});
+    title_ = addTitleBar(content(), phrase("LUCKY WHEEL!"), {568, 578}, {476, 110},
+                         edged(kTitleBarLook, {{227, 24, 79}, 3}));
     cross_ = closeButton({1081 + WidthAdjust, 584 + HeightAdjust}, [this] { leave(); });
     createSpin();
     createButtons();
@@ -55,7 +56,7 @@ void KQSpinWheel::init() {
 }
 
 void KQSpinWheel::createSpin() {
-    decoration_ = picture("KQSpin2_Decoration.png", {568, 109});
+    decoration_ = picture("KQSpin2_Decoration.png", {589, 109});
     decoration_->setVisible(false);
     base_ = picture("KQSpin_BackPart.png", {568, 261});
     disc_ = createTPSprite(base_, "KQSpin_Wheel.png", {200, 290});
