@@ -61,8 +61,8 @@ void KQSpinWheel::createSpin() {
     base_ = picture("KQSpin_BackPart.png", {568, 261});
     disc_ = createTPSprite(base_, "KQSpin_Wheel.png", {200, 290});
     createSegments();
-    createTPSprite(base_, "KQSpin_Top.png", disc_->position());
-    createTPSprite(base_, "KQSpin_Arrow.png", {200, 480});
+    createTPSprite(base_, "KQSpin_Top.png", {201, 288});
+    createTPSprite(base_, "KQSpin_Arrow.png", {198, 480}, 5);
 }
 
 void KQSpinWheel::createSegments() {
@@ -72,8 +72,9 @@ void KQSpinWheel::createSegments() {
         spoke->setPosition(centerOf(disc_));
         spoke->setRotation(kSegmentDegrees * static_cast<float>(segment));
         AdjustScale1(createTPSprite(spoke, getBoosterImage_UI(prize.item, true), {0, 128}), 62);
-        countLabels_.push_back(addLabel(spoke, std::to_string(prize.count), {0, 76},
-                                        {.font = kFontDisplay, .size = 28, .outline = {{88, 43, 15}, 2}}));
+        countLabels_.push_back(
+            addLabel(spoke, std::to_string(prize.count), {0, 76},
+                     {.font = kFontDisplay, .size = 20, .box = {35, 30}, .outline = {{88, 43, 15}, 2}}));
     }
 }
 
@@ -81,12 +82,19 @@ void KQSpinWheel::createButtons() {
     constexpr Vec2 kPlace{568, 54};
     spinButton_ = button(phrase("Spin"), kPlace, {.size = {244, 86}}, [this] { spin(); },
                          {.delay = 0, .when = [this] { return state_ == State::LuckyReady; }});
-    videoButton_ =
-        addVideoButton(content(), phrase("Free Spin"), kPlace,
-                       {.color = ButtonColor::Blue, .size = {244, 77}, .fontSize = 32, .icon = "RE2_SpinAdIcon.png"},
-                       kVideo, {.delay = 0, .hold = 1}, kVideoIconRest);
+    videoButton_ = addVideoButton(content(), phrase("Free Spin"), kPlace,
+                                  {.color = ButtonColor::Blue,
+                                   .size = {203, 77},
+                                   .fontSize = 40,
+                                   .icon = "RE2_SpinAdIcon.png",
+                                   .layout = ButtonLayout{.text = {21, 0}, .textBox = {115, 40}, .icon = {-62.5f, 3}}},
+                                  kVideo, {.delay = 0, .hold = 1}, kVideoIconRest);
     cooldown_ = addButton(content(), "", kPlace,
-                          {.color = ButtonColor::Gray, .size = {340, 77}, .fontSize = 24, .icon = "SpinTimerIcon.png"});
+                          {.color = ButtonColor::Gray,
+                           .size = {323, 77},
+                           .fontSize = 41,
+                           .icon = "SpinTimerIcon.png",
+                           .layout = ButtonLayout{.text = {28, -4}, .textBox = {225, 43}, .icon = {-115.5f, 0}}});
 }
 
 void KQSpinWheel::setState(State state) {

@@ -33,11 +33,12 @@ float markX(int mark) {
 }
 
 Node* addCountPlate(Node* page, const char* caption) {
-    auto* plate = createTPSprite(page, "LollipopYouHave.png", {648, 274});
-    createTPSprite(plate, kIcon, {8, 28});
-    addLabel(plate, caption, {-28, 24}, {.size = 30, .box = {220, 38}, .color = kDarkInk, .align = HAlign::Right});
+    auto* plate = createTPSprite(page, "LollipopYouHave.png", {578, 260});
+    createTPSprite(plate, kIcon, {8.5f, 30});
+    addLabel(plate, caption, {-21, centerOf(plate).y + 5},
+             {.size = 37, .box = {131, 37}, .color = kDarkInk, .align = HAlign::Right});
     keepText(
-        addLabel(plate, "", centerOf(plate, {12, 0}), {.size = 30, .box = {106, 38}, .color = kDarkInk, .bold = true}),
+        addLabel(plate, "", centerOf(plate, {8, 0}), {.size = 38, .box = {102, 38}, .color = kDarkInk, .bold = true}),
         [] { return format("%d / %d", getBoosterCount(kBoosterLollipop), getCandyStorage()); }, 0.1f);
     return plate;
 }
@@ -45,7 +46,7 @@ Node* addCountPlate(Node* page, const char* caption) {
 }  // namespace
 
 void KQLollipopPopup::init() {
-    auto* back = panel({569, 322}, {582, 413});
+    auto* back = panel({569, 328}, {582, 401});
     createTabs(back);
     for (Node*& page : pages_) page = content()->add();
     std::vector<Step> steps = createFreeLollipop();
@@ -59,9 +60,9 @@ void KQLollipopPopup::init() {
 
 void KQLollipopPopup::createTabs(Node* panel) {
     for (const Page page : {kFreePage, kStoragePage}) {
-        auto* tab = createTPSprite(panel, "LollipopBackBTN.png", {page == kFreePage ? 165.f : 400.f, 431});
+        auto* tab = createTPSprite(panel, "LollipopBackBTN.png", {page == kFreePage ? 165.f : 400.f, 419});
         addLabel(tab, page == kFreePage ? phrase("Free Lollipop") : phrase("Lollipop Storage"), centerOf(tab, {0, 6}),
-                 {.size = 25, .box = {196, 36}, .color = kDarkInk, .bold = true});
+                 {.size = 32, .box = {187, 32}, .color = kDarkInk, .bold = true});
         tabs_[page] = onTap(tab, [this, page] { WhichPopup(page); },
                             {.delay = 0, .identity = kHintNever, .when = [this, page] { return shownPage_ != page; }});
     }
@@ -144,7 +145,7 @@ void KQLollipopPopup::TimerStart() {
 
 void KQLollipopPopup::createLollipopStorage() {
     Node* page = pages_[kStoragePage];
-    auto* board = createTPSprite(page, "LollipopProgressBackPenal.png", {569, 404});
+    auto* board = createTPSprite(page, "LollipopProgressBackPenal.png", {574, 406});
     addLabel(board, phrase("Upgrade Storage Limit"), {board->width() / 2, board->height() - 30},
              {.size = 30, .box = {432, 38}, .bold = true});
     const Vec2 barPlace = centerOf(board, {0, -10});
@@ -154,7 +155,7 @@ void KQLollipopPopup::createLollipopStorage() {
     marker_ = createTPSprite(board, "LollipopProgressLollipop.png", barPlace + Vec2{0, 16});
     for (int mark = 0; mark <= kLevelsPerScale; ++mark) {
         scaleLabels_.push_back(
-            addLabel(board, "", {markX(mark), 30}, {.size = 28, .box = {56, 34}, .color = kDarkInk}));
+            addLabel(board, "", {markX(mark), 30}, {.size = 40, .box = {44, 40}, .color = kDarkInk}));
     }
     addCountPlate(page, phrase("You Own :"));
 
