@@ -148,7 +148,7 @@ void KitchenTutorial::show(const HintStep& step, Station& target) {
     }
     Hint hint{.position = target.worldPosition() + step.offset,
               .scale = {step.scale, step.scale},
-              .body = step.text ? step.text : "",
+              .body = step.text && step.popup ? step.text : "",
               .dimScreen = step.dim,
               .showHand = step.tap != kNoStation && step.hand,
               .showRing = step.ring,

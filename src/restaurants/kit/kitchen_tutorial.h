@@ -38,6 +38,8 @@ struct HintStep {
     bool onTheBubble = false;
     // What the chef says.
     const char* text = nullptr;
+    // Whether the chef's words show; a step may name the dish to its customer and leave the saying to the order.
+    bool popup = true;
     // For a last step: the level starts now, and the hand stays until the player has done anything.
     bool startsLevel = false;
 };

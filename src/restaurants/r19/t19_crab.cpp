@@ -28,7 +28,8 @@ enum Identity : int {
     kPastryPlates = 29,
 };
 
-// A lesson rings the crab basket at the crabs in it and the pan at its middle.
+// A lesson rings the griller at its middle, the crab basket at the crabs in it and the pan at its middle.
+constexpr Vec2 kGrillerHint{0, 50};
 constexpr Vec2 kCrabBasketHint{0, 35};
 constexpr Vec2 kPanHint{6, 10};
 
@@ -42,10 +43,11 @@ KitchenStyle describeKitchen() {
             .tutorials = {{kMeatSizzler,
                            {{.tap = kGrillerMachine,
                              .scale = 0.8f,
+                             .offset = kGrillerHint,
                              .seat = 3,
                              .bubble = 3,
                              .text = phrase("Customer wants a Meat Sizzler. Let's get cooking!")},
-                            {.wait = kGrillerMachine, .scale = 0.8f, .ring = false},
+                            {.wait = kGrillerMachine, .scale = 0.8f, .offset = kGrillerHint, .ring = false},
                             {.tap = kMeatPortions, .scale = 0.7f},
                             {.tap = kSizzlerPlateStation, .scale = 0.8f, .bubble = 3},
                             {.tap = kCrabBasket,
