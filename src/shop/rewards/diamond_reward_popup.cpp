@@ -21,10 +21,10 @@ int KQDiamondRewardPopup::drawDiamondAmount() {
 void KQDiamondRewardPopup::KQPopupEnter(bool diamonds, int amount) {
     auto* back = panel({568, 346}, {472, 361});
     auto* heading = addTitleBar(content(), phrase("REWARD"), {568, 483}, {}, kHeadingLook).bar;
-    auto* icon = picture(diamonds ? "KQSOD_Diamond.png" : "KQSOD_Coin.png", {568, 397});
+    auto* icon = picture(diamonds ? "KQSOD_Diamond.png" : "KQSOD_Coin.png", {568, 392});
     addAmountTag(icon, amount, 42);
     auto* message =
-        label(phrase("Please collect the Reward"), {568, 303}, {.size = 30, .box = {400, 50}, .color = kDarkInk});
+        label(phrase("Please collect the Reward"), {566, 307}, {.size = 40, .box = {371, 70}, .color = kDarkInk});
     CommonCDPanel::addTo(this);
 
     const int paid = diamonds ? amount * kDiamondOfferFactor : amount;
