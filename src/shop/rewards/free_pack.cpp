@@ -64,9 +64,12 @@ void KQShortOnDiamond::init() {
     addAmountTag(diamond, amount, 42);
     auto* sign = picture("KQSOD_Free.png", {476, 457});
 
+    // A tenth of a second after the video has paid, taps held, the diamond reward takes over.
     onVideoReward(kDiamondVideo, [this, amount] {
-        openPopup<KQDiamondRewardPopup>(parent(), 100)->KQPopupEnter(true, amount);
-        removeFromParent();
+        lockThen(0.1f, [this, amount] {
+            openPopup<KQDiamondRewardPopup>(parent(), 100)->KQPopupEnter(true, amount);
+            removeFromParent();
+        });
     });
     enter({{0.1f, {frame.panel}},
            {0.3f, {frame.title}},
