@@ -98,12 +98,16 @@ void KQShortOnAutoWatchAd::KQPopupEnter(bool diamonds) {
 
     onVideoReward(kPackVideo, [this, diamonds, &pack, goods] {
         saveBool(pack.takenKey, true);
-        if (diamonds) {
-            DiamondAddEffectNew(goods, this, pack.amount * kDiamondOfferFactor);
-        } else {
-            CoinAddEffectNew(goods, this, pack.amount);
-        }
-        lockThen(1.7f, [this] { close(); });
+        // The pack leaves a tenth of a second later, and goes as soon as it has landed, without an exit.
+        lockThen(0.1f, [this, diamonds, &pack, goods] {
+            if (diamonds) {
+                DiamondAddEffectNew(goods, this, pack.amount * kDiamondOfferFactor);
+            } else {
+                CoinAddEffectNew(goods, this, pack.amount);
+            }
+            leaveAtOnce();
+            lockThen(1.8f, [this] { close(); });
+        });
     });
     // It opens quietly on a screen that is already dimmed.
     enter({{0.1f, {frame.panel}},
