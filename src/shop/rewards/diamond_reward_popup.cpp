@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kVideo = "KQDiamondRewardPopup1";
+constexpr Color kWatchEdge{0, 74, 122};
 constexpr TextLook kHeadingLook{.font = kFontDisplay, .size = 45, .box = {260, 45}, .outline = {{227, 24, 79}, 4}};
 
 }  // namespace
@@ -21,10 +22,10 @@ int KQDiamondRewardPopup::drawDiamondAmount() {
 void KQDiamondRewardPopup::KQPopupEnter(bool diamonds, int amount) {
     auto* back = panel({568, 346}, {472, 361});
     auto* heading = addTitleBar(content(), phrase("REWARD"), {568, 483}, {}, kHeadingLook).bar;
-    auto* icon = picture(diamonds ? "KQSOD_Diamond.png" : "KQSOD_Coin.png", {568, 397});
+    auto* icon = picture(diamonds ? "KQSOD_Diamond.png" : "KQSOD_Coin.png", {568, 392});
     addAmountTag(icon, amount, 42);
     auto* message =
-        label(phrase("Please collect the Reward"), {568, 303}, {.size = 30, .box = {400, 50}, .color = kDarkInk});
+        label(phrase("Please collect the Reward"), {566, 307}, {.size = 40, .box = {371, 70}, .color = kDarkInk});
     CommonCDPanel::addTo(this);
 
     const int paid = diamonds ? amount * kDiamondOfferFactor : amount;
@@ -42,8 +43,9 @@ void KQDiamondRewardPopup::KQPopupEnter(bool diamonds, int amount) {
     auto* claim = button(phrase("Claim"), {468, 233}, {.size = {192, 73}, .fontSize = 36}, claimAndLeave,
                          {.delay = kClaimSeconds});
     setBackButton(claim);
-    auto* watch = addVideoButton(content(), format("%s & %s", MultiLanguage("Claim"), MultiLanguage("Watch")),
-                                 {668, 233}, {.color = ButtonColor::Blue, .size = {192, 73}, .fontSize = 24}, kVideo);
+    auto* watch =
+        addVideoButton(content(), format("%s & %s", MultiLanguage("Claim"), MultiLanguage("Watch")), {668, 233},
+                       {.color = ButtonColor::Blue, .size = {192, 73}, .fontSize = 24, .outline = kWatchEdge}, kVideo);
     onVideoReward(kVideo, [=, this] {
         creditItemWithFlight(icon, this, item, paid);
         lockFor(0.5f);

@@ -27,35 +27,49 @@ constexpr Pack kDiamondPack{3, "KQSOD_Diamond.png", phrase("Diamond"), "AutoVide
 }  // namespace
 
 FreePackOffer::Parts FreePackOffer::createFrame(bool diamonds, int amount, std::string_view buttonText,
-                                                const char* placement, float lift) {
+                                                const char* placement, const Layout& layout) {
+    const float lift = layout.lift;
     const std::string message =
         format(diamonds ? MultiLanguagePlural("Watch a recommended ad to get %d Diamond for FREE!",
                                               "Watch a recommended ad to get %d Diamonds for FREE!", amount)
                         : MultiLanguagePlural("Watch a recommended ad to get %d Coin for FREE!",
                                               "Watch a recommended ad to get %d Coins for FREE!", amount),
                amount);
-    return {
-        panel({566, 305 + lift}, {397, 466}),
-        title(phrase("Free Pack"), {566, 514 + lift}, {476, 113}),
-        label(message, {566, 268 + lift}, {.size = 26, .box = {350, 66}, .color = kInk}),
-        addVideoButton(content(), buttonText, {566, 187 + lift}, {.size = {329, 90}, .fontSize = 28}, placement),
-        onTap(label(phrase("No Thanks"), {563.99f, 123 + lift}, {.size = 28, .box = {300, 44}, .color = kInk}),
-              [this] { close(); }),
-        closeButton({772, 522 + lift}),
-    };
+    Parts parts{};
+    parts.panel = panel({566, 305 + lift}, {397, 466});
+    // The words stand 5 points right of the ribbon's middle.
+    const TitleBar heading =
+        addTitleBar(content(), phrase("Free Pack"), {566, 514 + lift}, {476, 113}, kTitleBarLook, layout.titleLift);
+    heading.label->setPosition(heading.label->position() + Vec2{5, 0});
+    parts.title = heading.bar;
+    parts.message = label(message, {566, 268 + lift}, {.size = 26, .box = {350, 66}, .color = kInk});
+    // The words lead and the video sign stands at the button's right end, over them.
+    const ButtonLayout words{.text = {-layout.wordsLeft, 3}, .textBox = {260, 56}, .icon = {140.5f, 6}};
+    auto* watch = addVideoButton(content(), buttonText, {566, 187 + lift},
+                                 {.size = {329, 90}, .fontSize = 30, .layout = words}, placement);
+    watch->icon()->setZ(1);
+    parts.watch = watch;
+    parts.noThanks =
+        onTap(label(phrase("No Thanks"), {563.99f, layout.noThanks}, {.size = 28, .box = {300, 44}, .color = kInk}),
+              [this] { close(); });
+    parts.cross = closeButton({772, 522 + lift});
+    return parts;
 }
 
 void KQShortOnDiamond::init() {
     const int amount = KQDiamondRewardPopup::drawDiamondAmount();
-    const Parts frame = createFrame(true, amount, phrase("Get Free Diamonds"), kDiamondVideo, 0);
+    const Parts frame = createFrame(true, amount, phrase("Get Free Diamonds"), kDiamondVideo, {.titleLift = 25});
     auto* box = picture("KQSOD_Box.png", {568, 392});
     auto* diamond = picture("KQSOD_Diamond.png", {576, 368});
     addAmountTag(diamond, amount, 42);
-    auto* sign = picture("KQSOD_Free.png", {456, 432});
+    auto* sign = picture("KQSOD_Free.png", {476, 457});
 
+    // A tenth of a second after the video has paid, taps held, the diamond reward takes over.
     onVideoReward(kDiamondVideo, [this, amount] {
-        openPopup<KQDiamondRewardPopup>(parent(), 100)->KQPopupEnter(true, amount);
-        removeFromParent();
+        lockThen(0.1f, [this, amount] {
+            openPopup<KQDiamondRewardPopup>(parent(), 100)->KQPopupEnter(true, amount);
+            removeFromParent();
+        });
     });
     enter({{0.1f, {frame.panel}},
            {0.3f, {frame.title}},
@@ -74,8 +88,9 @@ bool KQShortOnAutoWatchAd::isOnOffer(bool diamonds) {
 
 void KQShortOnAutoWatchAd::KQPopupEnter(bool diamonds) {
     const Pack& pack = diamonds ? kDiamondPack : kCoinPack;
-    const Parts frame = createFrame(diamonds, pack.amount,
-                                    format(MultiLanguage("GET FREE %s"), MultiLanguage(pack.word)), kPackVideo, 40);
+    const Parts frame =
+        createFrame(diamonds, pack.amount, format(MultiLanguage("GET FREE %s"), MultiLanguage(pack.word)), kPackVideo,
+                    {.lift = 40, .wordsLeft = 25, .noThanks = 162.83f});
     auto* goods = picture(pack.picture, {567, 436});
     addAmountTag(goods, pack.amount, 42);
     auto* sign = picture("KQSOD_Free.png", {456, 462});
@@ -83,12 +98,16 @@ void KQShortOnAutoWatchAd::KQPopupEnter(bool diamonds) {
 
     onVideoReward(kPackVideo, [this, diamonds, &pack, goods] {
         saveBool(pack.takenKey, true);
-        if (diamonds) {
-            DiamondAddEffectNew(goods, this, pack.amount * kDiamondOfferFactor);
-        } else {
-            CoinAddEffectNew(goods, this, pack.amount);
-        }
-        lockThen(1.7f, [this] { close(); });
+        // The pack leaves a tenth of a second later, and goes as soon as it has landed, without an exit.
+        lockThen(0.1f, [this, diamonds, &pack, goods] {
+            if (diamonds) {
+                DiamondAddEffectNew(goods, this, pack.amount * kDiamondOfferFactor);
+            } else {
+                CoinAddEffectNew(goods, this, pack.amount);
+            }
+            leaveAtOnce();
+            lockThen(1.8f, [this] { close(); });
+        });
     });
     // It opens quietly on a screen that is already dimmed.
     enter({{0.1f, {frame.panel}},

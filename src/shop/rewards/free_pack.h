@@ -13,8 +13,16 @@ protected:
         engine::Node* noThanks;
         engine::Node* cross;
     };
-    // Everything but the pictures of the pack, `lift` points above its usual place.
-    Parts createFrame(bool diamonds, int amount, std::string_view buttonText, const char* placement, float lift);
+    // Where the two offers' frames differ.
+    struct Layout {
+        float lift = 0;        // everything stands this many points above the diamonds' offer
+        float titleLift = 20;  // the title's words above the ribbon's middle
+        float wordsLeft = 15;  // the video button's words left of its middle
+        float noThanks = 123;  // the height of "No Thanks", lift included
+    };
+    // Everything but the pictures of the pack.
+    Parts createFrame(bool diamonds, int amount, std::string_view buttonText, const char* placement,
+                      const Layout& layout);
 };
 
 // Two or three diamonds, as often as the player likes. After the video it makes way for the diamond reward popup.
