@@ -12,6 +12,8 @@ namespace {
 constexpr int kDiamondPrice = 35;
 // "Use" stands a little under the button's middle.
 constexpr ButtonLayout kUseLayout{.text = {0.55f, -2.78f}, .textBox = {250, 55}};
+// The price stands right of the middle, with its diamond left of the middle.
+constexpr ButtonLayout kPriceLayout{.text = {33.28f, -2.78f}, .textBox = {250, 55}, .icon = {-42.16f, -1.67f}};
 
 }  // namespace
 
@@ -24,11 +26,10 @@ void KQBoosterAdvicePopup::init() {
     AdjustScale1(createTPSprite(back, getBoosterImage_UI(booster_, true), {back->width() / 2, 275}), 120);
     auto* text = label(phrase("Finding level hard? This booster might help. Try it now!"), {565.23f, 318.33f},
                        {.size = 40, .box = {380, 114}, .color = kInk, .bold = true});
-    action_ = button(owned ? phrase("Use") : std::to_string(kDiamondPrice), {568, 201},
-                     {.size = {257, 97},
-                      .icon = owned ? nullptr : "LCIconDiamond.png",
-                      .layout = owned ? std::optional<ButtonLayout>(kUseLayout) : std::nullopt},
-                     [this] { accept(); }, {.delay = 0, .hold = 0.3f});
+    action_ = button(
+        owned ? phrase("Use") : std::to_string(kDiamondPrice), {568, 201},
+        {.size = {257, 97}, .icon = owned ? nullptr : "LCIconDiamond.png", .layout = owned ? kUseLayout : kPriceLayout},
+        [this] { accept(); }, {.delay = 0, .hold = 0.3f});
     auto* cross = closeButton({782, 504});
 
     enter({{0.1f, {back}}, {0.2f, {text}}, {0.3f, {action_}}, {0.4f, {cross}}}, {.buttonsTakeTapsPoppingIn = true});

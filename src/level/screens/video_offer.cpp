@@ -64,8 +64,8 @@ VideoOffer::VideoOffer()
     AdjustScale1(createTPSprite(button_, "LSAdPlay_AdIcon.png", {121, 62}, 1), 38);
     createTPSprite(button_, "LSAdPlay_Info.png", {122, 127}, 1)
         ->run(forever(scaleTo(0.2f, 1.2f), wiggle(10, 0.1f, 3), scaleTo(0.2f, 1), delay(1)));
-    addLabel(button_, phrase("Play"), {button_->width() / 2, 51},
-             {.font = kFontDisplay, .size = 28, .box = {80, 34}, .outline = {{0, 97, 0}, 2}});
+    addLabel(button_, phrase("Play"), centerOf(button_, {0, -25}),
+             {.font = kFontDisplay, .size = 30, .outline = {{0, 97, 0}, 2}});
     auto* countdown =
         addLabel(button_, "", {66.53f, 19.21f}, {.size = 26, .box = {150, 60}, .color = {47, 93, 0}, .bold = true});
     keepText(countdown, [] { return minutesText(videoOfferSecondsLeft()); });
