@@ -28,7 +28,7 @@ void addDish(Node& layer, int number, Vec2 home) {
         const Vec2 goal = home + Vec2{across, lookInt(-10, 10)};
         const auto degrees = static_cast<float>(lookInt(-10, 10));
         dish->stopAllActions();
-        dish->run(together(rotateTo(1, degrees), moveTo(1, goal)).eased(Ease::SineInOut));
+        dish->run(together(rotateTo(1, degrees), moveTo(1, goal)));
     });
 }
 
