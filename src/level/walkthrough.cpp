@@ -75,11 +75,12 @@ void Walkthrough::update(float) {
 void Walkthrough::buildLikeCard() {
     likeCard_ = createTPSprite(this, "KQLikePopup.png", {568, 360}, 0);
     createTPSprite(likeCard_, "KQLikePopupIcon.png", {201, 365}, 1);
-    createLabelTTF(likeCard_, phrase("Collect Likes"), kFontBody, 30, {206, 50}, {341, 367}, kWhite)
+    createLabelTTF(likeCard_, phrase("Collect Likes"), kFontBody, 30, {206, 50}, {331, 373}, kWhite)
         ->setOutline({196, 0, 48}, 2);
-    createLabelTTF(likeCard_, phrase("Serve order as fast as you can to collect you customer's like."), kFontDisplay,
-                   36, {885, 50}, {327, -30}, kWhite)
-        ->setTag(kTagLikeText);
+    auto* text = createLabelTTF(likeCard_, phrase("Serve order as fast as you can to collect you customer's like."),
+                                kFontDisplay, 60, {885, 50}, {327, -40}, kWhite);
+    text->setBold();
+    text->setTag(kTagLikeText);
 }
 
 void Walkthrough::HideHint() {

@@ -93,10 +93,12 @@ void KQMainScreen::showAccount() {
     showsSignedIn_ = isSignIn;
     button->removeAllChildren();
     button->setPicture(isSignIn ? "MainScreen_GLoginBTNBig.png" : "MainScreen_GLoginBTN1.png");
+    // The signed-in button is the wider one: its logo sits further left and the name has room for a long one.
     createTPSprite(button, isSignIn ? "CommonNewSignoutSign.png" : "STP_SignInBTNLogo.png",
-                   {45, button->height() / 2 + 3});
+                   {isSignIn ? 33.0f : 45.0f, button->height() / 2 + 3});
+    const Size box = isSignIn ? Size{280, 50} : Size{175, 50};
     auto* label = addLabel(button, phrase("Save Progress"), centerOf(button, {30, 3}),
-                           {.font = kFontDisplay, .size = 50, .box = {175, 50}, .outline = {{140, 7, 7}, 2}});
+                           {.font = kFontDisplay, .size = 50, .box = box, .outline = {{140, 7, 7}, 2}});
     if (isSignIn) label->setText(FirstName);
 }
 

@@ -16,8 +16,10 @@ constexpr int kZCounter = 1;
 constexpr int kZOverCounter = 2;
 
 // Those beyond the design area are for wide screens.
-constexpr Vec2 kDishPlaces[] = {{1149, 221}, {1111, 75},  {586, 40},  {1010, 208}, {-89, 47},   {1233, 344}, {964, 93},
-                                {864, -3},   {1221, 105}, {-95, 309}, {741, 15},   {-113, 409}, {-5, 292}};
+constexpr Vec2 kDishPlaces[] = {
+    {1149, 221},     {1111, 75},          {586, 40},     {1010.67f, 208},     {-89.33f, 46.67f},
+    {1233.34f, 344}, {964, 93},           {864, -2.67f}, {1221.34f, 105.33f}, {-94.67f, 309.34f},
+    {741, 15},       {-113.33f, 409.34f}, {-5, 292}};
 
 void addDish(Node& layer, int number, Vec2 home) {
     auto* dish = createTPSprite(&layer, format("MainScreen_BGObj%d.png", number), home, kZOverCounter);
@@ -26,7 +28,7 @@ void addDish(Node& layer, int number, Vec2 home) {
         const Vec2 goal = home + Vec2{across, lookInt(-10, 10)};
         const auto degrees = static_cast<float>(lookInt(-10, 10));
         dish->stopAllActions();
-        dish->run(together(rotateTo(1, degrees), moveTo(1, goal)).eased(Ease::SineInOut));
+        dish->run(together(rotateTo(1, degrees), moveTo(1, goal)));
     });
 }
 
