@@ -387,7 +387,7 @@ const std::map<int, std::vector<Said>>& lessonsSaid() {
          {{14, "Customer wants an Easter Bento. Let's get cooking!", {}, 3},
           {18, {}},
           {21, {}},
-          {5, "Customer wants Coffee!", {0, 30}, 2},
+          {5, "Customer wants Coffee!", {}, 2},
           {8, "Customer wants Toast Bread. Let's get cooking!", {0, 34}, 1},
           {11, {}},
           {24, "Customer wants a Bundt Cake. Let's get cooking!", {}, 0},

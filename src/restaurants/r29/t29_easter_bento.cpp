@@ -35,8 +35,7 @@ constexpr int kBentoSeat = 3;
 constexpr int kCoffeeSeat = 2;
 constexpr int kToastSeat = 1;
 constexpr int kCakeSeat = 0;
-// The coffee's highlight stands on the cup's rim, the toaster's over its slot.
-constexpr Vec2 kCupRim{0, 30};
+// The toaster's highlight stands over its slot; the coffee's on the cup's middle, where the cup stands.
 constexpr Vec2 kToasterSlot{0, 34};
 // The front row stands by points low on its pictures, so that its feet stay on the screen: the toaster by a point
 // low in its body, the fish tray a little under its middle, and the cake tins low in the ovens' mouths.
@@ -61,7 +60,6 @@ KitchenStyle describeKitchen() {
                             {.tap = kBentoPlates, .scale = kRing, .bubble = kBentoSeat},
                             {.tap = kCups,
                              .scale = kRing,
-                             .offset = kCupRim,
                              .seat = kCoffeeSeat,
                              .bubble = kCoffeeSeat,
                              .text = phrase("Customer wants Coffee!")}}},
