@@ -66,9 +66,11 @@ void FB_TeamPopup::addPage(Tab tab, std::string_view caption, int place) {
     Page& page = pages_[tab];
     page.thumb = picture("FB_T_LeftThumbDisable.png", {385.5f, 351 - 78 * place});
     page.thumb->setAnchor({1, 0.5f});
-    createTPSprite(page.thumb, format("FB_T_LeftThumbIcon%d.png", tab), {46, 39});
-    page.caption = addLabel(page.thumb, caption, {88, page.thumb->height() / 2},
-                            {.size = 29, .box = {152, 36}, .bold = true, .align = HAlign::Left});
+    // The two ranking tabs' icons are drawn narrower and stand a little further in.
+    const float iconX = tab == kTopTeams || tab == kTopPlayers ? 41 : 46;
+    createTPSprite(page.thumb, format("FB_T_LeftThumbIcon%d.png", tab), {iconX, 41});
+    page.caption = addLabel(page.thumb, caption, {95, page.thumb->height() / 2},
+                            {.size = 32, .box = {150, 32}, .bold = true, .align = HAlign::Left});
     page.view = content()->add<View>(*this);
     onTap(page.thumb, [this, tab] { visitTab(tab); }, {.when = [this, tab] { return tab != selectedTab_; }});
 }
