@@ -30,7 +30,7 @@ constexpr float kChatRereadWait = 1.0f;
 void FB_TeamPopup::init() {
     panel({568, 313}, {911, 594});
     panel({691, 314}, {615, 548}, "Sc9Pop_BG7.png");
-    teamName_ = addPlayerText(content(), "", {232, 562}, {.size = 32, .box = {190, 56}, .color = {120, 42, 0}});
+    teamName_ = addPlayerText(content(), "", {260, 565}, {.size = 35, .box = {145, 35}, .color = {120, 42, 0}});
     teamBadge_ = onTap(picture(teamBadgePicture(kNoTeamBadge), {256, 470}), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
