@@ -29,7 +29,10 @@ std::string lowered(std::string text) {
 }  // namespace
 
 void FB_FindTeam::init() {
-    frame(phrase("Find Team"), 35, {630, 505}, {.look = kPlumTitleLook, .width = 645, .drop = 10});
+    TextLook title = kPlumTitleLook;
+    title.size = 37;
+    title.box = {225, 37};
+    frame(phrase("Find Team"), 35, {630, 505}, {.look = title, .rise = 23, .width = 645, .drop = 10});
     label(phrase("Team Name/ID:"), {432, kSearchRow},
           {.font = kFontDisplay, .size = 26, .box = {150, 30}, .color = kTeamInk, .align = HAlign::Right});
     searchBox_ = addTextField(content(), {568, kSearchRow},
