@@ -69,10 +69,15 @@ void FB_FindTeam::addResult(const TeamDetail& team) {
     Node* row = results_->addRow("FB_FT_Panel.png", [this, team] { openTeamDialog<FB_OTInfo>(this, team); });
     addTeamBadge(row, team, {39, 43}, 0.4f);
     addPlayerText(row, teamName(team), {96, 43},
-                  {.size = 28, .box = {230, 32}, .color = kTeamInk, .align = HAlign::Left});
+                  {.size = 30, .box = {165, 30}, .color = kTeamInk, .align = HAlign::Left});
     addStat(row, phrase("Members"), memberCountText(team), {365, 32}, {.captionSize = 25, .captionBox = {80, 25}});
     // The whole row is the button.
-    addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"), kShadowedCaption);
+    Node* join = createTPSprite(row, "FB_FT_JoinBTN.png", {487, 40});
+    CaptionLook joinLook;
+    joinLook.text.size = 32;
+    joinLook.box = {join->width() - 5, 32};
+    joinLook.offset = {2, 0};
+    setCaptionEdge(addCaption(join, phrase("Join"), joinLook), kShadowedCaption);
 }
 
 void FB_FindTeam::JoinTeamCallBack() {
