@@ -44,10 +44,13 @@ void FB_ChangeTeam::change() {
 
 void FB_LTCnfrm::init() {
     frame(phrase("Leave Team"), 176, {472, 300}, kPlumTitle);
-    label(phrase("Are You Sure You Want To Leave Team?"), {568, 365},
-          {.font = kFontDisplay, .box = {360, 84}, .color = kOliveInk});
-    button(phrase("Yes"), {470, 253}, {.color = ButtonColor::Red, .fontSize = 32}, [this] { leave(); });
-    button(phrase("No"), {665, 253}, {.fontSize = 32, .outline = kFernEdge}, [this] { close(); });
+    label(phrase("Are You Sure You Want To Leave Team?"), {568, 386},
+          {.font = kFontDisplay, .size = 30, .box = {310, 80}, .color = kOliveInk});
+    // Both answers are lettered 2 points under their buttons' middles.
+    const ButtonLayout answer{.text = {0, -2}, .textBox = {120, 32}};
+    button(phrase("Yes"), {470, 253}, {.color = ButtonColor::Red, .fontSize = 32, .layout = answer},
+           [this] { leave(); });
+    button(phrase("No"), {665, 253}, {.fontSize = 32, .layout = answer, .outline = kFernEdge}, [this] { close(); });
     zoomIn();
 }
 
