@@ -10,13 +10,15 @@ using namespace engine;
 
 void FB_ChangeTeam::init() {
     frame(phrase("Change Team"), 103, {472, 393}, kPlumTitle);
-    label(phrase("Join a new team?"), {568, 428}, {.box = {380, 40}, .color = kOliveInk});
+    label(phrase("Join a new team?"), {568, 428}, {.size = 30, .box = {310, 80}, .color = kOliveInk});
     addTeam(myTeam_, phrase("My Team"), 462);
     picture("FB_KQT_Arrow.png", {575, 333});
     addTeam(newTeam_, phrase("New Team"), 687);
-    button(phrase("No"), {466, 176}, {.color = ButtonColor::Blue, .fontSize = 32, .outline = Color{0, 60, 128}},
+    const ButtonLayout answer{.text = {0, -2}, .textBox = {120, 32}};
+    button(phrase("No"), {466, 176},
+           {.color = ButtonColor::Blue, .fontSize = 32, .layout = answer, .outline = Color{0, 60, 128}},
            [this] { close(); });
-    button(phrase("Yes"), {683, 176}, {.fontSize = 32, .outline = kFernEdge}, [this] { change(); });
+    button(phrase("Yes"), {683, 176}, {.fontSize = 32, .layout = answer, .outline = kFernEdge}, [this] { change(); });
     zoomIn();
 }
 
