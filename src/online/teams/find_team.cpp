@@ -29,7 +29,10 @@ std::string lowered(std::string text) {
 }  // namespace
 
 void FB_FindTeam::init() {
-    frame(phrase("Find Team"), 35, {630, 505}, {.look = kPlumTitleLook, .width = 645, .drop = 10});
+    TextLook title = kPlumTitleLook;
+    title.size = 37;
+    title.box = {225, 37};
+    frame(phrase("Find Team"), 35, {630, 505}, {.look = title, .rise = 23, .width = 645, .drop = 10});
     label(phrase("Team Name/ID:"), {432, kSearchRow},
           {.font = kFontDisplay, .size = 26, .box = {150, 30}, .color = kTeamInk, .align = HAlign::Right});
     searchBox_ = addTextField(content(), {568, kSearchRow},
@@ -66,10 +69,15 @@ void FB_FindTeam::addResult(const TeamDetail& team) {
     Node* row = results_->addRow("FB_FT_Panel.png", [this, team] { openTeamDialog<FB_OTInfo>(this, team); });
     addTeamBadge(row, team, {39, 43}, 0.4f);
     addPlayerText(row, teamName(team), {96, 43},
-                  {.size = 28, .box = {230, 32}, .color = kTeamInk, .align = HAlign::Left});
+                  {.size = 30, .box = {165, 30}, .color = kTeamInk, .align = HAlign::Left});
     addStat(row, phrase("Members"), memberCountText(team), {365, 32}, {.captionSize = 25, .captionBox = {80, 25}});
     // The whole row is the button.
-    addCaption(createTPSprite(row, "FB_FT_JoinBTN.png", {496, 43}), phrase("Join"), kShadowedCaption);
+    Node* join = createTPSprite(row, "FB_FT_JoinBTN.png", {487, 40});
+    CaptionLook joinLook;
+    joinLook.text.size = 32;
+    joinLook.box = {join->width() - 5, 32};
+    joinLook.offset = {2, 0};
+    setCaptionEdge(addCaption(join, phrase("Join"), joinLook), kShadowedCaption);
 }
 
 void FB_FindTeam::JoinTeamCallBack() {

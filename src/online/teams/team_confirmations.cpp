@@ -10,13 +10,15 @@ using namespace engine;
 
 void FB_ChangeTeam::init() {
     frame(phrase("Change Team"), 103, {472, 393}, kPlumTitle);
-    label(phrase("Join a new team?"), {568, 428}, {.box = {380, 40}, .color = kOliveInk});
+    label(phrase("Join a new team?"), {568, 428}, {.size = 30, .box = {310, 80}, .color = kOliveInk});
     addTeam(myTeam_, phrase("My Team"), 462);
     picture("FB_KQT_Arrow.png", {575, 333});
     addTeam(newTeam_, phrase("New Team"), 687);
-    button(phrase("No"), {466, 176}, {.color = ButtonColor::Blue, .fontSize = 32, .outline = Color{0, 60, 128}},
+    const ButtonLayout answer{.text = {0, -2}, .textBox = {120, 32}};
+    button(phrase("No"), {466, 176},
+           {.color = ButtonColor::Blue, .fontSize = 32, .layout = answer, .outline = Color{0, 60, 128}},
            [this] { close(); });
-    button(phrase("Yes"), {683, 176}, {.fontSize = 32, .outline = kFernEdge}, [this] { change(); });
+    button(phrase("Yes"), {683, 176}, {.fontSize = 32, .layout = answer, .outline = kFernEdge}, [this] { change(); });
     zoomIn();
 }
 
@@ -44,10 +46,13 @@ void FB_ChangeTeam::change() {
 
 void FB_LTCnfrm::init() {
     frame(phrase("Leave Team"), 176, {472, 300}, kPlumTitle);
-    label(phrase("Are You Sure You Want To Leave Team?"), {568, 365},
-          {.font = kFontDisplay, .box = {360, 84}, .color = kOliveInk});
-    button(phrase("Yes"), {470, 253}, {.color = ButtonColor::Red, .fontSize = 32}, [this] { leave(); });
-    button(phrase("No"), {665, 253}, {.fontSize = 32, .outline = kFernEdge}, [this] { close(); });
+    label(phrase("Are You Sure You Want To Leave Team?"), {568, 386},
+          {.font = kFontDisplay, .size = 30, .box = {310, 80}, .color = kOliveInk});
+    // Both answers are lettered 2 points under their buttons' middles.
+    const ButtonLayout answer{.text = {0, -2}, .textBox = {120, 32}};
+    button(phrase("Yes"), {470, 253}, {.color = ButtonColor::Red, .fontSize = 32, .layout = answer},
+           [this] { leave(); });
+    button(phrase("No"), {665, 253}, {.fontSize = 32, .layout = answer, .outline = kFernEdge}, [this] { close(); });
     zoomIn();
 }
 

@@ -30,7 +30,7 @@ constexpr float kChatRereadWait = 1.0f;
 void FB_TeamPopup::init() {
     panel({568, 313}, {911, 594});
     panel({691, 314}, {615, 548}, "Sc9Pop_BG7.png");
-    teamName_ = addPlayerText(content(), "", {232, 562}, {.size = 32, .box = {190, 56}, .color = {120, 42, 0}});
+    teamName_ = addPlayerText(content(), "", {260, 565}, {.size = 35, .box = {145, 35}, .color = {120, 42, 0}});
     teamBadge_ = onTap(picture(teamBadgePicture(kNoTeamBadge), {256, 470}), [this] {
         if (const TeamDetail* team = ownTeam()) openTeamDialog<FB_MTInfo>(this, *team);
     });
@@ -66,9 +66,11 @@ void FB_TeamPopup::addPage(Tab tab, std::string_view caption, int place) {
     Page& page = pages_[tab];
     page.thumb = picture("FB_T_LeftThumbDisable.png", {385.5f, 351 - 78 * place});
     page.thumb->setAnchor({1, 0.5f});
-    createTPSprite(page.thumb, format("FB_T_LeftThumbIcon%d.png", tab), {46, 39});
-    page.caption = addLabel(page.thumb, caption, {88, page.thumb->height() / 2},
-                            {.size = 29, .box = {152, 36}, .bold = true, .align = HAlign::Left});
+    // The two ranking tabs' icons are drawn narrower and stand a little further in.
+    const float iconX = tab == kTopTeams || tab == kTopPlayers ? 41 : 46;
+    createTPSprite(page.thumb, format("FB_T_LeftThumbIcon%d.png", tab), {iconX, 41});
+    page.caption = addLabel(page.thumb, caption, {95, page.thumb->height() / 2},
+                            {.size = 32, .box = {150, 32}, .bold = true, .align = HAlign::Left});
     page.view = content()->add<View>(*this);
     onTap(page.thumb, [this, tab] { visitTab(tab); }, {.when = [this, tab] { return tab != selectedTab_; }});
 }

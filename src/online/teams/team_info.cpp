@@ -70,12 +70,11 @@ void addHeading(Node* parent, const TeamDetail& team, const Heading& at) {
              .valueBold = false});
 }
 
-// The caption at the left of a line and the value at its right.
-void addFact(Node* parent, const Fact& fact, Vec2 left, float width, float fontSize) {
+// A fact's caption from the left of its line and its value centred in a small box further right.
+void addFact(Node* parent, const Fact& fact, Vec2 left, float valueX) {
     addLabel(parent, fact.caption, left,
-             {.size = fontSize, .box = {width * 0.62f, fontSize + 5}, .color = kTeamPlum, .align = HAlign::Left});
-    addPlayerText(parent, fact.value, left + Vec2{width, 0},
-                  {.size = fontSize, .box = {width * 0.36f, fontSize + 5}, .color = kTeamInk, .align = HAlign::Right});
+             {.size = 27, .box = {140, 27}, .color = kTeamInk, .bold = true, .align = HAlign::Left});
+    addPlayerText(parent, fact.value, {valueX, left.y}, {.size = 25, .box = {95, 25}, .color = kTeamInk, .bold = true});
 }
 
 bool hasAskedToJoin(const TeamDetail& team) {
@@ -97,11 +96,11 @@ void FB_MTInfo::init() {
                           {phrase("Required Level"), fieldText(team_, team_field::kRequiredLevel)},
                           {phrase("Team Score"), std::to_string(teamScore(team_))},
                           {phrase("Weekly Helps"), fieldText(team_, team_field::kHelp)}};
-    float y = 348;
-    for (const Fact& fact : facts) {
-        if (&fact != facts) picture("FB_MTI_DLine.png", {568, y + 22});
-        addFact(content(), fact, {308, y}, 520, 26);
-        y -= 44;
+    // The lines are not evenly spaced; each divider runs between two of them.
+    constexpr float kFactYs[] = {346, 300, 258, 216, 171};
+    for (size_t i = 0; i < std::size(facts); ++i) {
+        if (i > 0) picture("FB_MTI_DLine.png", {568, (kFactYs[i - 1] + kFactYs[i]) / 2});
+        addFact(content(), facts[i], {301, kFactYs[i]}, 793);
     }
     button(phrase("Leave"), {568, 97},
            {.color = ButtonColor::Red, .fontSize = 32, .layout = ButtonLayout{.text = {0, -2}, .textBox = {120, 32}}},
