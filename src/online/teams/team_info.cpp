@@ -86,7 +86,8 @@ bool hasAskedToJoin(const TeamDetail& team) {
 
 void FB_MTInfo::init() {
     frame(phrase("About"), 37, {630, 490},
-          {.look = {.font = kFontDisplay, .size = 40, .box = {280, 54}, .outline = {{168, 29, 78}, 2}},
+          {.look = {.font = kFontDisplay, .size = 40, .outline = {{168, 29, 78}, 2}},
+           .box = {190, 40},
            .rise = 23,
            .drop = 10});
     addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 28, 200, 412, 250, {774, 423}, 3, kTeamInk});
