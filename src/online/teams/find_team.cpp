@@ -74,7 +74,9 @@ void FB_FindTeam::addResult(const TeamDetail& team) {
     addTeamBadge(row, team, {39, 43}, 0.4f);
     addPlayerText(row, teamName(team), {96, 43},
                   {.size = 30, .box = {165, 30}, .color = kTeamInk, .align = HAlign::Left});
-    addStat(row, phrase("Members"), memberCountText(team), {365, 32}, {.captionSize = 25, .captionBox = {80, 25}});
+    // A found team's box counts its members alone, with no limit after them.
+    addStat(row, phrase("Members"), format("%d", fieldNumber(team, team_field::kMemberCount)), {365, 32},
+            {.captionSize = 25, .captionBox = {80, 25}});
     // The whole row is the button.
     Node* join = createTPSprite(row, "FB_FT_JoinBTN.png", {487, 40});
     CaptionLook joinLook;
