@@ -137,6 +137,7 @@ void TopPlayersView::refresh() {
                 row.notePicture = teamBadgePicture(fieldNumber(*team, team_field::kBadge));
                 row.note = teamName(*team);
                 row.noteY = 26;
+                row.noteX = 195;
                 if (row.userId != UserID) row.effect = [this, team = *team] { openTeamDialog<FB_OTInfo>(this, team); };
             }
             addPlayerRow(list(), row);
