@@ -14,6 +14,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCountries[] = {phrase("Global"), phrase("India")};
+// The chosen country's tab is lettered in olive, the other in plum.
+constexpr Color kCountryInk{78, 17, 37};
+constexpr Color kChosenCountryInk = kOliveInk;
 constexpr const char* kNoTeamsText = phrase("No teams are available create your own...");
 constexpr float kNoTeamsSize = 25;
 // The top players' window is cut 2 points short by the top of their panel's outline.
@@ -83,15 +86,20 @@ RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize, Rect v
         auto* tab =
             createTPSprite(this, country == country_ ? "FB_TP_TTUpThumbEnable.png" : "FB_TP_TTUpThumbDisable.png",
                            {510 + 175 * country, 608});
-        addLabel(tab, kCountries[country], centerOf(tab, {-5, -5}),
-                 {.size = 35, .box = {115, 35}, .color = {78, 17, 37}, .bold = true});
+        countryCaptions_.push_back(addLabel(tab, kCountries[country], centerOf(tab, {-5, -5}),
+                                            {.size = 35,
+                                             .box = {115, 35},
+                                             .color = country == country_ ? kChosenCountryInk : kCountryInk,
+                                             .bold = true}));
         countryTabs_.push_back(hub.onTap(tab, [this, country] { selectCountry(country); }));
     }
 }
 
 void RankingView::selectCountry(int country) {
     countryTabs_[country_]->setPicture("FB_TP_TTUpThumbDisable.png");
+    countryCaptions_[country_]->setTextColor(kCountryInk);
     countryTabs_[country]->setPicture("FB_TP_TTUpThumbEnable.png");
+    countryCaptions_[country]->setTextColor(kChosenCountryInk);
     country_ = country;
     refresh();
     list_->scroll().scrollToStart();
