@@ -111,7 +111,14 @@ bool RankingView::isInCountry(const host::Record& record) const {
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
     : RankingView(hub, kListCenter, kListSize, kListWindow),
-      search_(addSearchButton(this, hub, kMainButton, kDarkEdgedButtonLook)) {
+      // Its Search is a point taller than the hub's other main buttons, its word in 120 by 32, 2 points under the
+      // middle.
+      search_(addSearchButton(this, hub, kMainButton, [] {
+          ButtonLook look = kDarkEdgedButtonLook;
+          look.size = {250, 76};
+          look.layout = ButtonLayout{.text = {0, -2}, .textBox = {120, 32}};
+          return look;
+      }())) {
     list().setEmptyText(kNoTeamsText, kNoTeamsSize, {480, 80}, kOliveInk);
 }
 
@@ -125,7 +132,7 @@ void TopTeamsView::refresh() {
     list().fill([&] {
         int rank = 0;
         for (const TeamDetail* team : teams) {
-            Node* row = addTeamRow(list(), *team, rank++, 414, openingInfo(hub, *team), members);
+            Node* row = addTeamRow(list(), *team, rank++, 414, openingInfo(hub, *team), members, 41);
             addStat(row, phrase("Levels"), format("%d", teamScore(*team)), {world ? 510.f : 504.f, 32});
         }
     });
