@@ -152,10 +152,10 @@ const TeamDetail kTeam = {{"TeamID", "t1"}, {"TeamName", "Woks"}, {"TeamType", "
 const Entrance kEntrances[] = {
     teamDialog("FB_BadgeSelection", opening<FB_BadgeSelection>(100, 3, [](int) {}), "268 493 868 603"),
     teamDialog("FB_MTInfo", opening<FB_MTInfo>(100, kTeam), "268 462 868 572"),
-    teamDialog("FB_OTInfo", opening<FB_OTInfo>(100, kTeam), "268 495 868 605"),
+    teamDialog("FB_OTInfo", opening<FB_OTInfo>(100, kTeam), "268 475 868 585"),
     teamDialog("FB_LTCnfrm", opening<FB_LTCnfrm>(100), "322 416 814 526"),
     teamDialog("FB_ChangeTeam", opening<FB_ChangeTeam>(100, kTeam, kTeam), "322 436 814 546"),
-    teamDialog("FB_FindTeam", opening<FB_FindTeam>(100), "246 475 890 585"),
+    teamDialog("FB_FindTeam", opening<FB_FindTeam>(100), "246 464 890 574"),
     // The settings and the support group wait 0.2 s, then dim over 0.4 s.
     {.popup = "KQSetting",
      .open = opening<KQSetting>(999),

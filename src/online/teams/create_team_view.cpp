@@ -70,9 +70,10 @@ CreateTeamView::CreateTeamView(TeamDialog& hub) : TeamView(hub) {
 
     create_ = hub.onTap(addButton(this, "", kMainButton, kMainButtonLook), [this] { createTeam(); });
     const TextLook caption{.font = kFontDisplay, .size = 32, .box = {120, 40}, .outline = {{3, 96, 14}, 2}};
-    addLabel(create_, phrase("Create"), {86, 38}, caption);
+    // The words stand 3 points under the diamond's middle.
+    addLabel(create_, phrase("Create"), {86, 35}, caption);
     createTPSprite(create_, "FB_CT_TCreateDiam.png", {166, 38});
-    addLabel(create_, format("%d", kPriceInDiamonds), {205, 38}, caption);
+    addLabel(create_, format("%d", kPriceInDiamonds), {205, 35}, caption);
 }
 
 void CreateTeamView::addTypeSwitch() {

@@ -32,9 +32,9 @@ void FB_FindTeam::init() {
     TextLook title = kPlumTitleLook;
     title.size = 37;
     title.box = {225, 37};
-    frame(phrase("Find Team"), 35, {630, 505}, {.look = title, .rise = 23, .width = 645, .drop = 10});
+    frame(phrase("Find Team"), 34.5f, {630, 495}, {.look = title, .rise = 23, .width = 645, .drop = 10});
     label(phrase("Team Name/ID:"), {432, kSearchRow},
-          {.font = kFontDisplay, .size = 26, .box = {150, 30}, .color = kTeamInk, .align = HAlign::Right});
+          {.font = kFontDisplay, .size = 26, .box = {150, 26}, .color = kTeamInk, .align = HAlign::Right});
     searchBox_ = addTextField(content(), {568, kSearchRow},
                               {.size = {255, 54},
                                .placeholder = phrase("Enter Name..."),
@@ -43,7 +43,11 @@ void FB_FindTeam::init() {
                                .color = kTeamInk});
     searchBox_->onReturn = [this] { AddData(); };
     auto* search = button(phrase("Search"), {780, kSearchRow},
-                          {.color = ButtonColor::Blue, .size = {155, 66}, .fontSize = 30}, [this] { AddData(); });
+                          {.color = ButtonColor::Blue,
+                           .size = {155, 66},
+                           .fontSize = 30,
+                           .layout = ButtonLayout{.text = {0, 0}, .textBox = {120, 32}}},
+                          [this] { AddData(); });
     setCaptionEdge(search->label(), {{kBlack, 1}, {0, 60, 128}});
     results_ = content()->add<TeamList>(Vec2{568, 229}, Size{578, 334}, kResultsWindow);
     zoomIn();
@@ -70,7 +74,9 @@ void FB_FindTeam::addResult(const TeamDetail& team) {
     addTeamBadge(row, team, {39, 43}, 0.4f);
     addPlayerText(row, teamName(team), {96, 43},
                   {.size = 30, .box = {165, 30}, .color = kTeamInk, .align = HAlign::Left});
-    addStat(row, phrase("Members"), memberCountText(team), {365, 32}, {.captionSize = 25, .captionBox = {80, 25}});
+    // A found team's box counts its members alone, with no limit after them.
+    addStat(row, phrase("Members"), format("%d", fieldNumber(team, team_field::kMemberCount)), {365, 32},
+            {.captionSize = 25, .captionBox = {80, 25}});
     // The whole row is the button.
     Node* join = createTPSprite(row, "FB_FT_JoinBTN.png", {487, 40});
     CaptionLook joinLook;

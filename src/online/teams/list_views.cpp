@@ -14,6 +14,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCountries[] = {phrase("Global"), phrase("India")};
+// The chosen country's tab is lettered in olive, the other in plum.
+constexpr Color kCountryInk{78, 17, 37};
+constexpr Color kChosenCountryInk = kOliveInk;
 constexpr const char* kNoTeamsText = phrase("No teams are available create your own...");
 constexpr float kNoTeamsSize = 25;
 // The top players' window is cut 2 points short by the top of their panel's outline.
@@ -83,15 +86,20 @@ RankingView::RankingView(TeamDialog& hub, Vec2 listCenter, Size listSize, Rect v
         auto* tab =
             createTPSprite(this, country == country_ ? "FB_TP_TTUpThumbEnable.png" : "FB_TP_TTUpThumbDisable.png",
                            {510 + 175 * country, 608});
-        addLabel(tab, kCountries[country], centerOf(tab, {-5, -5}),
-                 {.size = 35, .box = {115, 35}, .color = {78, 17, 37}, .bold = true});
+        countryCaptions_.push_back(addLabel(tab, kCountries[country], centerOf(tab, {-5, -5}),
+                                            {.size = 35,
+                                             .box = {115, 35},
+                                             .color = country == country_ ? kChosenCountryInk : kCountryInk,
+                                             .bold = true}));
         countryTabs_.push_back(hub.onTap(tab, [this, country] { selectCountry(country); }));
     }
 }
 
 void RankingView::selectCountry(int country) {
     countryTabs_[country_]->setPicture("FB_TP_TTUpThumbDisable.png");
+    countryCaptions_[country_]->setTextColor(kCountryInk);
     countryTabs_[country]->setPicture("FB_TP_TTUpThumbEnable.png");
+    countryCaptions_[country]->setTextColor(kChosenCountryInk);
     country_ = country;
     refresh();
     list_->scroll().scrollToStart();
@@ -103,7 +111,14 @@ bool RankingView::isInCountry(const host::Record& record) const {
 
 TopTeamsView::TopTeamsView(TeamDialog& hub)
     : RankingView(hub, kListCenter, kListSize, kListWindow),
-      search_(addSearchButton(this, hub, kMainButton, kDarkEdgedButtonLook)) {
+      // Its Search is a point taller than the hub's other main buttons, its word in 120 by 32, 2 points under the
+      // middle.
+      search_(addSearchButton(this, hub, kMainButton, [] {
+          ButtonLook look = kDarkEdgedButtonLook;
+          look.size = {250, 76};
+          look.layout = ButtonLayout{.text = {0, -2}, .textBox = {120, 32}};
+          return look;
+      }())) {
     list().setEmptyText(kNoTeamsText, kNoTeamsSize, {480, 80}, kOliveInk);
 }
 
@@ -117,7 +132,7 @@ void TopTeamsView::refresh() {
     list().fill([&] {
         int rank = 0;
         for (const TeamDetail* team : teams) {
-            Node* row = addTeamRow(list(), *team, rank++, 414, openingInfo(hub, *team), members);
+            Node* row = addTeamRow(list(), *team, rank++, 414, openingInfo(hub, *team), members, 41);
             addStat(row, phrase("Levels"), format("%d", teamScore(*team)), {world ? 510.f : 504.f, 32});
         }
     });
@@ -137,6 +152,7 @@ void TopPlayersView::refresh() {
                 row.notePicture = teamBadgePicture(fieldNumber(*team, team_field::kBadge));
                 row.note = teamName(*team);
                 row.noteY = 26;
+                row.noteX = 195;
                 if (row.userId != UserID) row.effect = [this, team = *team] { openTeamDialog<FB_OTInfo>(this, team); };
             }
             addPlayerRow(list(), row);

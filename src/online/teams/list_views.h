@@ -31,6 +31,7 @@ private:
 
     TeamList* list_;
     std::vector<MSSprite*> countryTabs_;
+    std::vector<engine::Label*> countryCaptions_;
     int country_ = 0;
 };
 

@@ -26,8 +26,9 @@ Label* TeamDialog::frame(std::string_view heading, float bottom, Size size, cons
     const float top = bottom + size.height;
     panel({kScreenCenter.x, bottom + size.height / 2}, size);
     const float width = title.width > 0 ? title.width : std::min(size.width + 20, 600.f);
-    const TitleBar plate =
-        addTitleBar(content(), heading, {kScreenCenter.x, top - title.drop}, {width, 110}, title.look);
+    TextLook words = title.look;
+    if (title.box.width > 0) words.box = title.box;
+    const TitleBar plate = addTitleBar(content(), heading, {kScreenCenter.x, top - title.drop}, {width, 110}, words);
     plate.label->setPosition(centerOf(plate.bar, {0, title.rise}));
     if (title.shadow.a > 0) plate.label->setShadow(title.shadow, title.shadowOffset);
     closeButton({kScreenCenter.x + size.width / 2 - 12, top});

@@ -16,6 +16,8 @@ inline constexpr ButtonLook kTeamButton{.fontSize = 32};
 // points wider than the panel, at most 600) and how far under the panel's top edge the plate's middle stands.
 struct FrameTitle {
     TextLook look = kTitleBarLook;
+    // The box the words wrap and shrink in; 0: the look's own.
+    engine::Size box;
     float rise = 20;
     float width = 0;
     float drop = 5;
@@ -24,8 +26,9 @@ struct FrameTitle {
     engine::Vec2 shadowOffset{2, 2};
 };
 
-// The plum-edged title of the mail box and the change and leave confirmations, 3 points higher than the default.
-inline constexpr FrameTitle kPlumTitle{.look = kPlumTitleLook, .rise = 23};
+// The plum-edged title of the mail box and the change and leave confirmations, in a 230 by 45 box 3 points higher
+// than the default.
+inline constexpr FrameTitle kPlumTitle{.look = kPlumTitleLook, .box = {230, 45}, .rise = 23};
 
 class TeamDialog : public Popup {
 public:

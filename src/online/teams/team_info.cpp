@@ -23,8 +23,11 @@ constexpr float kJoinEndSeconds = 0.2f;
 constexpr float kLeaveEndSeconds = 0.2f;
 // A refused join keeps the popup from taking taps while its notice shows.
 constexpr float kRefusedJoinLockSeconds = 2;
-// Join is edged in a warmer green than the kit's green button.
-constexpr ButtonLook kJoinLook{.fontSize = 32, .outline = Color{6, 95, 0}};
+// Join is lettered in 120 by 32, 2 points under its button's middle, and edged in a warmer green than the kit's green
+// button; once joined or asked, the button is grey.
+constexpr ButtonLayout kJoinLayout{.text = {0, -2}, .textBox = {120, 32}};
+constexpr ButtonLook kJoinLook{.fontSize = 32, .layout = kJoinLayout, .outline = Color{6, 95, 0}};
+constexpr ButtonLook kJoinedLook{.color = ButtonColor::Gray, .fontSize = 32, .layout = kJoinLayout};
 
 struct Fact {
     const char* caption;
@@ -86,7 +89,8 @@ bool hasAskedToJoin(const TeamDetail& team) {
 
 void FB_MTInfo::init() {
     frame(phrase("About"), 37, {630, 490},
-          {.look = {.font = kFontDisplay, .size = 40, .box = {280, 54}, .outline = {{168, 29, 78}, 2}},
+          {.look = {.font = kFontDisplay, .size = 40, .outline = {{168, 29, 78}, 2}},
+           .box = {190, 40},
            .rise = 23,
            .drop = 10});
     addHeading(content(), team_, {{357, 436}, 0.6f, {433, 450}, 28, 200, 412, 250, {774, 423}, 3, kTeamInk});
@@ -113,7 +117,7 @@ void FB_MTInfo::removeMemberFromTeam() {
 }
 
 void FB_OTInfo::init() {
-    frame(phrase("About"), 20, {630, 535});
+    frame(phrase("About"), 20, {630, 515}, kPlumTitle);
     addHeading(content(), team_, {{351, 472}, 0.4f, {398, 482}, 25, 200, 460, 235, {777, 462}, 2});
     // Two columns of facts, each value starting where its caption's box ends.
     const auto fact = [this](const Fact& fact, Vec2 left) {
@@ -128,8 +132,11 @@ void FB_OTInfo::init() {
     fact({phrase("Team Score:"), std::to_string(teamScore(team_))}, {330, 400});
     fact({phrase("Required Level:"), fieldText(team_, team_field::kRequiredLevel)}, {650, 426});
     fact({phrase("Weekly Helps:"), fieldText(team_, team_field::kHelp)}, {650, 400});
-    auto* members = content()->add<TeamList>(Vec2{568, 248}, Size{586, 253});
-    members->fill([&] { addMemberRows(*members, team_); });
+    // The members scroll with no bar in a 577 by 262 view from (-287, -128) of their 582 by 263 frame, a row every
+    // 89 points.
+    auto* members = content()->add<TeamList>(Vec2{568, 253}, Size{582, 263}, Rect{{-287, -128}, {577, 262}});
+    members->setStacking({.top = 4, .gap = 5});
+    members->fill([&] { addMemberRows(*members, team_, {}, 504); });
     showJoinButton();
     zoomIn();
 }
@@ -139,8 +146,8 @@ void FB_OTInfo::showJoinButton() {
     if (joinButton_) joinButton_->removeFromParent();
     const TeamDetail* team = findTeam(fieldText(team_, team_field::kId));
     if (team && (team == ownTeam() || hasAskedToJoin(*team))) {
-        joinButton_ = addButton(content(), team == ownTeam() ? phrase("Joined") : phrase("Requesting"), kPlace,
-                                {.color = ButtonColor::Gray, .fontSize = 32});
+        joinButton_ =
+            addButton(content(), team == ownTeam() ? phrase("Joined") : phrase("Requesting"), kPlace, kJoinedLook);
     } else {
         joinButton_ = button(phrase("Join"), kPlace, kJoinLook, [this] { join(); });
     }

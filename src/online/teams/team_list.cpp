@@ -96,7 +96,8 @@ Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     return row;
 }
 
-void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<void(std::string)>& onRemove) {
+void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<void(std::string)>& onRemove,
+                   float levelX) {
     const std::vector<std::string> members = membersByLevel(team);
     const bool removable = onRemove && members.size() > 1;
     int rank = 0;
@@ -108,7 +109,7 @@ void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<v
                                         .note = leads ? MultiLanguage("Leader") : "",
                                         .noteX = 195,
                                         .nameY = 41,
-                                        .levelX = removable ? 400.f : 500.f});
+                                        .levelX = removable ? 400.f : levelX});
         if (!removable || leads) continue;
         auto* remove = addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); });
         addCaption(remove, phrase("Remove"),

@@ -64,5 +64,7 @@ struct PlayerRow {
 
 engine::Node* addPlayerRow(TeamList& list, const PlayerRow& row);
 
-// A team's members, best first, the leader marked. With `onRemove`, all others get a Remove button.
-void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<void(std::string)>& onRemove = {});
+// A team's members, best first, the leader marked. With `onRemove`, all others get a Remove button. Without one, each
+// row's level stands at `levelX`.
+void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<void(std::string)>& onRemove = {},
+                   float levelX = 500);
