@@ -31,9 +31,10 @@ constexpr float kBackHeadroom = 5;
 
 constexpr const char* kRackDuck = "RackDuck";
 
-// The duck for the customer at the right, rice for the one at the left, and juice for the next.
+// The duck for the customer at the right, rice for the one at the left, and juice for the next. Every station is rung
+// whole, and the pan and the boiler stay rung while they cook.
 KitchenStyle describeKitchen() {
-    constexpr float kRing = 0.8f;
+    constexpr float kRing = 1;
     constexpr Vec2 kAboveBoiler{0, 30};
     return {.truck = r21::kTruck,
             .tapOrder = {kGlasses, kRicePlates, kCabbageBowl, kCutletTray, kRiceStorage, kBoilers, kDuckPlates,
@@ -45,7 +46,7 @@ KitchenStyle describeKitchen() {
                              .seat = 3,
                              .bubble = 3,
                              .text = phrase("Customer wants a Fried Peking Duck. Let's get cooking!")},
-                            {.wait = kPans, .scale = kRing, .ring = false},
+                            {.wait = kPans, .scale = kRing},
                             {.tap = kPans, .scale = kRing, .bubble = 3},
                             {.tap = kDuckPlates, .scale = kRing, .bubble = 3},
                             {.tap = kRiceStorage,
@@ -53,7 +54,7 @@ KitchenStyle describeKitchen() {
                              .seat = 0,
                              .bubble = 0,
                              .text = phrase("Customer wants Rice. Let's get cooking!")},
-                            {.wait = kBoilers, .scale = kRing, .offset = kAboveBoiler, .ring = false},
+                            {.wait = kBoilers, .scale = kRing, .offset = kAboveBoiler},
                             {.tap = kBoilers, .scale = kRing, .offset = kAboveBoiler, .bubble = 0},
                             {.tap = kRicePlates, .scale = kRing, .bubble = 0},
                             {.tap = kGlasses, .scale = kRing, .offset = {0, 25}, .seat = 1, .bubble = 1}}}},

@@ -28,8 +28,10 @@ enum Identity : int {
     kSausagePlates = 28,
 };
 
-// The size of the tutorial's ring round most stations.
-constexpr float kRing = 0.8f;
+// The tutorial rings every station whole, and keeps the ring round what cooks while nothing may be tapped.
+constexpr float kRing = 1;
+// While the bread grills, the ring stands half the grill's height (of its 78 points) above it.
+constexpr Vec2 kOverTheGrill{0, 39};
 
 // This kitchen asks for the dustbin's sound by its short name.
 constexpr const char* kThrowSound = "dustbin throw.mp3";
@@ -47,7 +49,7 @@ KitchenStyle describeKitchen() {
                              .seat = 3,
                              .bubble = 3,
                              .text = phrase("Customer wants French Bread. Let's get cooking!")},
-                            {.wait = kGrills, .scale = kRing, .ring = false},
+                            {.wait = kGrills, .scale = kRing, .offset = kOverTheGrill},
                             {.tap = kGrills, .scale = kRing, .bubble = 3},
                             {.tap = kBreadPlates, .scale = kRing, .bubble = 3},
                             {.tap = kPot,
@@ -55,7 +57,7 @@ KitchenStyle describeKitchen() {
                              .seat = 2,
                              .bubble = 2,
                              .text = phrase("Customer wants Soup. Let's get cooking!")},
-                            {.wait = kPot, .scale = kRing, .ring = false},
+                            {.wait = kPot, .scale = kRing},
                             {.tap = kPot, .scale = kRing, .bubble = 2},
                             {.tap = kSoupPlates, .scale = kRing, .bubble = 2}}},
                           {kSoupToast,
@@ -64,11 +66,11 @@ KitchenStyle describeKitchen() {
                              .seat = 2,
                              .bubble = 2,
                              .text = phrase("Customer wants Soup With Bread. Let's get cooking!")},
-                            {.wait = kPot, .scale = kRing, .ring = false},
+                            {.wait = kPot, .scale = kRing},
                             {.tap = kPot, .scale = kRing, .bubble = 2},
                             {.tap = kToasterMachine, .scale = kRing, .bubble = 2},
-                            {.wait = kToasterMachine, .scale = kRing, .ring = false},
-                            {.tap = kToastSlots, .scale = 0.6f, .bubble = 2},
+                            {.wait = kToasterMachine, .scale = kRing},
+                            {.tap = kToastSlots, .scale = kRing, .bubble = 2},
                             {.tap = kSoupPlates, .scale = kRing, .bubble = 2}}},
                           {kCornDog,
                            {{.tap = kRawCornDogs,
@@ -76,7 +78,7 @@ KitchenStyle describeKitchen() {
                              .seat = 1,
                              .bubble = 1,
                              .text = phrase("Customer wants a Corn Dog. Let's get cooking!")},
-                            {.wait = kOvenMachine, .scale = kRing, .ring = false},
+                            {.wait = kOvenMachine, .scale = kRing},
                             {.tap = kCornDogPlates, .scale = kRing, .bubble = 1}}},
                           {kSausage,
                            {{.tap = kRawSausages,
@@ -84,7 +86,7 @@ KitchenStyle describeKitchen() {
                              .seat = 3,
                              .bubble = 3,
                              .text = phrase("Customer wants Sausage. Let's get cooking!")},
-                            {.wait = kOvenMachine, .scale = kRing, .ring = false},
+                            {.wait = kOvenMachine, .scale = kRing},
                             {.tap = kSausagePlates, .scale = kRing, .bubble = 3}}}},
             .throwReportDelay = 0.2f,
             .throwSound = kThrowSound,
