@@ -23,6 +23,7 @@ namespace {
 constexpr int kIcons = 4;
 constexpr float kIconGap = 0.015f;
 constexpr int kFlightZ = 100000;
+constexpr int kLowFlightZ = 10000;
 
 using Counter = const Node* (WalletDisplay::*)() const;
 
@@ -36,6 +37,9 @@ struct Reward {
     float scale;
     float pause;
     float leastBend;
+    int z;
+    // A heart trails its sparks from its middle, and is gone the moment it lands.
+    bool heart = false;
 };
 
 constexpr Reward kCoin{"UITopPanelCoin.png",
@@ -46,7 +50,8 @@ constexpr Reward kCoin{"UITopPanelCoin.png",
                        {25, 25},
                        0.7f,
                        0.2f,
-                       50};
+                       50,
+                       kLowFlightZ};
 constexpr Reward kDiamond{"UITopPanelDiamond.png",
                           "DiamondTailParticle.plist",
                           &WalletDisplay::diamondCounter,
@@ -55,9 +60,19 @@ constexpr Reward kDiamond{"UITopPanelDiamond.png",
                           {15, 10},
                           0.7f,
                           0.1f,
-                          50};
-constexpr Reward kHeart{
-    "UITopPanelHeart.png", "CoinTailParticle.plist", nullptr, creditHearts, 302, {25, 25}, 0.8f, 0.2f, 100};
+                          50,
+                          kFlightZ};
+constexpr Reward kHeart{"UITopPanelHeart.png",
+                        "CoinTailParticle.plist",
+                        nullptr,
+                        creditHearts,
+                        302,
+                        {25, 25},
+                        0.8f,
+                        0.2f,
+                        100,
+                        kLowFlightZ,
+                        true};
 
 // How long the icons of an earning fly; the slow ones are those of the "New" forms.
 constexpr float kEarningSeconds = 0.5f;
@@ -113,19 +128,26 @@ Vec2 randomVec(Vec2 low, Vec2 high) {
     return {x, lookFloat(low.y, high.y)};
 }
 
-Action flight(Vec2 from, Vec2 to, float seconds, float leastBend) {
+Action flight(Vec2 from, Vec2 to, float seconds, float leastBend, bool fades = true) {
     const Vec2 bend = randomVec({leastBend, leastBend}, {150, 150});
-    return sequence(bezierTo(seconds, from, (from + to) / 2 - bend, to), fadeTo(0.1f, 0), delay(0.15f), removeSelf());
+    Action curve = bezierTo(seconds, from, (from + to) / 2 - bend, to);
+    if (!fades) return sequence(std::move(curve), removeSelf());
+    return sequence(std::move(curve), fadeTo(0.1f, 0), delay(0.15f), removeSelf());
 }
 
 // The first and the last of a group trail sparks.
-MSSprite* addIcon(Node* layer, const char* picture, const char* tailFile, int number, Vec2 position) {
-    auto* icon = createTPSprite(layer, picture, position, kFlightZ);
+MSSprite* addIcon(Node* layer, const char* picture, const char* tailFile, int number, Vec2 position, int z = kFlightZ,
+                  bool tailInTheMiddle = false) {
+    auto* icon = createTPSprite(layer, picture, position, z);
     icon->setGlobalZ(1);
     if (number == 0 || number == kIcons - 1) {
-        auto* tail = icon->add<ParticleSystem>(tailFile);
-        tail->setPosition(icon->width() / 2, 5);
-        tail->setGlobalZ(1);
+        if (tailInTheMiddle) {
+            icon->addChild(make<ParticleSystem>(tailFile), 1)->setPosition(icon->size().center());
+        } else {
+            auto* tail = icon->add<ParticleSystem>(tailFile);
+            tail->setPosition(icon->width() / 2, 5);
+            tail->setGlobalZ(1);
+        }
     }
     return icon;
 }
@@ -133,7 +155,7 @@ MSSprite* addIcon(Node* layer, const char* picture, const char* tailFile, int nu
 void popUpAndFly(Node* icon, const Reward& reward, float wait, Vec2 to, float seconds) {
     icon->setScale(0);
     icon->run(sequence(delay(wait), together(scaleTo(0.1f, reward.scale), jumpBy(0.1f, {}, 10)), delay(reward.pause),
-                       flight(icon->position(), to, seconds, reward.leastBend)));
+                       flight(icon->position(), to, seconds, reward.leastBend, !reward.heart)));
 }
 
 // Every earning: the credit, held from the displays until the icons land, and the icons' flight to the wallet.
@@ -143,7 +165,8 @@ void earn(const Reward& reward, const Node* source, Node* layer, int amount, Vec
     const Vec2 from = pointIn(layer, source);
     const Vec2 to = walletPoint(reward, layer, target);
     for (int i = 0; i < kIcons; ++i) {
-        auto* icon = addIcon(layer, reward.picture, reward.tail, i, from + randomVec(-reward.scatter, reward.scatter));
+        auto* icon = addIcon(layer, reward.picture, reward.tail, i, from + randomVec(-reward.scatter, reward.scatter),
+                             reward.z, reward.heart);
         popUpAndFly(icon, reward, kIconGap * static_cast<float>(i), to, seconds);
     }
 }

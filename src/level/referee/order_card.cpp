@@ -16,20 +16,17 @@ namespace {
 constexpr int kNoDish = -1;
 constexpr float kColumnX = 50;
 
-// By the number of dishes on the card: the most that one may measure high and wide, where the lowest one stands, and
-// the gap above each one. A dish alone measures its full size on its longer side; one of several stays narrower,
-// beside the patience bar.
-struct Column {
-    float iconHeight;
-    float iconWidth;
-    float foot;
-    float gap;
-};
-constexpr Column kColumns[] = {{92, 92, 74, 0}, {80, 86, 20, 15}, {62, 86, 2, 0}};
+// At most this high when the card opens, by the number of dishes on it: a smaller picture keeps its own size. Our
+// dishes are drawn wider than high, so each also stays this narrow, clear of the patience bar.
+constexpr float kOpenHeight[] = {75, 75, 62};
+constexpr float kOpenWidth[] = {92, 86, 86};
+// Where the lowest dish stands as the card opens, and the gap above each one.
+constexpr float kOpenFoot[] = {74, 20, 2};
+constexpr float kOpenGap[] = {0, 15, 0};
 
-void fit(Node& icon, const Column& column) {
-    icon.setScale(
-        std::min(column.iconHeight / std::max(icon.height(), 1.f), column.iconWidth / std::max(icon.width(), 1.f)));
+// The scale that holds a picture at most `size` high, and never enlarges it.
+float capped(const Node& icon, float size) {
+    return std::min(size / std::max(icon.height(), 1.f), 1.f);
 }
 
 float shownHeight(const Node& icon) {
@@ -49,7 +46,7 @@ OrderCard::OrderCard(bool withLikeMarker) : MSSprite("CMNCustPopup.png") {
     token_ = addChild(make<MSSprite>(), 4);
     token_->setPosition(0, 0.9f * height());
 
-    frame_ = createTPSprite(this, "CMNCustPoPProgBack.png", {100, height() / 2}, 10);
+    frame_ = createTPSprite(this, "CMNCustPoPProgBack.png", {100, 100}, 10);
     bar_ = frame_->add<Progress>("CMNCustPoPProg1.png");
     bar_->setBar({0.5, 0}, {0, 1});
     bar_->setPosition(frame_->size().center());
@@ -67,7 +64,7 @@ void OrderCard::open(const std::vector<int>& order) {
         icons_[i]->setReceipe(ordered ? order[i] : kNoDish);
         if (ordered) icons_[i]->setPicture(getItemImageName(order[i]));
     }
-    ArrangeItem();
+    layOpen(order.size());
     if (like_) restoreLike();
     playSound("thinking bubble.mp3");
     stopAllActions();
@@ -104,7 +101,20 @@ void OrderCard::tickOff(int recipe) {
                        delay(0.1f), hide(), call([this] { ArrangeItem(); })));
 }
 
-// Stacks the dishes up the card, the first one lowest.
+// Stacks the dishes up the card as it opens, the first one lowest.
+void OrderCard::layOpen(std::size_t dishes) {
+    if (dishes == 0) return;
+    const std::size_t row = std::min(dishes, icons_.size()) - 1;
+    float y = kOpenFoot[row];
+    for (std::size_t i = 0; i <= row; ++i) {
+        MSSprite& icon = *icons_[i];
+        icon.setScale(std::min(capped(icon, kOpenHeight[row]), kOpenWidth[row] / std::max(icon.width(), 1.f)));
+        icon.setPosition(kColumnX, y);
+        y += shownHeight(icon) + kOpenGap[row];
+    }
+}
+
+// Lays out what is left once a dish has been ticked off: one dish grows to fill the card, two stand apart.
 void OrderCard::ArrangeItem() {
     std::vector<MSSprite*> wanted;
     for (MSSprite* icon : icons_) {
@@ -114,13 +124,15 @@ void OrderCard::ArrangeItem() {
             return;  // It is being ticked off, and arranges the rest when that is over.
         }
     }
-    if (wanted.empty()) return;
-    const Column& column = kColumns[wanted.size() - 1];
-    float y = column.foot;
-    for (MSSprite* icon : wanted) {
-        fit(*icon, column);
-        icon->setPosition(kColumnX, y);
-        y += shownHeight(*icon) + column.gap;
+    if (wanted.size() == 1) {
+        AdjustScale1(wanted[0], 92);
+        wanted[0]->setPosition(kColumnX, 74);
+    } else if (wanted.size() == 2) {
+        AdjustScale1(wanted[0], 85);
+        wanted[0]->setPosition(kColumnX, 20);
+        const float above = capped(*wanted[0], 75) * wanted[0]->height();
+        AdjustScale1(wanted[1], 75);
+        wanted[1]->setPosition(kColumnX, 15 + above + 20);
     }
 }
 

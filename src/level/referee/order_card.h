@@ -36,6 +36,7 @@ public:
 private:
     MSSprite* iconOf(int recipe) const;
     engine::Vec2 onBar(float percent) const;
+    void layOpen(std::size_t dishes);
     void ArrangeItem();
     void dropLike();
     void restoreLike();
