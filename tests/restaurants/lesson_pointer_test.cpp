@@ -372,7 +372,7 @@ const std::map<int, std::vector<Said>>& lessonsSaid() {
           {12, {}},
           {17, {}},
           {20, {}},
-          {5, {}, {0, 20}, 2},
+          {5, {}, {6, 26}, 2},
           {23, "Customer wants a Waffle. Let's get cooking!", {}, 3},
           {26, {}},
           {29, {}},

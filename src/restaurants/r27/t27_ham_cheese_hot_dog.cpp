@@ -35,43 +35,47 @@ constexpr int kSecondPlace = 1;
 constexpr int kThirdPlace = 2;
 constexpr int kLastPlace = 3;
 constexpr float kRing = 0.8f;
+// The juice lesson points half a glass's height over the glass's anchor, which stands low on the glass and a little
+// right of its middle: six points right of our glass's middle and 26 up, on its rim's near side.
+constexpr Vec2 kUpTheGlass{6, 26};
 
 KitchenStyle describeKitchen() {
-    return {.truck = r27::kTruck,
-            .tapOrder = {kGlasses, kBatterBowl, kIrons, kWafflePlates, kScoop, kStrawberryBowl, kOnionBowl, kGrillers,
-                         kCabbageBowl, kCheeseBoard, kHotDogPlates, kBreadBasket, kSausageBox, kOrangeBowl, kBerryBowl,
-                         kKiwiBowl, kJellyPlate},
-            .presented = {kOnionBowl, kCabbageBowl, kCheeseBoard, kScoop, kStrawberryBowl, kOrangeBowl, kBerryBowl},
-            // The hot dog, then a juice for the customer after; the waffle; the kiwi jelly.
-            .tutorials =
-                {{kHotDog,
-                  {{.tap = kBreadBasket,
-                    .scale = kRing,
-                    .seat = kLastPlace,
-                    .bubble = kLastPlace,
-                    .text = phrase("Customer wants HotDog. Let's get cooking!")},
-                   {.tap = kSausageBox, .scale = kRing, .bubble = kLastPlace},
-                   {.wait = kGrillers, .scale = kRing, .ring = false},
-                   {.tap = kGrillers, .scale = kRing, .bubble = kLastPlace},
-                   {.tap = kHotDogPlates, .scale = kRing, .bubble = kLastPlace},
-                   {.tap = kGlasses, .scale = kRing, .offset = {0, 20}, .seat = kThirdPlace, .bubble = kThirdPlace}}},
-                 {kWaffle,
-                  {{.tap = kBatterBowl,
-                    .scale = kRing,
-                    .seat = kLastPlace,
-                    .bubble = kLastPlace,
-                    .text = phrase("Customer wants Waffle. Let's get cooking!")},
-                   {.wait = kIrons, .scale = kRing, .ring = false},
-                   {.tap = kIrons, .scale = kRing, .bubble = kLastPlace},
-                   {.tap = kWafflePlates, .scale = kRing, .bubble = kLastPlace}}},
-                 {kKiwi,
-                  {{.tap = kKiwiBowl,
-                    .scale = kRing,
-                    .seat = kSecondPlace,
-                    .bubble = kSecondPlace,
-                    .text = phrase("Customer wants KiwiJelly.")},
-                   {.tap = kJellyPlate, .scale = kRing, .bubble = kSecondPlace}}}},
-            .burnBar = kCookingRim};
+    return {
+        .truck = r27::kTruck,
+        .tapOrder = {kGlasses, kBatterBowl, kIrons, kWafflePlates, kScoop, kStrawberryBowl, kOnionBowl, kGrillers,
+                     kCabbageBowl, kCheeseBoard, kHotDogPlates, kBreadBasket, kSausageBox, kOrangeBowl, kBerryBowl,
+                     kKiwiBowl, kJellyPlate},
+        .presented = {kOnionBowl, kCabbageBowl, kCheeseBoard, kScoop, kStrawberryBowl, kOrangeBowl, kBerryBowl},
+        // The hot dog, then a juice for the customer after; the waffle; the kiwi jelly.
+        .tutorials =
+            {{kHotDog,
+              {{.tap = kBreadBasket,
+                .scale = kRing,
+                .seat = kLastPlace,
+                .bubble = kLastPlace,
+                .text = phrase("Customer wants HotDog. Let's get cooking!")},
+               {.tap = kSausageBox, .scale = kRing, .bubble = kLastPlace},
+               {.wait = kGrillers, .scale = kRing, .ring = false},
+               {.tap = kGrillers, .scale = kRing, .bubble = kLastPlace},
+               {.tap = kHotDogPlates, .scale = kRing, .bubble = kLastPlace},
+               {.tap = kGlasses, .scale = kRing, .offset = kUpTheGlass, .seat = kThirdPlace, .bubble = kThirdPlace}}},
+             {kWaffle,
+              {{.tap = kBatterBowl,
+                .scale = kRing,
+                .seat = kLastPlace,
+                .bubble = kLastPlace,
+                .text = phrase("Customer wants Waffle. Let's get cooking!")},
+               {.wait = kIrons, .scale = kRing, .ring = false},
+               {.tap = kIrons, .scale = kRing, .bubble = kLastPlace},
+               {.tap = kWafflePlates, .scale = kRing, .bubble = kLastPlace}}},
+             {kKiwi,
+              {{.tap = kKiwiBowl,
+                .scale = kRing,
+                .seat = kSecondPlace,
+                .bubble = kSecondPlace,
+                .text = phrase("Customer wants KiwiJelly.")},
+               {.tap = kJellyPlate, .scale = kRing, .bubble = kSecondPlace}}}},
+        .burnBar = kCookingRim};
 }
 
 }  // namespace

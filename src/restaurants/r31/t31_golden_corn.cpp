@@ -56,7 +56,8 @@ constexpr int kSauceStorageZ = 6;
 constexpr int kStoreZ = 1;
 // The pieces stand on their storage's canvas, whose pictures they share: at its middle.
 constexpr Vec2 kPieceOnStorage{55, 38};
-constexpr float kRing = 0.8f;
+// The lessons ring their stations at full size, the cooker that they wait for too.
+constexpr float kRing = 1;
 // The strawberry pan stands on the foot of its pot, beside the handle.
 constexpr Vec2 kPanFoot{0.3, 0.15};
 // The toppings' places, which hold a still life while their topping is locked.
@@ -83,7 +84,7 @@ KitchenStyle describeKitchen() {
                          .seat = kFirstPlace,
                          .bubble = kFirstPlace,
                          .text = phrase("Customer wants Golden Corn. Let's get cooking!")},
-                        {.wait = kCornGrill, .scale = kRing, .ring = false},
+                        {.wait = kCornGrill, .scale = kRing},
                         {.tap = kCornGrill, .scale = kRing, .bubble = kFirstPlace},
                         {.tap = kCornStorage, .scale = kRing, .bubble = kFirstPlace},
                         {.tap = kMixPlate, .scale = kRing, .bubble = kFirstPlace},
@@ -98,7 +99,7 @@ KitchenStyle describeKitchen() {
                          .seat = kLastPlace,
                          .bubble = kLastPlace,
                          .text = phrase("Customer wants a Donut. Let's get cooking!")},
-                        {.wait = kFryers, .scale = kRing, .ring = false},
+                        {.wait = kFryers, .scale = kRing},
                         {.tap = kFryers, .scale = kRing, .bubble = kLastPlace},
                         {.tap = kDonutPlates, .scale = kRing, .bubble = kLastPlace}}}},
         .throwReportDelay = 0.2f,

@@ -50,7 +50,9 @@ KitchenStyle describeKitchen() {
         .tapOrder = {kGlasses, kRoseBowl, kHalwaPanStation, kHalwaPlates, kBoilers, kRotiBasket, kEggTray, kCurryPlates,
                      kBallPlates, kBallTray, kRedSauceBottle, kGreenSauceBottle, kFryPans, kCakePlates, kOven},
         .presented = {kRotiBasket, kRoseBowl, kRedSauceBottle, kGreenSauceBottle},
-        // The cheese balls, then a cake and a coffee for the customers after them; the egg curry; the halwa.
+        // The cheese balls, then a cake and a coffee for the customers after them; the egg curry; the halwa. Each
+        // order's bubble is rung as its customer sits down; the cheese balls and the cake are then fetched and served
+        // with the station's ring alone, where the curry and halwa plates ring their order's bubble again.
         .tutorials = {{kCheeseBall,
                        {{.tap = kBallTray,
                          .scale = kRing,
@@ -59,15 +61,15 @@ KitchenStyle describeKitchen() {
                          .bubble = kFirstPlace,
                          .text = phrase("Customer wants Chicken Cheese Ball. Let's get cooking!")},
                         {.wait = kFryPans, .scale = kRing, .ring = false},
-                        {.tap = kFryPans, .scale = kRing, .bubble = kFirstPlace},
-                        {.tap = kBallPlates, .scale = kRing, .bubble = kFirstPlace},
+                        {.tap = kFryPans, .scale = kRing},
+                        {.tap = kBallPlates, .scale = kRing},
                         {.tap = kOven,
                          .scale = kRing,
                          .seat = kLastPlace,
                          .bubble = kLastPlace,
                          .text = phrase("Customer wants Fenugreek Cake. Let's get cooking!")},
                         {.wait = kOven, .scale = kRing, .ring = false},
-                        {.tap = kCakePlates, .scale = kRing, .bubble = kLastPlace},
+                        {.tap = kCakePlates, .scale = kRing},
                         {.tap = kGlasses, .scale = kRing, .seat = kThirdPlace, .bubble = kThirdPlace}}},
                       {kEggCurry,
                        {{.tap = kEggTray,
@@ -76,7 +78,7 @@ KitchenStyle describeKitchen() {
                          .bubble = kLastPlace,
                          .text = phrase("Customer wants Egg Curry. Let's get cooking!")},
                         {.wait = kBoilers, .scale = kRing, .ring = false},
-                        {.tap = kBoilers, .scale = kRing, .bubble = kLastPlace},
+                        {.tap = kBoilers, .scale = kRing},
                         {.tap = kCurryPlates, .scale = kRing, .bubble = kLastPlace}}},
                       {kTarHalwa,
                        {{.tap = kHalwaPanStation,
