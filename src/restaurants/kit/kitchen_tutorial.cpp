@@ -98,7 +98,7 @@ void KitchenTutorial::nextHintStep() {
         openHintGate();
         kitchen_.referee().PAHintOverCallback();
     }
-    show(step, target);
+    show(step, step.at != kNoStation ? *kitchen_.station(step.at) : target);
     if (tapping_ != kNoStation) {
         clearTheWay();
         kitchen_.schedule(kClearingTimer, kClearingLook, [this] { clearTheWay(); });

@@ -21,6 +21,8 @@ struct HintStep {
     // `tap` names a row, and the hand points at its first slot that holds food: the plate that a griller filled from
     // the last one back.
     bool atFilled = false;
+    // The highlight stands on this station in place of the one tapped or waited for: the glass that a machine fills.
+    int at = kNoStation;
 
     // The highlight
     float scale = 1;

@@ -56,6 +56,9 @@ constexpr Wear kOil{.batches = 10,
 constexpr int kWorktopZ = 1;
 // A lesson rings the pastry oven at its door, above its middle.
 constexpr Vec2 kOvenHint{0, 20};
+// The grill is rung over its back and the rice cooker over its middle, as both stand by points low on their pictures.
+constexpr Vec2 kGrillHint{48, 50};
+constexpr Vec2 kCookerHint{0, 50};
 constexpr float kRing = 0.8f;
 // The fryer's boxes of raw food stand on the front of its worktop, and the racks of plates that a fried batch fills
 // behind the fryer, each plate a little above and behind the one in front of it.
@@ -150,8 +153,8 @@ KitchenStyle describeKitchen() {
                          .seat = kFirstPlace,
                          .bubble = kFirstPlace,
                          .text = phrase("Customer wants BBQ. Let's get cooking!")},
-                        {.wait = kBBQGrill, .scale = kRing, .ring = false},
-                        {.tap = kBBQGrill, .scale = kRing, .bubble = kFirstPlace},
+                        {.wait = kBBQGrill, .scale = kRing, .offset = kGrillHint, .ring = false},
+                        {.tap = kBBQGrill, .scale = kRing, .offset = kGrillHint, .bubble = kFirstPlace},
                         {.tap = kBBQTray, .scale = kRing, .bubble = kFirstPlace}}};
     const Tutorial cake{kCake,
                         {{.tap = kPastryOven,
@@ -173,10 +176,11 @@ KitchenStyle describeKitchen() {
                           {.tap = kChipsPlates, .scale = kRing, .bubble = kLastPlace},
                           {.tap = kCooker,
                            .scale = kRing,
+                           .offset = kCookerHint,
                            .seat = kFirstPlace,
                            .bubble = kFirstPlace,
                            .text = phrase("Customer wants Rice. Let's get cooking!")},
-                          {.wait = kCooker, .scale = kRing, .ring = false},
+                          {.wait = kCooker, .scale = kRing, .offset = kCookerHint, .ring = false},
                           {.tap = kRiceTray, .scale = kRing, .bubble = kFirstPlace},
                           {.tap = kFishPan, .scale = kRing, .bubble = kFirstPlace},
                           {.wait = kFishPan, .scale = kRing, .ring = false},

@@ -53,10 +53,6 @@ constexpr Vec2 kSecondFruitAt{5, 9};
 constexpr float kUnloadSeconds = 3.0f;
 constexpr float kAwaySeconds = 8.0f;
 constexpr float kRing = 0.8f;
-// The press stands by its foot at the back corner of the cloth: the ring round it is drawn about its drum and base,
-// a little smaller, so that it stays on the screen.
-constexpr float kPressRing = 0.65f;
-constexpr Vec2 kPressRingOffset{-25, 62};
 // The boiler stands between the veg and barbecue trays, over the gap between the grills; at this size its pot and
 // handles clear both trays.
 constexpr float kBoilerScale = 0.78f;
@@ -81,7 +77,7 @@ KitchenStyle describeKitchen() {
                             {.tap = kBbqTray, .scale = kRing},
                             {.tap = kNoodlePlates, .scale = kRing},
                             {.tap = kBasket, .scale = kRing},
-                            {.wait = kJuicerStation, .scale = kPressRing, .offset = kPressRingOffset},
+                            {.wait = kJuicerStation, .at = kGlasses, .scale = kRing},
                             {.tap = kGlasses, .scale = kRing}}},
                           {kMeat,
                            {{.tap = kOvenStation,

@@ -71,12 +71,12 @@ KitchenStyle describeKitchen() {
                         {.wait = kGrillerSlot, .scale = kRing, .ring = false},
                         {.tap = kGrillerSlot, .scale = kRing},
                         // Pork goes to the last empty plate, so with more plates it is not the first.
-                        {.tap = kPorkPlates, .atFilled = true, .scale = kRing, .bubble = kSecondPlace},
+                        {.tap = kPorkPlates, .atFilled = true, .scale = kRing},
                         {.tap = kDoughTray, .scale = kRing, .seat = kLastPlace, .bubble = kLastPlace},
                         {.wait = kOvens, .scale = kRing, .ring = false},
                         {.tap = kOvens, .scale = kRing},
                         {.tap = kTailPlates, .scale = kRing, .bubble = kLastPlace},
-                        {.tap = kSoupBowls, .scale = kRing, .bubble = kLastPlace}}},
+                        {.tap = kSoupBowls, .scale = kRing}}},
                       {kCake1,
                        {{.tap = kBreadTray,
                          .scale = kOpeningRing,
@@ -87,7 +87,7 @@ KitchenStyle describeKitchen() {
                         {.tap = kCakeMachine, .scale = kRing},
                         {.wait = kCakeMachine, .scale = kRing, .ring = false},
                         {.tap = kCakeMachine, .scale = kRing},
-                        {.tap = kCakePlate, .scale = kRing, .bubble = kFirstPlace}}}},
+                        {.tap = kCakePlate, .scale = kRing}}}},
         .counter = {.stationsOnWorktops = true}};
 }
 
