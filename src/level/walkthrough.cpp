@@ -44,6 +44,7 @@ void Walkthrough::init() {
     second_ = add<HintSpotlight>(*inner->makeStencil<Sprite>("HintCircleClip.png"));
 
     speech_ = add<HintSpeech>(kBodyInk);
+    speech_->setChefTurnsIn(true);
     buildLikeCard();
     hand_ = add<HintHand>();
     tapLabel_ = addLabel(this, phrase("Tap anywhere to continue"), {568, 100},

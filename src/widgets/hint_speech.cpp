@@ -72,7 +72,7 @@ void HintSpeech::say(const std::string& english) {
     setScale(0);
     run(sequence(delay(0.3f), show(), scaleTo(0.1f, 1, 0.2f), scaleTo(0.2f, 1)));
     const float facing = chefOnLeft_ ? kChefScale : -kChefScale;
-    chef_->setScale(facing, 0);
+    chef_->setScale(chefTurnsIn_ ? 1 : facing, 0);
     chef_->run(sequence(delay(0.6f), scaleTo(0.3f, facing, kChefScale).eased(Ease::BackOut)));
 }
 

@@ -21,6 +21,9 @@ public:
     // What the popup and the chef beside it take up where they stand, in the parent's points.
     engine::Rect room() const;
     void say(const std::string& english);
+    // The chef grows in from her unturned, flat pose rather than from her facing, so that beside a highlight on the
+    // left she turns round as she comes up.
+    void setChefTurnsIn(bool turns) { chefTurnsIn_ = turns; }
     void withdraw();
     const engine::Label& body() const { return *body_; }
 
@@ -33,4 +36,5 @@ private:
     engine::Rig* chef_;
     engine::Label* body_;
     bool chefOnLeft_ = true;
+    bool chefTurnsIn_ = false;
 };
