@@ -20,13 +20,6 @@ constexpr Size kCounterInset{5, 3};
 constexpr float kTitleBelowTop = 20;
 // The words on the panel.
 constexpr Color kWordsInk{94, 88, 27};
-// The title stands 78 points over the plate's foot.
-constexpr float kTitleLift = 78 - 113.f / 2;
-constexpr TextLook kHeadingLook = [] {
-    TextLook look = edged(kTitleBarLook, {{227, 44, 91}, 2});
-    look.box = {260, 45};
-    return look;
-}();
 // The price stands right of the middle and its diamond, half as large again, left of it.
 constexpr ButtonLayout kBuyLayout{.text = {40, -2}, .textBox = {85, 47}, .icon = {-45, 0}, .iconScale = 1.5f};
 
@@ -50,7 +43,7 @@ void BoosterPurchaseSingle::init() {
     createSC9Sprite(back, "Sc9Pop_BG5.png", {back->width() / 2, back->height() / 2}, back->size());
     createSC9Sprite(back, "Sc9Pop_Line.png", {back->width() / 2, 77}, Size{600, 2});
     auto* heading = title(phrase("OUT OF BOOSTER"), {568, back->position().y + back->height() / 2 - kTitleBelowTop}, {},
-                          kHeadingLook, kTitleLift);
+                          kRoseTitleLook, kRoseTitleLift);
     auto* chef = picture("BoosPur_Character.png", {392.13f, 349.87f});
     auto* box = addOffer(offer.picture);
     auto* description = label(offer.description, {670, 324}, {.size = 40, .box = {282, 62}, .color = kWordsInk});
