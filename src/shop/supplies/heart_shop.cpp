@@ -71,7 +71,7 @@ Node* KQHeartShop::createHeartPlate() {
     auto* inside = heart->add<Clip>(0.95f);
     inside->setPosition(centerOf(heart));
     inside->makeStencil<Sprite>("HPHeartClip.png");
-    wave_ = createTPSprite(inside, "HeartWave1.png", {0, kWaveBaseY});
+    wave_ = createTPSprite(inside, "HeartWave1.png", {1.5f, kWaveBaseY});
     wave_->setScale(1.5f);
     wave_->run(forever(animate(Animation::numbered("HeartWave", 1, 23, 0.05f))));
     inside->add<ParticleSystem>("HeartFillParti.plist")->setPosition(21.52f, -152.27f);
