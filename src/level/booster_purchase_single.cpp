@@ -18,6 +18,10 @@ constexpr float kEveryFrame = 0;
 constexpr Size kCounterInset{5, 3};
 // The title plate's middle stands this far under the panel's top edge.
 constexpr float kTitleBelowTop = 20;
+// The words on the panel.
+constexpr Color kWordsInk{94, 88, 27};
+// The price stands right of the middle and its diamond, half as large again, left of it.
+constexpr ButtonLayout kBuyLayout{.text = {40, -2}, .textBox = {85, 47}, .icon = {-45, 0}, .iconScale = 1.5f};
 
 struct Offer {
     const char* picture;
@@ -38,12 +42,14 @@ void BoosterPurchaseSingle::init() {
     auto* back = panel({568, 330}, {625, 410});
     createSC9Sprite(back, "Sc9Pop_BG5.png", {back->width() / 2, back->height() / 2}, back->size());
     createSC9Sprite(back, "Sc9Pop_Line.png", {back->width() / 2, 77}, Size{600, 2});
-    auto* heading = title(phrase("OUT OF BOOSTER"), {568, back->position().y + back->height() / 2 - kTitleBelowTop});
+    auto* heading = title(phrase("OUT OF BOOSTER"), {568, back->position().y + back->height() / 2 - kTitleBelowTop}, {},
+                          kRoseTitleLook, kRoseTitleLift);
     auto* chef = picture("BoosPur_Character.png", {392.13f, 349.87f});
     auto* box = addOffer(offer.picture);
-    auto* description = label(offer.description, {670, 324}, {.size = 40, .box = {282, 62}, .color = kInk});
-    buyButton_ = button(format("%d", kPrice), {652, 249}, {.size = {247, 90}, .icon = "BoosPur_Diamond.png"},
-                        [this] { buy(); }, {.delay = 0, .hold = 0.4f});
+    auto* description = label(offer.description, {670, 324}, {.size = 40, .box = {282, 62}, .color = kWordsInk});
+    buyButton_ = button(format("%d", kPrice), {652, 249},
+                        {.size = {247, 90}, .icon = "BoosPur_Diamond.png", .layout = kBuyLayout}, [this] { buy(); },
+                        {.delay = 0, .hold = 0.4f});
     auto* balance = addBalance();
     auto* cross = closeButton({860, 526});
     CommonCDPanel::addTo(this);
@@ -67,7 +73,7 @@ void BoosterPurchaseSingle::init() {
 Node* BoosterPurchaseSingle::addOffer(const char* boosterPicture) {
     auto* box = picture("BoosPur_Box.png", {649, 416});
     createTPSprite(box, boosterPicture, centerOf(box, {0, 10}));
-    addLabel(box, "1X", {97.53f, 17.36f}, {.size = 42, .box = {40, 25}, .color = kInk});
+    addLabel(box, "1X", {97.53f, 17.36f}, {.size = 42, .box = {40, 25}, .color = kWordsInk});
     auto* counter = createTPSprite(box, "BoosPur_Counter.png", {25.36f, 17.88f});
     keepText(
         addLabel(counter, "", centerOf(counter),
@@ -87,11 +93,11 @@ Node* BoosterPurchaseSingle::addBalance() {
     Node* line = content()->add();
     line->setPosition(637, 172);
     addLabel(line, phrase("Your Gems :"), {kWordsEnd, kTextY},
-             {.size = 35, .box = kWordsBox, .color = kInk, .align = HAlign::Right});
+             {.size = 35, .box = kWordsBox, .color = kWordsInk, .align = HAlign::Right});
     createTPSprite(line, "BoosPur_Diamond.png", {});
     keepText(
         addLabel(line, "", {kBalanceStart, kTextY},
-                 {.size = 35, .box = kWordsBox, .color = kInk, .align = HAlign::Left}),
+                 {.size = 35, .box = kWordsBox, .color = kWordsInk, .align = HAlign::Left}),
         [] { return format("%d", getDiamond()); }, kEveryFrame);
     return line;
 }

@@ -68,6 +68,13 @@ inline constexpr TextLook kTitleBarLook{
 // The thinner plum edge that many popups give their title in place of the ribbon's own.
 inline constexpr Outline kPlumEdge{{168, 29, 78}, 2};
 inline constexpr TextLook kPlumTitleLook = edged(kTitleBarLook, kPlumEdge);
+// The thinner rose edge, in a 260 by 45 box 78 points over the ribbon's foot, of the level's own small popups.
+inline constexpr TextLook kRoseTitleLook = [] {
+    TextLook look = edged(kTitleBarLook, {{227, 44, 91}, 2});
+    look.box = {260, 45};
+    return look;
+}();
+inline constexpr float kRoseTitleLift = 78 - 113.f / 2;
 TitleBar addTitleBar(engine::Node* parent, std::string_view text, engine::Vec2 position, engine::Size size = {},
                      const TextLook& look = kTitleBarLook, float textLift = 20);
 

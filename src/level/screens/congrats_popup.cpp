@@ -23,20 +23,22 @@ void KQCongratsPopup::init() {
 
     auto* back = panel({568, 320}, {430, 390});
     // The ribbon stands high enough that its folds clear the top of the heading in every language.
-    auto* heading = title(phrase("Congratulation"), {567, 500});
+    auto* heading = title(phrase("Congratulation"), {567, 500}, {}, kRoseTitleLook, kRoseTitleLift);
     auto* name =
         label(phrase("Revealed Booster Ads"), {568, 440}, {.size = 70, .box = {310, 55}, .color = kInk, .bold = true});
     auto* body = label(promise, {571, 365}, {.size = 25, .box = {380, 110}, .color = kInk});
     auto* box = picture("LSCongrats_BoosterBOx.png", {568, 250});
     // Great lets the offer's rope drop as the popup goes, with nothing left of it to fade.
     leaveAtOnce();
-    auto* great = button(phrase("Great"), {568, 150}, {.size = {222, 86}, .fontSize = 45},
-                         [this] {
-                             removeChild(kTagHint);
-                             openHintGate();
-                             close();
-                         },
-                         {.delay = kGreatDelay});
+    auto* great = button(
+        phrase("Great"), {568, 150},
+        {.size = {222, 86}, .fontSize = 45, .layout = ButtonLayout{.textBox = {130, 70}}, .outline = Color{47, 93, 0}},
+        [this] {
+            removeChild(kTagHint);
+            openHintGate();
+            close();
+        },
+        {.delay = kGreatDelay});
     setBackButton(great);
 
     std::vector<Step> steps{{0.1f, {back, heading, name}}, {0.2f, {body}}, {0.3f, {box}}, {0.7f, {great}}};

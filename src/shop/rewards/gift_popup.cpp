@@ -19,6 +19,20 @@ constexpr int kBoosters[] = {kBoosterMoreCustomers, kBoosterDoubleCoins, kBooste
                              kBoosterServeAll,      kBoosterExtraTime,   kBoosterNoBurn};
 constexpr int kBoosterCount = 2;
 constexpr int kDiamonds = 10;
+constexpr TextLook kHeadingLook = edged(
+    [] {
+        TextLook look = kRewardHeadingLook;
+        look.size = 65;
+        look.box = {430, 87};
+        return look;
+    }(),
+    {{113, 38, 174}, 2});
+// The words fill the button but for 15 points of its height, a little under its middle.
+constexpr Size kCollectSize{234, 71};
+constexpr ButtonLook kCollectLook{
+    .size = kCollectSize,
+    .fontSize = kCollectSize.height - 15,
+    .layout = ButtonLayout{.text = {0, -3}, .textBox = {kCollectSize.width - 50, kCollectSize.height - 15}}};
 
 }  // namespace
 
@@ -36,11 +50,11 @@ void KQGiftPopup::KQPopupEnter(GiftKind kind, PaidGift gift) {
     kind_ = kind;
     paid_ = std::move(gift);
 
-    auto* heading = addRewardHeading(content(), phrase("REWARD!"), {568, 600});
+    auto* heading = addRewardHeading(content(), phrase("REWARD!"), {568, 600}, kHeadingLook);
     box_ = content()->add<GiftBox>();
     createCards();
 
-    collect_ = button(phrase("Collect"), {568, kind == GiftKind::Restaurant ? 94.f : 145.f}, {.size = {234, 76}},
+    collect_ = button(phrase("Collect"), {568, kind == GiftKind::Restaurant ? 94.f : 159.f}, kCollectLook,
                       [this] { collect(); }, {.delay = 0, .squash = false});
     collect_->setZ(12);
     collect_->setVisible(false);
@@ -67,8 +81,8 @@ Node* KQGiftPopup::addRestaurantCard() {
     auto* card = picture("KQ2_GiftPopup_CardBack.png", {568, 300}, 6);
     auto* scene = createTPSprite(card, format("KQ2_GiftPopup_Card%d.png", getReachTruck()), centerOf(card, {0, -18}));
     createTPSprite(scene, "N1_KQ2GCarsd_UpWhite.png", {scene->width() / 2, scene->height()})->setAnchor({0.5f, 1});
-    addLabel(card, phrase("New Restaurant"), {card->width() / 2, 295},
-             {.font = kFontDisplay, .size = 30, .box = {220, 38}, .outline = {{18, 78, 22}, 2}});
+    addLabel(card, phrase("New Restaurant"), {card->width() / 2 + 2, 295},
+             {.font = kFontDisplay, .size = 35, .box = {184, 35}, .outline = {{18, 78, 22}, 2}, .z = 3});
     card->setScale(0);
     return card;
 }
@@ -90,7 +104,9 @@ void KQGiftPopup::reveal() {
     lockThen(1.75f, [this] {
         collect_->setVisible(true);
         collect_->setScale(0);
-        collect_->run(forever(repeat(sequence(scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1)), 2), delay(1.75f)));
+        // The restaurant's Collect beats smaller than its resting size, the daily gift's larger.
+        const float beat = kind_ == GiftKind::Restaurant ? 0.9f : 1.1f;
+        collect_->run(forever(repeat(sequence(scaleTo(0.1f, beat), scaleTo(0.1f, 1)), 2), delay(1.75f)));
     });
 }
 

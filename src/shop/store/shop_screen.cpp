@@ -56,7 +56,7 @@ void KQShopScreen::addPage(ShopTab tab, Node* goods, std::string_view title, flo
     goods->setPosition(568, 300 + HeightAdjust / 2);
 
     auto* button = picture("KQShopScreenBackBTN.png", {buttonX, 616 + HeightAdjust});
-    auto* caption = addLabel(button, title, centerOf(button, {0, -2}), {.size = 32, .box = {150, 40}, .bold = true});
+    auto* caption = addLabel(button, title, centerOf(button), {.size = 40, .box = {165, 40}, .bold = true});
     onTap(button, [this, tab] { ShowShop(tab); },
           {.delay = 0, .identity = kHintNever, .when = [this, tab] { return shownTab_ != tab && !isInCeremony(); }});
     pages_.push_back({tab, goods, button, caption});
@@ -64,9 +64,9 @@ void KQShopScreen::addPage(ShopTab tab, Node* goods, std::string_view title, flo
 
 void KQShopScreen::createCounter() {
     counter_ = picture("UITopPanelBG1.png", {100 - WidthAdjust, 609 + HeightAdjust}, kZCeremony + 1);
-    createTPSprite(counter_, "UITopPanelDiamond.png", {44, 43});
-    keepText(addLabel(counter_, "", centerOf(counter_, {18, 0}),
-                      {.size = 32, .box = {110, 38}, .color = kShopBlue, .bold = true}),
+    createTPSprite(counter_, "UITopPanelDiamond.png", {49, 43});
+    keepText(addLabel(counter_, "", centerOf(counter_, {5, 0}),
+                      {.size = 37, .box = {130, 37}, .color = kShopBlue, .bold = true}),
              [] { return std::to_string(shownDiamonds()); });
 }
 
@@ -83,6 +83,7 @@ void KQShopScreen::ShowShop(int tab) {
         page.button->setPicture(isShown ? "KQShopScreenFrontBTN.png" : "KQShopScreenBackBTN.png");
         page.button->setY((isShown ? 609 : 616) + HeightAdjust);
         page.title->setTextColor(isShown ? kWhite : kShopBlue);
+        page.title->setPosition(centerOf(page.button, isShown ? Vec2{8, 7} : Vec2{}));
     }
 }
 

@@ -33,12 +33,17 @@ void KQHeartShop::init() {
     auto* back = panel({568, 294}, {770, 544});
     Rig* chef = addPopupChef(content(), {805, 42}, 1.05f);
     chef->setAnimation(0, "Idle_EB", true);
-    auto* heading = title(phrase("GET MORE ENERGY"), {568, 551}, {500, 109});
+    TextLook headingLook = kTitleBarLook;
+    headingLook.box = {260, 45};
+    auto* heading = title(phrase("GET MORE ENERGY"), {568, 551}, {500, 109}, headingLook, 21);
     auto* plate = createHeartPlate();
-    videoButton_ =
-        addVideoButton(content(), format("+1 %s", MultiLanguage("Energy")), {445, 185},
-                       {.color = ButtonColor::Blue, .size = {245, 85}, .fontSize = 60, .layout = kVideoLayout}, kVideo,
-                       {.delay = 0, .hold = 1, .when = hasRoomForHearts});
+    videoButton_ = addVideoButton(content(), format("+1 %s", MultiLanguage("Energy")), {445, 185},
+                                  {.color = ButtonColor::Blue,
+                                   .size = {245, 85},
+                                   .fontSize = 60,
+                                   .layout = kVideoLayout,
+                                   .outline = Color{1, 81, 137}},
+                                  kVideo, {.delay = 0, .hold = 1, .when = hasRoomForHearts});
     createRefillButton();
     auto* cross = savingCloseButton({946, 546});
     CommonCDPanel::addTo(this, 1);
@@ -61,22 +66,22 @@ void KQHeartShop::init() {
 Node* KQHeartShop::createHeartPlate() {
     auto* plate = picture("HPHeartPopupBG.png", {439, 366});
     const float middle = plate->width() / 2;
-    auto* heart = createTPSprite(plate, "HPHeartBack.png", {middle, 120});
+    auto* heart = createTPSprite(plate, "HPHeartBack.png", {middle, 116});
 
     auto* inside = heart->add<Clip>(0.95f);
     inside->setPosition(centerOf(heart));
     inside->makeStencil<Sprite>("HPHeartClip.png");
-    wave_ = createTPSprite(inside, "HeartWave1.png", {0, kWaveBaseY});
+    wave_ = createTPSprite(inside, "HeartWave1.png", {1.5f, kWaveBaseY});
     wave_->setScale(1.5f);
     wave_->run(forever(animate(Animation::numbered("HeartWave", 1, 23, 0.05f))));
-    inside->add<ParticleSystem>("HeartFillParti.plist")->setPosition(0, -152);
+    inside->add<ParticleSystem>("HeartFillParti.plist")->setPosition(21.52f, -152.27f);
     createTPSprite(heart, "HPHeartTop.png", centerOf(heart));
 
-    caption_ = addLabel(plate, "", {middle, 246}, {.size = 26, .box = {400, 32}, .color = kInk});
-    countdown_ = addLabel(plate, "", {middle, 213}, {.size = 31, .box = {130, 36}, .color = kInk, .bold = true});
+    caption_ = addLabel(plate, "", {227.32f, 246.74f}, {.size = 26, .box = {221, 26}, .color = kInk});
+    countdown_ = addLabel(plate, "", {234.02f, 213.76f}, {.size = 31, .box = {110, 31}, .color = kInk, .bold = true});
     const int minutes = timerDuration(kTimerHeartRefill) / kSecondsPerMinute;
-    addLabel(plate, format(MultiLanguage("Energy Will Be Restored Every %d Minutes."), minutes), {middle, 23},
-             {.size = 20, .box = {420, 26}, .color = kInk});
+    addLabel(plate, format(MultiLanguage("Energy Will Be Restored Every %d Minutes."), minutes), {236.08f, 17.44f},
+             {.size = 23, .box = {355, 21}, .color = kInk});
     return plate;
 }
 

@@ -44,10 +44,10 @@ UpgradeCard::UpgradeCard(Node* shelves, int item, Vec2 pricePosition, Vec2 pictu
     priceArea_->setPosition(pricePosition);
     priceButton_->setPosition(centerOf(priceArea_));
 
-    coin_ = createTPSprite(priceButton_, "UPPriceBTNCoin.png", {26, 30});
+    coin_ = createTPSprite(priceButton_, "UPPriceBTNCoin.png", {28, 29});
     topLevelMark_ = createTPSprite(priceButton_, "UPPriceBTNStart.png", {62, 30});
     priceLabel_ =
-        addLabel(priceButton_, "", {79, 30}, {.size = 28, .box = {68, 34}, .color = {64, 59, 0}, .bold = true});
+        addLabel(priceButton_, "", {79, 30}, {.size = 40, .box = {60, 25}, .color = {64, 59, 0}, .bold = true});
     refresh();
 }
 

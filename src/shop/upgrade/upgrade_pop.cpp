@@ -29,7 +29,8 @@ constexpr float kRevealWait = 1;
 void upgradePop::init() {
     picture("UPBG.png", kScreenCenter);
     for (int shelf = 0; shelf < kShelves; ++shelf) {
-        picture(format("UPShelf%d.png", shelf + 1), {572, 471.f - 200.f * static_cast<float>(shelf)});
+        // Each shelf stands over the one below it.
+        picture(format("UPShelf%d.png", shelf + 1), {572, 471.f - 200.f * static_cast<float>(shelf)}, 8 - 2 * shelf);
     }
     createCards();
     revealNewItems();
@@ -72,8 +73,9 @@ void upgradePop::revealNewItems() {
 
 void upgradePop::createBanner() {
     banner_ = picture("KQ2_SSUpRecmBanner.png", kParked, 30);
+    // On the ribbon's face, a little over the middle of our banner, which is larger than the one designed for.
     addLabel(banner_, phrase("Recommended"), centerOf(banner_, {0, 3}),
-             {.size = 20, .box = {132, 28}, .outline = {{2, 69, 8}, 2}});
+             {.size = 30, .box = {132, 30}, .outline = {{2, 69, 8}, 2}});
     banner_->run(forever(scaleTo(0.35f, 1.1f, 1), scaleTo(0.35f, 1)));
 }
 
