@@ -19,12 +19,17 @@ MSSprite* GiftBox::addCard(Gift gift) {
     auto* card = createTPSprite(this, DBGetGiftImage(gift.type), {571, 377}, 2);
     const std::string count =
         gift.type == kGiftUnlimitedHearts ? format(MultiLanguage("%d Min"), gift.count) : format("X%d", gift.count);
-    addLabel(card, count, {card->width() - 24, card->height() / 2 - 26},
+    // The count sits on a white back that edges it, at the card's lower right.
+    const Vec2 place{card->width() - 20, card->height() / 2 - 20};
+    const Size box{gift.type == kGiftUnlimitedHearts ? 150.0f : 59.0f, 42};
+    addLabel(card, count, place,
+             {.font = kFontDisplay, .size = 33, .box = box, .outline = {kWhite, 5.3f}, .align = HAlign::Left});
+    addLabel(card, count, place,
              {.font = kFontDisplay,
               .size = 33,
-              .box = {110, 42},
+              .box = box,
               .color = {255, 242, 64},
-              .outline = {{190, 0, 0}, 3},
+              .outline = {{190, 0, 0}, 2},
               .align = HAlign::Left});
     card->setScale(0);
     return card;

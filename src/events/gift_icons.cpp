@@ -13,7 +13,7 @@ Node* addGiftIcon(Node* parent, Gift gift, Vec2 position, float side, const char
     icon->setPosition(position);
     AdjustScale1(createTPSprite(icon, DBGetGiftImage(gift.type), centerOf(icon)), side);
 
-    auto* plate = createTPSprite(icon, plateName, {side / 2, count.plateY});
+    auto* plate = createTPSprite(icon, plateName, {side / 2 + count.plateX, count.plateY});
     addLabel(plate, giftCountText(gift), centerOf(plate),
              {.size = 20, .box = count.box, .color = count.color, .bold = count.bold});
     plate->setScale(0.4f + side / 150);

@@ -12,6 +12,8 @@ struct GiftCountLook {
     engine::Color color = kInk;
     // The plate's middle, up from the square's foot.
     float plateY = 2;
+    // ... and right of the square's middle.
+    float plateX = 0;
 };
 
 // The gift's picture in a square of `side` points, with its count on a plate at its foot.

@@ -80,6 +80,8 @@ void BoostTopPanel::createButtons() {
     for (int i = 0; i < std::ssize(buttons_); ++i) {
         buttons_[i] = top_->add<BoosterButton>(kInLevelBoosters[i], kFirstButtonIdentity + i);
         buttons_[i]->setPosition({static_cast<float>(42 + 68 * i) - WidthAdjust, 604});
+        // Over the "CLOSED" board as it comes down past them.
+        buttons_[i]->setZ(1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "event_restaurant/screen/build_up_tutorial.h"
 #include "events/build_up/build_up_progress.h"
 #include "events/build_up/decor_objects.h"
+#include "state/language.h"
 #include "state/level_state.h"
 
 using namespace engine;
@@ -10,8 +11,9 @@ using namespace engine;
 void DecorPurchasePopup::init() {
     const DecorObject& object = kDecorObjects[object_];
     auto* board = picture("BUE_US1_PSPopup.png", kScreenCenter);
+    // English names are lettered a size larger; every language shrinks its name into the same box.
     addLabel(board, object.name, {board->width() / 2, board->height() - 30},
-             {.font = kFontDisplay, .size = 38, .box = {158, 38}, .color = {77, 131, 156}})
+             {.font = kFontDisplay, .size = LanguageID == 0 ? 40.0f : 38.0f, .box = {158, 38}, .color = {77, 131, 156}})
         ->setWrap(false);
     createTPSprite(board, format(object.board, design_), centerOf(board, {0, 17}))->setScale(0.9f);
 

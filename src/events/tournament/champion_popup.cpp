@@ -86,10 +86,17 @@ void TRM_ChampionPopup::addDecorations() {
 void TRM_ChampionPopup::addPrizes() {
     prizes_ = TRMGiftList[std::clamp(UserTRMRank, 1, kPrizePlaces) - 1];
     const std::vector<Vec2> places = prizePlaces(prizes_.size());
-    constexpr GiftCountLook kCount{.box = {38, 20}, .bold = false, .color = kOliveInk};
+    // Our gift pictures are 100 points square, so a prize drawn in 72 points stands at 0.72 and a lone one in 120 at
+    // 1.2: the plate sits 5 points of the picture up its foot, and a lone prize's 20 right and 50 down of its middle.
+    const bool alone = prizes_.size() == 1;
+    const float side = alone ? 120 : 72;
+    const GiftCountLook count{.box = {38, 20},
+                              .bold = false,
+                              .color = kOliveInk,
+                              .plateY = (alone ? side / 2 - 50 * side / 100 : 5 * side / 100),
+                              .plateX = alone ? 20 * side / 100 : 0};
     for (std::size_t i = 0; i < prizes_.size(); ++i) {
-        icons_.push_back(addGiftIcon(content(), prizes_[i], places[i], prizes_.size() == 1 ? 120 : 72,
-                                     "TRMLB_CustTargetNum.png", kCount));
+        icons_.push_back(addGiftIcon(content(), prizes_[i], places[i], side, "TRMLB_CustTargetNum.png", count));
     }
 }
 

@@ -28,7 +28,7 @@ EventCounters::EventCounters() {
 }
 
 Label* EventCounters::addCounter(const std::string& picture, float x) {
-    Node* back = createTPSprite(this, "AllEventPAIconBack.png", {x + WidthAdjust, 608}, 0);
+    Node* back = createTPSprite(this, "AllEventPAIconBack.png", {x + WidthAdjust, 606}, 0);
     AdjustScale1(createTPSprite(back, picture, back->size().center(), 0), 42);
     Node* badge = createTPSprite(back, "TRMStartPopup_TargetIconCounter.png", {0.85f * back->width(), 10}, 1);
     return createLabelTTF(badge, "", kFontBody, 18, {26, 24}, badge->size().center(), {14, 139, 22});
