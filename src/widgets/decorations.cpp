@@ -23,9 +23,10 @@ void addSparkle(Node* parent, const char* picture, std::vector<Vec2> places, flo
         lookShuffle(places);
         node.setPosition(places.front() == node.position() ? places.back() : places.front());
     };
+    // Each pop is followed by a rest a little longer than the pop itself.
     const float seconds = lookFloat(0.4f, 0.5f);
     sparkle->run(forever(callWith(moveOn), scaleTo(seconds, peakScale).eased(Ease::SineOut), delay(0.05f),
-                         scaleTo(seconds, 0).eased(Ease::SineIn)));
+                         scaleTo(seconds, 0).eased(Ease::SineIn), delay(2 * seconds + 0.05f)));
 }
 
 ParticleSystem* addFountain(Node* parent, int number, float x, int z) {
