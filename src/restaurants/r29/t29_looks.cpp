@@ -64,7 +64,7 @@ constexpr Vec2 kTrayOut{-10, -30};
 constexpr Vec2 kTrayReady{-5, -10};
 constexpr float kTraySlideShare = 0.05f;
 // The lever goes down this far while the bread toasts.
-constexpr Vec2 kLeverDown{0, -22};
+constexpr Vec2 kLeverDown{-7, -24};
 // The bread drops into the slot from this far above it, and the toast pops up as far.
 constexpr Vec2 kBreadAbove{15, 82};
 constexpr float kShakeWait = 0.28f;
