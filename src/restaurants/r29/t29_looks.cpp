@@ -362,7 +362,8 @@ const PartRows kGrillPlaceParts{
 void dressGrillPlace(Station& place) {
     place.addPart("KQ2T29_Fish_Sizzle0.png", {.hidden = true, .name = kSizzle});
     place.addPart("KQ2T29_Fish_GrillerFood4.png", {.z = 2, .hidden = true, .name = kCover});
-    place.addSteamAndSmoke({50, 30}, 0.9f);
+    // The fish steams, and smokes once it burns, from the middle of its place, over the cover.
+    place.addSteamAndSmoke(place.center(), 0.9f);
 }
 
 // The fish springs onto the bars and the fat spits under it. A twentieth of the way in the cover comes down over it,
