@@ -287,8 +287,9 @@ const PartRows kPanParts{
 // The oil shimmers from the start, round in 0.66 s, as the pans' does.
 void dressFryer(Station& fryer) {
     decor::simmer(fryer, "T16_ConfitFriesFryerOil%d.png", 12, 0.055f);
-    fryer.addEmitter(kBubblesFile, {.at = {85, 82}, .z = 1, .running = true});
-    fryer.addEmitter(kBubblesFile, {.tag = kFryerBubbles, .at = {85, 82}, .z = 2});
+    // The oil bubbles a little in the middle of the fryer all the while, and more, over the basket, while it fries.
+    fryer.addEmitter(kBubblesFile, {.at = fryer.center(), .z = 1, .running = true});
+    fryer.addEmitter(kBubblesFile, {.tag = kFryerBubbles, .at = fryer.center(), .z = 3});
     // It steams over its front while it fries.
     fryer.addEmitter(kSteamFile, {.tag = kTagSteam, .at = fryer.center() - Vec2{0, 25}, .z = 4});
     // Each bunch of fries turns on its own foot, and its golden picture on it turns with it.

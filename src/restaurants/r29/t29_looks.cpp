@@ -64,7 +64,7 @@ constexpr Vec2 kTrayOut{-10, -30};
 constexpr Vec2 kTrayReady{-5, -10};
 constexpr float kTraySlideShare = 0.05f;
 // The lever goes down this far while the bread toasts.
-constexpr Vec2 kLeverDown{0, -22};
+constexpr Vec2 kLeverDown{-7, -24};
 // The bread drops into the slot from this far above it, and the toast pops up as far.
 constexpr Vec2 kBreadAbove{15, 82};
 constexpr float kShakeWait = 0.28f;
@@ -362,7 +362,8 @@ const PartRows kGrillPlaceParts{
 void dressGrillPlace(Station& place) {
     place.addPart("KQ2T29_Fish_Sizzle0.png", {.hidden = true, .name = kSizzle});
     place.addPart("KQ2T29_Fish_GrillerFood4.png", {.z = 2, .hidden = true, .name = kCover});
-    place.addSteamAndSmoke({50, 30}, 0.9f);
+    // The fish steams, and smokes once it burns, from the middle of its place, over the cover.
+    place.addSteamAndSmoke(place.center(), 0.9f);
 }
 
 // The fish springs onto the bars and the fat spits under it. A twentieth of the way in the cover comes down over it,
