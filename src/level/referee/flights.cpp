@@ -72,7 +72,7 @@ Flights::Flights()
                       .align = HAlign::Left})
                 ->setTag(kTagComboText);
         } else {
-            Label* text = createLabelTTF(combo, "", kFontDisplay, 34, {200, 50}, {}, kWhite);
+            Label* text = createLabelTTF(combo, "", kFontDisplay, 40, {200, 50}, {}, kWhite);
             text->setOutline(kWhite, 2);
             text->setTag(kTagComboText);
         }
