@@ -125,14 +125,17 @@ bool PATopPanel::serveByBooster(int booster, const Node* button) {
     if (customers.empty()) return false;
     if (booster == kBoosterServeOne) {
         customers.resize(1);
-        playSound(kSingleBoosterSound);
     } else {
         playSound("ALL CUSTOMER BOOSTER SPARKLE.mp3");
         flights_->rainConfetti();
     }
     for (CustPopup* customer : customers) {
         if (button) flights_->AddServeParticle(toLocal(button->worldPosition()), customer->getPopupIndex());
-        for (int recipe : std::vector(customer->getActivityList())) handOver(*customer, recipe, false);
+        for (int recipe : std::vector(customer->getActivityList())) {
+            // The single serve rings once for each dish it hands over.
+            if (booster == kBoosterServeOne) playSound(kSingleBoosterSound);
+            handOver(*customer, recipe, false);
+        }
     }
     checkLevelDoneIn(2);
     return true;

@@ -72,7 +72,7 @@ Flights::Flights()
                       .align = HAlign::Left})
                 ->setTag(kTagComboText);
         } else {
-            Label* text = createLabelTTF(combo, "", kFontDisplay, 34, {200, 50}, {}, kWhite);
+            Label* text = createLabelTTF(combo, "", kFontDisplay, 40, {200, 50}, {}, kWhite);
             text->setOutline(kWhite, 2);
             text->setTag(kTagComboText);
         }
@@ -195,8 +195,16 @@ void Flights::flyDish(Vec2 from) {
 void Flights::flyLollipop(Vec2 from, Vec2 to) {
     MSSprite* lollipop = launch(lollipops_, from, 1, 0);
     if (!lollipop) return;
-    lollipop->run(sequence(startSparkles(), moveTo(0.6f, to), scaleTo(0, 0.5f), moveBy(0.7f, {0, 120}), delay(0.1f),
-                           stopSparkles(), fadeOut(0.45f), delay(0.25f), hide()));
+    // The candy's trail keeps its spread as the lollipop shrinks onto the card.
+    const auto trailScale = [](float scale) {
+        return callWith([scale](Node& picture) {
+            for (Node* child : picture.children()) {
+                if (dynamic_cast<ParticleSystem*>(child)) child->setScale(scale);
+            }
+        });
+    };
+    lollipop->run(sequence(trailScale(1), startSparkles(), moveTo(0.6f, to), scaleTo(0, 0.5f), trailScale(2),
+                           moveBy(0.7f, {0, 120}), delay(0.1f), stopSparkles(), fadeOut(0.45f), delay(0.25f), hide()));
 }
 
 void Flights::AddServeParticle(Vec2 from, int slot) {

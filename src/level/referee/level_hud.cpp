@@ -21,6 +21,7 @@ constexpr Vec2 kPanelCenter{605, 617};
 constexpr Vec2 kComboRingCenter{407, 614};
 constexpr Vec2 kLimitIconHome{764, 613};
 constexpr Color kHurryInk{226, 36, 36};
+constexpr Color kLimitInk{94, 88, 8};
 
 }  // namespace
 
@@ -39,10 +40,10 @@ LevelHud::LevelHud() {
 void LevelHud::createGoal() {
     goalBar_ = addProgressBar(this, "KQPATPProgressBack.png", "KQPATPProgressFront.png", {642, 613});
     goalFrame_ = goalBar_->parent();
+    goalFrame_->setZ(1);
     barSparkle_ = addSparkles(*goalBar_, "TopProgressParticle.plist", {}, 1);
-    goalLabel_ = createLabelTTF(goalFrame_, "", kFontBody, 23, {140, 30}, centerOf(goalFrame_, {6, 0}), kWhite);
+    goalLabel_ = createLabelTTF(goalFrame_, "", kFontBody, 30, {110, 30}, centerOf(goalFrame_, {6, 0}), kInk);
     goalLabel_->setZ(10);
-    goalLabel_->setOutline(rgb(0x35610f), 2);
 
     goalIcon_ = createTPSprite(this, getGoalImageName(goalKind(kMainGoal), false), kGoalIconHome, 25);
     for (const char* file : {"TopPanelStarAddParticle.plist", "TopPanelStarAddSpark.plist"}) {
@@ -51,19 +52,22 @@ void LevelHud::createGoal() {
 }
 
 void LevelHud::createCombo() {
-    createLabelTTF(this, phrase("COMBO"), kFontBody, 17, {72, 22}, {472, 625}, kInk)->setBold();
-    comboBar_ = addProgressBar(this, "KQPATPComProBack.png", "KQPATPComProFront.png", {472, 605});
+    Label* caption = createLabelTTF(this, phrase("COMBO"), kFontBody, 20, {55, 22}, {461, 625}, kInk);
+    caption->setBold();
+    caption->setZ(10);
+    comboBar_ = addProgressBar(this, "KQPATPComProBack.png", "KQPATPComProFront.png", {465, 606});
+    comboBar_->parent()->setZ(20);
 
     Node* dial = createTPSprite(this, "KQPATPComRoundBack.png", kComboRingCenter, 22);
     comboRing_ = dial->add<Progress>("KQPATPComRoundFront.png");
     comboRing_->setPosition(dial->size().center());
-    comboLabel_ = createLabelTTF(dial, "0", kFontBody, 26, {32, 34}, dial->size().center(), kWhite);
-    comboLabel_->setOutline({110, 9, 190}, 2);
+    comboLabel_ = createLabelTTF(dial, "0", kFontBody, 32, {32, 32}, dial->size().center(), kWhite);
+    comboLabel_->setOutline({140, 9, 223}, 2);
 }
 
 void LevelHud::createLimit() {
     limitIcon_ = createTPSprite(this, getGoalImageName(goalKind(kLimit), false), kLimitIconHome, 20);
-    limitLabel_ = createLabelTTF(this, "", kFontBody, 28, {44, 36}, {809, 613}, kInk);
+    limitLabel_ = createLabelTTF(this, "", kFontBody, 30, {35, 35}, {803, 613}, kLimitInk);
     limitLabel_->setBold();
 }
 
@@ -73,8 +77,10 @@ void LevelHud::showGoal(int achieved, int target) {
     goalBar_->stopAllActions();
     goalBar_->run(progressTo(0.2f, 100 * share));
     if (share > 0 && share <= 1) {
+        barSparkle_->stop();
+        barSparkle_->stopAllActions();
         barSparkle_->setPosition(share * goalBar_->width(), goalBar_->height() / 2);
-        barSparkle_->restart();
+        barSparkle_->run(sequence(delay(0.05f), startSparkles()));
     }
     if (share >= 1 && !std::exchange(goalReachedShown_, true)) celebrateGoal();
 }
@@ -101,7 +107,7 @@ void LevelHud::pulseGoalIcon() {
 
 void LevelHud::showLimit(int left, bool hurry) {
     limitLabel_->setText(format("%d", left));
-    limitLabel_->setTextColor(hurry ? kHurryInk : kInk);
+    limitLabel_->setTextColor(hurry ? kHurryInk : kLimitInk);
     if (!hurry) return;
     const Action throb = sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1));
     limitLabel_->run(throb);

@@ -14,7 +14,7 @@ class Progress;
 class LevelHud : public engine::Node {
 public:
     static constexpr engine::Vec2 kGoalIconHome{541, 614};
-    static constexpr engine::Vec2 kSpecialIconHome{340, 611};
+    static constexpr engine::Vec2 kSpecialIconHome{351, 611};
 
     LevelHud();
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kLikeFlightSeconds = 1;
 constexpr float kComboCountSeconds = 0.5f;
+constexpr float kDueSlack = 1e-3f;
 
 int doubled(int coins) {
     return isBoosterEnable(kBoosterDoubleCoins) ? 2 * coins : coins;
@@ -64,11 +65,13 @@ void Scoreboard::advance(float seconds) {
     comboLeft_ = std::max(comboLeft_ - seconds, 0.f);
     if (comboLeft_ <= 0) comboRun_ = 0;
 
+    // Frame steps add up with a rounding error; a credit due on this frame counts on it, not on the next.
+    const auto isDue = [](const Credit& credit) { return credit.dueIn <= kDueSlack; };
     for (Credit& credit : inFlight_) {
         credit.dueIn -= seconds;
-        if (credit.dueIn <= 0) count(credit);
+        if (isDue(credit)) count(credit);
     }
-    std::erase_if(inFlight_, [](const Credit& credit) { return credit.dueIn <= 0; });
+    std::erase_if(inFlight_, isDue);
 }
 
 void Scoreboard::settle() {
