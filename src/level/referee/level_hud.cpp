@@ -77,8 +77,10 @@ void LevelHud::showGoal(int achieved, int target) {
     goalBar_->stopAllActions();
     goalBar_->run(progressTo(0.2f, 100 * share));
     if (share > 0 && share <= 1) {
+        barSparkle_->stop();
+        barSparkle_->stopAllActions();
         barSparkle_->setPosition(share * goalBar_->width(), goalBar_->height() / 2);
-        barSparkle_->restart();
+        barSparkle_->run(sequence(delay(0.05f), startSparkles()));
     }
     if (share >= 1 && !std::exchange(goalReachedShown_, true)) celebrateGoal();
 }
