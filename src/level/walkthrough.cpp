@@ -26,6 +26,8 @@ constexpr float kSettleSeconds = 0.25f;
 constexpr int kTagLikeText = 1;
 // The lessons' words stand out in near black on the speech popup.
 constexpr Color kBodyInk{26, 26, 26};
+// Risen beside the order, the popup and the chef stand this far above the station's ring.
+constexpr float kClearOfStation = 15;
 
 }  // namespace
 
@@ -117,10 +119,18 @@ void Walkthrough::ShowHint(const Hint& hint) {
     }
     if (hint.secondPosition) {
         second_->mark(toLocal(*hint.secondPosition), hint.secondScale, hint.showRing);
-        speech_->standBeside(second_->extent(), 90);
-        // Beside the order it could cover what the step asks to tap; it stands beside that instead.
-        if (!hint.popupAtPosition && speech_->room().intersects(first_->extent())) {
-            speech_->standBeside(first_->extent(), 135);
+        const Rect order = second_->extent();
+        const Rect station = first_->extent();
+        speech_->standBeside(order, 90);
+        // Beside the order it could cover what the step asks to tap; it stands beside that instead, unless there the
+        // chef's hat would cover the order: then it rises beside the order until it clears the station.
+        if (!hint.popupAtPosition && speech_->room().intersects(station)) {
+            speech_->standBeside(station, 135);
+            if (speech_->chefUnder(order)) {
+                speech_->standBeside(order, 90);
+                if (!speech_->riseAbove(station, kClearOfStation) || speech_->room().intersects(order))
+                    speech_->standBeside(station, 135);
+            }
         }
     }
     if (!hint.body.empty()) speech_->say(hint.body);

@@ -21,6 +21,8 @@ constexpr engine::Size kBodyBox{300, 150};
 constexpr float kChefX = -35;
 constexpr float kChefStandingY = -3;
 constexpr float kChefBesideY = -7;
+// Her hat stands this far above the popup's top.
+constexpr float kHatAbovePopup = 140;
 
 }  // namespace
 
@@ -52,6 +54,19 @@ void HintSpeech::standBeside(Rect highlight, float gapBelow) {
     const float y = highlight.center().y > 300 ? highlight.bottom() - gapBelow : highlight.top() + 90;
     setPosition(x, y < 200 ? y + 100 : std::min(y, kHighestY));
     putChefOn(toTheLeft, kChefBesideY);
+}
+
+bool HintSpeech::riseAbove(Rect below, float gap) {
+    const float y = std::max(position().y, below.top() + height() / 2 + gap);
+    if (y > kHighestY) return false;
+    setPosition(position().x, y);
+    return true;
+}
+
+bool HintSpeech::chefUnder(Rect highlight) const {
+    const float x = position().x - width() / 2 + chef_->position().x;
+    const float hat = position().y + height() / 2 + kHatAbovePopup;
+    return x >= highlight.left() && x <= highlight.right() && hat > highlight.bottom();
 }
 
 Rect HintSpeech::room() const {

@@ -18,8 +18,12 @@ public:
     void standAt(engine::Vec2 position);
     // Moves to the other side of the screen from a highlight, `gapBelow` under it if that is in the upper half.
     void standBeside(engine::Rect highlight, float gapBelow);
+    // Rises, beside the same highlight, until it stands `gap` above `below`; false if the hat would leave the screen.
+    bool riseAbove(engine::Rect below, float gap);
     // What the popup and the chef beside it take up where they stand, in the parent's points.
     engine::Rect room() const;
+    // The chef stands under the highlight and her hat reaches into it.
+    bool chefUnder(engine::Rect highlight) const;
     void say(const std::string& english);
     // The chef grows in from her unturned, flat pose rather than from her facing, so that beside a highlight on the
     // left she turns round as she comes up.
