@@ -116,7 +116,8 @@ const PartRows kMuffinPlateParts{
 void dressOven(Station& oven) {
     oven.addPart("T35_MuffinOven2.png", {.hidden = true, .name = kBaking});
     oven.addPart("T35_MuffinOven4.png", {.opacity = 0, .hidden = true, .name = kBaked});
-    oven.addPart("T35_MuffinOven3.png", {.opacity = 0, .name = kGlow});
+    // The window first lights up full; a bake leaves it dark, and the next one lights it from there.
+    oven.addPart("T35_MuffinOven3.png", {.hidden = true, .name = kGlow});
     oven.addEmitter("RE_KQ2_T35OvenSteam.plist", {.tag = kTagSteam, .at = {oven.center().x, oven.size().height}});
 }
 
@@ -136,6 +137,11 @@ void bakeMuffins(Station& oven, float seconds) {
     glow.run(sequence(delay(pop), show()));
     glow.run(forever(fadeTo(kGlowPulse, kGlowLow), fadeTo(kGlowPulse, kGlowHigh)));
     anim::steamFrom(oven, pop);
+}
+
+void muffinsOut(Station& oven) {
+    anim::restMachine(oven);
+    oven.part(kGlow).setOpacity(0);
 }
 
 const PartRows kGlassParts{

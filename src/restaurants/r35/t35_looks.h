@@ -53,6 +53,8 @@ void addSteakTop(Kitchen& kitchen);
 extern const PartRows kMuffinPlateParts;
 void dressOven(Station& oven);
 void bakeMuffins(Station& oven, float seconds);
+// The muffins are out: the oven stands still, its window left dark for the next bake.
+void muffinsOut(Station& oven);
 
 // Cucumber juice
 extern const PartRows kGlassParts;

@@ -160,7 +160,7 @@ void T35_OmletBbang::setupMuffin() {
         .gives = {.onto = plates, .layer = kMuffinLayer, .sound = kSoundAdd, .entrance = kMuffinIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
         .onStart = bakeMuffins,
-        .onFinish = anim::restMachine,
+        .onFinish = muffinsOut,
     });
 }
 
