@@ -6,6 +6,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_looks.h"
+#include "state/sound.h"
 #include "state/wallet.h"
 #include "widgets/kitchen_utils.h"
 
@@ -45,6 +46,7 @@ enum Identity : int {
 constexpr float kOverheatAbove = 80;
 constexpr float kInstantOverheatSeconds = 0.1f;
 constexpr const char* kWatchOverheat = "watchOverheat";
+constexpr const char* kSoundBoil = "SOUP BOIL_TRUCK 13.mp3";
 
 // Where the portions stand in their storage's tray, on its canvas.
 constexpr Vec2 kPortionAt[] = {{26, 44}, {50, 48}, {72, 40}};
@@ -367,7 +369,7 @@ void T39_SeaFood::setupSizzler() {
         .whileInBand = heat,
         .gives = filledBy(spring),
         .alsoGives = more,
-        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .sound = kSoundBoil,
         .onStart =
             [this](Station& boiler, float seconds) {
                 heatIcon_->setVisible(false);
@@ -514,6 +516,9 @@ void T39_SeaFood::startOverheat() {
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);
     beckon(*station(kMinus));
+    // The bar rings as it turns to burning, and the pot boils loudly for as long as it has left.
+    Sound_ItemPrepared();
+    playFor(kSoundBoil, seconds);
     // The burn bar shows how long the minus button has left; the pot burns when it is full.
     boiler_->timer().startBurning(
         seconds, BurnBar{}, [this] { burnPot(); }, [] {});
