@@ -99,7 +99,7 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kSausagePlates, kFryerStation, kSauceBottle, kRawSausage, kMeatEggPlates, kGrillers,
                          kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
                          kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation},
-            .presented = {kSauceBottle, kAsparagusBowl, kLemonBowl, kBrinjalBowl, kCrabStorageStation},
+            .presented = {kLemonBowl, kAsparagusBowl, kBrinjalBowl, kSauceBottle},
             // The heat is turned up until the pot has boiled once, then down; the meat that it boiled goes to the
             // first place, and the meat-egg and the coffee to the second.
             .tutorials = {{kMeatEgg,
