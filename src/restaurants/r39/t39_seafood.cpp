@@ -472,8 +472,9 @@ void T39_SeaFood::startAction(Station& station) {
 // The heat is watched every frame, and while it moves. Heat being turned down never overheats, and nothing overheats
 // while a hint runs or the no-burning booster is on.
 void T39_SeaFood::watchHeat(float value) {
-    if (value == 0 && !station(kPlus)->isActing(kBeckonAction)) beckon(*station(kPlus));
+    // A burnt pot takes no heat, so the stove asks for none until the pot has been thrown away.
     if (potBurnt_) return;
+    if (value == 0 && !station(kPlus)->isActing(kBeckonAction)) beckon(*station(kPlus));
     if (value == 0) heatIcon_->setVisible(true);
     // Heat inside the band over a pot with nowhere to put what it would boil keeps the flame lit and the pot on the
     // boil, though no boil runs.
