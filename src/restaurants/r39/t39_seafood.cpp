@@ -6,6 +6,7 @@
 #include "restaurants/kit/decor.h"
 #include "restaurants/r39/t39_cfg.h"
 #include "restaurants/r39/t39_looks.h"
+#include "state/sound.h"
 #include "state/wallet.h"
 #include "widgets/kitchen_utils.h"
 
@@ -45,6 +46,7 @@ enum Identity : int {
 constexpr float kOverheatAbove = 80;
 constexpr float kInstantOverheatSeconds = 0.1f;
 constexpr const char* kWatchOverheat = "watchOverheat";
+constexpr const char* kSoundBoil = "SOUP BOIL_TRUCK 13.mp3";
 
 // Where the portions stand in their storage's tray, on its canvas.
 constexpr Vec2 kPortionAt[] = {{26, 44}, {50, 48}, {72, 40}};
@@ -97,7 +99,7 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kSausagePlates, kFryerStation, kSauceBottle, kRawSausage, kMeatEggPlates, kGrillers,
                          kEggs, kRawMeat, kSizzlerPlate, kLemonBowl, kBrinjalBowl, kAsparagusBowl, kPlus,
                          kBoilerStation, kSpringStorage, kMeatStorageStation, kCrabStorageStation},
-            .presented = {kSauceBottle, kAsparagusBowl, kLemonBowl, kBrinjalBowl, kCrabStorageStation},
+            .presented = {kLemonBowl, kAsparagusBowl, kBrinjalBowl, kSauceBottle},
             // The heat is turned up until the pot has boiled once, then down; the meat that it boiled goes to the
             // first place, and the meat-egg and the coffee to the second.
             .tutorials = {{kMeatEgg,
@@ -367,7 +369,7 @@ void T39_SeaFood::setupSizzler() {
         .whileInBand = heat,
         .gives = filledBy(spring),
         .alsoGives = more,
-        .sound = "SOUP BOIL_TRUCK 13.mp3",
+        .sound = kSoundBoil,
         .onStart =
             [this](Station& boiler, float seconds) {
                 heatIcon_->setVisible(false);
@@ -470,8 +472,9 @@ void T39_SeaFood::startAction(Station& station) {
 // The heat is watched every frame, and while it moves. Heat being turned down never overheats, and nothing overheats
 // while a hint runs or the no-burning booster is on.
 void T39_SeaFood::watchHeat(float value) {
-    if (value == 0 && !station(kPlus)->isActing(kBeckonAction)) beckon(*station(kPlus));
+    // A burnt pot takes no heat, so the stove asks for none until the pot has been thrown away.
     if (potBurnt_) return;
+    if (value == 0 && !station(kPlus)->isActing(kBeckonAction)) beckon(*station(kPlus));
     if (value == 0) heatIcon_->setVisible(true);
     // Heat inside the band over a pot with nowhere to put what it would boil keeps the flame lit and the pot on the
     // boil, though no boil runs.
@@ -514,6 +517,9 @@ void T39_SeaFood::startOverheat() {
     const float seconds = instant ? kInstantOverheatSeconds : burnSeconds(kBoiler);
     overheat(*boiler_);
     beckon(*station(kMinus));
+    // The bar rings as it turns to burning, and the pot boils loudly for as long as it has left.
+    Sound_ItemPrepared();
+    playFor(kSoundBoil, seconds);
     // The burn bar shows how long the minus button has left; the pot burns when it is full.
     boiler_->timer().startBurning(
         seconds, BurnBar{}, [this] { burnPot(); }, [] {});

@@ -456,8 +456,8 @@ void dressSandwichOven(Station& oven) {
     oven.addSteamAndSmoke(oven.center() + Vec2{0, 16}, 0.65f);
 }
 
-// The press squashes as the toast goes in under the lid, steams, and glows red, brighter and dimmer at a pace drawn
-// for each press, until the sandwich is done; the sandwich shows over it growing from nothing in 0.1 s.
+// The press stands still as the toast goes in under the lid; it steams and glows red, brighter and dimmer at a pace
+// drawn for each press, until the sandwich is done; the sandwich shows over it growing from nothing in 0.1 s.
 constexpr float kSandwichGrows = 0.1f;
 
 void pressSandwich(Station& oven, float seconds) {
@@ -471,7 +471,6 @@ void pressSandwich(Station& oven, float seconds) {
     glow.setOpacity(0);
     anim::ovenGlow(glow);
     oven.startEmitter(kTagSteam);
-    TapEffect(&oven);
     playSound("OVEN DOOR 2_TRUCK 6.mp3");
 }
 

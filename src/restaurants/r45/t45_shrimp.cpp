@@ -433,7 +433,6 @@ void T45_Shrimp::addBakedFood(StationGroup& plate, const BakedFood& food) {
         .gives = {.onto = plate, .layer = food.layer, .sound = kSoundAdd, .entrance = kPortionIn},
         .spends = portions,
         .holdsStock = true,
-        .onGive = anim::pulseAndHop(0.02f),
     });
 }
 
