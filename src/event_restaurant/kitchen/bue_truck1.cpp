@@ -284,7 +284,7 @@ void BUE_Truck1::setUpCandy() {
     auto& plates = add(Containers{
         .firstIdentity = kCandyPlates,
         .capacityOf = kCandyMaker,
-        .slots = {{{883, 198}, 9}, {{957, 198}, 9}, {{1032, 198}, 9}},
+        .slots = {{{883, 198}, 8}, {{957, 198}, 7}, {{1032, 198}, 6}},
         .look = {.picture = "BUE_ET1_CandyPlate1.png", .parts = kCandyPlateParts},
         .dishes = {{kCandy, {kCandyLayer}}},
         .servesFirstReady = true,

@@ -1,5 +1,8 @@
 #include "restaurants/r01/t1_donut.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "level/pa_top_panel.h"
 #include "restaurants/kit/animations.h"
 #include "restaurants/r01/t1_cfg.h"
@@ -129,10 +132,14 @@ void T1_Donut::setupDonut() {
 }
 
 void T1_Donut::setupJuice() {
+    const std::vector<Slot> glassSlots{{{896, 214}, 9}, {{957, 290}, 8}, {{846, 326}, 7}};
+    // Each usable glass stands on a base of its own, which stays while the glass is empty and is drawn under it.
+    for (int index = 0; index < std::min(capacity(kMixer), static_cast<int>(glassSlots.size())); ++index)
+        addScenery("T1SWGlassBase1.png", glassSlots[index].at, glassSlots[index].z);
     auto& glasses = add(Containers{
         .firstIdentity = kGlasses,
         .capacityOf = kMixer,
-        .slots = {{{896, 214}, 9}, {{957, 290}, 8}, {{846, 326}, 7}},
+        .slots = glassSlots,
         .look = {.picture = "T1SWGlass1.png", .dress = dressGlass},
         .hiddenWhenEmpty = true,
         .dishes = {{kShake, {kJuice}}},

@@ -213,7 +213,6 @@ void runMixer(Station& mixer, float seconds) {
 }
 
 void dressGlass(Station& glass) {
-    if (!glass.isLocked()) glass.kitchen().addScenery("T1SWGlassBase1.png", glass.position(), 6);
     glass.addParts("T1SWGlassBase%d.png", 2, 3, {.z = -1});
     glass.addPart("T1SWGlass2.png");
     glass.addParts("T1SWGlass%d.png", 3, 13, {.tag = kJuice, .anchor = {0.3, 0.25}});
