@@ -53,7 +53,7 @@ void addRoom(Kitchen& kitchen) {
     frost.setTotalParticles(14);
     createTPSprite(&coolBox, "T19_CoolBoxShine.png", coolBox.size().center(), 2);
     decor::besideTheScreen(coolBox, true, 300 - coolBox.size().height / 2);
-    for (const Vec2 at : {Vec2{-40, 504}, Vec2{1165, 461}}) {
+    for (const Vec2 at : {Vec2{-28, 504}, Vec2{1165, 461}}) {
         decor::loopFrames(kitchen.addBackdrop("T19_Tiki1.png", at, 2), "T19_Tiki%d.png", 1, 2, 0.5f);
     }
 }
