@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "engine/core/format.h"
@@ -66,21 +65,17 @@ Parts fried(const Station& pan, int tag) {
 
 // Food in the oil jiggles about where it lies, its raw, fried and burnt looks as one: from the moment it is in and
 // every 0.3 s after, all set off for 0.2 s to one new place a whole point or two from their own, fish twice as far as
-// chicken. The raw piece, which is still sliding in at the first beat, joins at the next.
+// chicken.
 void jiggle(Station& pan, bool chicken) {
     const int reach = chicken ? 1 : 2;
     Parts looks = fried(pan, kTagCooked);
     const Parts burnt = fried(pan, kTagBurnt);
-    looks.insert(looks.end(), burnt.begin(), burnt.end());
     const Parts raw = pan.parts(chicken ? kChickenInPan : kFishInPan);
-    const auto first = std::make_shared<bool>(true);
-    fromNowEvery(*looks.front(), 0.3f, [looks, raw, reach, first](Node&) {
+    looks.insert(looks.end(), burnt.begin(), burnt.end());
+    looks.insert(looks.end(), raw.begin(), raw.end());
+    fromNowEvery(*looks.front(), 0.3f, [looks, reach](Node&) {
         const Vec2 by{nudge(reach), nudge(reach)};
-        const auto move = [by](const Parts& parts) {
-            for (Part* part : parts) part->run(moveTo(0.2f, part->style().at + by));
-        };
-        move(looks);
-        if (!std::exchange(*first, false)) move(raw);
+        for (Part* part : looks) part->run(moveTo(0.2f, part->style().at + by));
     });
 }
 
