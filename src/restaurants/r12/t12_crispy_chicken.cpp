@@ -182,7 +182,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
                  {{"T12_Chicken_Raw2.png", kLiesStill},
                   {"T12_Chicken_Raw3.png"},
                   {"T12_Chicken_Raw4.png", kLiesStill}}},
-        .gives = {.onto = pans, .layer = kChickenInPan, .entrance = kSlideIn},
+        .gives = {.onto = pans, .layer = kChickenInPan},
         .then = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .onGive = hop(0),
     });
@@ -197,7 +197,7 @@ void T12_CrispyChicken::setupChickenFishFry() {
                   {"T12_FishFry_Raw7.png", kLiesStill},
                   {"T12_FishFry_Raw%d.png", 8, 10},
                   {"T12_FishFry_Raw11.png", kLiesStill}}},
-        .gives = {.onto = pans, .layer = kFishInPan, .entrance = kSlideIn},
+        .gives = {.onto = pans, .layer = kFishInPan},
         .then = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .onGive = hop(0.02f),
     });

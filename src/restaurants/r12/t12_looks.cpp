@@ -2,7 +2,7 @@
 
 #include <array>
 #include <functional>
-#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/format.h"
@@ -23,6 +23,7 @@ static_assert(clearOfFoundationTags({kPopping, kBoiling, kFrying}));
 
 constexpr int kDecorZ = 3;
 constexpr int kKernels = 9;
+constexpr int kChickenPieces = 3;
 constexpr const char* kChicken = "Chicken";
 constexpr const char* kFish = "Fish";
 constexpr const char* kChickenLines = "ChickenLines";
@@ -64,23 +65,21 @@ Parts fried(const Station& pan, int tag) {
     return anim::named(pan.parts(tag), pan.holds(kChickenInPan) ? kChicken : kFish);
 }
 
-// Food in the oil jiggles about where it lies, its raw, fried and burnt looks as one: from the moment it is in and
-// every 0.3 s after, all set off for 0.2 s to one new place a whole point or two from their own, fish twice as far as
-// chicken. The raw piece, which is still sliding in at the first beat, joins at the next.
+// Food in the oil jiggles about where it lies: from the moment it is in and every 0.3 s after, each piece sets off
+// for 0.2 s to a new place of its own a whole point or two from where it lies, fish twice as far as chicken; its raw,
+// fried and burnt looks go as one.
 void jiggle(Station& pan, bool chicken) {
     const int reach = chicken ? 1 : 2;
-    Parts looks = fried(pan, kTagCooked);
-    const Parts burnt = fried(pan, kTagBurnt);
-    looks.insert(looks.end(), burnt.begin(), burnt.end());
     const Parts raw = pan.parts(chicken ? kChickenInPan : kFishInPan);
-    const auto first = std::make_shared<bool>(true);
-    fromNowEvery(*looks.front(), 0.3f, [looks, raw, reach, first](Node&) {
-        const Vec2 by{nudge(reach), nudge(reach)};
-        const auto move = [by](const Parts& parts) {
-            for (Part* part : parts) part->run(moveTo(0.2f, part->style().at + by));
-        };
-        move(looks);
-        if (!std::exchange(*first, false)) move(raw);
+    const Parts cooked = fried(pan, kTagCooked);
+    const Parts burnt = fried(pan, kTagBurnt);
+    fromNowEvery(*raw.front(), 0.3f, [raw, cooked, burnt, reach](Node&) {
+        for (std::size_t piece = 0; piece < raw.size(); ++piece) {
+            const Vec2 by{nudge(reach), nudge(reach)};
+            for (Part* look : {raw[piece], cooked[piece], burnt[piece]}) {
+                look->run(moveTo(0.2f, look->style().at + by));
+            }
+        }
     });
 }
 
@@ -193,14 +192,16 @@ void dressPan(Station& pan) {
     decor::simmer(pan, "T12_PanOil%d.png", kSwirlFrames, kSwirlFrame, 1);
     pan.addEmitter("T12_OilConti_Idle.plist", {.at = pan.center(), .z = 1, .running = true});
     pan.addEmitter("T12_OilConti_Add.plist", {.tag = kFrying, .at = pan.center() + Vec2{0, 5}, .z = 1});
-    for (const char* food : {kChicken, kFish}) {
-        const int raw = food == kChicken ? kChickenInPan : kFishInPan;
-        pan.addPart(format("T12_%sInOil_Raw.png", food), {.tag = raw, .name = food});
-        pan.addPart(format("T12_%sInOil_Ready.png", food), {.tag = kTagCooked, .name = food});
-        pan.addPart(format("T12_%sInOil_Burn.png", food), {.tag = kTagBurnt, .name = food});
-        pan.addPart(format("T12_%s_LineOil0.png", food),
-                    {.hidden = true, .name = food == kChicken ? kChickenLines : kFishLines});
-    }
+    // Three pieces of chicken, each with its fried and burnt looks; the fish is one piece.
+    const auto addPiece = [&pan](const char* food, int raw, const std::string& number) {
+        pan.addPart(format("T12_%sInOil_Raw%s.png", food, number.c_str()), {.tag = raw, .name = food});
+        pan.addPart(format("T12_%sInOil_Ready%s.png", food, number.c_str()), {.tag = kTagCooked, .name = food});
+        pan.addPart(format("T12_%sInOil_Burn%s.png", food, number.c_str()), {.tag = kTagBurnt, .name = food});
+    };
+    for (int piece = 1; piece <= kChickenPieces; ++piece) addPiece(kChicken, kChickenInPan, format("%d", piece));
+    pan.addPart("T12_Chicken_LineOil0.png", {.hidden = true, .name = kChickenLines});
+    addPiece(kFish, kFishInPan, "");
+    pan.addPart("T12_Fish_LineOil0.png", {.hidden = true, .name = kFishLines});
     pan.addPart("T12_ChickenFish_OilUp.png", {.hidden = true, .name = kSplash});
     pan.addPart("T12_ChickenFish_Pan3.png", {.z = 2});
     pan.addSteamAndSmoke(pan.center());

@@ -22,10 +22,8 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kPopcornLayer, kCandyLayer, kSoupLayer, kChickenLayer, kFishLayer, kDipLayer,
                                      kCucumberLayer, kRiceLayer, kOnionLayer, kChickenInPan, kFishInPan}));
 
-// What a machine, the pot or a pan hands over rises 30 points out of its container as it grows and settles, and raw
-// food slides into the oil.
+// What a machine, the pot or a pan hands over rises 30 points out of its container as it grows and settles.
 inline constexpr Entrance kFromThePan = riseAndSettle(30, 0.1f, 0.1f, 0, 0.1f, 0, 0.05f);
-inline constexpr Entrance kSlideIn{.from = {20, 30}, .scale = {0.7f, 0.7f}, .seconds = 0.15f};
 
 void addRoom(Kitchen& kitchen);
 
