@@ -119,7 +119,11 @@ void bake(Station& oven, float seconds) {
 void bakeDone(Station& oven) {
     oven.stopEmitter(kTagSteam);
     anim::restMachine(oven);
-    for (Part* door : oven.parts(kDoor)) door->run(sequence(show(), delay(kDoorWait), hide()));
+    // Resting hides the door with everything else; it stays shut on the frame the batch comes out.
+    for (Part* door : oven.parts(kDoor)) {
+        door->setVisible(true);
+        door->run(sequence(delay(kDoorWait), hide()));
+    }
 }
 
 // The steak, its butter and its four garnishes; the melted cheese under its two slices; the dip.

@@ -288,6 +288,7 @@ void T26_Steak::setupTacos() {
 // A tap on the cold cabinet makes pastry for every empty plate, and a tap on any plate serves the first that holds
 // one.
 void T26_Steak::setupPastry() {
+    addScenery("T26_PastryTray.png", {992, 167}, 7);
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
         .capacityOf = kFridge,
