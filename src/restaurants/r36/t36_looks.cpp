@@ -251,10 +251,11 @@ void restChocoOven(Station& oven) {
     }
 }
 
-// The cream swirls over the chocolate, and the berries sit on both: ten strawberries and thirteen blueberries.
+// The cream swirls over the chocolate, and the berries sit on both: ten strawberries and thirteen blueberries. The
+// chocolate swells up from low in the bowl, and the cream swings on about its tip, a little right of the middle.
 const PartRows kChocoBowlParts{
-    {"T36_ChocoBowl2.png", {.tag = kChocoLayer}},
-    {"T36_ChocoBowl3.png", {.tag = kCreamLayer}},
+    {"T36_ChocoBowl2.png", {.tag = kChocoLayer, .anchor = {0.55f, 0.25f}}},
+    {"T36_ChocoBowl3.png", {.tag = kCreamLayer, .anchor = {0.6f, 0.7f}}},
     {"T36_ChocoBowl%d.png", 4, 13, {.tag = kStrawberryLayer}},
     {"T36_ChocoBowl%d.png", 14, 26, {.tag = kBlueberryLayer}},
 };

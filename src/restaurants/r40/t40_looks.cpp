@@ -219,8 +219,9 @@ void ladleOutStock(Station& stockPot) {
                          })));
 }
 
+// The steak flops on hinged at its top edge; the cabbage grows from the middle of the toast.
 const PartRows kSteakPlateParts{
-    {"T40_SteakPlate2.png", {.tag = kSteakLayer}},
+    {"T40_SteakPlate2.png", {.tag = kSteakLayer, .anchor = {0.5f, 0.9f}}},
     {"T40_SteakPlate3.png", {.tag = kEggplantLayer, .z = 2, .name = kEggplantGrows}},
     {"T40_SteakPlate%d.png", 8, 11, {.tag = kEggplantLayer, .z = 2}},
     {"T40_SteakPlate4.png", {.tag = kDipLayer, .z = 3}},
@@ -290,7 +291,7 @@ void grillEggplant(Station& grill, float seconds) {
 
 const PartRows kSandwichPlateParts{
     {"T40_SandwichPlate2.png", {.tag = kBreadLayer}},
-    {"T40_SandwichPlate3.png", {.tag = kCabbageLayer, .z = 2}},
+    {"T40_SandwichPlate3.png", {.tag = kCabbageLayer, .anchor = {0.5f, 0.6f}, .z = 2}},
     {"T40_SandwichPlate%d.png", 4, 6, {.tag = kTomatoLayer, .z = 2}},
 };
 
