@@ -94,9 +94,9 @@ KitchenStyle describeKitchen() {
             .burnBar = kCookingRim};
 }
 
-std::vector<Slot> row(Vec2 from, Vec2 step, int count, int z) {
+std::vector<Slot> row(Vec2 from, Vec2 step, int count, int z, int zStep = 0) {
     std::vector<Slot> slots;
-    for (int k = 0; k < count; ++k) slots.push_back({{from.x + step.x * k, from.y + step.y * k}, z});
+    for (int k = 0; k < count; ++k) slots.push_back({{from.x + step.x * k, from.y + step.y * k}, z + zStep * k});
     return slots;
 }
 
@@ -128,13 +128,17 @@ struct Grill {
     const char* trayPicture;
     const char* portion;
     void (*dress)(Station&);
+    // The depth of the tray's first portion and the step to each next one: each barbecue skewer lies over the one to
+    // its right, each heap of vegetables under it.
+    int portionZ;
+    int portionZStep;
 };
 // clang-format off
 const Grill kGrills[] = {
     {kBbqGrillStation, kBbqGrill, kBbqTray, kBbqPortions, kBbqStorage, kBbqLayer, {395, 58}, 2, {342, 104}, {398, 190}, 10,
-     "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png", dressBbqGrill},
+     "T41_BbqGrill1.png", kBbqGrillParts, "T41_BbqTray1.png", "T41_BbqTray2.png", dressBbqGrill, 4, -1},
     {kVegGrillStation, kVegGrill, kVegTray, kVegPortions, kVegStorage, kVegLayer, {85, 52}, 5, {85, 116}, {116, 196}, 5,
-     "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png", dressVegGrill},
+     "T41_VegGrill1.png", kVegGrillParts, "T41_VegTray1.png", "T41_VegTray2.png", dressVegGrill, 2, 0},
 };
 // clang-format on
 
@@ -225,7 +229,7 @@ void T41_BbqNoodle::setupNoodles() {
         auto& portions = add(Stock{
             .firstIdentity = each.portionsIdentity,
             .capacityOf = each.item,
-            .slots = row({34, 34}, {26, 0}, 3, 2),
+            .slots = row({34, 34}, {26, 0}, 3, each.portionZ, each.portionZStep),
             .look = {.picture = each.portion},
         });
         add(Cookers{

@@ -216,11 +216,12 @@ void squashCombo(Station& plate) {
     if (!plate.isActing()) anim::squash(plate, {{0.8f, 1.2f}, {1.2f, 0.8f}}, 0.15f);
 }
 
+// Rice lies over the meat and under the fish, whose tail reaches over its leaves; the chips lie over everything.
 const PartRows kComboPlateParts{
     {"T41_ComboPlate2.png", {.tag = kMeatLayer}},
-    {"T41_ComboPlate3.png", {.tag = kFishLayer}},
+    {"T41_ComboPlate3.png", {.tag = kFishLayer, .z = 3}},
     {"T41_ComboPlate4.png", {.tag = kRiceLayer, .z = 2}},
-    {"T41_ComboPlate%d.png", 5, 8, {.tag = kChipsLayer, .z = 3}},
+    {"T41_ComboPlate%d.png", 5, 8, {.tag = kChipsLayer, .z = 4}},
 };
 
 // The meat and the fish bake as two pieces on the shelf, under the door's glass.
