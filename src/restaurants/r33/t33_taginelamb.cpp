@@ -53,7 +53,8 @@ const Hook kCupPops =
     anim::withParts(anim::landingPop(0.15f), kGarnish, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f});
 const Hook kBackCupPops =
     anim::withParts(anim::landingPop(0.15f), kGarnish, {.from = {0, 15}, .seconds = 0.15f, .wait = 0.2f});
-// The pastry plates stand larger than drawn, as wide as their worktop leaves room for three.
+
+// The pastry plates stand larger than drawn, at the size a player can tap.
 constexpr float kPastryPlateScale = 1.1f;
 
 // Where a lesson rings the tagine pan, the kuboos pan it waits on and the pastry oven, from each.
@@ -324,9 +325,9 @@ void T33_Taginelamb::setupPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
         .capacityOf = kPastryOven,
-        .slots = {{{72, 185}, 6, kPastryPlateScale},
-                  {{177, 185}, 7, kPastryPlateScale},
-                  {{282, 185}, 8, kPastryPlateScale}},
+        .slots = {{{79, 178}, 6, kPastryPlateScale},
+                  {{187, 175}, 7, kPastryPlateScale},
+                  {{295, 176}, 8, kPastryPlateScale}},
         .look = {.picture = "T33_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kMangoPastry, {kPastryLayer}}},
         .throwable = false,
