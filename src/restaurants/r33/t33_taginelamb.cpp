@@ -144,7 +144,7 @@ void T33_Taginelamb::setupCoffee() {
             {
                 .identity = kJug,
                 .item = kCoffeeJug,
-                .slot = {.at = {95, 325}, .z = 3, .scale = 0.7f, .bar = Vec2{115, 301}},
+                .slot = {.at = {95, 325}, .z = 2, .scale = 0.7f, .bar = Vec2{115, 301}},
                 .look = {.picture = "T33_CoffeeJug1.png",
                          .dress =
                              [](Station& jug) {
@@ -200,7 +200,7 @@ void T33_Taginelamb::setupTagine() {
     add(Source{
         .identity = kLambTray,
         .item = kLambRaw,
-        .slot = {{388, 47}, 11},
+        .slot = {{388, 47}, 5},
         .look = {"T33_LambTray1.png", {{"T33_LambTray%d.png", 2, 7}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -208,7 +208,7 @@ void T33_Taginelamb::setupTagine() {
     add(Topping{
         .identity = kTomatoBowl,
         .item = kTomato,
-        .slot = {{668, 314}, 6},
+        .slot = {{668, 314}, 2},
         .look = {"T33_Tomato1.png", {{"T33_Tomato%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kTomatoLayer,
@@ -239,7 +239,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
     auto& pan = add(Machine{
         .identity = kKuboosPanStation,
         .item = kKuboosPan,
-        .slot = {.at = {723, 62}, .z = 11, .bar = Vec2{681, 62}},
+        .slot = {.at = {723, 62}, .z = 10, .bar = Vec2{681, 62}},
         .look = {.picture = "T33_KuboosPan1.png", .parts = kKuboosPanParts, .dress = dressKuboosPan},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
@@ -251,7 +251,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
     add(Source{
         .identity = kDough,
         .item = kKuboosRaw,
-        .slot = {{534, 46}, 11},
+        .slot = {{534, 46}, 10},
         .look = {"T33_Dough1.png", {{"T33_Dough%d.png", 2, 6}}},
         .gives = {pan},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -295,7 +295,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     add(Source{
         .identity = kRollTray,
         .item = kRollRaw,
-        .slot = {{1069, 60}, 11},
+        .slot = {{1069, 60}, 3},
         .look = {"T33_RollTray1.png", {{"T33_RollTray%d.png", 2, 5}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -303,7 +303,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     add(Topping{
         .identity = kSauceBottle,
         .item = kGreenSauce,
-        .slot = {{940, 55}, 11},
+        .slot = {{940, 55}, 1},
         .look = {"T33_GreenSauce1.png", {{"T33_GreenSauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
@@ -311,7 +311,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
-        .slot = {{825, 51}, 11},
+        .slot = {{825, 51}, 1},
         .look = {"T33_Mayo1.png", {{"T33_Mayo2.png"}}},
         .gives = {.onto = plates, .layer = kMayoLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
@@ -337,7 +337,7 @@ void T33_Taginelamb::setupPastry() {
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
         .item = kPastryOven,
-        .slots = {{.at = {134, 79}, .z = 2, .bar = Vec2{156, 31}}},
+        .slots = {{.at = {134, 79}, .z = 1, .bar = Vec2{156, 31}}},
         .look = {"T33_Chiller1.png", kChillerParts, dressChiller},
         .gives = {.onto = plates, .layer = kPastryLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPastryIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
@@ -351,7 +351,7 @@ void T33_Taginelamb::setupPastry() {
     add(Source{
         .identity = kPastryTray,
         .item = kPastryRaw,
-        .slot = {{276, 75}, 3},
+        .slot = {{276, 75}, 1},
         .look = {"T33_PastryTray1.png", {{"T33_PastryTray%d.png", 2, 8}}},
         .gives = {chiller},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
