@@ -303,7 +303,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     add(Topping{
         .identity = kSauceBottle,
         .item = kGreenSauce,
-        .slot = {{940, 55}, 1},
+        .slot = {{937, 55}, 1},
         .look = {"T33_GreenSauce1.png", {{"T33_GreenSauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
