@@ -53,7 +53,7 @@ inline constexpr engine::Vec2 kCoffeeTopAt{185, 320};
 inline constexpr engine::Vec2 kTagineTopAt{545, 236};
 inline constexpr engine::Vec2 kRollTopAt{935, 236};
 // The dish whose places hold the baked kuboos.
-inline constexpr engine::Vec2 kKuboosDishAt{690, 190};
+inline constexpr engine::Vec2 kKuboosDishAt{690, 178};
 
 // Coffee: the jug is shaken on its spot, swings over the first cup and pours into it while the coffee rises there, if
 // it is empty; as the run ends every empty cup comes in full.

@@ -53,7 +53,8 @@ const Hook kCupPops =
     anim::withParts(anim::landingPop(0.15f), kGarnish, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f});
 const Hook kBackCupPops =
     anim::withParts(anim::landingPop(0.15f), kGarnish, {.from = {0, 15}, .seconds = 0.15f, .wait = 0.2f});
-// The pastry plates stand larger than drawn, as wide as their worktop leaves room for three.
+
+// The pastry plates stand larger than drawn, at the size a player can tap.
 constexpr float kPastryPlateScale = 1.1f;
 
 // Where a lesson rings the tagine pan, the kuboos pan it waits on and the pastry oven, from each.
@@ -143,7 +144,7 @@ void T33_Taginelamb::setupCoffee() {
             {
                 .identity = kJug,
                 .item = kCoffeeJug,
-                .slot = {.at = {95, 325}, .z = 3, .scale = 0.7f, .bar = Vec2{115, 301}},
+                .slot = {.at = {95, 325}, .z = 2, .scale = 0.7f, .bar = Vec2{115, 301}},
                 .look = {.picture = "T33_CoffeeJug1.png",
                          .dress =
                              [](Station& jug) {
@@ -170,7 +171,7 @@ void T33_Taginelamb::setupTagine() {
     auto& plates = add(Containers{
         .firstIdentity = kTaginePlates,
         .capacityOf = kTaginePlate,
-        .slots = {{{545, 157}, 9}, {{545, 237}, 8, 0.95f}, {{546, 312}, 7, 0.88f}},
+        .slots = {{{545, 157}, 9}, {{545, 237}, 8, 0.9f}, {{546, 312}, 7, 0.8f}},
         .look = {.picture = "T33_TaginePlate1.png", .parts = kTaginePlateParts},
         .dishes = {{kTagineLamb, lamb},
                    {kLambKuboos, {kLambLayer, kKuboosLayer}},
@@ -183,8 +184,8 @@ void T33_Taginelamb::setupTagine() {
         .firstIdentity = kTaginePans,
         .item = kTaginePan,
         .slots = {{.at = {396, 147}, .z = 10, .bar = Vec2{444, 156}},
-                  {.at = {416, 230}, .z = 9, .scale = 0.95f, .bar = Vec2{460, 234}},
-                  {.at = {431, 306}, .z = 8, .scale = 0.88f, .bar = Vec2{472, 303}}},
+                  {.at = {416, 230}, .z = 9, .scale = 0.9f, .bar = Vec2{460, 234}},
+                  {.at = {431, 306}, .z = 8, .scale = 0.8f, .bar = Vec2{472, 303}}},
         .look = {"T33_Tagine1.png", kTagineParts, dressTagine},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kLambLayer, .sound = kSoundAdd, .entrance = kLambIn},
@@ -199,7 +200,7 @@ void T33_Taginelamb::setupTagine() {
     add(Source{
         .identity = kLambTray,
         .item = kLambRaw,
-        .slot = {{388, 47}, 11},
+        .slot = {{388, 47}, 5},
         .look = {"T33_LambTray1.png", {{"T33_LambTray%d.png", 2, 7}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -207,7 +208,7 @@ void T33_Taginelamb::setupTagine() {
     add(Topping{
         .identity = kTomatoBowl,
         .item = kTomato,
-        .slot = {{668, 314}, 6},
+        .slot = {{668, 314}, 2},
         .look = {"T33_Tomato1.png", {{"T33_Tomato%d.png", 2, 8}}},
         .gives = {.onto = plates,
                   .layer = kTomatoLayer,
@@ -238,7 +239,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
     auto& pan = add(Machine{
         .identity = kKuboosPanStation,
         .item = kKuboosPan,
-        .slot = {.at = {723, 62}, .z = 11, .bar = Vec2{681, 62}},
+        .slot = {.at = {723, 62}, .z = 10, .bar = Vec2{681, 62}},
         .look = {.picture = "T33_KuboosPan1.png", .parts = kKuboosPanParts, .dress = dressKuboosPan},
         .startsBy = StartsBy::Food,
         .runsWhenFull = true,
@@ -250,7 +251,7 @@ void T33_Taginelamb::setupKuboos(GroupRef plates) {
     add(Source{
         .identity = kDough,
         .item = kKuboosRaw,
-        .slot = {{534, 46}, 11},
+        .slot = {{534, 46}, 10},
         .look = {"T33_Dough1.png", {{"T33_Dough%d.png", 2, 6}}},
         .gives = {pan},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -265,7 +266,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     auto& plates = add(Containers{
         .firstIdentity = kRollPlates,
         .capacityOf = kRollPlate,
-        .slots = {{{853, 163}, 9, 1.05f}, {{822, 249}, 8}, {{797, 323}, 7, 0.92f}},
+        .slots = {{{853, 163}, 9}, {{822, 249}, 8, 0.9f}, {{797, 323}, 7, 0.8f}},
         .look = {.picture = "T33_RollPlate1.png", .parts = kRollPlateParts},
         .dishes = {{kCheeseRoll, roll},
                    {kRollSauce, {kRollLayer, kSauceLayer}},
@@ -278,8 +279,8 @@ void T33_Taginelamb::setupCheeseRoll() {
         .firstIdentity = kRollPans,
         .item = kFryPan,
         .slots = {{.at = {1025, 179}, .z = 9, .bar = Vec2{981, 162}},
-                  {.at = {981, 257}, .z = 8, .scale = 0.95f, .bar = Vec2{932, 250}},
-                  {.at = {944, 332}, .z = 7, .scale = 0.88f, .bar = Vec2{894, 334}}},
+                  {.at = {981, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{932, 250}},
+                  {.at = {944, 327}, .z = 7, .scale = 0.8f, .bar = Vec2{894, 329}}},
         .look = {"T33_RollPan1.png", kRollPanParts, dressRollPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
@@ -294,7 +295,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     add(Source{
         .identity = kRollTray,
         .item = kRollRaw,
-        .slot = {{1069, 60}, 11},
+        .slot = {{1069, 60}, 3},
         .look = {"T33_RollTray1.png", {{"T33_RollTray%d.png", 2, 5}}},
         .gives = {pans},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
@@ -302,7 +303,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     add(Topping{
         .identity = kSauceBottle,
         .item = kGreenSauce,
-        .slot = {{940, 55}, 11},
+        .slot = {{937, 55}, 1},
         .look = {"T33_GreenSauce1.png", {{"T33_GreenSauce%d.png", 2, 3}}},
         .gives = {.onto = plates, .layer = kSauceLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
@@ -310,7 +311,7 @@ void T33_Taginelamb::setupCheeseRoll() {
     add(Topping{
         .identity = kMayoBottle,
         .item = kMayonnaise,
-        .slot = {{825, 51}, 11},
+        .slot = {{825, 51}, 1},
         .look = {"T33_Mayo1.png", {{"T33_Mayo2.png"}}},
         .gives = {.onto = plates, .layer = kMayoLayer, .needs = roll, .sound = kSoundCream, .entrance = kSauceIn},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.03f}),
@@ -324,9 +325,9 @@ void T33_Taginelamb::setupPastry() {
     auto& plates = add(Containers{
         .firstIdentity = kPastryPlates,
         .capacityOf = kPastryOven,
-        .slots = {{{72, 185}, 6, kPastryPlateScale},
-                  {{177, 185}, 7, kPastryPlateScale},
-                  {{282, 185}, 8, kPastryPlateScale}},
+        .slots = {{{79, 178}, 6, kPastryPlateScale},
+                  {{187, 175}, 7, kPastryPlateScale},
+                  {{295, 176}, 8, kPastryPlateScale}},
         .look = {.picture = "T33_PastryPlate1.png", .parts = kPastryPlateParts},
         .dishes = {{kMangoPastry, {kPastryLayer}}},
         .throwable = false,
@@ -336,7 +337,7 @@ void T33_Taginelamb::setupPastry() {
     auto& chiller = add(Cookers{
         .firstIdentity = kChiller,
         .item = kPastryOven,
-        .slots = {{.at = {134, 79}, .z = 2, .bar = Vec2{156, 31}}},
+        .slots = {{.at = {134, 79}, .z = 1, .bar = Vec2{156, 31}}},
         .look = {"T33_Chiller1.png", kChillerParts, dressChiller},
         .gives = {.onto = plates, .layer = kPastryLayer, .toAll = true, .sound = kSoundAdd, .entrance = kPastryIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
@@ -350,7 +351,7 @@ void T33_Taginelamb::setupPastry() {
     add(Source{
         .identity = kPastryTray,
         .item = kPastryRaw,
-        .slot = {{276, 75}, 3},
+        .slot = {{276, 75}, 1},
         .look = {"T33_PastryTray1.png", {{"T33_PastryTray%d.png", 2, 8}}},
         .gives = {chiller},
         .onGive = anim::hopParts({.height = 25, .seconds = 0.2f, .stagger = 0.02f}),
