@@ -319,7 +319,7 @@ void T23_ChristmasPie::setupJuice() {
             {
                 .firstIdentity = kGlasses,
                 .capacityOf = kJuicePot,
-                .slots = {{{1024, 228}, 5}, {{902, 284}, 3}, {{963, 256}, 4}},
+                .slots = {{{1024, 228}, 5}, {{902, 284}, 3, 0.95f}, {{963, 256}, 4, 0.95f}},
                 .look = {.picture = "T23_Glass1.png", .parts = kGlassParts},
                 .dishes = {{kWatermelonJuice, {kJuiceLayer}}},
                 .serveSound = "PICK 4_COMMON.mp3",
