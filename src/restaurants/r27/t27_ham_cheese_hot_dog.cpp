@@ -176,7 +176,7 @@ void T27_HamCheeseHotDog::setupWaffle() {
     add(Source{
         .identity = kBatterBowl,
         .item = kWaffleRaw,
-        .slot = {{1007, 46}, 2},
+        .slot = {{1007, 46}, 1},
         .look = {.picture = "T27_BatterBowl1.png", .parts = kBatterBowlParts, .onTap = squashBowl},
         .gives = {irons},
         .onGive = pourBatter,
