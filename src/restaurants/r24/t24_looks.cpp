@@ -158,7 +158,7 @@ void dressCutletPan(Station& pan) {
     bubbleInOil(decor::simmer(pan, "T24_CutletPanOil%d.png", 11, 0.075f), 19);
     pan.addEmitter(kBigBubbles, {.tag = kTagBigBubbles, .at = pan.center() + Vec2{0, 19}, .z = 1, .scale = 0.9f});
     pan.addPart("T24_CutletPan5.png", {.z = 2});
-    pan.addSteamAndSmoke({64, 66}, 0.9f);
+    pan.addSteamAndSmoke(pan.center() + Vec2{0, 20}, 0.9f, 22);
 }
 
 const PartRows kCutletPlateParts{
