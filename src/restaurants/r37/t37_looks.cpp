@@ -282,6 +282,11 @@ void toastBread(Station& toaster, float seconds) {
     const float own = toaster.slot().scale;
     const float down = seconds * 0.009f;
     anim::steamFrom(toaster, 2 * down);
+    // The slice drops into the slot from nothing over the first half of the squash's first step.
+    for (Part* bread : toaster.parts(kTagRaw)) {
+        bread->setScale(0);
+        bread->run(sequence(delay(down / 2), scaleTo(down / 2, bread->style().scale)));
+    }
     toaster.run(
         sequence(scaleTo(down, 0.8f * own, 1.2f * own), scaleTo(down, 1.2f * own, 0.8f * own), call([&toaster, own] {
                      toaster.run(forever(scaleTo(0.1f, 1.01f * own), scaleTo(0.1f, 0.99f * own)), kHumAction);
