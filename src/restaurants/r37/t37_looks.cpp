@@ -278,9 +278,10 @@ constexpr int kHumAction = 371;
 
 void toastBread(Station& toaster, float seconds) {
     anim::brown(toaster, seconds);
-    toaster.part(kCoils).run(anim::showFor(0, seconds));
     const float own = toaster.slot().scale;
     const float down = seconds * 0.009f;
+    // The coils light once the bread is down, at the end of the squash's first step.
+    toaster.part(kCoils).run(anim::showFor(down, seconds - down));
     anim::steamFrom(toaster, 2 * down);
     // The slice drops into the slot from nothing over the first half of the squash's first step.
     for (Part* bread : toaster.parts(kTagRaw)) {
