@@ -172,9 +172,12 @@ const PartRows kPanParts{
     {"T37_Pan4.png", {.tag = kTagBurnt}},
 };
 
-// Oil bubbles round the fillet all the time it fries.
+// The oil bubbles round the fillet from the moment it goes in until it leaves the pan; in an empty pan it lies still.
+constexpr int kPanOil = 1290;
+static_assert(clearOfFoundationTags({kPanOil}));
+
 void dressPan(Station& pan) {
-    Part& oil = pan.addPart("T37_PanOil1.png", {.z = 0});
+    Part& oil = pan.addPart("T37_PanOil1.png", {.tag = kPanOil, .z = 0, .hidden = true, .idles = true});
     decor::loopFrames(oil, "T37_PanOil%d.png", 1, kLoopFrames, 0.1f);
     pan.addSteamAndSmoke(pan.center(), 0.8f);
 }
@@ -193,6 +196,7 @@ constexpr float kJiggleSeconds = 0.08f;
 constexpr Vec2 kJiggleReach{0.4f, 0.4f};
 
 void fry(Station& pan, float seconds) {
+    pan.part(kPanOil).setVisible(true);
     anim::steamFrom(pan, seconds * kSettleShare);
     anim::brownOver(pan, seconds, kFilletBrowning);
     for (Part* raw : pan.parts(kTagRaw)) {
