@@ -172,9 +172,12 @@ const PartRows kPanParts{
     {"T37_Pan4.png", {.tag = kTagBurnt}},
 };
 
-// Oil bubbles round the fillet all the time it fries.
+// The oil bubbles round the fillet from the moment it goes in until it leaves the pan; in an empty pan it lies still.
+constexpr int kPanOil = 1290;
+static_assert(clearOfFoundationTags({kPanOil}));
+
 void dressPan(Station& pan) {
-    Part& oil = pan.addPart("T37_PanOil1.png", {.z = 0});
+    Part& oil = pan.addPart("T37_PanOil1.png", {.tag = kPanOil, .z = 0, .hidden = true, .idles = true});
     decor::loopFrames(oil, "T37_PanOil%d.png", 1, kLoopFrames, 0.1f);
     pan.addSteamAndSmoke(pan.center(), 0.8f);
 }
@@ -193,6 +196,7 @@ constexpr float kJiggleSeconds = 0.08f;
 constexpr Vec2 kJiggleReach{0.4f, 0.4f};
 
 void fry(Station& pan, float seconds) {
+    pan.part(kPanOil).setVisible(true);
     anim::steamFrom(pan, seconds * kSettleShare);
     anim::brownOver(pan, seconds, kFilletBrowning);
     for (Part* raw : pan.parts(kTagRaw)) {
@@ -278,10 +282,16 @@ constexpr int kHumAction = 371;
 
 void toastBread(Station& toaster, float seconds) {
     anim::brown(toaster, seconds);
-    toaster.part(kCoils).run(anim::showFor(0, seconds));
     const float own = toaster.slot().scale;
     const float down = seconds * 0.009f;
+    // The coils light once the bread is down, at the end of the squash's first step.
+    toaster.part(kCoils).run(anim::showFor(down, seconds - down));
     anim::steamFrom(toaster, 2 * down);
+    // The slice drops into the slot from nothing over the first half of the squash's first step.
+    for (Part* bread : toaster.parts(kTagRaw)) {
+        bread->setScale(0);
+        bread->run(sequence(delay(down / 2), scaleTo(down / 2, bread->style().scale)));
+    }
     toaster.run(
         sequence(scaleTo(down, 0.8f * own, 1.2f * own), scaleTo(down, 1.2f * own, 0.8f * own), call([&toaster, own] {
                      toaster.run(forever(scaleTo(0.1f, 1.01f * own), scaleTo(0.1f, 0.99f * own)), kHumAction);
