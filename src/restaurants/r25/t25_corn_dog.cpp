@@ -129,7 +129,7 @@ void T25_CornDog::setupSoup() {
                   .layer = kSoupLayer,
                   .toAll = true,
                   .sound = kSoundAdd,
-                  .entrance = kPopIn,
+                  .entrance = kSoupUp,
                   .onArrive = dropSoupPieces},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
         .onStart = cookSoup,

@@ -181,7 +181,13 @@ void dropMustard(Station& plate) {
 Hook rockOutOfOven(int layer) {
     return [layer](Station& plate) {
         const float wait = 0.1f * static_cast<float>(plate.getIndex());
-        plate.run(sequence(delay(wait), call([&plate] { kLandingSquash(plate); })));
+        // The front plate squashes on the frame its food springs up; a squash put off by no time would start a frame
+        // late.
+        if (wait > 0) {
+            plate.run(sequence(delay(wait), call([&plate] { kLandingSquash(plate); })));
+        } else {
+            kLandingSquash(plate);
+        }
         for (Part* food : plate.parts(layer)) {
             food->restart();
             const float own = food->style().scale;

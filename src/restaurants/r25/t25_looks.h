@@ -23,6 +23,15 @@ enum Layer : int {
 static_assert(clearOfFoundationTags({kSoupLayer, kToastLayer, kBreadLayer, kMustardLayer, kCucumberLayer, kTomatoLayer,
                                      kCornDogLayer, kDipLayer, kSausageLayer}));
 
+// Soup springs up in its bowl from nothing past its size, to 1.1 of it with a spring in a tenth of a second, and
+// settles back to its size in the next tenth.
+inline constexpr Entrance kSoupUp{.scale = {0, 0},
+                                  .seconds = 0.2f,
+                                  .stagger = 0.03f,
+                                  .growFor = 0.1f,
+                                  .growEase = engine::Ease::BackOut,
+                                  .swell = 1.1f,
+                                  .shrinkFor = 0.1f};
 // The bread hops 30 onto its plate from half its size, full size in a tenth of a second, rocking to -25, 20 and back;
 // the two slices of toast spring up onto the soup from nothing, 20 points in 0.3 s, full size with a spring in 0.2 s,
 // 0.05 s apart.
