@@ -218,7 +218,7 @@ const TimedSound kTimedSounds[] = {
     // Kitchen 30.
     {30, 24, kByItself, "DRINK POUR_TRUCK 1.mp3", {.share = 0.49f}, kReady},
     {30, 28, 28, "OVEN RUN_TRUCK 2.mp3", kStart, kReady},
-    {30, 20, 17, "BBQ_TRUCK 2.mp3", kStart, kReady},
+    {30, 20, 17, "BBQ_TRUCK 2.mp3", kStart, kNotStopped},
     {30, 11, 5, "FIRE BBQ_TRUCK 20.mp3", kStart, kReady},
     {30, 8, 4, "FIRE BBQ_TRUCK 20.mp3", kStart, kReady},
     // Kitchen 31.

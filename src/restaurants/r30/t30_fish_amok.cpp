@@ -204,6 +204,8 @@ void T30_FishAmok::setupSalmon() {
         .look = {"KQ2T30_GS_Griller0.png", kSalmonGrillParts, dressSalmonGrill},
         .gives = {.onto = plates, .layer = kSalmonLayer, .sound = kSoundCream, .entrance = kSalmonIn},
         .sound = "BBQ_TRUCK 2.mp3",
+        // The sizzle is started once as the salmon goes down and runs to the end of its file.
+        .soundPlaysOut = true,
         .onStart = grillSalmon,
         .onBurning = charSalmon,
         .onBurnt = burnSalmon,
