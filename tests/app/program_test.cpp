@@ -448,13 +448,13 @@ public:
         return id;
     }
 
-    // Presses and lets go, and leaves the game half a second before anything else, so two clicks on one place are
-    // never a double click.
-    void click(Vec2 point) const {
+    // Presses and lets go, and by default leaves the game half a second before anything else, so two clicks on one
+    // place are never a double click. Clicks on places farther apart than a double click's reach may follow sooner.
+    void click(Vec2 point, std::chrono::milliseconds rest = kRest) const {
         const auto x = std::to_string(static_cast<int>(point.x));
         const auto y = std::to_string(kScreen.height - static_cast<int>(point.y));
         xdotool({"mousemove", "--window", window_, x, y, "mousedown", "1", "sleep", "0.05", "mouseup", "1"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+        std::this_thread::sleep_for(rest);
     }
 
     // What the game has saved so far, read from a copy, since the game holds its profile; -1 while there is none.
@@ -467,13 +467,14 @@ public:
     }
 
     // Clicks these points in turn, round after round, until the key holds that value.
-    bool clickUntil(const std::vector<Vec2>& points, const std::string& key, int value, double seconds) const {
+    bool clickUntil(const std::vector<Vec2>& points, const std::string& key, int value, double seconds,
+                    std::chrono::milliseconds rest = kRest) const {
         std::size_t next = 0;
         return within(
             seconds,
             [&] {
                 if (stored(key) >= value) return true;
-                click(points[next++ % points.size()]);
+                click(points[next++ % points.size()], rest);
                 return false;
             },
             0);
@@ -481,6 +482,7 @@ public:
 
 private:
     static constexpr auto npos = std::string::npos;
+    static constexpr std::chrono::milliseconds kRest{450};
 
     std::string profile_;
     // Where the server keeps what its screen shows, as a picture file.
@@ -576,11 +578,16 @@ TEST_F(ProgramTest, ARealWindowPlaysAShiftOfTheLastRestaurantWithTheMouse) {
         1))
         << screen.game().output();
 
-    // Where the kitchen's tutorial points: the top edge, then its stations and plates in the order of its steps.
-    // Tapped round after round, they also cook and serve the rest of the shift.
-    const std::vector<Vec2> kitchen{{568, 636}, {123, 77},  {302, 68}, {346, 153}, {326, 249}, {135, 205},
-                                    {189, 336}, {615, 195}, {459, 55}, {478, 195}, {863, 328}};
-    ASSERT_TRUE(screen.clickUntil(kitchen, "TruckSubLevels_46_1", 1, 480)) << screen.game().output();
+    // Where the kitchen's tutorial points: the top edge, then its stations and plates, each step's station found
+    // in a round that leads the tutorial on. Tapped round after round, they also cook and serve the rest of the shift,
+    // so long as the rounds keep up with the customers: a tenth of a second apart, which keeps up on a busy machine
+    // too, where a round at half a second a click falls behind them and loses one after another. Two points in a row
+    // stand farther apart than a double tap's reach.
+    const Vec2 griller{135, 205}, bowl{863, 328}, storage{346, 153}, carrier{326, 249}, tail{478, 195};
+    const std::vector<Vec2> kitchen{{568, 636}, griller, bowl,       storage,   bowl, storage,    {123, 77}, carrier,
+                                    griller,    carrier, {189, 336}, {302, 68}, tail, {615, 195}, {459, 55}, tail};
+    ASSERT_TRUE(screen.clickUntil(kitchen, "TruckSubLevels_46_1", 1, 480, std::chrono::milliseconds(100)))
+        << screen.game().output();
 
     screen.game().send(SIGTERM);
     EXPECT_EQ(screen.game().wait(), 0) << screen.game().output();
