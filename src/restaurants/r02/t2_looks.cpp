@@ -65,9 +65,11 @@ void addMixerGlass(Station& mixer) {
 void flipPatty(Station& grill) {
     constexpr Vec2 kHand{10, -30};
     constexpr Vec2 kTop{0, 100};
-    anim::play(grill.parts(kSpatula),
-               sequence(place(kHand), moveTo(0.1f, {}), delay(0.1f), moveTo(0.1f, kTop), hide(), delay(0.205f),
-                        place({}), show(), delay(0.05f), moveTo(0.05f, kHand), hide()));
+    const Parts spatulas = grill.parts(kSpatula);
+    anim::play(spatulas, sequence(moveTo(0.1f, {}), delay(0.1f), moveTo(0.1f, kTop), hide(), delay(0.205f), place({}),
+                                  show(), delay(0.05f), moveTo(0.05f, kHand), hide()));
+    // They come in from beside the patty, already there on the frame they show.
+    for (Part* spatula : spatulas) spatula->setPosition(kHand);
     // The patty carries a spatula of its own, which turns over with it.
     Part& patty = grill.part(kTagRaw);
     for (Part* copy : patty.parts()) copy->run(anim::showFor(0.305f, 0.2f));
