@@ -130,13 +130,13 @@ void T13_BeaverTail::setupDrink() {
 
 // The bowls stand on a tray, which gives a shake when the soup is ladled out.
 void T13_BeaverTail::setupSoup() {
-    MSSprite& tray = addScenery("T13_SoupTray.png", {150, 120}, 12);
+    MSSprite& tray = addScenery("T13_SoupTray.png", {148, 155}, 12);
     auto& bowls = add(Containers{
         .firstIdentity = kBowls,
         .capacityOf = kSoupPot,
-        .slots = {{.at = {52, 62}, .z = 10, .parent = &tray},
-                  {.at = {196, 66}, .z = 11, .parent = &tray},
-                  {.at = {124, 40}, .z = 12, .parent = &tray}},
+        .slots = {{.at = {66, 45}, .z = 10, .parent = &tray},
+                  {.at = {201, 51}, .z = 11, .parent = &tray},
+                  {.at = {131, 14}, .z = 12, .parent = &tray}},
         .look = {.picture = "T13_SoupBowl1.png", .parts = kBowlParts, .anchor = {0.5, 0}},
         .hiddenWhenEmpty = true,
         .dishes = {{kMomoSoup, {kSoupLayer}}},
