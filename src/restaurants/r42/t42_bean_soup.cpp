@@ -46,7 +46,7 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kDoughTray, kOvenSlot, kBunPress, kBunPlates, kMeatTray, kGrillSlot, kCabbageBowl,
                          kSauceBottle, kTomatoBowl, kMeatPlates, kPots, kSausageBoard, kBeanSack, kCheeseBowl,
                          kCouveBowl, kLemonBowl, kSoupPlates},
-            .presented = {kCouveBowl, kSauceBottle, kLemonBowl, kTomatoBowl, kDoughTray},
+            .presented = {kCouveBowl, kSauceBottle, kLemonBowl, kTomatoBowl},
             .tutorials = {{kSoupCheese,
                            {{.tap = kBeanSack,
                              .scale = kRing,
