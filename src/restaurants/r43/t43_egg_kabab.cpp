@@ -49,6 +49,9 @@ constexpr int kSourceZ = kWorktopZ + 1;
 // The pans rest on the screen's lower edge; the tikki pan's handle stops short of the cake stand.
 constexpr Vec2 kEggPanAt{505, 46};
 constexpr Vec2 kTikkiPanAt{697, 46};
+// Both pans stand on one stove at the front edge, which runs on under the screen.
+constexpr Vec2 kEggStoveAt{613, -5};
+constexpr int kEggStoveZ = 9;
 // The glasses stand in a row that runs back to the left, clear of the screen's right edge, with the drink pot at their
 // right, as large as the pastry column beside them allows; each one's small jug pours from over its right rim, clear
 // of the glass behind it.
@@ -196,6 +199,7 @@ void T43_EggKabab::setupNoodle() {
 // each once; only the ten combinations of the menu are dishes.
 void T43_EggKabab::setupEgg() {
     addScenery("T43_EggTop.png", kEggTopAt, kWorktopZ);
+    addScenery("T43_EggStove.png", kEggStoveAt, kEggStoveZ);
     const Layers egg{kEggLayer};
     auto& plate = add(Containers{
         .firstIdentity = kComboPlate,
@@ -318,7 +322,7 @@ void T43_EggKabab::setupTikkiPan(StationGroup& plate, const Layers& egg) {
             .onReset = drainTikkiPan,
         });
     } else {
-        addScenery("T43_TikkiLock.png", kTikkiPanAt, 9);
+        addScenery("T43_TikkiLock.png", kTikkiPanAt, kEggStoveZ);
     }
 }
 
