@@ -110,6 +110,11 @@ void T32_ChickenCheeseBalls::setupPlayArea() {
 // The jug pours by itself, and again whenever a glass is emptied, filling every empty glass as its run ends; a tap on
 // any glass serves the first full one, and a glass is never thrown away.
 void T32_ChickenCheeseBalls::setupRootsCoffee() {
+    constexpr Vec2 kJugAt{106, 331};
+    constexpr int kJugZ = 4;
+    constexpr float kJugScale = 0.65f;
+    // The jug's coaster stays on the tiles under it while the jug lifts to pour.
+    addScenery("T32_JugCoaster.png", kJugAt, kJugZ).setScale(kJugScale);
     add(JuiceCorner{
         .glasses =
             {
@@ -130,7 +135,7 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
             {
                 .identity = kCoffeeJugStation,
                 .item = kCoffeeJug,
-                .slot = {.at = {106, 331}, .z = 4, .scale = 0.65f, .bar = Vec2{80, 340}},
+                .slot = {.at = kJugAt, .z = kJugZ, .scale = kJugScale, .bar = Vec2{80, 340}},
                 .look = {.picture = "T32_CoffeeJug1.png",
                          .dress =
                              [](Station& jug) {

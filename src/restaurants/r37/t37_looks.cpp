@@ -1,6 +1,8 @@
 #include "restaurants/r37/t37_looks.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
@@ -28,6 +30,7 @@ constexpr const char* kCoils = "Coils";
 constexpr const char* kMelt = "Melt";
 constexpr const char* kBars = "Bars";
 constexpr const char* kCherry = "Cherry";
+constexpr const char* kIce = "Ice";
 
 // The loops of bubbling oil and melting chocolate, in sixteen frames, and of glowing coils, in eight; a tenth of a
 // second a frame.
@@ -51,6 +54,13 @@ constexpr float kRiseFrom = 0.1f;
 constexpr float kRiseShare = 0.7f;
 constexpr float kSteamFrom = 0.2f;
 constexpr float kSteamUntil = 0.95f;
+
+// What floats in the jug's juice.
+Parts afloat(const Part& body) {
+    Parts pieces = body.parts(kCherry);
+    std::ranges::copy(body.parts(kIce), std::back_inserter(pieces));
+    return pieces;
+}
 
 }  // namespace
 
@@ -130,21 +140,24 @@ constexpr Vec2 kOwnJuiceAt{14, 5};
 constexpr Vec2 kLip{30.3f, 67.3f};
 constexpr float kStreamLength = 53;
 
+// Seven cherries and four ice cubes float in the jug's juice.
 void dressJug(Station& jug) {
     Part& body = jug.addPart("T37_Jug5.png", {.at = kJugMiddle, .byAnchor = true, .name = kJugBody});
     body.addParts("T37_Jug%d.png", 2, 4, {.name = kCherry});
+    body.addParts("T37_Jug%d.png", 6, 9, {.name = kCherry});
+    body.addParts("T37_Jug%d.png", 10, 13, {.name = kIce});
     jug.addPart("T37_JugJuice.png", {.at = kOwnJuiceAt, .z = 2, .hidden = true, .name = kOwnJuice, .fills = true});
     jug.addPart("T37_JuiceStream.png",
                 {.at = kLip, .anchor = {0.5, 1}, .byAnchor = true, .z = 3, .hidden = true, .name = kStreamPart});
 }
 
-// The cherries ride the jug as it leans, and once it has come back upright each drifts every half second to a new
-// place up to a point from its own.
+// The cherries and the ice ride the jug as it leans, and once it has come back upright each drifts every half second
+// to a new place up to a point from its own.
 void pourJuice(Station& jug, float seconds) {
     const float lean = seconds * kLeanShare;
     Part& body = jug.part(kJugBody);
     body.rest();
-    anim::rest(body.parts(kCherry));
+    anim::rest(afloat(body));
     anim::TiltPour tilt = kLean;
     tilt.edge = lean;
     body.run(anim::tiltPour(kJugMiddle, seconds, tilt));
@@ -161,8 +174,8 @@ void leanBack(Station& jug) {
     body.setPosition(kJugMiddle + kLean.to);
     body.setRotation(kLean.tip);
     body.run(together(moveTo(kComesBack, kJugMiddle), rotateTo(kComesBack, 0)));
-    for (Part* cherry : body.parts(kCherry)) {
-        cherry->run(sequence(delay(kComesBack), callWith([](Node& self) { decor::bob(self, 0.5f, 0.5f, {1, 1}, 0); })));
+    for (Part* piece : afloat(body)) {
+        piece->run(sequence(delay(kComesBack), callWith([](Node& self) { decor::bob(self, 0.5f, 0.5f, {1, 1}, 0); })));
     }
 }
 

@@ -383,10 +383,14 @@ void T37_Salmon::setupChocolate(StationGroup& plates, const Layers& toast) {
         .spends = bowls,
         .holdsStock = true,
     });
+    constexpr Vec2 kChocoPotAt{274, 64};
+    constexpr int kChocoPotZ = 10;
+    // The pot sits on an iron stand over its flames.
+    addScenery("T37_ChocoStand.png", kChocoPotAt, kChocoPotZ);
     add(Machine{
         .identity = kChocoPot,
         .item = kChocoMaker,
-        .slot = {.at = {274, 64}, .z = 10, .bar = Vec2{220, 85}},
+        .slot = {.at = kChocoPotAt, .z = kChocoPotZ, .bar = Vec2{220, 85}},
         .look = {.picture = "T37_ChocoPot1.png", .parts = kChocoPotParts, .dress = dressChocoPot},
         .runsWhenFull = true,
         .gives = {.onto = bowls, .sound = kSoundAdd, .onArrive = kPopUpInTurn},
