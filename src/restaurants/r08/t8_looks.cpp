@@ -82,7 +82,7 @@ void addRoom(Kitchen& kitchen) {
 
 void dressGlass(Station& glass) {
     constexpr const char* kParts = "T8CC_CokeGlass%d.png";
-    decor::addParticles(glass.addPart("T8CC_CokeGlass2.png", {.tag = kDrinkLayer}), kFizzFile, {46, 16});
+    decor::addParticles(glass.addPart("T8CC_CokeGlass2.png", {.tag = kDrinkLayer}), kFizzFile, {54, 23});
     glass.addParts(kParts, 3, 3, {.tag = kDrinkLayer});
     int number = 4;
     for (Vec2 pivot : {Vec2{0.73, 0.4}, {0.4, 0.65}, {0.7, 0.7}, {0.5, 0.7}, {0.7, 0.6}, {0.5, 0.55}}) {
@@ -103,7 +103,7 @@ void dressFountain(Station& fountain) {
     inside->setPosition({46, 48});
     inside->makeStencil<MSSprite>("T8CC_CokeLiquid.png");
     const PartStyle belowTheGlass{.tag = kLiquid, .at = {12, -46}, .byAnchor = true, .hidden = true};
-    decor::addParticles(*inside->add<Part>("T8CC_CokeLiquid.png", belowTheGlass), kFizzFile, {46, 16});
+    decor::addParticles(*inside->add<Part>("T8CC_CokeLiquid.png", belowTheGlass), kFizzFile, {35, 11});
 }
 
 void runFountain(Station& fountain, float seconds) {

@@ -50,7 +50,11 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdropAbove(kitchen.addBackdrop("T10_MainBG.png", kScreenCenter), "T10_MainBGAbove.png");
     kitchen.addScenery("T10_BasePart0.png", kScreenCenter, kBaseZ);
     MSSprite& lamp = kitchen.addScenery("T10_LeftDecorLamp0.png", {-47, 326}, kBaseZ);
-    for (int piece = 1; piece <= 5; ++piece) decor::overlay(lamp, format("T10_LeftDecorLamp%d.png", piece));
+    // The glow, the wreath and the bow lie on the post; the lantern over them and its snow cap on top.
+    constexpr int kLampPieceZ[] = {0, 1, 2, 0, 0};
+    for (int piece = 1; piece <= 5; ++piece) {
+        decor::overlay(lamp, format("T10_LeftDecorLamp%d.png", piece), {}, kLampPieceZ[piece - 1]);
+    }
     kitchen.addScenery("T10_LeftDecorLampLightSeries.png", {-39, 328}, kBaseZ);
     // The Christmas tree stands in the wing beside the counter's right end, where no window's edge cuts it.
     constexpr float kTreeFoot = 185;
