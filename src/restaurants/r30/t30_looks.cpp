@@ -288,7 +288,7 @@ const PartRows kFishGrillParts{
 };
 
 void dressFishGrill(Station& grill) {
-    grill.addSteamAndSmoke({55, 35}, 0.9f);
+    grill.addSteamAndSmoke(grill.center(), 0.9f);
 }
 
 // The rack of fish swings onto the griller from the left, a little large and turned, in a tenth of the time; the fish
