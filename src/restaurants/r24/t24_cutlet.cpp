@@ -226,7 +226,9 @@ void T24_Cutlet::setupMuffin() {
         .slots = {{{529, 296}, 12}, {{613, 297}, 11}, {{568, 341}, 10}},
         .look = {.picture = "T24_MuffinBasket1.png", .parts = kMuffinBasketParts},
         .dishes = {{kMuffin, {kMuffinLayer}}},
-        .servesFirstReady = true,
+        // A tap serves the one it lands on, and a double tap throws nothing away.
+        .servesFirstReady = false,
+        .throwable = false,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     for (Station* basket : baskets.stations()) {
@@ -261,7 +263,9 @@ void T24_Cutlet::setupJuice() {
         .slots = places,
         .look = {.picture = "T24_JuiceGlass1.png", .parts = kGlassParts, .dress = dressGlass},
         .dishes = {{kOrangeJuice, {kJuiceLayer}}},
-        .servesFirstReady = true,
+        // A tap serves the one it lands on, and a double tap throws nothing away.
+        .servesFirstReady = false,
+        .throwable = false,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     for (Station* glass : glasses.stations()) {

@@ -54,23 +54,30 @@ constexpr const char* kPatty = "Patty";
 constexpr const char* kSpatula = "Spatula";
 constexpr const char* kShaper = "Shaper";
 
+// Three patties lie stacked at the left, back to front.
 const PartRows kHashBrownTrayParts{
+    {"T24_HashBrownTray6.png", {.name = kStock}},
     {"T24_HashBrownTray2.png", {.name = kStock}},
+    {"T24_HashBrownTray7.png", {.name = kStock}},
     {"T24_HashBrownTray3.png", {.anchor = {0.71f, 0.48f}, .name = kPatty}},
     {"T24_HashBrownTray4.png", {.name = kSpatula}},
     {"T24_HashBrownTray5.png", {.hidden = true, .name = kShaper}},
 };
 
-// A helping taken, the rest of the potato hops, and the spatula is picked up and pats the next patty into shape as it
-// swells back to its size, 2.2 s from 0.35 s in; then it lies down again.
+// A helping taken, the stacked patties, the next patty and the spatula hop one after another; then the spatula is
+// picked up and pats the next patty into shape as it swells back to its size, 2.2 s from 0.35 s in, and lies down
+// again.
 void shapeHashBrown(Station& tray) {
-    anim::hop(tray.parts(kStock), {.height = 35, .seconds = 0.18f, .stagger = 0.014f});
     Part& patty = tray.part(kPatty);
+    Part& spatula = tray.part(kSpatula);
     patty.rest();
+    spatula.rest();
+    Parts hopping = tray.parts(kStock);
+    hopping.push_back(&patty);
+    hopping.push_back(&spatula);
+    anim::hop(hopping, {.height = 35, .seconds = 0.18f, .stagger = 0.014f});
     patty.setScale(0.6f);
     patty.run(sequence(delay(0.55f), scaleTo(1.8f, 1)));
-    Part& spatula = tray.part(kSpatula);
-    spatula.rest();
     spatula.run(sequence(delay(0.35f), hide(), delay(2.2f), show()));
     Part& shaper = tray.part(kShaper);
     shaper.rest();

@@ -291,6 +291,8 @@ void T28_Dhuleti::setupThepla() {
         .onStart = cookThepla,
         // The thepla holds until three quarters of the burn time, as the burnt one has half come over it.
         .onBurning = [](Station& tawa, float seconds) { anim::scorchFrom(tawa, seconds, 0.75f); },
+        // A griddle that comes back empty, its thepla plated or its burnt one thrown away, bounces.
+        .onEmptied = [](Station& tawa) { TapEffect(&tawa); },
     });
     add(Source{
         .identity = kDough,

@@ -285,10 +285,11 @@ const PartRows kFishGrillParts{
     {"KQ2T30_AMK_FishBbq%d.png", 2, 5, {.tag = kTagRaw}},
     {"KQ2T30_AMK_FishBbq%d.png", 6, 9, {.tag = kTagCooked}},
     {"KQ2T30_AMK_FishBbq%d.png", 10, 13, {.tag = kTagBurnt}},
+    {"KQ2T30_AMK_FishBbq14.png"},
 };
 
 void dressFishGrill(Station& grill) {
-    grill.addSteamAndSmoke({55, 35}, 0.9f);
+    grill.addSteamAndSmoke(grill.center(), 0.9f);
 }
 
 // The rack of fish swings onto the griller from the left, a little large and turned, in a tenth of the time; the fish
@@ -318,6 +319,7 @@ const PartRows kAmokPlateParts{
     {"KQ2T30_AMK_Plate4.png", {.tag = kFishLayer, .z = 2, .name = kGarnish}},
     {"KQ2T30_AMK_Plate%d.png", 6, 9, {.tag = kFishLayer}},
     {"KQ2T30_AMK_Plate5.png", {.tag = kRedSauceLayer, .anchor = {0.35, 0.2}}},
+    {"KQ2T30_AMK_Plate10.png"},
 };
 
 }  // namespace r30
