@@ -38,7 +38,7 @@ KitchenStyle describeKitchen() {
             .tapOrder = {kGlasses, kPastryPlates, kOven, kCrabBasket, kPans, kCrabPlates, kSpinachBowl, kMustardBottle,
                          kGrillerMachine, kBoilerMachine, kMeatPortions, kRicePortions, kSauceBowl, kBreadBasket,
                          kSizzlerPlateStation},
-            .presented = {kRicePortions, kSauceBowl, kBreadBasket, kSpinachBowl, kMustardBottle},
+            .presented = {kMustardBottle, kSpinachBowl, kSauceBowl, kBreadBasket},
             // The sizzler first, then the crab for the customer after.
             .tutorials = {{kMeatSizzler,
                            {{.tap = kGrillerMachine,
