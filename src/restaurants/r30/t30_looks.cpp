@@ -249,7 +249,7 @@ void lightCoals(MSSprite& bed, const char* glow, const decor::Flicker& flicker, 
 
 const PartRows kStovePotParts{
     {"KQ2T30_AMK_GrillerFood1.png", {.tag = kTagRaw}},
-    {"KQ2T30_AMK_Simmer1.png", {.tag = kTagCooked, .idles = true}},
+    {"KQ2T30_AMK_GrillerFood2.png", {.tag = kTagCooked}},
     {"KQ2T30_AMK_GrillerFood3.png", {.tag = kTagBurnt}},
     {"KQ2T30_AMK_GrillerFood4.png", {.z = 2}},
 };
@@ -259,7 +259,6 @@ constexpr Vec2 kPotSteamAt{43, 46};
 constexpr float kPotSteamScale = 0.6f;
 
 void dressStovePot(Station& pot) {
-    decor::loopFrames(*pot.parts(kTagCooked).front(), "KQ2T30_AMK_Simmer%d.png", 1, kLoopFrames, 0.1f);
     pot.addSteamAndSmoke(kPotSteamAt, kPotSteamScale);
 }
 
