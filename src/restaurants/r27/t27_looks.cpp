@@ -323,10 +323,12 @@ const PartRows kHotDogPlateParts{
     {"T27_HotDogPlate%d.png", 7, 10, {.tag = kCheeseLayer}},
 };
 
+// Each jelly grows about its own middle on our plate: the orange on the left, the kiwi at the front, the berry on the
+// right.
 const PartRows kJellyPlateParts{
-    {"T27_JellyPlate2.png", {.tag = kOrangeLayer}},
-    {"T27_JellyPlate3.png", {.tag = kKiwiLayer}},
-    {"T27_JellyPlate4.png", {.tag = kBerryLayer}},
+    {"T27_JellyPlate2.png", {.tag = kOrangeLayer, .anchor = {0.273f, 0.615f}}},
+    {"T27_JellyPlate3.png", {.tag = kKiwiLayer, .anchor = {0.5f, 0.469f}}},
+    {"T27_JellyPlate4.png", {.tag = kBerryLayer, .anchor = {0.727f, 0.615f}}},
     {"T27_JellyPlate12.png", {.tag = kKiwiLayer, .name = kJellyCrown}},
     {"T27_JellyPlate%d.png", 5, 8, {.tag = kKiwiLayer, .name = kFruitPiece}},
     {"T27_JellyPlate13.png", {.tag = kOrangeLayer, .name = kJellyCrown}},
