@@ -82,8 +82,10 @@ void addRoom(Kitchen& kitchen) {
     decor::addSnow(kitchen);
     kitchen.addScenery("T1SWBase1.png", kScreenCenter, 1);
     kitchen.addScenery("T1SWBase2.png", kScreenCenter, 2);
-    kitchen.addScenery("T1SWDecoL1.png", {-44, 381}, 10);
-    kitchen.addScenery("T1SWDecoL2.png", {-26, 178}, 10);
+    // The lollipop pot and the stack of donut boxes beside the counter's left end are whole at 21:9; 19:9 would cut
+    // them at the screen's edge, so it shows neither.
+    decor::onlyWhereWhole(kitchen.addScenery("T1SWDecoL1.png", {-44, 381}, 10));
+    decor::onlyWhereWhole(kitchen.addScenery("T1SWDecoL2.png", {-26, 178}, 10));
     addTree(kitchen);
 }
 

@@ -55,11 +55,13 @@ void addRoom(Kitchen& kitchen) {
     // On the two ends of the counter that only wide screens show, below the ledge.
     decor::besideTheScreen(kitchen.addScenery("T23_GiftSled.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T23_Gingerbread.png", {}, 2), false, 118);
-    // A lantern at each side of the market blinks, both in step.
+    // A lantern at each side of the market blinks, both in step. They hang whole at 21:9, and a window whose edges
+    // would cut them shows neither.
     for (const Vec2 at : {Vec2{-80, 575}, Vec2{1232, 575}}) {
         MSSprite& lamp = kitchen.addBackdrop("T23_Lamp1.png", at, 2);
         if (at.x < 0) decor::mirrored(lamp);
         decor::loopFrames(lamp, "T23_Lamp%d.png", 1, 2, 0.5f);
+        decor::onlyWhereWhole(lamp);
     }
 }
 
