@@ -276,7 +276,11 @@ void squeezeSauce(Station& bottle) {
 }
 
 void addColdCounter(Kitchen& kitchen) {
-    kitchen.addScenery("BUE_ET1_FridgeBack1.png", {152, 203}, 1);
+    // The bed's tray and the ice behind the back tub lie under the tubs, the ice banked about each tub's foot over
+    // all three: each bank is clear of the tubs in front of its own, and stepping the banks in between the tubs would
+    // split the mist of those tubs into more draw calls.
+    for (int number = 1; number <= 10; ++number)
+        kitchen.addScenery(format("BUE_ET1_FridgeBack%d.png", number), {152, 203}, number <= 2 ? 1 : 6);
 }
 
 void dressShakeMaker(Station& maker) {

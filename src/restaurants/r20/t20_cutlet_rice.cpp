@@ -129,6 +129,9 @@ void T20_CutletRice::setupMocktail() {
 // A tap on the oven bakes a waffle for every empty plate; it bakes even when none is empty. A tap on any plate serves
 // the first one with a waffle.
 void T20_CutletRice::setupWaffle() {
+    // The plates stand on a board, whose brass corner caps go on over them.
+    constexpr Vec2 kBoardAt{1027, 162};
+    addScenery("T20_WafflePlateBase1.png", kBoardAt, 2);
     auto& plates = add(Containers{
         .firstIdentity = kWafflePlates,
         .capacityOf = kWaffleOven,
@@ -138,6 +141,7 @@ void T20_CutletRice::setupWaffle() {
         .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
     });
+    addScenery("T20_WafflePlateBase2.png", kBoardAt, 9);
     add(Machine{
         .identity = kOven,
         .item = kWaffleOven,

@@ -1,10 +1,12 @@
 #include "restaurants/r25/t25_looks.h"
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/kitchen.h"
 #include "state/sound.h"
 #include "widgets/screen.h"
+#include "widgets/sprites.h"
 
 using namespace engine;
 
@@ -38,6 +40,11 @@ void addRoom(Kitchen& kitchen) {
 // Each family's worktop comes with the family.
 void addSoupTop(Kitchen& kitchen) {
     kitchen.addScenery("T25_SoupTop.png", {940, 200}, kWorktopZ);
+    // The pot's stove goes on before the pot, at its depth, so that it stands under it; its grate, flames and knobs
+    // lie on it.
+    MSSprite& stove = kitchen.addScenery("T25_SoupStove1.png", {854, 8}, 10);
+    for (int number = 2; number <= 4; ++number)
+        createTPSprite(&stove, format("T25_SoupStove%d.png", number), centerOf(&stove), 1);
 }
 
 void addBreadTop(Kitchen& kitchen) {

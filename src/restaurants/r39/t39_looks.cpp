@@ -517,9 +517,16 @@ void restCoffeeMaker(Station& maker) {
 // The coffee grows about a point low in its glass, left of its middle.
 constexpr Vec2 kCoffeeGrowsFrom{0.35f, 0.15f};
 
+// The coffee and what lies in and over it grow as one: the milk swirled through it, its crema, the straw, the cream,
+// the cocoa on the cream and the chocolate stuck in it.
 const PartRows kGlassParts{
     {"T39_Glass2.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom, .fills = true}},
+    {"T39_Glass5.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom}},
+    {"T39_Glass4.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom}},
+    {"T39_Glass7.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom}},
     {"T39_Glass3.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom}},
+    {"T39_Glass6.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom}},
+    {"T39_Glass8.png", {.tag = kCoffeeLayer, .anchor = kCoffeeGrowsFrom}},
 };
 
 // It grows to its size and stays inside the glass: our coffee is drawn up to the brim, so an overshoot would carry it

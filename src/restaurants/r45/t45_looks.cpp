@@ -244,26 +244,47 @@ const PartRows kShrimpPlateParts{
     {"T45_ShrimpPlate%d.png", 10, 15, {.tag = kPeasLayer}},  {"T45_ShrimpPlate%d.png", 19, 22, {.tag = kPeasLayer}},
 };
 
+// An oven's food bakes in three pieces: the food itself, the sheet under it and what bakes with it. The food comes
+// first, so that it is what flies to the bin when the bake burns.
+constexpr int kFoodZ = 2;
 const PartRows kFishOvenParts{
-    {"T45_FishOven2.png", {.tag = kTagRaw}},
-    {"T45_FishOven3.png", {.tag = kTagCooked}},
-    {"T45_FishOven4.png", {.tag = kTagBurnt}},
+    {"T45_FishOven2.png", {.tag = kTagRaw, .z = kFoodZ}},
+    {"T45_FishOven3.png", {.tag = kTagCooked, .z = kFoodZ}},
+    {"T45_FishOven4.png", {.tag = kTagBurnt, .z = kFoodZ}},
+    {"T45_FishOven6.png", {.tag = kTagRaw}},
+    {"T45_FishOven8.png", {.tag = kTagCooked}},
+    {"T45_FishOven10.png", {.tag = kTagBurnt}},
+    {"T45_FishOven7.png", {.tag = kTagRaw, .z = kFoodZ}},
+    {"T45_FishOven9.png", {.tag = kTagCooked, .z = kFoodZ}},
+    {"T45_FishOven11.png", {.tag = kTagBurnt, .z = kFoodZ}},
     {"T45_FishOven5.png", {.z = 0, .hidden = true, .name = kBakingFront}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
     {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
 const PartRows kPizzaOvenParts{
-    {"T45_PizzaOven2.png", {.tag = kTagRaw}},
-    {"T45_PizzaOven3.png", {.tag = kTagCooked}},
-    {"T45_PizzaOven4.png", {.tag = kTagBurnt}},
+    {"T45_PizzaOven2.png", {.tag = kTagRaw, .z = kFoodZ}},
+    {"T45_PizzaOven3.png", {.tag = kTagCooked, .z = kFoodZ}},
+    {"T45_PizzaOven4.png", {.tag = kTagBurnt, .z = kFoodZ}},
+    {"T45_PizzaOven6.png", {.tag = kTagRaw}},
+    {"T45_PizzaOven8.png", {.tag = kTagCooked}},
+    {"T45_PizzaOven10.png", {.tag = kTagBurnt}},
+    {"T45_PizzaOven7.png", {.tag = kTagRaw, .z = kFoodZ}},
+    {"T45_PizzaOven9.png", {.tag = kTagCooked, .z = kFoodZ}},
+    {"T45_PizzaOven11.png", {.tag = kTagBurnt, .z = kFoodZ}},
     {"T45_PizzaOven5.png", {.z = 0, .hidden = true, .name = kBakingFront}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
     {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
 };
 const PartRows kChickenOvenParts{
-    {"T45_ChickenOven2.png", {.tag = kTagRaw}},
-    {"T45_ChickenOven3.png", {.tag = kTagCooked}},
-    {"T45_ChickenOven4.png", {.tag = kTagBurnt}},
+    {"T45_ChickenOven2.png", {.tag = kTagRaw, .z = kFoodZ}},
+    {"T45_ChickenOven3.png", {.tag = kTagCooked, .z = kFoodZ}},
+    {"T45_ChickenOven4.png", {.tag = kTagBurnt, .z = kFoodZ}},
+    {"T45_ChickenOven6.png", {.tag = kTagRaw}},
+    {"T45_ChickenOven8.png", {.tag = kTagCooked}},
+    {"T45_ChickenOven10.png", {.tag = kTagBurnt}},
+    {"T45_ChickenOven7.png", {.tag = kTagRaw, .z = kFoodZ}},
+    {"T45_ChickenOven9.png", {.tag = kTagCooked, .z = kFoodZ}},
+    {"T45_ChickenOven11.png", {.tag = kTagBurnt, .z = kFoodZ}},
     {"T45_ChickenOven5.png", {.z = 0, .hidden = true, .name = kBakingFront}},
     {"T45_OvenGlow.png", {.z = 2, .opacity = 0, .name = kGlow}},
     {"T45_OvenLight.png", {.z = 3, .opacity = 0, .name = kLight}},
