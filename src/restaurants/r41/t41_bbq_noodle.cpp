@@ -310,14 +310,16 @@ void T41_BbqNoodle::setupCombos() {
         .onStart = bake,
         .onFinish = restOven,
     });
-    for (const auto& [identity, stock, layer, at, picture] :
-         {std::tuple{kMeatTray, &meat, kMeatLayer, Vec2{818, 164}, "T41_MeatTray1.png"},
-          std::tuple{kFishTray, &fish, kFishLayer, Vec2{768, 250}, "T41_FishTray1.png"}}) {
+    // The fish tray's front stands over the portions that lie in it.
+    static const PartRows kFishTrayFront{{"T41_FishTray3.png", {.z = 15}}};
+    for (const auto& [identity, stock, layer, at, picture, parts] :
+         {std::tuple{kMeatTray, &meat, kMeatLayer, Vec2{818, 164}, "T41_MeatTray1.png", PartRows{}},
+          std::tuple{kFishTray, &fish, kFishLayer, Vec2{768, 250}, "T41_FishTray1.png", kFishTrayFront}}) {
         add(Source{
             .identity = identity,
             .item = kFishMeatStorage,
             .slot = {at, 10},
-            .look = {.picture = picture},
+            .look = {.picture = picture, .parts = parts},
             .gives = {.onto = plate, .layer = layer, .sound = kSoundAdd, .entrance = kMainIn, .onArrive = squashCombo},
             .spends = *stock,
             .holdsStock = true,
