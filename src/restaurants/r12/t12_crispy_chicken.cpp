@@ -97,6 +97,7 @@ void T12_CrispyChicken::setupPopCorn() {
         .startsBy = StartsBy::Itself,
         .gives = {.onto = buckets, .layer = kPopcornLayer, .sound = kSoundAdd, .entrance = kFromThePan},
         .sound = "POPCORN MACHINE_TRUCK 20.mp3",
+        .soundAtTap = true,
         .soundLoops = true,
         .onStart = popCorn,
         .onFinish = stopPopcorn,
