@@ -375,10 +375,12 @@ void Kitchen::resetItem(Station& slot) {
     }
 }
 
-void Kitchen::playFor(const char* sound, float seconds, float delay, bool loop) {
+void Kitchen::playFor(const char* sound, float seconds, float delay, bool loop, bool atOnce) {
     if (!sound) return;
     if (delay > 0) {
         run(sequence(engine::delay(delay), SoundAction(sound, seconds, loop)));
+    } else if (atOnce) {
+        run(SoundAction(playSound(sound, loop), seconds));
     } else {
         run(SoundAction(sound, seconds, loop));
     }
@@ -393,9 +395,9 @@ void Kitchen::playAfter(const char* sound, float delay) {
     }
 }
 
-void Kitchen::playFrom(const char* sound, SoundMoment moment, float seconds, bool loop) {
+void Kitchen::playFrom(const char* sound, SoundMoment moment, float seconds, bool loop, bool atOnce) {
     const float from = moment.of(seconds);
-    playFor(sound, seconds - from, from, loop);
+    playFor(sound, seconds - from, from, loop, atOnce);
 }
 
 void Kitchen::reportBurnt(Station& slot) {

@@ -355,6 +355,9 @@ struct Cookers {
 
     const char* sound = nullptr;  // While it cooks.
     SoundMoment soundAt;          // From then until the food is ready.
+    // Starting with the cooking, it is heard in the very frame of the tap, not from the next: a pan that hisses as
+    // the cutlet goes in.
+    bool soundAtTap = false;
     // Above 0: it sounds this share of the cook time from then, in place of until the food is ready, and so past the
     // moment it is ready where it starts late: a boil that is heard for a whole cook time from the lid going on.
     float soundShare = 0;
@@ -437,6 +440,8 @@ struct Machine {
 
     const char* sound = nullptr;
     SoundMoment soundAt;
+    // Starting with the run, it is heard in the very frame of the tap or emptying that starts it, not from the next.
+    bool soundAtTap = false;
     float soundShare = 1;  // Of the run: how long it sounds.
     // Over and over for that long, as a pot's bubbling, where the sound is shorter. With `soundAgainEvery`, its first
     // round loops and the later ones play once each.

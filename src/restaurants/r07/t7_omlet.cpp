@@ -89,6 +89,7 @@ void T7_Omlet::setUpJuice() {
         .look = {.picture = "T7_JuiceMixerPart0.png", .parts = kMixerParts, .anchor = {0.5, 0}},
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = "PICK 4_COMMON.mp3", .soundOnce = true},
         .sound = "MIXER RUN_TRUCK 7.mp3",
+        .soundAtTap = true,
         .onStart = juiceProcess,
         .onFinish = anim::restMachine,
     });

@@ -214,6 +214,7 @@ void T10_Meat::setUpMeat() {
         .look = {.picture = "T10_MeatPan0.png", .dress = dressPan},
         .gives = {.onto = plates, .layer = kSteakLayer, .sound = kSoundAdd, .entrance = falling()},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .soundAtTap = true,
         .onStart = meatPanProcess,
         .onReady = stopFrying,
         .onBurning = burnMeat,

@@ -277,6 +277,7 @@ void T16_Confit::setUpConfit() {
         .look = {"T16_ConfitPan0.png", kPanParts, dressPan},
         .gives = {.onto = plates, .layer = kConfitLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
+        .soundAtTap = true,
         .onStart = fryConfit,
         .onReady = confitDone,
         .onBurning = scorchConfit,
@@ -321,6 +322,7 @@ void T16_Confit::setUpConfit() {
         .runsWhenFull = true,
         .gives = {.onto = boxes, .sound = kSoundAdd, .soundOnce = true, .onArrive = fillBox},
         .sound = "DEEP FRY_TRUCK 1.mp3",
+        .soundAtTap = true,
         .onStart = fryFries,
         .onFinish = liftBasket,
     });

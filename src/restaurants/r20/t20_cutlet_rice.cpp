@@ -183,6 +183,7 @@ void T20_CutletRice::setupKebab() {
         .look = {"T20_Stick1.png", {}, dressStick},
         .hintTime = kHintHalfTime,
         .sound = "FIRE BBQ_TRUCK 20.mp3",
+        .soundAtTap = true,
         .onStart = grillKebab,
         .onBurning = scorchKebab,
         .onReset = layStick,

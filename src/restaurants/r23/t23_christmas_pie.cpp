@@ -184,6 +184,7 @@ void T23_ChristmasPie::setupPie() {
                  .lock = {.picture = "T23_OvenLock%d.png", .at = {{574, 58}}, .z = {6}}},
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .soundAtTap = true,
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .startSoundAt = {.seconds = 0.1f},  // The door shuts behind the pie.
         .readySound = "OVEN DOOR_TRUCK 2.mp3",

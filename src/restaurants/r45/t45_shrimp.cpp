@@ -220,6 +220,7 @@ void T45_Shrimp::setupShrimp() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kShrimpLayer, .sound = kSoundAdd, .entrance = kShrimpIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
+        .soundAtTap = true,
         .burntFliesApart = true,
         .onStart = fryShrimp,
         // Left in the oil, the shrimp darken over the second half of their burning time.

@@ -187,7 +187,8 @@ void MachineGroup::finishPour(Station& slot) {
 
 void MachineGroup::playSoundOnce(float seconds) {
     if (spec_.soundAgainEvery > 0) return;
-    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops);
+    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops,
+                      spec_.soundAtTap);
 }
 
 // Each round of the endless sound is cut off as the next starts.
