@@ -379,10 +379,10 @@ void Kitchen::playFor(const char* sound, float seconds, float delay, bool loop, 
     if (!sound) return;
     if (delay > 0) {
         run(sequence(engine::delay(delay), SoundAction(sound, seconds, loop)));
-    } else if (atOnce && !loop) {
-        // Heard in the frame of the tap. Should the kitchen go before the action first runs, the sound plays out its
-        // file; a looping one would never end, so it waits for the action as any other.
-        run(SoundAction(playSound(sound), seconds));
+    } else if (atOnce) {
+        // Heard in the frame of the tap; the action stops it. Should the kitchen go before the action first runs, the
+        // change of scene stops it with every other sound.
+        run(SoundAction(playSound(sound, loop), seconds));
     } else {
         run(SoundAction(sound, seconds, loop));
     }

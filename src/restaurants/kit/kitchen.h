@@ -130,7 +130,7 @@ public:
     // Empties the slot, and starts the machines that fill its row when they have work to do.
     void resetItem(Station& slot);
     // After `delay`, for `seconds`; looping over and over until then, if the sound is shorter. Without a delay it is
-    // heard from the next frame on, or in this one `atOnce` (unless it loops).
+    // heard from the next frame on, or in this one `atOnce`.
     void playFor(const char* sound, float seconds, float delay = 0, bool loop = false, bool atOnce = false);
     // Once, after `delay`.
     void playAfter(const char* sound, float delay);
