@@ -74,6 +74,9 @@ void addSign(Kitchen& kitchen) {
     MSSprite& sign = kitchen.addScenery("T2Burger_LeftDeco1.png", {-68, 403}, 15);
     decor::alternate(*createTPSprite(&sign, "T2Burger_Light1.png", {144, 251}, 15),
                      *createTPSprite(&sign, "T2Burger_Light2.png", {142, 248}, 15), 0.25f, true);
+    // The burger sign on its pole beside the counter's left end is whole at 21:9; 19:9 would cut it at the screen's
+    // edge, so it shows none of it.
+    decor::onlyWhereWhole(sign);
 }
 
 void addSnowman(Kitchen& kitchen) {

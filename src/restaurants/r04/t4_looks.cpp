@@ -21,9 +21,11 @@ static_assert(clearOfFoundationTags({kFilling}));
 constexpr int kDecorZ = 2;
 
 // At each end of the counter, candles and leaves float in a trough under a lantern, each a whole number of points
-// from where it floats, and the lantern sways by whole degrees. Only wide screens show them.
+// from where it floats, and the lantern sways by whole degrees. They show only in a window that holds them whole, the
+// lantern's glow through all its sway too.
 struct Side {
     const char* name;
+    Vec2 trough;
     Vec2 candle;
     Vec2 farCandle;
     Vec2 drift;  // The way that the candles float.
@@ -37,13 +39,14 @@ struct Side {
 
 // clang-format off
 constexpr Side kSides[] = {
-    {"Left",  {-60, 221},  {-133, 284}, {-1, -1}, {0.4, 0.6}, 10, {-87, 253},  {-5, 5}, "T4Chi_DLiftRound.png",  {-123, 588}},
-    {"Right", {1196, 221}, {1269, 284}, {1, 1},   {0.6, 0.6}, 5,  {1223, 253}, {5, 2},  "T4Chi_DRightRound.png", {1260, 595}},
+    {"Left",  {-82, 248},  {-42, 221},  {-115, 284}, {-1, -1}, {0.4, 0.6}, 10, {-69, 253},  {-5, 5}, "T4Chi_DLiftRound.png",  {-98, 588}},
+    {"Right", {1218, 248}, {1178, 221}, {1251, 284}, {1, 1},   {0.6, 0.6}, 5,  {1205, 253}, {5, 2},  "T4Chi_DRightRound.png", {1234, 595}},
 };
 // clang-format on
 
-MSSprite& addCandle(Kitchen& kitchen, const Side& side, Vec2 at, float reach, float wait) {
+MSSprite& addCandle(Kitchen& kitchen, MSSprite& trough, const Side& side, Vec2 at, float reach, float wait) {
     MSSprite& candle = kitchen.addScenery(format("T4Chi_D%sCandle1.png", side.name), at, kDecorZ);
+    decor::belongsTo(candle, trough);
     decor::drift(candle, side.drift * reach, true);
     const auto lean = [](float degrees, float scale) {
         return together(rotateTo(0.6f, degrees), scaleTo(0.6f, scale));
@@ -56,15 +59,20 @@ MSSprite& addCandle(Kitchen& kitchen, const Side& side, Vec2 at, float reach, fl
 }
 
 void addSide(Kitchen& kitchen, const Side& side) {
-    addCandle(kitchen, side, side.candle, 7, 0);
-    addCandle(kitchen, side, side.farCandle, 5, 0.5f).setScale(0.7f);
+    MSSprite& trough = kitchen.addScenery(format("T4Chi_D%sTrough.png", side.name), side.trough, kDecorZ);
+    addCandle(kitchen, trough, side, side.candle, 7, 0);
+    addCandle(kitchen, trough, side, side.farCandle, 5, 0.5f).setScale(0.7f);
     for (int number = 1; number <= 8; ++number) {
         const std::string leaf = format("T4Chi_DLeaf%s%d.png", side.name, number);
-        decor::drift(kitchen.addScenery(leaf, side.leaves, kDecorZ), side.leafReach, true);
+        MSSprite& floating = kitchen.addScenery(leaf, side.leaves, kDecorZ);
+        decor::belongsTo(floating, trough);
+        decor::drift(floating, side.leafReach, true);
     }
     MSSprite& lantern = kitchen.addScenery(side.lantern, side.lanternAt, kDecorZ);
+    decor::belongsTo(lantern, trough);
     decor::drift(lantern, {3, 10}, true);
     decor::tremble(lantern, 1, 8, true);
+    decor::onlyWhereWhole(trough);
 }
 
 void addBarbecue(Kitchen& kitchen) {

@@ -58,11 +58,12 @@ void r05::addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T5_BGBoardPart0.png", {-31, 367}, kDecorZ);
     decor::addRig(kitchen.playLayer(), "Tree2.skel", {-135, 425}, kDecorZ);
     kitchen.addScenery("T5_BGBoardPart1.png", {-31, 367}, kDecorZ);
-    kitchen.addScenery("T5_BGLeftChristmasTree.png", {-58, 204}, kDecorZ);
+    // The little tree with its gifts stands whole in a 19:9 window; a narrower one that would cut it does not show it.
+    decor::onlyWhereWhole(kitchen.addScenery("T5_BGLeftChristmasTree.png", {-53, 204}, kDecorZ));
     addSanta(kitchen);
 
-    MSSprite& candles = kitchen.addScenery("T5_BGCandlePart0.png", {17, 231}, kDecorZ);
+    MSSprite& candles = kitchen.addScenery("T5_BGCandlePart0.png", {27, 231}, kDecorZ);
     decor::overlay(candles, "T5_BGCandlePart1.png");
-    addFlame(candles, "T5_BGCandlePart3.png", {0.43, 0.5}, 4);
-    addFlame(candles, "T5_BGCandlePart4.png", {0.73, 0.8}, 2);
+    addFlame(candles, "T5_BGCandlePart3.png", {0.37, 0.5}, 4);
+    addFlame(candles, "T5_BGCandlePart4.png", {0.65, 0.8}, 2);
 }

@@ -43,6 +43,10 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T6Ice_BG.png", kScreenCenter);
     for (int piece = 1; piece <= 3; ++piece)
         kitchen.addScenery(format("T6Ice_Base%d.png", piece), kScreenCenter, piece);
+    // The surfboard beside the counter's left end and the shell beside its right end show only in a window that holds
+    // them whole: 19:9 would cut both at its edges.
+    decor::onlyWhereWhole(kitchen.addScenery("T6Ice_DecoSurfboard.png", {-112, 310}, 3));
+    decor::onlyWhereWhole(kitchen.addScenery("T6Ice_DecoShell.png", {1230, 170}, 3));
 
     // The bell on its stand at the counter's right end shows only in a window that holds it whole, never halved by
     // its edge.

@@ -27,8 +27,9 @@ constexpr const char* kFizzFile = "KQ2_T8CokeBubble.plist";
 constexpr Vec2 kBulbs[] = {{-64, 584},  {-102, 521}, {-50, 511},  {-73, 457},  {-61, 395},
                            {1203, 584}, {1236, 531}, {1186, 510}, {1209, 454}, {1196, 393}};
 
-void addBulb(Kitchen& kitchen, Vec2 at) {
+void addBulb(Kitchen& kitchen, Vec2 at, MSSprite& sign) {
     MSSprite& bulb = kitchen.addScenery("T8CC_BaseLightDecor.png", at, 1);
+    decor::belongsTo(bulb, sign);
     bulb.setOpacity(0);
     const Action flare = fadeTo(lookFloat(0.2f, 0.3f), lookInt(190, 200));
     const Action dim = fadeTo(lookFloat(0.1f, 0.2f), lookInt(40, 50));
@@ -66,11 +67,16 @@ Part& liquidIn(const Part& glass) {
 
 void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T8CC_BG.png", kScreenCenter);
-    kitchen.addScenery("T8CC_Base0.png", kScreenCenter, 1);
     kitchen.addScenery("T8CC_Base1.png", {568, 175}, 1);
     kitchen.addScenery("T8CC_Base2.png", {608, 101}, 5);
     kitchen.addScenery("T8CC_Base3.png", {533, 144}, 8);
-    for (Vec2 at : kBulbs) addBulb(kitchen, at);
+    // The roadside signs on the ledge beyond the counter's ends, with their bulbs, show only in a window that holds
+    // them whole: 19:9 would cut both at its edges.
+    MSSprite& leftSign = kitchen.addScenery("T8CC_LSign.png", {-75, 498}, 1);
+    MSSprite& rightSign = kitchen.addScenery("T8CC_RSign.png", {1210, 498}, 1);
+    for (Vec2 at : kBulbs) addBulb(kitchen, at, at.x < kDesignSize.width / 2 ? leftSign : rightSign);
+    decor::onlyWhereWhole(leftSign);
+    decor::onlyWhereWhole(rightSign);
     decor::loopFrames(kitchen.addScenery("T8CC_LTree0.png", {33, 369}, 2), "T8CC_LTree%d.png", 0, 1, 0.2f);
     kitchen.addScenery("T8CC_LPinkLine.png", {-47, 244}, 2);
     // The television, the napkin box and the neon star stand at the counter's right end, shown only in a window that

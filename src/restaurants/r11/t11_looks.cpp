@@ -1,6 +1,8 @@
 // The room, the mocktails and the churros. The bread bowls are in t11_bowl_looks.cpp.
 #include "restaurants/r11/t11_looks.h"
 
+#include <vector>
+
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/gfx/progress.h"
@@ -39,8 +41,9 @@ void addLamps(Kitchen& kitchen, Vec2 outer, Vec2 inner, bool mirrored) {
     }
 }
 
-// A climbing plant: its trellis, single leaves that each sway about their stalk, and a flower that nods as one.
-void addClimber(Kitchen& kitchen) {
+// A climbing plant: its trellis, single leaves that each sway about their stalk, and a flower that nods as one. The
+// trellis holds the rest.
+MSSprite& addClimber(Kitchen& kitchen) {
     struct Leaf {
         int picture;
         Vec2 stalk;
@@ -49,15 +52,22 @@ void addClimber(Kitchen& kitchen) {
                                 {28, {0.75, 0.55}}, {26, {0.65, 0.29}}, {25, {0.69, 0.52}}, {24, {0.7, 0.32}},
                                 {23, {0.69, 0.32}}, {6, {0.64, 0.76}},  {5, {0.43, 0.93}},  {3, {0.3, 0.9}},
                                 {2, {0.21, 0.82}}};
+    std::vector<MSSprite*> pieces;
     const auto piece = [&](int picture, Vec2 pivot = {}) -> MSSprite& {
-        return decor::hinged(kitchen.addScenery(format("T11_LeftLeaf%d.png", picture), {-160, 199}, kDecorZ), pivot);
+        pieces.push_back(
+            &decor::hinged(kitchen.addScenery(format("T11_LeftLeaf%d.png", picture), {-160, 199}, kDecorZ), pivot));
+        return *pieces.back();
     };
-    piece(33);
+    MSSprite& trellis = piece(33);
     for (const Leaf& leaf : kLeaves) {
         piece(leaf.picture, leaf.stalk).run(forever(rotateTo(lookFloat(0.5f, 1), -2), rotateTo(lookFloat(0.5f, 1), 2)));
     }
     for (int picture : {11, 10, 9, 8}) decor::sway(piece(picture, {0.27, 0.74}), -3, 1);
     piece(0);
+    for (MSSprite* leaf : pieces) {
+        if (leaf != &trellis) decor::belongsTo(*leaf, trellis);
+    }
+    return trellis;
 }
 
 Vec2 jiggledChurro() {
@@ -71,8 +81,11 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addScenery("T11_Base1.png", kScreenCenter, 1);
     addLamps(kitchen, {-116, 528}, {19, 527}, false);
     addLamps(kitchen, {1253, 536}, {1119, 531}, true);
-    addClimber(kitchen);
-    kitchen.addScenery("T11_LeftDecoration.png", {-88, 191}, kDecorZ);
+    // The climbing plant in its pot at the counter's left end shows only in a window that holds it whole, 21:9: 19:9
+    // would cut the pot and the trellis at its edge, and the narrowest screen would show a sliver of a leaf.
+    MSSprite& climber = addClimber(kitchen);
+    decor::belongsTo(kitchen.addScenery("T11_LeftDecoration.png", {-88, 191}, kDecorZ), climber);
+    decor::onlyWhereWhole(climber);
     // The basket at the counter's right end shows only in a window that holds it whole, never halved by its edge.
     decor::onlyWhereWhole(kitchen.addScenery("T11_RightDecoration.png", {1144, 393}, kDecorZ));
 }

@@ -39,6 +39,8 @@ void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) 
     MSSprite& lights = decor::overlay(sign, bulbs);
     const float fade = lookFloat(0.1f, 0.2f);
     lights.run(forever(fadeTo(fade, 250), fadeTo(fade, 80)));
+    // The narrowest screen would show half of it at its edge, beside the booster buttons.
+    decor::onlyWhereWhole(sign);
 }
 
 // A whole number of points or degrees, up to `reach` either way.

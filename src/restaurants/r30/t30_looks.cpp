@@ -49,6 +49,8 @@ void addRoom(Kitchen& kitchen) {
     decor::hinged(decor::overlay(windmill, "KQ2T30_LD_WindMil3.png"), kSailsHub)
         .run(forever(rotateBy(kWindmillTurn, 360)));
     decor::overlay(windmill, "KQ2T30_LD_WindMil4.png");
+    // 19:9 would cut the windmill and its sails at the screen's edge; it shows only where a window holds it whole.
+    decor::onlyWhereWhole(windmill);
     kitchen.addBackdrop("KQ2T30_RD_XmasTree.png", kTreeAt, 1);
     decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", kTreeAt, 1), "KQ2T30_RD_XmasTreeLight%d.png",
                       1, 3, 0.2f);
