@@ -232,5 +232,6 @@ void T7_Omlet::setUpSoup() {
         .startsBy = StartsBy::Itself,
         .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .soundOnce = true},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
+        .soundAtTap = true,
     });
 }
