@@ -440,7 +440,8 @@ struct Machine {
 
     const char* sound = nullptr;
     SoundMoment soundAt;
-    // Starting with the run, it is heard in the very frame of the tap or emptying that starts it, not from the next.
+    // Starting with the run, it is heard in the very frame of the tap or emptying that starts it, not from the next;
+    // with `soundAgainEvery`, its first round is.
     bool soundAtTap = false;
     float soundShare = 1;  // Of the run: how long it sounds.
     // Over and over for that long, as a pot's bubbling, where the sound is shorter. With `soundAgainEvery`, its first

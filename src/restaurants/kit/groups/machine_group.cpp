@@ -191,12 +191,17 @@ void MachineGroup::playSoundOnce(float seconds) {
                       spec_.soundAtTap);
 }
 
-// Each round of the endless sound is cut off as the next starts.
+// Each round of the endless sound is cut off as the next starts. The first is heard in the frame the machine starts
+// where it asks for that.
 void MachineGroup::startSoundOver() {
     if (!spec_.sound || spec_.soundAgainEvery <= 0) return;
     engine::Action again = engine::forever(SoundAction(spec_.sound, spec_.soundAgainEvery));
-    if (spec_.soundLoops)
+    if (spec_.soundAtTap) {
+        again = engine::sequence(SoundAction(playSound(spec_.sound, spec_.soundLoops), spec_.soundAgainEvery),
+                                 std::move(again));
+    } else if (spec_.soundLoops) {
         again = engine::sequence(SoundAction(spec_.sound, spec_.soundAgainEvery, true), std::move(again));
+    }
     kitchen().run(std::move(again), soundTag());
 }
 
