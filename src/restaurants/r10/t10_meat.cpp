@@ -100,6 +100,7 @@ void T10_Meat::setUpFaluda() {
         .timerPerSlot = true,
         .gives = {.onto = glasses, .layer = kSmoothieLayer, .sound = kSoundAdd, .onArrive = fillGlass},
         .sound = "MIXER RUN_TRUCK 7.mp3",
+        .soundAtTap = true,
         .soundAgainEvery = 5,
         .onStart = faludaMixerProcess,
         .onFinish = anim::restMachine,

@@ -127,6 +127,7 @@ void T16_Confit::setUpJuice() {
         .timerPerSlot = true,
         .gives = {.onto = glasses, .layer = kPunchLayer, .sound = "PICK 4_COMMON.mp3", .onArrive = topUpPunch},
         .sound = "DRINK POUR_TRUCK 1.mp3",
+        .soundAtTap = true,
         .soundLoops = true,
         .soundAgainEvery = 5,
         .onStart = startJuicer,
