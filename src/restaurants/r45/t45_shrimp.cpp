@@ -509,6 +509,7 @@ void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
         .hintTime = kHintHalfTime,
         .gives = {.onto = glass, .layer = flavour.layer, .sound = kSoundAdd, .onArrive = floatIn(flavour.layer)},
         .sound = "MIXER RUN_TRUCK 7.mp3",
+        .soundAtTap = true,
         .onStart = mixFloat(flavour.swirlFrames),
         .onFinish = anim::restMachine,
     });
