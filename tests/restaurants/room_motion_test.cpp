@@ -294,7 +294,7 @@ const Motion kMotions[]{
     {29, "T29_Flower6.", 1, 0, {-90, 300}, 160, Moves::Turns, 0.7, 0.7},
     {29, "T29_Radio", 1, 0.4, {1215, 200}},
     {30, "T30_LampGlow", 1, 0, {-55, 268}},
-    {30, "T30_LampGlow", 1, 0, {1213, 270}},
+    {30, "T30_LampGlow", 1, 0, {1191, 270}},
     {30, "KQ2T30_LD_WindMil3", 1, 5.0, {-72, 454}, 40, Moves::Turns},
     {30, "KQ2T30_RD_XmasTreeLight", 1, 0.6, {1167, 472}, 40},
     {31, "T31_Fish", 1, 4.0, {-97, 290}},
