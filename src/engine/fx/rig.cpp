@@ -195,8 +195,7 @@ Rig::Pose Rig::pose() const {
     return pose;
 }
 
-void Rig::draw(Renderer& renderer, const Affine& toWorld) {
-    const Pose now = pose();
+std::vector<Affine> Rig::bonePlacements(const Pose& now, const Affine& toWorld) const {
     const Affine canvasToWorld = toWorld * Affine::translation(-data_->origin);
     std::vector<Affine> boneToWorld;
     for (std::size_t i = 0; i < now.bones.size(); ++i) {
@@ -206,6 +205,33 @@ void Rig::draw(Renderer& renderer, const Affine& toWorld) {
         boneToWorld.push_back(parent * Affine::placement(bone.pivot + moved.shift, moved.turn, moved.scale) *
                               Affine::translation(-bone.pivot));
     }
+    return boneToWorld;
+}
+
+Rect Rig::drawnBox() const {
+    const Pose now = pose();
+    const std::vector<Affine> boneToRig = bonePlacements(now, Affine{});
+    bool any = false;
+    float left = 0, bottom = 0, right = 0, top = 0;
+    for (std::size_t i = 0; i < now.slots.size(); ++i) {
+        if (hidden_[i] || now.slots[i].attachment == RigData::kNone) continue;
+        const RigData::Slot& slot = data_->slots[i];
+        const SpriteFrame& frame = frames_[now.slots[i].attachment];
+        if (!frame.texture) continue;
+        const Rect box =
+            (boneToRig[slot.bone] * Affine::translation(slot.center - frame.size.center())).apply(frame.trimmed);
+        left = any ? std::min(left, box.left()) : box.left();
+        bottom = any ? std::min(bottom, box.bottom()) : box.bottom();
+        right = any ? std::max(right, box.right()) : box.right();
+        top = any ? std::max(top, box.top()) : box.top();
+        any = true;
+    }
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+void Rig::draw(Renderer& renderer, const Affine& toWorld) {
+    const Pose now = pose();
+    const std::vector<Affine> boneToWorld = bonePlacements(now, toWorld);
     for (std::size_t i = 0; i < now.slots.size(); ++i) {
         if (hidden_[i] || now.slots[i].attachment == RigData::kNone) continue;
         const RigData::Slot& slot = data_->slots[i];

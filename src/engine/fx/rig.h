@@ -48,6 +48,8 @@ public:
     void setSkin(std::string_view skin);
     void setSlotVisible(std::string_view slot, bool visible);
     bool isSlotVisible(std::string_view slot) const;
+    // What the pose of this moment draws, in the rig's own points; empty for a rig with nothing to draw.
+    Rect drawnBox() const;
 
 protected:
     void update(float seconds) override;
@@ -76,6 +78,7 @@ private:
     const RigData::Animation* findAnimation(std::string_view name) const;
     void loadPictures(std::string_view skin);
     Pose pose() const;
+    std::vector<Affine> bonePlacements(const Pose& now, const Affine& toWorld) const;
 
     std::string file_;
     std::shared_ptr<const RigData> data_;

@@ -67,6 +67,13 @@ MSSprite& onlyWhereWhole(MSSprite& sprite) {
     return sprite;
 }
 
+Rig& onlyWhereWhole(Rig& rig) {
+    const Rect box = rig.toParent().apply(rig.drawnBox());
+    rig.setName(kBesideName);
+    rig.setVisible(box.left() >= -WidthAdjust && box.right() <= kDesignSize.width + WidthAdjust);
+    return rig;
+}
+
 Node& belongsTo(Node& piece, Node& prop) {
     const Vec2 onScreen = piece.worldPosition();
     piece.moveToParent(prop);

@@ -35,6 +35,8 @@ engine::Node& besideTheScreen(engine::Node& parent, engine::Size size, int z, bo
 // A prop that must keep its place, under a lamp that hangs there say, is shown only in a window that holds it whole,
 // with every picture that belongs to it. Call it once they stand where they stand.
 MSSprite& onlyWhereWhole(MSSprite& sprite);
+// The same for a figure, by what its pose of this moment draws.
+engine::Rig& onlyWhereWhole(engine::Rig& rig);
 // A prop and what belongs to it stand or go together in every window, whoever placed them: the piece, a lamp on a
 // kennel say, moves into the prop where it stands on the screen, so that the window that hides or shrinks the prop
 // does the same to it. Its own motions, a blink that shows it say, show it only where the prop shows. Call it once

@@ -55,9 +55,10 @@ void r05::addRoom(Kitchen& kitchen) {
     decor::addRig(kitchen.playLayer(), "Tree1.skel", {103, 520}, kDecorZ);
     addLights(kitchen, {7, 542}, false);
     addLights(kitchen, {1132, 542}, true);
-    kitchen.addScenery("T5_BGBoardPart0.png", {-31, 367}, kDecorZ);
-    decor::addRig(kitchen.playLayer(), "Tree2.skel", {-135, 425}, kDecorZ);
-    kitchen.addScenery("T5_BGBoardPart1.png", {-31, 367}, kDecorZ);
+    // The tall tree behind the chalkboard, and the chalkboard, show only in a window that holds each whole.
+    decor::onlyWhereWhole(decor::addRig(kitchen.playLayer(), "Tree2.skel", {-88, 425}, kDecorZ));
+    MSSprite& board = decor::onlyWhereWhole(kitchen.addScenery("T5_BGBoardPart0.png", {-31, 367}, kDecorZ));
+    kitchen.addScenery("T5_BGBoardPart1.png", {-31, 367}, kDecorZ).setVisible(board.isVisible());
     // The little tree with its gifts stands whole in a 19:9 window; a narrower one that would cut it does not show it.
     decor::onlyWhereWhole(kitchen.addScenery("T5_BGLeftChristmasTree.png", {-53, 204}, kDecorZ));
     addSanta(kitchen);

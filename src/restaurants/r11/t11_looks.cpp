@@ -26,7 +26,7 @@ constexpr Vec2 kChocolateBarAt{70, 101};
 constexpr float kDrinkLeftAtOpening = 0.3f;
 constexpr const char* kOil = "Oil";
 
-// Two lamps that light in turn.
+// Two lamps that light in turn. The outer one, beyond the counter's end, shows only in a window that holds it whole.
 void addLamps(Kitchen& kitchen, Vec2 outer, Vec2 inner, bool mirrored) {
     const auto light = [](int lamp, bool on) {
         return callWith([=](Node& self) {
@@ -37,6 +37,7 @@ void addLamps(Kitchen& kitchen, Vec2 outer, Vec2 inner, bool mirrored) {
         MSSprite& lamp = kitchen.addScenery(format("T11_Light%dOff.png", number), number == 1 ? outer : inner, kDecorZ);
         const bool leads = (number == 1) != mirrored;
         lamp.setFlippedX(mirrored);
+        if (number == 1) decor::onlyWhereWhole(lamp);
         lamp.run(forever(delay(0.25f), light(number, leads), delay(0.25f), light(number, !leads)));
     }
 }

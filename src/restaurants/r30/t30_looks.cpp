@@ -55,8 +55,9 @@ void addRoom(Kitchen& kitchen) {
     decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", kTreeAt, 1), "KQ2T30_RD_XmasTreeLight%d.png",
                       1, 3, 0.2f);
     kitchen.addScenery("KQ2T30_BasePart1.png", kScreenCenter, 1);
-    // A lantern at each end of the counter; its candle's light brightens and dims, at a pace drawn once.
-    for (const Vec2 at : {Vec2{-55, 268}, Vec2{1213, 270}}) {
+    // A lantern at each end of the counter, as far beyond it on either side; its candle's light brightens and dims, at
+    // a pace drawn once. Each shows, with its light, only in a window that holds it whole.
+    for (const Vec2 at : {Vec2{-55, 268}, Vec2{kDesignSize.width + 55, 270}}) {
         MSSprite& lamp = kitchen.addScenery("T30_Lamp.png", at, 2);
         MSSprite& light = kitchen.addScenery("T30_LampGlow.png", at, 2);
         if (at.x > 0) {
@@ -64,6 +65,8 @@ void addRoom(Kitchen& kitchen) {
             decor::mirrored(light);
         }
         light.run(forever(fadeTo(2 + lookFloat(), 255), fadeTo(2 + lookFloat(), 180)));
+        decor::belongsTo(light, lamp);
+        decor::onlyWhereWhole(lamp);
     }
 }
 
