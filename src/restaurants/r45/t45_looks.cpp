@@ -328,14 +328,30 @@ void trayAtRest(Station& oven) {
     for (Part* raw : oven.parts(kTagRaw)) raw->restart();
 }
 
+namespace {
+
+// Each potato grows about its own middle on the platter's canvas, 150 by 96, so that it swells where it lies rather
+// than out of the platter's middle.
+PartStyle potatoAt(Vec2 middle, const char* name = "") {
+    return {.tag = kPotatoLayer,
+            .at = middle,
+            .anchor = {middle.x / 150, middle.y / 96},
+            .byAnchor = true,
+            .z = 2,
+            .name = name};
+}
+
+}  // namespace
+
 const PartRows kBakedPlateParts{
     {"T45_BakedPlate2.png", {.tag = kFishLayer}},
     {"T45_BakedPlate3.png", {.tag = kPizzaLayer}},
     {"T45_BakedPlate4.png", {.tag = kChickenLayer}},
-    {"T45_BakedPlate5.png", {.tag = kPotatoLayer, .z = 2, .name = kPotatoGrows}},
-    {"T45_BakedPlate%d.png", 8, 9, {.tag = kPotatoLayer, .z = 2}},
-    {"T45_BakedPlate12.png", {.tag = kPotatoLayer, .z = 2}},
-    {"T45_BakedPlate13.png", {.tag = kPotatoLayer, .z = 2, .name = kPotatoGrows}},
+    {"T45_BakedPlate5.png", potatoAt({105, 29.4f}, kPotatoGrows)},
+    {"T45_BakedPlate8.png", potatoAt({119.4f, 28.6f})},
+    {"T45_BakedPlate9.png", potatoAt({112.2f, 36.6f})},
+    {"T45_BakedPlate12.png", potatoAt({95.4f, 32.6f})},
+    {"T45_BakedPlate13.png", potatoAt({128.2f, 35}, kPotatoGrows)},
     {"T45_BakedPlate6.png", {.tag = kSideDipLayer, .z = 2}},
     {"T45_BakedPlate7.png", {.tag = kAsparagusLayer, .z = 2}},
     {"T45_BakedPlate%d.png", 10, 11, {.tag = kAsparagusLayer, .z = 2}},
