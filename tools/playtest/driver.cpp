@@ -354,6 +354,26 @@ std::vector<std::string> shadesOf(std::string_view text) {
     return lines;
 }
 
+std::vector<std::string> orderOf(const std::vector<std::string>& pictures) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        const std::string name = pictureOf(*node);
+        if (name.empty() || std::ranges::find(pictures, name) == pictures.end()) continue;
+        std::vector<const Node*> chain;
+        for (const Node* each = node; each && each->parent(); each = each->parent()) chain.push_back(each);
+        std::string path;
+        for (auto each = chain.rbegin(); each != chain.rend(); ++each) {
+            if (!path.empty()) path += '/';
+            path += std::to_string((*each)->z());
+            if ((*each)->tag() != kNoTag) path += format("#%d", (*each)->tag());
+        }
+        std::string line = format("%d %s z=%s", static_cast<int>(lines.size()) + 1, name.c_str(), path.c_str());
+        if (node->globalZ() != 0) line += format(" global=%g", node->globalZ());
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 std::string standing(const Node& node, int digits) {
     const std::string number = "%." + std::to_string(digits) + "f";
     const std::string fine = "%." + std::to_string(std::max(digits, 2)) + "f";

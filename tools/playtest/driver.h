@@ -95,6 +95,11 @@ std::vector<std::string> scrollsOf(int digits = 0);
 // Where the boxes of the visible sprites of the one picture meet those of the other, each shared box as `boxes`
 // prints it, or "apart" when none does: a bar that springs up over the jug it times shows on the frame it does.
 std::vector<std::string> overlapsOf(std::string_view picture, std::string_view other);
+// Each visible sprite with one of those pictures, in the order the frame draws them: "N PICTURE z=A/B/C", numbered
+// from 1 among them, with the z of each node from the scene down to the sprite, and "#TAG" after the z of each that
+// carries a tag, then "global=G" where the sprite's own global z is not 0. A panel's place over the stations is its
+// ancestors' z, which `places` does not print.
+std::vector<std::string> orderOf(const std::vector<std::string>& pictures);
 // Where a node stands in its parent, its z, scale and turn: "X Y z=Z scale=S turn=T", to whole points or to that many
 // digits after the point (the scale to two at least), as `emitters`, `figures` and `piece` print them.
 std::string standing(const engine::Node& node, int digits);

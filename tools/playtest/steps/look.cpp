@@ -116,6 +116,11 @@ const Steps kSteps{
      "that its clips let show, and its content's width and height; to whole points, or to that many digits after "
      "the point",
      [](const Words& w) { print(scrollsOf(w.digits(0, "scrolls"))); }},
+    {"order", "NAME...",
+     "prints each visible sprite with one of those pictures in the order the frame draws them, numbered from 1, with "
+     "the z of each node from the scene down to it, and a tag after the z of each that carries one, then its global "
+     "z where that is not 0",
+     [](const Words& w) { print(orderOf(w.all())); }},
     {"overlap", "NAME OTHER",
      "prints where the boxes of the visible sprites with the one picture meet those with the other, left, bottom, "
      "right, top, or apart when none do",
