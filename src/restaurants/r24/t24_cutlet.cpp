@@ -227,9 +227,8 @@ void T24_Cutlet::setupMuffin() {
         .slots = {{{529, 296}, 12}, {{613, 297}, 11}, {{568, 341}, 10}},
         .look = {.picture = "T24_MuffinBasket1.png", .parts = kMuffinBasketParts},
         .dishes = {{kMuffin, {kMuffinLayer}}},
-        // A tap serves the one it lands on, and a double tap throws nothing away.
-        .servesFirstReady = false,
-        .throwable = false,
+        // A tap on any of them serves the first that is full, and a double tap throws nothing away.
+        .servesFirstReady = true,
         .resetSound = "PICK 3_COMMON.mp3",
     });
     for (Station* basket : baskets.stations()) {
@@ -264,9 +263,8 @@ void T24_Cutlet::setupJuice() {
         .slots = places,
         .look = {.picture = "T24_JuiceGlass1.png", .parts = kGlassParts, .dress = dressGlass},
         .dishes = {{kOrangeJuice, {kJuiceLayer}}},
-        // A tap serves the one it lands on, and a double tap throws nothing away.
-        .servesFirstReady = false,
-        .throwable = false,
+        // A tap on any of them serves the first that is full, and a double tap throws nothing away.
+        .servesFirstReady = true,
         .resetSound = "PICK 4_COMMON.mp3",
     });
     for (Station* glass : glasses.stations()) {

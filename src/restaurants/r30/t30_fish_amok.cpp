@@ -107,9 +107,7 @@ void T30_FishAmok::setupDrink() {
         .slots = {{{968, 126}, 6}, {{1031, 130}, 5, 0.98f}, {{1092, 136}, 4, 0.95f}},
         .look = {.picture = "KQ2T30_FrozenBlue_Glass1.png", .parts = kGlassParts, .anchor = kGlassFoot},
         .dishes = {{kFrozenBlue, {kDrinkLayer}}},
-        // A tap serves the one it lands on, and a double tap throws nothing away.
-        .servesFirstReady = false,
-        .throwable = false,
+        .servesFirstReady = true,
         .serveSound = "PICK 4_COMMON.mp3",
         .onArrive = kGlassPop,
     });

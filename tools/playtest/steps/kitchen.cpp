@@ -50,14 +50,31 @@ const Station& stationOf(int identity) {
     return *station;
 }
 
+std::string stateOf(const Station* station) {
+    if (!station || station->isLocked()) return "locked";
+    if (station->getIsBusy()) return "busy";
+    if (station->getIsBurned()) return "burnt";
+    if (station->getReceipe() != kNoRecipe) return std::to_string(station->getReceipe());
+    if (station->getIsItemReady()) return "ready";
+    return station->isEmpty() ? "empty" : "unfinished";
+}
+
 void printStation(const Words& words) {
-    const Station* station = kitchen().station(words.integer(0));
-    if (!station || station->isLocked()) return print("locked");
-    if (station->getIsBusy()) return print("busy");
-    if (station->getIsBurned()) return print("burnt");
-    if (station->getReceipe() != kNoRecipe) return print(std::to_string(station->getReceipe()));
-    if (station->getIsItemReady()) return print("ready");
-    print(station->isEmpty() ? "empty" : "unfinished");
+    print(stateOf(kitchen().station(words.integer(0))));
+}
+
+// A line for each row of plates, glasses and bowls, and of cookers that serve their own dish: each slot's identity and
+// its state as `station` prints it.
+void printRows(const Words&) {
+    for (const auto& group : kitchen().groups()) {
+        const bool serves = group->kind() == StationKind::Cooker && !group->describe().dishes.empty();
+        if (group->kind() != StationKind::Container && !serves) continue;
+        std::string line;
+        for (const Station* slot : group->stations()) {
+            line += format("%s%d=%s", line.empty() ? "" : " ", slot->getIdentity(), stateOf(slot).c_str());
+        }
+        print(line);
+    }
 }
 
 // How full a station's rising liquid stands, in percent.
@@ -274,6 +291,10 @@ const Steps kSteps{
      [](const Words&) { kitchen().checkForHint(); }},
     {"dish", "X Y", "prints the recipe held by the nearest station, or -1", printDish},
     {"station", "ID", "prints its recipe, or locked, empty, busy, unfinished, ready or burnt", printStation},
+    {"rows", "",
+     "prints a line for each row of plates, glasses and bowls, and of cookers that serve their own dish: each one's "
+     "identity and its state, as station prints it",
+     printRows},
     {"fill", "ID", "prints how full its rising liquid stands, in percent, or none when none shows", printFill},
     {"pose", "ID",
      "prints home when it stands unturned at its own place and size, else its place and turn, and its size where that "
