@@ -250,6 +250,7 @@ void T38_FishSizzler::setupCoffee() {
                 .item = kCoffeeMachine,
                 .slot = {.at = {178, 352}, .z = 5, .bar = Vec2{148, 368}},
                 .look = {.picture = "T38_CoffeeMachine1.png",
+                         .parts = kCoffeeMachineParts,
                          .dress = dressCoffeeMachine,
                          .anchor = kCoffeeMachineStand},
                 .startsBy = StartsBy::Itself,

@@ -167,10 +167,37 @@ void dressCoffeeMachine(Station& machine) {
     machine.addEmitter("RE_KQ2T38_CoffeePour.plist", {.tag = kBrewing, .at = kCoffeeTap, .z = 1});
 }
 
-// The machine hums while it brews, and coffee runs from its tap the whole time.
+namespace {
+
+constexpr const char* kSightCoffee = "SightCoffee";
+constexpr const char* kBrewLamp = "BrewLamp";
+constexpr const char* kReadyLamp = "ReadyLamp";
+// Where the coffee in the sight glass starts, from its place at the top: down behind the plate under the glass.
+constexpr Vec2 kSightCoffeeLow{5, -26};
+
+}  // namespace
+
+// The coffee in the sight glass draws under the glass's frame and the plate below it, which hide it until it rises.
+const PartRows kCoffeeMachineParts{
+    {"T38_CoffeeMachine2.png", {.hidden = true, .name = kSightCoffee}},
+    {"T38_CoffeeMachine3.png", {.z = 2}},
+    {"T38_CoffeeMachine4.png", {.z = 3, .hidden = true, .name = kBrewLamp}},
+    {"T38_CoffeeMachine5.png", {.z = 3, .name = kReadyLamp}},
+};
+
+// The machine hums while it brews, and coffee runs from its tap the whole time. The coffee rises in the sight glass
+// over the whole brew, and the amber lamp glows in place of the green one; the machine's rest as the brew ends puts
+// them back.
 void brewCoffee(Station& machine, float seconds) {
     anim::hum(machine, {1.01f, 0.99f});
     anim::emitFor(machine, kBrewing, 0, seconds);
+    Part& coffee = machine.part(kSightCoffee);
+    coffee.restart();
+    const Vec2 top = coffee.position();
+    coffee.setPosition(top + kSightCoffeeLow);
+    coffee.run(moveTo(seconds, top));
+    machine.part(kBrewLamp).restart();
+    machine.part(kReadyLamp).setVisible(false);
 }
 
 // The cream shows once the coffee has risen to the brim.

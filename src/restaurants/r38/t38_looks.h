@@ -54,6 +54,7 @@ inline constexpr engine::Vec2 kPastryTopAt{1018, 190};
 // Coffee: the machine brews into every empty glass.
 void dressCoffeeMachine(Station& machine);
 void brewCoffee(Station& machine, float seconds);
+extern const PartRows kCoffeeMachineParts;
 // Where coffee runs from its tap.
 inline constexpr engine::Vec2 kCoffeeTap{65, 90};
 extern const PartRows kCoffeeGlassParts;
