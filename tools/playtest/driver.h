@@ -95,6 +95,10 @@ std::vector<std::string> scrollsOf(int digits = 0);
 // Where the boxes of the visible sprites of the one picture meet those of the other, each shared box as `boxes`
 // prints it, or "apart" when none does: a bar that springs up over the jug it times shows on the frame it does.
 std::vector<std::string> overlapsOf(std::string_view picture, std::string_view other);
+// How much of each visible progress picture with that picture shows, in percent to whole numbers or to that many
+// digits: "40 bar from=left" for a bar (it grows from the left, right, bottom, top or middle; "bottom,left" both ways),
+// "40 sweep from=12 clockwise" for a round timer, whose hand starts at twelve o'clock.
+std::vector<std::string> sharesOf(std::string_view picture, int digits = 0);
 // Where a node stands in its parent, its z, scale and turn: "X Y z=Z scale=S turn=T", to whole points or to that many
 // digits after the point (the scale to two at least), as `emitters`, `figures` and `piece` print them.
 std::string standing(const engine::Node& node, int digits);

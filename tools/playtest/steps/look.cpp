@@ -116,6 +116,11 @@ const Steps kSteps{
      "that its clips let show, and its content's width and height; to whole points, or to that many digits after "
      "the point",
      [](const Words& w) { print(scrollsOf(w.digits(0, "scrolls"))); }},
+    {"shares", "NAME [DIGITS]",
+     "prints how much of each visible progress picture with that picture shows, in percent, and the way it fills: a "
+     "bar from its left, right, bottom, top or middle, a round timer from twelve o'clock, clockwise or anticlockwise; "
+     "to whole percents, or to that many digits after the point",
+     [](const Words& w) { print(sharesOf(w[0], w.digits(1, "shares"))); }},
     {"overlap", "NAME OTHER",
      "prints where the boxes of the visible sprites with the one picture meet those with the other, left, bottom, "
      "right, top, or apart when none do",
