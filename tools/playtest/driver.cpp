@@ -15,6 +15,7 @@
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
 #include "engine/gfx/clip.h"
+#include "engine/gfx/progress.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/io/store.h"
@@ -370,6 +371,31 @@ std::vector<std::string> orderOf(const std::vector<std::string>& pictures) {
         std::string line = format("%d %s z=%s", static_cast<int>(lines.size()) + 1, name.c_str(), path.c_str());
         if (node->globalZ() != 0) line += format(" global=%g", node->globalZ());
         lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> sharesOf(std::string_view picture, int digits) {
+    // Which side a bar grows from, told by where its midpoint stands along the way it grows.
+    const auto side = [](float midpoint, const char* low, const char* high) {
+        return midpoint <= 0 ? low : midpoint >= 1 ? high : "middle";
+    };
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        const auto* progress = as<Progress>(*node);
+        if (!progress || pictureOf(*node) != picture) continue;
+        std::string line = format("%." + std::to_string(digits) + "f", progress->percentage());
+        if (progress->kind() == Progress::Kind::Bar) {
+            const Vec2 rate = progress->changeRate();
+            const Vec2 midpoint = progress->midpoint();
+            line += " bar from=";
+            if (rate.y != 0) line += side(midpoint.y, "bottom", "top");
+            if (rate.x != 0 && rate.y != 0) line += ",";
+            if (rate.x != 0 || rate.y == 0) line += side(midpoint.x, "left", "right");
+        } else {
+            line += progress->isReversed() ? " sweep from=12 anticlockwise" : " sweep from=12 clockwise";
+        }
+        lines.push_back(line);
     }
     return lines;
 }

@@ -100,6 +100,10 @@ std::vector<std::string> overlapsOf(std::string_view picture, std::string_view o
 // carries a tag, then "global=G" where the sprite's own global z is not 0. A panel's place over the stations is its
 // ancestors' z, which `places` does not print.
 std::vector<std::string> orderOf(const std::vector<std::string>& pictures);
+// How much of each visible progress picture with that picture shows, in percent to whole numbers or to that many
+// digits: "40 bar from=left" for a bar (it grows from the left, right, bottom, top or middle; "bottom,left" both ways),
+// "40 sweep from=12 clockwise" for a round timer, whose hand starts at twelve o'clock.
+std::vector<std::string> sharesOf(std::string_view picture, int digits = 0);
 // Where a node stands in its parent, its z, scale and turn: "X Y z=Z scale=S turn=T", to whole points or to that many
 // digits after the point (the scale to two at least), as `emitters`, `figures` and `piece` print them.
 std::string standing(const engine::Node& node, int digits);

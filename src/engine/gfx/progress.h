@@ -21,8 +21,12 @@ public:
     // percentage by the change rate: `setBar({0, 0.5}, {1, 0})` fills from the left, `setBar({0.5, 0}, {0, 1})` from
     // below. A sweep turns around the centre.
     void setBar(Vec2 midpoint, Vec2 changeRate);
+    Kind kind() const { return kind_; }
+    Vec2 midpoint() const { return midpoint_; }
+    Vec2 changeRate() const { return changeRate_; }
     // The sweep starts at twelve o'clock and runs clockwise unless reversed.
     void setReversed(bool reversed) { reversed_ = reversed; }
+    bool isReversed() const { return reversed_; }
 
 protected:
     void drawPicture(Renderer& renderer, const Affine& toWorld, const Paint& paint) const override;

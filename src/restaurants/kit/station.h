@@ -64,6 +64,9 @@ struct Slot {
     std::optional<float> headroom;
     // How far it stands turned, in degrees, at rest: a fryer set askew in its row.
     float turn = 0;
+    // In place of the group's anchor: a piece drawn on a canvas that its row shares, which turns and grows about its
+    // own spot there.
+    std::optional<engine::Vec2> anchor;
 };
 
 struct PartStyle {

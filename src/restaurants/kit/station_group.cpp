@@ -166,7 +166,7 @@ void StationGroup::build(int firstIdentity, const std::vector<Slot>& slots, cons
         Node& parent = slot.parent ? *slot.parent : kitchen_.playLayer();
         auto* station = parent.add<Station>(*this, slot.picture ? slot.picture : look.picture, slot);
         stations_.push_back(station);
-        station->setAnchor(look.anchor);
+        station->setAnchor(slot.anchor.value_or(look.anchor));
         station->setAll(index, firstIdentity + index, false, false, false, 0, kNoRecipe);
         if (index >= usable) station->lock();
         station->addParts(look.parts);

@@ -142,7 +142,7 @@ void T24_Cutlet::setupHashBrown() {
     add(Source{
         .identity = kHashBrownTray,
         .slot = {{260, 79}, 1},
-        .look = {"T24_HashBrownTray1.png", kHashBrownTrayParts},
+        .look = {"T24_HashBrownTray1.png", kHashBrownTrayParts, dressHashBrownTray},
         .gives = {.onto = pans},
         .onGive = shapeHashBrown,
     });

@@ -64,6 +64,11 @@ const PartRows kHashBrownTrayParts{
     {"T24_HashBrownTray5.png", {.hidden = true, .name = kShaper}},
 };
 
+// The tray opens with no patty in its shaping place: the first helping's shaping brings one.
+void dressHashBrownTray(Station& tray) {
+    tray.part(kPatty).setScale(0);
+}
+
 // A helping taken, the stacked patties, the next patty and the spatula hop one after another; then the spatula is
 // picked up and pats the next patty into shape as it swells back to its size, 2.2 s from 0.35 s in, and lies down
 // again.

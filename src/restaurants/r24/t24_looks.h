@@ -33,6 +33,7 @@ void addRoom(Kitchen& kitchen);
 // Hash browns
 // The potato is patted into shape after each helping.
 extern const PartRows kHashBrownTrayParts;
+void dressHashBrownTray(Station& tray);
 void shapeHashBrown(Station& tray);
 extern const PartRows kHashBrownPanParts;
 void dressHashBrownPan(Station& pan);

@@ -169,10 +169,13 @@ namespace {
 
 constexpr const char* kSpoon = "Spoon";
 constexpr const char* kBall = "Ball";
+constexpr const char* kFurrow = "Furrow";
 // The head of the tub's spoon on its canvas, about which it turns, and where across the tub a scoop starts from.
 constexpr Vec2 kTubCanvas{86, 76};
 constexpr Vec2 kSpoonHead{71, 55};
 constexpr Vec2 kFarSide{-34, 6};
+// The left end of the furrow that the spoon leaves across the pink scoop, from which it grows.
+constexpr Vec2 kFurrowStart{39, 50};
 constexpr float kScoopSeconds = 1;
 constexpr float kRockSeconds = 1.0f / 15;
 
@@ -180,6 +183,12 @@ constexpr float kRockSeconds = 1.0f / 15;
 
 const PartRows kTubParts{
     {"T27_IceCream2.png"},
+    {"T27_IceCream5.png",
+     {.at = kFurrowStart,
+      .anchor = {kFurrowStart.x / kTubCanvas.x, kFurrowStart.y / kTubCanvas.y},
+      .byAnchor = true,
+      .hidden = true,
+      .name = kFurrow}},
     {"T27_IceCream3.png",
      {.at = kSpoonHead,
       .anchor = {kSpoonHead.x / kTubCanvas.x, kSpoonHead.y / kTubCanvas.y},
@@ -192,8 +201,9 @@ void dressTub(Station& tub) {
 }
 
 // A helping taken, the spoon starts from the far side of the tub and scrapes back to where it rests over a second,
-// turning a little, while a ball of ice cream swells on its head; then the ball is gone, and the spoon rocks either way
-// and hops once where it rests. A helping taken while it scoops starts no second scoop.
+// turning a little, while a ball of ice cream swells on its head and the furrow it leaves grows behind it; then the
+// ball and the furrow are gone, and the spoon rocks either way and hops once where it rests. A helping taken while it
+// scoops starts no second scoop.
 void scoopIceCream(Station& tub) {
     Part& spoon = tub.part(kSpoon);
     if (spoon.isActing()) return;
@@ -206,6 +216,9 @@ void scoopIceCream(Station& tub) {
     Part& ball = spoon.part(kBall);
     ball.setScale(0);
     ball.run(sequence(engine::show(), scaleTo(kScoopSeconds, 1), engine::hide()));
+    Part& furrow = tub.part(kFurrow);
+    furrow.setScale(0);
+    furrow.run(sequence(engine::show(), scaleTo(kScoopSeconds, 1), engine::hide()));
 }
 
 // Each half of the batter swells about its own middle, 21 points right and left of the iron's: the right half a

@@ -54,8 +54,8 @@ constexpr int kStorageZ = 5;
 constexpr int kConeStorageZ = 3;
 constexpr int kSauceStorageZ = 6;
 constexpr int kStoreZ = 1;
-// The pieces stand on their storage's canvas, whose pictures they share: at its middle.
-constexpr Vec2 kPieceOnStorage{55, 38};
+// The pieces are drawn on their storage's canvas, whose size they share.
+constexpr Vec2 kStorageCanvas{110, 76};
 // The lessons ring their stations at full size, the cooker that they wait for too.
 constexpr float kRing = 1;
 // The strawberry pan stands on the foot of its pot, beside the handle.
@@ -132,6 +132,7 @@ const std::array<MixLine, 4>& mixLines() {
          .basePicture = kGrillerBase,
          .storagePicture = "T31_ConeStorage1.png",
          .piecePictures = {"T31_ConeStorage2.png", "T31_ConeStorage3.png", "T31_ConeStorage4.png"},
+         .pieceSpots = {{{29, 48}, {77, 48}, {53, 28}}},
          .restPicture = kRestBoard,
          .sound = "FIRE BBQ_TRUCK 20.mp3",
          .onStart = grillCone,
@@ -159,6 +160,7 @@ const std::array<MixLine, 4>& mixLines() {
          .dress = dressPotatoPan,
          .storagePicture = "T31_NestStorage1.png",
          .piecePictures = {"T31_NestStorage2.png", "T31_NestStorage3.png", "T31_NestStorage4.png"},
+         .pieceSpots = {{{29, 46}, {79, 46}, {55, 30}}},
          .restPicture = kRestCloth,
          .sound = "PAN SOFT FRY_TRUCK 4.mp3",
          .onStart = fryNest,
@@ -187,6 +189,7 @@ const std::array<MixLine, 4>& mixLines() {
          .basePicture = kGrillerBase,
          .storagePicture = "T31_CornStorage1.png",
          .piecePictures = {"T31_CornStorage2.png", "T31_CornStorage3.png", "T31_CornStorage4.png"},
+         .pieceSpots = {{{51, 52}, {51, 38}, {51, 24}}},
          .restPicture = kRestBoard,
          .sound = "FIRE BBQ_TRUCK 20.mp3",
          .onStart = grillCorn,
@@ -215,6 +218,7 @@ const std::array<MixLine, 4>& mixLines() {
          .cookerAnchor = kPanFoot,
          .storagePicture = "T31_SauceStorage1.png",
          .piecePictures = {"T31_SauceStorage2.png", "T31_SauceStorage3.png", "T31_SauceStorage4.png"},
+         .pieceSpots = {{{27, 44}, {81, 44}, {55, 28}}},
          .restPicture = kRestJar,
          .sound = "SOUP BOIL_TRUCK 13.mp3",
          .soundAt = {.share = 0.05f},  // Once the strawberries are in the pan, for a whole cook time.
@@ -386,11 +390,17 @@ void T31_GoldenCorn::setupMixPlate() {
 // free place and the storage's tap that puts its last piece on the plate.
 void T31_GoldenCorn::addMixLine(GroupRef plate, const MixLine& line) {
     restWhileLocked(*this, line.food, line.restPicture, line.storageAt, line.storageZ);
+    // Each piece covers the storage's canvas and stands by its own spot on it, so that it rocks and grows in place.
+    const auto piece = [&line](size_t index) {
+        const Vec2 spot = line.pieceSpots[index];
+        return Slot{.at = spot,
+                    .z = kStorageZ,
+                    .picture = line.piecePictures[index],
+                    .anchor = Vec2{spot.x / kStorageCanvas.x, spot.y / kStorageCanvas.y}};
+    };
     auto& pieces = add(Stock{
         .firstIdentity = line.pieces,
-        .slots = {{.at = kPieceOnStorage, .z = kStorageZ, .picture = line.piecePictures[0]},
-                  {.at = kPieceOnStorage, .z = kStorageZ, .picture = line.piecePictures[1]},
-                  {.at = kPieceOnStorage, .z = kStorageZ, .picture = line.piecePictures[2]}},
+        .slots = {piece(0), piece(1), piece(2)},
     });
     add(Topping{
         .identity = line.storage,

@@ -36,6 +36,8 @@ struct MixLine {
     const char* basePicture = nullptr;
     const char* storagePicture;
     std::array<const char*, 3> piecePictures;
+    // Where each of them lies on the storage's canvas, from its lower left corner.
+    std::array<engine::Vec2, 3> pieceSpots;
     const char* restPicture;  // In the storage's place while the food is locked.
 
     const char* sound;

@@ -121,6 +121,11 @@ const Steps kSteps{
      "the z of each node from the scene down to it, and a tag after the z of each that carries one, then its global "
      "z where that is not 0",
      [](const Words& w) { print(orderOf(w.all())); }},
+    {"shares", "NAME [DIGITS]",
+     "prints how much of each visible progress picture with that picture shows, in percent, and the way it fills: a "
+     "bar from its left, right, bottom, top or middle, a round timer from twelve o'clock, clockwise or anticlockwise; "
+     "to whole percents, or to that many digits after the point",
+     [](const Words& w) { print(sharesOf(w[0], w.digits(1, "shares"))); }},
     {"overlap", "NAME OTHER",
      "prints where the boxes of the visible sprites with the one picture meet those with the other, left, bottom, "
      "right, top, or apart when none do",
