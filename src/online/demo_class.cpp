@@ -1,6 +1,7 @@
 #include "online/demo_class.h"
 
 #include "engine/io/store.h"
+#include "engine/platform/system.h"
 #include "online/account.h"
 #include "online/android_jni.h"
 #include "online/bridge.h"
@@ -10,7 +11,6 @@
 #include "state/language.h"
 #include "state/packs.h"
 #include "state/progress.h"
-#include "widgets/overlay.h"
 
 using namespace engine;
 
@@ -38,8 +38,9 @@ bool demoClass::CheckInternetConnection() {
     return hostServices().isInternetConnected();
 }
 
+// The system's own message box, over whatever screen asked: its title stands untranslated, as the players know it.
 void demoClass::ShowInternetMsg() {
-    showAlertOverScene(phrase("Please check your internet connection"));
+    showMessageBox(phrase("Please check your internet connection"), "Connection Check");
 }
 
 bool demoClass::requireConnection() {

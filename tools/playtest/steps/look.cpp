@@ -53,6 +53,7 @@ void dump(const Node* node, int depth) {
 
 void printMessages(const Words&) {
     for (const auto& message : systemRequests().messages) {
+        print("title: " + message.title);
         std::istringstream lines(message.text);
         for (std::string line; std::getline(lines, line);) print(line);
     }
@@ -165,7 +166,7 @@ const Steps kSteps{
     {"length", "NAME", "prints how many seconds that sound lasts when it plays to its end, to hundredths",
      [](const Words& w) { print(format("%.2f", audio::length(w[0]))); }},
     {"loops", "", "prints the looping sounds and the music", printLoops},
-    {"messages", "", "prints each line of the system message boxes so far", printMessages},
+    {"messages", "", "prints the title and each line of the system message boxes so far", printMessages},
     {"urls", "", "prints each address opened so far", [](const Words&) { print(systemRequests().urls); }},
     {"forget", "", "empties the lists of sounds started and stopped, messages and urls", forget},
     {"quitting", "", "prints 1 once the game has asked to end, else 0",
