@@ -38,7 +38,7 @@ bool demoClass::CheckInternetConnection() {
     return hostServices().isInternetConnected();
 }
 
-// The system's own message box, over whatever screen asked: its title stands untranslated, as the players know it.
+// The system's own message box, over whatever screen asked; its title reads the same in every language.
 void demoClass::ShowInternetMsg() {
     showMessageBox(phrase("Please check your internet connection"), "Connection Check");
 }
