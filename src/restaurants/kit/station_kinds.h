@@ -478,6 +478,8 @@ struct Mixer {
     Delivery gives;
 
     const char* sound = nullptr;  // While it mixes.
+    // Heard in the very frame of the tap that starts it, not from the next.
+    bool soundAtTap = false;
     TimedHook onStart;
     // After a batch is mixed and after each portion is spent, with the portions left.
     std::function<void(Station&, int portions)> onPortions;

@@ -154,6 +154,7 @@ void T20_CutletRice::setupWaffle() {
                   .entrance = kSlideOn,
                   .onArrive = squashBy(0.8f, 1.2f)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
+        .soundAtTap = true,
         .onStart = bakeWaffle,
         .onFinish = restOven,
     });

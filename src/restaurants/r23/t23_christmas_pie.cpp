@@ -119,6 +119,7 @@ void T23_ChristmasPie::setupBread() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
+        .soundAtTap = true,
         .onStart = fryBread,
         .onBurning = anim::scorchHalf,
     });
@@ -291,6 +292,7 @@ void T23_ChristmasPie::setupCake() {
                   .entrance = kCreamHop,
                   .onArrive = creamCake},
         .sound = "MIXER RUN_TRUCK 7.mp3",
+        .soundAtTap = true,
         .onStart = [](Station& beater,
                       float seconds) { mix(beater, seconds, beater.kitchen().capacity(kBeaterMachine)); },
         .onPortions = showPortions,
