@@ -115,7 +115,7 @@ const PartRows kHalwaPanParts{
 void dressHalwaPan(Station& pan) {
     Part& halwa = pan.addPart("T32_HalwaStir1.png", {.hidden = true, .name = kStirring, .idles = true});
     decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kHalwaFrames, kHalwaFrameSeconds);
-    pan.addSteamAndSmoke({66, 60}, 0.85f, kHalwaSteamZ);
+    pan.addSteamAndSmoke({66, 66}, 0.85f, kHalwaSteamZ);
 }
 
 // The flour and the jaggery go in at a third of their size and swell to it in a tenth of a second, the lumps then
