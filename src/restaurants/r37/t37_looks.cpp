@@ -337,17 +337,21 @@ const PartRows kBreadPlateParts{
 };
 
 const PartRows kChocoPotParts{
-    {"T37_ChocoPot2.png", {.at = {43, 63}, .anchor = {0.391f, 0.7f}, .byAnchor = true, .hidden = true, .name = kBars}},
-    {"T37_ChocoPot4.png", {.at = {65, 63}, .anchor = {0.591f, 0.7f}, .byAnchor = true, .hidden = true, .name = kBars}},
+    {"T37_ChocoPot2.png",
+     {.at = {47, 76}, .anchor = {47.f / 118, 76.f / 116}, .byAnchor = true, .hidden = true, .name = kBars}},
+    {"T37_ChocoPot4.png",
+     {.at = {69, 76}, .anchor = {69.f / 118, 76.f / 116}, .byAnchor = true, .hidden = true, .name = kBars}},
     {"T37_ChocoMelt1.png", {.at = {0, -kMeltRise}, .z = 2, .name = kMelt}},
     {"T37_ChocoPot3.png", {.z = 3}},
 };
 
-// The burner under the pot burns from the start: its flames rise from below the pot's foot and lick up behind it.
-constexpr float kBurnerBelowFoot = 13;
+// The burner under the pot burns from the start: its flames rise from just below the pot's foot, this far under the
+// pot's middle, and lick up behind it.
+constexpr float kBurnerBelowMiddle = 58;
 
 void dressChocoPot(Station& pot) {
-    decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist", {pot.size().width / 2, -kBurnerBelowFoot}, -1);
+    decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist",
+                        {pot.size().width / 2, pot.size().height / 2 - kBurnerBelowMiddle}, -1);
     // Its steam spreads a little narrower than it rises.
     pot.addEmitter("DHCommonSteam.plist", {.tag = kTagSteam, .at = {pot.center().x, pot.center().y + 30}})
         .setScale(0.9f, 1);
