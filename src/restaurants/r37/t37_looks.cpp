@@ -275,18 +275,21 @@ void cutPineapple(Station& cutter, float seconds) {
                  to(0.08f, {36, 60}), behind(10), together(to(0.1f, {}), rotateTo(seconds * 0.06f, 0))));
 }
 
+// The slices stand, and grow, by the point the toaster stands by, where its smoke rises too.
+constexpr Vec2 kToasterPoint{58, 40};
+
 const PartRows kToasterParts{
-    {"T37_Toaster2.png", {.tag = kTagRaw}},
-    {"T37_Toaster3.png", {.tag = kTagCooked}},
-    {"T37_Toaster4.png", {.tag = kTagBurnt}},
+    {"T37_Toaster2.png", {.tag = kTagRaw, .at = kToasterPoint, .anchor = kToasterPivot, .byAnchor = true}},
+    {"T37_Toaster3.png", {.tag = kTagCooked, .at = kToasterPoint, .anchor = kToasterPivot, .byAnchor = true}},
+    {"T37_Toaster4.png", {.tag = kTagBurnt, .at = kToasterPoint, .anchor = kToasterPivot, .byAnchor = true}},
     {"T37_Coils1.png", {.hidden = true, .name = kCoils, .idles = true}},
 };
 
 // The coils glow in the slot, in a loop, while the bread toasts, and a wisp of smoke rises from it.
 void dressToaster(Station& toaster) {
     decor::loopFrames(toaster.part(kCoils), "T37_Coils%d.png", 1, kCoilFrames, 0.1f);
-    toaster.addEmitter("RE_KQ2_T37ToasterSmoke.plist", {.tag = kTagSteam, .at = toaster.center()});
-    toaster.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = toaster.center(), .scale = 0.8f});
+    toaster.addEmitter("RE_KQ2_T37ToasterSmoke.plist", {.tag = kTagSteam, .at = kToasterPoint});
+    toaster.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = kToasterPoint, .scale = 0.8f});
 }
 
 // The toaster squashes as the bread goes down and then smokes and hums a hundredth larger and smaller, 0.1 s each way,

@@ -74,6 +74,9 @@ extern const PartRows kCutterParts;
 void cutPineapple(Station& cutter, float seconds);
 
 // Toast: the bread browns in the toaster's slot while its coils glow; chocolate bars melt in the pot.
+// The toaster stands, and squashes, by the middle of its body, 2.5 points below its canvas's middle, as the canvas
+// runs up over the toast in its slot.
+inline constexpr engine::Vec2 kToasterPivot{0.5, 40.f / 85};
 extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void toastBread(Station& toaster, float seconds);

@@ -307,7 +307,7 @@ void T37_Salmon::setupBread() {
         .slots = {{.at = {495, 166}, .z = 9, .bar = Vec2{475, 159}},
                   {.at = {501, 257}, .z = 8, .scale = 0.95f, .bar = Vec2{475, 249}},
                   {.at = {506, 339}, .z = 7, .scale = 0.88f, .bar = Vec2{475, 332}}},
-        .look = {"T37_Toaster1.png", kToasterParts, dressToaster},
+        .look = {.picture = "T37_Toaster1.png", .parts = kToasterParts, .dress = dressToaster, .anchor = kToasterPivot},
         .gives = {.onto = plates,
                   .layer = kToastLayer,
                   .sound = kSoundAdd,
