@@ -118,8 +118,9 @@ void freeze(Station& freezer, float seconds) {
     decor::flickerAtRandomPace(frost, {.dim = kFrostHigh, .bright = kFrostLow, .seconds = kFrostPulse});
 }
 
+// The ice cream stands, and grows, by the point its plate stands by.
 const PartRows kIcePlateParts{
-    {"T37_IcePlate2.png", {.tag = kIceLayer}},
+    {"T37_IcePlate2.png", {.tag = kIceLayer, .at = {46, 34.5f}, .anchor = kIcePlatePivot, .byAnchor = true}},
 };
 
 const PartRows kGlassParts{

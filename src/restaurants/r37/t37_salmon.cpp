@@ -110,7 +110,7 @@ void T37_Salmon::setupIceCream() {
         .firstIdentity = kIcePlates,
         .capacityOf = kFridge,
         .slots = {{{90, 214}, 8, 1.08f}, {{127, 283}, 7}, {{164, 346}, 6, 0.9f}},
-        .look = {.picture = "T37_IcePlate1.png", .parts = kIcePlateParts},
+        .look = {.picture = "T37_IcePlate1.png", .parts = kIcePlateParts, .anchor = kIcePlatePivot},
         .dishes = {{kIceCream, {kIceLayer}}},
         .servesFirstReady = true,
         .serveSound = "PICK 2_COMMON.mp3",
