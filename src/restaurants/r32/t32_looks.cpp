@@ -115,7 +115,7 @@ const PartRows kHalwaPanParts{
 void dressHalwaPan(Station& pan) {
     Part& halwa = pan.addPart("T32_HalwaStir1.png", {.hidden = true, .name = kStirring, .idles = true});
     decor::loopFrames(halwa, "T32_HalwaStir%d.png", 1, kHalwaFrames, kHalwaFrameSeconds);
-    pan.addSteamAndSmoke({66, 60}, 0.85f, kHalwaSteamZ);
+    pan.addSteamAndSmoke({66, 66}, 0.85f, kHalwaSteamZ);
 }
 
 // The flour and the jaggery go in at a third of their size and swell to it in a tenth of a second, the lumps then
@@ -176,14 +176,17 @@ const PartRows kFryPanParts{
     {"T32_FryPan4.png", {.tag = kTagBurnt}},
 };
 
-// The oil bubbles in the pan all the time, small bubbles rising in it, and big ones while balls fry.
+// The oil bubbles in the pan all the time, small bubbles rising in it, and big ones while balls fry. They, the steam
+// and the smoke rise from over the oil, which stands left of the canvas's middle as the handle takes its right.
+constexpr Vec2 kOverTheOil{49, 44};
+
 void dressFryPan(Station& pan) {
     Part& oil = pan.addPart("T32_PanOil1.png", {.z = 0, .idles = true});
     decor::loopFrames(oil, "T32_PanOil%d.png", 1, kLoopFrames, kFrameSeconds);
     pan.addEmitter("CMNBubbleMin.plist",
-                   {.tag = kTagSmallBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f, .running = true});
-    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {56, 44}, .z = 1, .scale = 0.75f});
-    pan.addSteamAndSmoke({56, 44}, 0.8f);
+                   {.tag = kTagSmallBubbles, .at = kOverTheOil, .z = 1, .scale = 0.75f, .running = true});
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = kOverTheOil, .z = 1, .scale = 0.75f});
+    pan.addSteamAndSmoke(kOverTheOil, 0.8f);
 }
 
 // The balls drop into the oil one after another, turning flat as they land, and jiggle there: half a second still,
@@ -204,13 +207,14 @@ const PartRows kBallPlateParts{
     {"T32_BallPlate4.png", {.tag = kGreenSauceLayer}},
 };
 
+// The raw and the cooked curry stand by their own corners over the pot's floor.
 const PartRows kBoilerParts{
-    {"T32_Boiler2.png", {.tag = kTagRaw}},
-    {"T32_Boiler3.png", {.tag = kTagCooked}},
+    {"T32_Boiler2.png", {.tag = kTagRaw, .at = {16, 42}}},
+    {"T32_Boiler3.png", {.tag = kTagCooked, .at = {17, 45}}},
     {"T32_Boiler4.png", {.tag = kTagBurnt}},
 };
 
-// The boiler steams and smokes from this far above its middle.
+// The boiler steams and smokes from this far above the point it stands by.
 constexpr float kBoilerSteamAbove = 15;
 
 // The eggs and vegetables go in with the water, which bubbles while it boils away into the curry, and the curry
@@ -221,7 +225,8 @@ void dressBoiler(Station& boiler) {
     boiler.addPart("T32_CurryBubbles1.png",
                    {.tag = kTagCooked, .z = 2, .hidden = true, .name = kSimmering, .idles = true});
     boiler.addPart("T32_Boiler5.png", {.z = 3});
-    boiler.addSteamAndSmoke(boiler.center() + Vec2{0, kBoilerSteamAbove}, 0.75f);
+    const Vec2 pivot{boiler.size().width * kBoilerPivot.x, boiler.size().height * kBoilerPivot.y};
+    boiler.addSteamAndSmoke(pivot + Vec2{0, kBoilerSteamAbove}, 0.75f);
 }
 
 void boilCurry(Station& boiler, float seconds) {

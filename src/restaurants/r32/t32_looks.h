@@ -76,13 +76,17 @@ void stirHalwa(Station& pan, float seconds);
 void restHalwaPan(Station& pan);
 extern const PartRows kHalwaPlateParts;
 
-// Chicken cheese balls: the balls fry in bubbling oil.
+// Chicken cheese balls: the balls fry in bubbling oil. The pan stands, and bounces, by the middle of its oil, 7 points
+// left of its canvas's middle, as its handle takes the right.
+inline constexpr engine::Vec2 kFryPanPivot{52.f / 118, 0.5};
 extern const PartRows kFryPanParts;
 void dressFryPan(Station& pan);
 void fryBalls(Station& pan, float seconds);
 extern const PartRows kBallPlateParts;
 
-// Egg curry: the eggs and vegetables simmer in the boiler.
+// Egg curry: the eggs and vegetables simmer in the boiler. It stands, and bounces, by the middle of its rim's height,
+// 11 points above its canvas's middle, as the canvas runs down past its round bottom.
+inline constexpr engine::Vec2 kBoilerPivot{0.5, 53.f / 84};
 extern const PartRows kBoilerParts;
 void dressBoiler(Station& boiler);
 void boilCurry(Station& boiler, float seconds);

@@ -118,8 +118,9 @@ void freeze(Station& freezer, float seconds) {
     decor::flickerAtRandomPace(frost, {.dim = kFrostHigh, .bright = kFrostLow, .seconds = kFrostPulse});
 }
 
+// The ice cream stands, and grows, by the point its plate stands by.
 const PartRows kIcePlateParts{
-    {"T37_IcePlate2.png", {.tag = kIceLayer}},
+    {"T37_IcePlate2.png", {.tag = kIceLayer, .at = {46, 34.5f}, .anchor = kIcePlatePivot, .byAnchor = true}},
 };
 
 const PartRows kGlassParts{
@@ -275,18 +276,21 @@ void cutPineapple(Station& cutter, float seconds) {
                  to(0.08f, {36, 60}), behind(10), together(to(0.1f, {}), rotateTo(seconds * 0.06f, 0))));
 }
 
+// The slices stand, and grow, by the point the toaster stands by, where its smoke rises too.
+constexpr Vec2 kToasterPoint{58, 40};
+
 const PartRows kToasterParts{
-    {"T37_Toaster2.png", {.tag = kTagRaw}},
-    {"T37_Toaster3.png", {.tag = kTagCooked}},
-    {"T37_Toaster4.png", {.tag = kTagBurnt}},
+    {"T37_Toaster2.png", {.tag = kTagRaw, .at = kToasterPoint, .anchor = kToasterPivot, .byAnchor = true}},
+    {"T37_Toaster3.png", {.tag = kTagCooked, .at = kToasterPoint, .anchor = kToasterPivot, .byAnchor = true}},
+    {"T37_Toaster4.png", {.tag = kTagBurnt, .at = kToasterPoint, .anchor = kToasterPivot, .byAnchor = true}},
     {"T37_Coils1.png", {.hidden = true, .name = kCoils, .idles = true}},
 };
 
 // The coils glow in the slot, in a loop, while the bread toasts, and a wisp of smoke rises from it.
 void dressToaster(Station& toaster) {
     decor::loopFrames(toaster.part(kCoils), "T37_Coils%d.png", 1, kCoilFrames, 0.1f);
-    toaster.addEmitter("RE_KQ2_T37ToasterSmoke.plist", {.tag = kTagSteam, .at = toaster.center()});
-    toaster.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = toaster.center(), .scale = 0.8f});
+    toaster.addEmitter("RE_KQ2_T37ToasterSmoke.plist", {.tag = kTagSteam, .at = kToasterPoint});
+    toaster.addEmitter(kSmokeFile, {.tag = kTagSmoke, .at = kToasterPoint, .scale = 0.8f});
 }
 
 // The toaster squashes as the bread goes down and then smokes and hums a hundredth larger and smaller, 0.1 s each way,
@@ -337,17 +341,21 @@ const PartRows kBreadPlateParts{
 };
 
 const PartRows kChocoPotParts{
-    {"T37_ChocoPot2.png", {.at = {43, 63}, .anchor = {0.391f, 0.7f}, .byAnchor = true, .hidden = true, .name = kBars}},
-    {"T37_ChocoPot4.png", {.at = {65, 63}, .anchor = {0.591f, 0.7f}, .byAnchor = true, .hidden = true, .name = kBars}},
+    {"T37_ChocoPot2.png",
+     {.at = {47, 76}, .anchor = {47.f / 118, 76.f / 116}, .byAnchor = true, .hidden = true, .name = kBars}},
+    {"T37_ChocoPot4.png",
+     {.at = {69, 76}, .anchor = {69.f / 118, 76.f / 116}, .byAnchor = true, .hidden = true, .name = kBars}},
     {"T37_ChocoMelt1.png", {.at = {0, -kMeltRise}, .z = 2, .name = kMelt}},
     {"T37_ChocoPot3.png", {.z = 3}},
 };
 
-// The burner under the pot burns from the start: its flames rise from below the pot's foot and lick up behind it.
-constexpr float kBurnerBelowFoot = 13;
+// The burner under the pot burns from the start: its flames rise from just below the pot's foot, this far under the
+// pot's middle, and lick up behind it.
+constexpr float kBurnerBelowMiddle = 58;
 
 void dressChocoPot(Station& pot) {
-    decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist", {pot.size().width / 2, -kBurnerBelowFoot}, -1);
+    decor::addParticles(pot, "RE_KQ2_T37ChocoFire.plist",
+                        {pot.size().width / 2, pot.size().height / 2 - kBurnerBelowMiddle}, -1);
     // Its steam spreads a little narrower than it rises.
     pot.addEmitter("DHCommonSteam.plist", {.tag = kTagSteam, .at = {pot.center().x, pot.center().y + 30}})
         .setScale(0.9f, 1);

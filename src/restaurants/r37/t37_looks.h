@@ -54,6 +54,9 @@ inline constexpr engine::Vec2 kJuiceTopAt{1035, 252};
 // Ice cream: the freezer's lid opens on frost while it churns.
 extern const PartRows kFreezerParts;
 void freeze(Station& freezer, float seconds);
+// The ice cream plate stands, and squashes, by the middle of the plate and its cup, 7 points below its canvas's
+// middle, as the canvas runs up over the cherry on top.
+inline constexpr engine::Vec2 kIcePlatePivot{0.5, 34.5f / 83};
 extern const PartRows kIcePlateParts;
 
 // Juice: the jug leans where it stands and pours into a glass of its own, and the glasses come in full as it is done;
@@ -74,6 +77,9 @@ extern const PartRows kCutterParts;
 void cutPineapple(Station& cutter, float seconds);
 
 // Toast: the bread browns in the toaster's slot while its coils glow; chocolate bars melt in the pot.
+// The toaster stands, and squashes, by the middle of its body, 2.5 points below its canvas's middle, as the canvas
+// runs up over the toast in its slot.
+inline constexpr engine::Vec2 kToasterPivot{0.5, 40.f / 85};
 extern const PartRows kToasterParts;
 void dressToaster(Station& toaster);
 void toastBread(Station& toaster, float seconds);
