@@ -164,7 +164,6 @@ void BUE_Truck1::setUpBurger() {
                   .entrance = {.scale = {0, 0}, .seconds = 0.08f, .ease = Ease::BackOut, .stagger = 0.06f},
                   .onArrive = closeBun},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
-        .soundAtTap = true,
         .onStart = grillPatty,
         .onBurning = anim::scorchHalf,
     });
@@ -225,7 +224,6 @@ void BUE_Truck1::setUpMilkShake() {
         .burnBar = BurnBar{.pictures = 3, .flame = false},
         .gives = {.onto = glasses, .layer = kShakeLayer, .sound = kSoundAdd, .onArrive = popUpGlass},
         .sound = kSoundMotor,
-        .soundAtTap = true,
         .onStart = churnShake,
         .onBurning = anim::scorchHalf,
     });
@@ -277,7 +275,6 @@ void BUE_Truck1::setUpChocolate(StationGroup& glasses) {
         .runsWhenFull = true,
         .gives = {.onto = bowls, .onArrive = fillChocolateBowl},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .onStart = meltChocolate,
         .onFinish = restMelter,
     });
@@ -300,7 +297,6 @@ void BUE_Truck1::setUpCandy() {
         .look = {.picture = "BUE_ET1_CandyMaker1.png", .dress = dressMoulds, .anchor = kCandyTubStand},
         .gives = {.onto = plates, .layer = kCandyLayer, .onArrive = fillCandyPlate},
         .sound = kSoundMotor,
-        .soundAtTap = true,
         .onStart = pourCandy,
         .onFinish = emptyMoulds,
     });

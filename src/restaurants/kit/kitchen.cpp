@@ -375,16 +375,14 @@ void Kitchen::resetItem(Station& slot) {
     }
 }
 
-void Kitchen::playFor(const char* sound, float seconds, float delay, bool loop, bool atOnce) {
+void Kitchen::playFor(const char* sound, float seconds, float delay, bool loop) {
     if (!sound) return;
     if (delay > 0) {
         run(sequence(engine::delay(delay), SoundAction(sound, seconds, loop)));
-    } else if (atOnce) {
-        // Heard in the frame of the tap; the action stops it. Should the kitchen go before the action first runs, the
-        // change of scene stops it with every other sound.
-        run(SoundAction(playSound(sound, loop), seconds));
     } else {
-        run(SoundAction(sound, seconds, loop));
+        // Heard in this frame; the action stops it. Should the kitchen go before the action first runs, the change of
+        // scene stops it with every other sound.
+        run(SoundAction(playSound(sound, loop), seconds));
     }
 }
 
@@ -397,9 +395,9 @@ void Kitchen::playAfter(const char* sound, float delay) {
     }
 }
 
-void Kitchen::playFrom(const char* sound, SoundMoment moment, float seconds, bool loop, bool atOnce) {
+void Kitchen::playFrom(const char* sound, SoundMoment moment, float seconds, bool loop) {
     const float from = moment.of(seconds);
-    playFor(sound, seconds - from, from, loop, atOnce);
+    playFor(sound, seconds - from, from, loop);
 }
 
 void Kitchen::reportBurnt(Station& slot) {

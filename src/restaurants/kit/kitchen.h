@@ -130,12 +130,12 @@ public:
     // Empties the slot, and starts the machines that fill its row when they have work to do.
     void resetItem(Station& slot);
     // After `delay`, for `seconds`; looping over and over until then, if the sound is shorter. Without a delay it is
-    // heard from the next frame on, or in this one `atOnce`.
-    void playFor(const char* sound, float seconds, float delay = 0, bool loop = false, bool atOnce = false);
+    // heard in this very frame, as a sound started with a tap is.
+    void playFor(const char* sound, float seconds, float delay = 0, bool loop = false);
     // Once, after `delay`.
     void playAfter(const char* sound, float delay);
     // From that moment of a run of `seconds` until the run ends.
-    void playFrom(const char* sound, SoundMoment moment, float seconds, bool loop = false, bool atOnce = false);
+    void playFrom(const char* sound, SoundMoment moment, float seconds, bool loop = false);
     void reportFinished(const Station& station) { tutorial_.stationFinished(station); }
     // Starts the machines that run by themselves and have work to do, once play lets them.
     void runMachines();

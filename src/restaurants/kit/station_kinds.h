@@ -353,11 +353,10 @@ struct Cookers {
     // In place of `gives`: it serves these itself, and can be thrown away whole.
     Dishes dishes;
 
-    const char* sound = nullptr;  // While it cooks.
-    SoundMoment soundAt;          // From then until the food is ready.
-    // Starting with the cooking, it is heard in the very frame of the tap, not from the next: a pan that hisses as
-    // the cutlet goes in.
-    bool soundAtTap = false;
+    // While it cooks, from then until the food is ready. One that starts with the cooking is heard in the very frame
+    // of the tap, as a pan hisses as the cutlet goes in.
+    const char* sound = nullptr;
+    SoundMoment soundAt;
     // Above 0: it sounds this share of the cook time from then, in place of until the food is ready, and so past the
     // moment it is ready where it starts late: a boil that is heard for a whole cook time from the lid going on.
     float soundShare = 0;
@@ -438,11 +437,10 @@ struct Machine {
     // bell; the machine is free again from then. Not with `timerPerSlot`.
     float endsAhead = 0;
 
+    // Starting with the run, it is heard in the very frame of the tap or emptying that starts it; with
+    // `soundAgainEvery`, its first round is.
     const char* sound = nullptr;
     SoundMoment soundAt;
-    // Starting with the run, it is heard in the very frame of the tap or emptying that starts it, not from the next;
-    // with `soundAgainEvery`, its first round is.
-    bool soundAtTap = false;
     float soundShare = 1;  // Of the run: how long it sounds.
     // Over and over for that long, as a pot's bubbling, where the sound is shorter. With `soundAgainEvery`, its first
     // round loops and the later ones play once each.
@@ -477,9 +475,7 @@ struct Mixer {
     int batch = 0;
     Delivery gives;
 
-    const char* sound = nullptr;  // While it mixes.
-    // Heard in the very frame of the tap that starts it, not from the next.
-    bool soundAtTap = false;
+    const char* sound = nullptr;  // While it mixes, from the very frame of the tap that starts it.
     TimedHook onStart;
     // After a batch is mixed and after each portion is spent, with the portions left.
     std::function<void(Station&, int portions)> onPortions;

@@ -84,7 +84,6 @@ void T1_Donut::setupDonut() {
         .look = {.picture = "SWFryPan1.png", .dress = dressPan},
         .gives = {.onto = plates, .layer = kDonut, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = fryDonut,
         .onBurning = scorchDonut,
     });

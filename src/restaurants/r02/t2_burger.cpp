@@ -89,7 +89,6 @@ void T2_Burger::setupJuice() {
                   .layer = kJuiceLayer,
                   .onArrive = anim::arrive({.from = {0, -20}, .seconds = 0.2f, .jump = 30})},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = runMixer,
     });
 }
@@ -113,7 +112,6 @@ void T2_Burger::setupGarlikBread() {
         .burns = false,
         .gives = {.onto = plates, .layer = kVegetables, .needs = {kBread}, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "BBQ_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = fryVegetables,
     });
     add(Source{
@@ -190,7 +188,6 @@ void T2_Burger::setupBurger() {
                   .entrance = kFromGrill,
                   .onArrive = raiseTopBun(12)},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = grillPatty,
         .onBurning = scorchPatty,
     });

@@ -104,7 +104,6 @@ void T3_Cake::setupPotatoSmily() {
         .startsBy = StartsBy::Itself,
         .gives = {.onto = plates, .layer = kSmileys, .entrance = kBounce},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = frySmileys,
         .onFinish = stopBubbling,
     });
@@ -130,7 +129,6 @@ void T3_Cake::setupCake() {
         .look = {.picture = "T3CakeCKOwnDoor11.png", .dress = dressOven},
         .gives = {.onto = plates, .layer = kCake, .sound = kSoundAdd, .entrance = kRise},
         .sound = "OVEN RUN_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = bakeCake,
         .onBurning = anim::scorchHalf,
         .onBurnt = openOven,
@@ -183,7 +181,6 @@ void T3_Cake::setupMeat() {
         .look = {.picture = "T3CakeMEPan1.png", .dress = dressPan},
         .gives = {.onto = plates, .layer = kRibsLayer, .sound = kSoundAdd, .entrance = kPopIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = fryRibs,
         .onBurning = scorchRibs,
         .onBurnt = stopBubbling,

@@ -110,7 +110,6 @@ void T4_Chicken::setupPanCake() {
         .look = {.picture = "T4Chi_CakePan1.png", .dress = dressPan},
         .gives = {.onto = plates, .layer = kCakeLayer, .sound = kSoundAdd, .onArrive = stackPancakes},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        .soundAtTap = true,
         .onStart = fryPancake,
         .onBurning = anim::scorchHalf,
     });
@@ -164,7 +163,6 @@ void T4_Chicken::setupChicken() {
         .look = {.picture = "T4Chi_CGriller1.png", .dress = dressGrill},
         .gives = {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "BBQ_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = grillChicken,
         .onBurning = anim::scorchHalf,
     });

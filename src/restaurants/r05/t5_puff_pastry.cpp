@@ -120,7 +120,6 @@ void T5_PuffPastry::setUpChicken() {
         .gives =
             {.onto = plates, .layer = kChickenLayer, .sound = kSoundAdd, .soundOnce = true, .entrance = dropFrom(40)},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        .soundAtTap = true,
         .onStart = fryChicken,
         .onFinish = [](Station& emptied) { anim::rest(emptied.parts()); },
     });

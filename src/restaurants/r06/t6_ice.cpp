@@ -112,7 +112,6 @@ void T6_Ice::setupJuice() {
                   .layer = kDrinkLayer,
                   .onArrive = anim::arrive({.from = {0, -20}, .seconds = 0.2f, .jump = 30})},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = JuiceAction,
         .onFinish = stopJuiceMachine,
     });
@@ -139,7 +138,6 @@ void T6_Ice::setupWaffle() {
         .look = {.picture = "T6Ice_WFMachine1.png", .dress = dressWaffleMachine},
         .gives = {.onto = plates, .layer = kWaffleLayer, .sound = kSoundAdd, .entrance = kPlating},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = bakeWaffle,
         .onReady = openWaffleMachine,
         .onBurning = anim::scorchHalf,
@@ -191,7 +189,6 @@ void T6_Ice::setupJelly() {
                   .layer = kJellyLayer,
                   .entrance = {.from = {0, 30}, .seconds = 0.15f, .stagger = 0.05f}},
         .sound = "OVEN RUN_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = JellyAction,
         .onFinish = anim::restMachine,
     });
@@ -220,7 +217,6 @@ void T6_Ice::setupFish() {
         .hiddenWhenEmpty = true,
         .gives = {.onto = plates, .layer = kFishLayer, .sound = kSoundAdd, .entrance = kPlating},
         .sound = "BBQ_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = grillFish,
         .onBurning = scorchFish,
     });
@@ -274,7 +270,6 @@ void T6_Ice::setupRice(StationGroup& plates) {
         .runsWhenFull = true,
         .gives = {.onto = portions, .onArrive = dropPortion},
         .sound = "RICE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .onStart = RiceMachineAction,
         .onFinish = anim::restMachine,
     });

@@ -89,7 +89,6 @@ void T7_Omlet::setUpJuice() {
         .look = {.picture = "T7_JuiceMixerPart0.png", .parts = kMixerParts, .anchor = {0.5, 0}},
         .gives = {.onto = glasses, .layer = kJuiceLayer, .sound = "PICK 4_COMMON.mp3", .soundOnce = true},
         .sound = "MIXER RUN_TRUCK 7.mp3",
-        .soundAtTap = true,
         .onStart = juiceProcess,
         .onFinish = anim::restMachine,
     });
@@ -232,6 +231,5 @@ void T7_Omlet::setUpSoup() {
         .startsBy = StartsBy::Itself,
         .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .soundOnce = true},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
     });
 }

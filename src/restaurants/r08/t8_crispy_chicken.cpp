@@ -113,7 +113,6 @@ void T8_CrispyChicken::setupCoke() {
         // A glass is full when its time is up, and stands as it is.
         .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = anim::standStill},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = runFountain,
         .onFinish = stopFountain,
     });
@@ -139,7 +138,6 @@ void T8_CrispyChicken::setupIceCream() {
         .look = {"T8CC_ICMachine1.png", {{"T8CC_ICMachine%d.png", 2, 6}}, dressFreezer, {0.3, 0.5}},
         .gives = {.onto = cups, .layer = kIceCreamLayer, .onArrive = presentCup},
         .sound = "ICE CREAM MACHINE_TRUCK 8.mp3",
-        .soundAtTap = true,
         .onStart = runFreezer,
         .onFinish = stopFreezer,
     });
@@ -168,7 +166,6 @@ void T8_CrispyChicken::setupNoodle() {
         .look = {.picture = "T8CC_NBoiler1.png", .dress = dressBoiler},
         .gives = {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .onStart =
             [this](Station& boiler, float seconds) {
                 boiled_[boiler.getIndex()] = true;
@@ -229,7 +226,6 @@ void T8_CrispyChicken::setupChicken() {
         .look = {.picture = "T8CC_CFryer1.png", .dress = dressFryer},
         .gives = {.onto = buckets, .layer = kChickenLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = fryChicken,
         .onReady = liftBasket,
         .onBurning = burnChicken,

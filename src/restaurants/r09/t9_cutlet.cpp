@@ -96,7 +96,6 @@ void T9_Cutlet::setupPesti() {
                   .layer = kPastryLayer,
                   .entrance = {.from = {0, 30}, .seconds = 0.12f, .stagger = 0.03f}},
         .sound = "OVEN RUN_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = bake,
         .onFinish = openOven,
     });
@@ -132,7 +131,6 @@ void T9_Cutlet::setupCrabCake() {
         .look = {.picture = "T9CL_CCPan1.png", .dress = dressCutletPan},
         .gives = {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kLayOn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        .soundAtTap = true,
         .onStart = fryCutlets,
         .onBurning = anim::scorchHalf,
     });
@@ -187,7 +185,6 @@ void T9_Cutlet::setupSoup() {
         .look = {.picture = "T9CL_SoupPan1.png", .dress = dressSoupPan},
         .gives = {.onto = plates, .layer = kSoupLayer, .sound = kSoundCream, .entrance = {.wait = 0.02f}},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .onStart = boilSoup,
         .onBurning = anim::scorchHalf,
     });
@@ -246,7 +243,6 @@ void T9_Cutlet::setupJuice() {
             .startsBy = StartsBy::Itself,
             .gives = {.onto = glasses, .layer = kJuiceLayer, .slot = index, .onArrive = garnishGlass},
             .sound = "DRINK POUR_TRUCK 1.mp3",
-            .soundAtTap = true,
             .onStart = [glass](Station& juicer, float seconds) { runJuicer(juicer, *glass, seconds); },
             .onFinish = anim::restMachine,
         });

@@ -87,7 +87,6 @@ void T11_BreadBowl::setupDrink() {
         .look = {.picture = "T11_Drink_Machine_1.png", .dress = dressDrinkMachine, .anchor = {0.5, 0}},
         .gives = {.onto = glasses, .layer = kDrinkLayer, .onArrive = anim::springUp(0.1f)},
         .sound = "MIXER RUN_TRUCK 7.mp3",
-        .soundAtTap = true,
         .soundShare = 0.25f,
         .onStart = DrinkAction,
         .onFinish = stopDrinkMachine,
@@ -128,7 +127,6 @@ void T11_BreadBowl::setupChurros() {
                   .entrance = {.from = {0, 50}, .scale = {0.3, 0.3}, .rotation = -90, .seconds = 0.2f},
                   .onArrive = plateChurros},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = fryChurros,
         .onFinish = stopFrying,
     });

@@ -186,7 +186,6 @@ void T13_BeaverTail::setupNoodle() {
         .gives =
             {.onto = plates, .layer = kNoodleLayer, .sound = kSoundAdd, .entrance = kTossIn, .onArrive = tossNoodles},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .onStart = boilNoodles,
         .onBurning = anim::scorchHalf,
     });
@@ -251,7 +250,6 @@ void T13_BeaverTail::setupMomos() {
         .look = {"T13_MeatPan1.png", kMeatPanParts, dressMeatPan},
         .gives = {.onto = plates, .layer = kMeatLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kPopUp},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        .soundAtTap = true,
         .onStart = fryMeat,
         .onBurning = scorchMeat,
     });
@@ -264,7 +262,6 @@ void T13_BeaverTail::setupMomos() {
         .look = {"T13_Steamer1.png", kSteamerParts, dressSteamer, {0.45f, 0.05f}},
         .gives = {.onto = plates, .layer = kMomoLayer, .fit = Fit::Any, .sound = kSoundAdd, .entrance = kMomosIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
         .readySoundAt = {.share = 0.95f},
         .onStart = steamMomos,

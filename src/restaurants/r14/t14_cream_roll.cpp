@@ -155,7 +155,6 @@ void T14_CreamRoll::setupSpiral() {
         .look = {"T14_Spiral_Pan1.png", kPanParts, dressPan},
         .gives = {.onto = plates, .layer = kSpiralLayer, .sound = kSoundAdd, .entrance = kSpiralIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = fry,
         .onBurning = anim::scorchHalf,
     });
@@ -216,7 +215,6 @@ void T14_CreamRoll::setupCreamRoll() {
                  .lock = {.picture = "T14_Roll_GrillLock%d.png", .at = {{135, 248}}, .z = {10, 9, 8}}},
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = kRollIn},
         .sound = "BBQ_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = grill,
         .onReady = rollDone,
         .onBurning = scorchRoll,
@@ -264,7 +262,6 @@ void T14_CreamRoll::setupCreamRoll() {
         .runsWhenFull = true,
         .gives = {.onto = cups, .onArrive = fillCup},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .onStart = meltChocolate,
         .onFinish = restChocolate,
     });
@@ -290,7 +287,6 @@ void T14_CreamRoll::setupSoup() {
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kSoupLayer, .onArrive = pourSoup},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
-        .soundAtTap = true,
         .onStart = ladleSoup,
         .onFinish = restSoup,
     });

@@ -262,7 +262,6 @@ void T15_NutellaTaiyaki::setupTaiyaki() {
         .gives =
             {.onto = plates, .layer = kTaiyakiLayer, .sound = kSoundAdd, .onArrive = rockOnto(kTaiyakiLayer, 18, 0.3f)},
         .sound = "TOASTER RUN_TRUCK 10.mp3",
-        .soundAtTap = true,
         .onStart = bakeTaiyaki,
         .onReady = liftMouldLid,
         .onBurning = anim::scorchHalf,
@@ -344,7 +343,6 @@ void T15_NutellaTaiyaki::setupOnion() {
         .hiddenWhenEmpty = true,
         .gives = {.onto = plates, .layer = kOnionLayer, .sound = kSoundAdd, .onArrive = dropOnions},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
-        .soundAtTap = true,
         .onStart = grillOnion,
         .onBurning = scorchOnion,
     });

@@ -127,7 +127,6 @@ void T16_Confit::setUpJuice() {
         .timerPerSlot = true,
         .gives = {.onto = glasses, .layer = kPunchLayer, .sound = "PICK 4_COMMON.mp3", .onArrive = topUpPunch},
         .sound = "DRINK POUR_TRUCK 1.mp3",
-        .soundAtTap = true,
         .soundLoops = true,
         .soundAgainEvery = 5,
         .onStart = startJuicer,
@@ -278,7 +277,6 @@ void T16_Confit::setUpConfit() {
         .look = {"T16_ConfitPan0.png", kPanParts, dressPan},
         .gives = {.onto = plates, .layer = kConfitLayer, .sound = kSoundAdd, .entrance = kSlideIn},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = fryConfit,
         .onReady = confitDone,
         .onBurning = scorchConfit,
@@ -323,7 +321,6 @@ void T16_Confit::setUpConfit() {
         .runsWhenFull = true,
         .gives = {.onto = boxes, .sound = kSoundAdd, .soundOnce = true, .onArrive = fillBox},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = fryFries,
         .onFinish = liftBasket,
     });

@@ -208,7 +208,6 @@ void T17_CresentRoll::setupCrescentRoll() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kRollLayer, .sound = kSoundAdd, .entrance = rockingHop(40, 0.03f)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = bakeRoll,
         .onReady = openRollOven,
         .onBurning = anim::scorchHalf,

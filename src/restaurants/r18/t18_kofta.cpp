@@ -54,7 +54,6 @@ Cookers fryingPans(int firstIdentity, int item, std::vector<Slot> slots, Look lo
             .hintTime = kHintHalfTime,
             .gives = std::move(gives),
             .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-            .soundAtTap = true,
             .onStart = std::move(fry),
             .onBurning = std::move(scorch)};
 }

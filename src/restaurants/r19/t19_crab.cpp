@@ -167,7 +167,6 @@ void T19_Crab::setupCrab() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kCrabLayer, .sound = kSoundAdd, .entrance = kCrabIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        .soundAtTap = true,
         .onStart = fryCrab,
         .onBurning = scorchCrab,
         .onReset = restCrabPan,
@@ -239,7 +238,6 @@ void T19_Crab::setupMeatSizzler() {
         .runsWhenFull = true,
         .gives = {.onto = meatPortions, .onArrive = portionOnTray(kMeatPortionIn, 0.1f)},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
-        .soundAtTap = true,
         .onStart = grillMeat,
         .onFinish = restGriller,
     });
@@ -265,7 +263,6 @@ void T19_Crab::setupMeatSizzler() {
             .runsWhenFull = true,
             .gives = {.onto = ricePortions, .onArrive = portionOnTray(kRicePortionIn, 0.15f)},
             .sound = "RICE BOIL_TRUCK 6.mp3",
-            .soundAtTap = true,
             .readySound = "FISH LID RELEASE_TRUCK 13.mp3",
             .readySoundAt = {.share = 1, .seconds = -0.2f},  // As the lid lifts.
             .onStart = boilRice,

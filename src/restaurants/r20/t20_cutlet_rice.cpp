@@ -154,7 +154,6 @@ void T20_CutletRice::setupWaffle() {
                   .entrance = kSlideOn,
                   .onArrive = squashBy(0.8f, 1.2f)},
         .sound = "OVEN RUN_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = bakeWaffle,
         .onFinish = restOven,
     });
@@ -184,7 +183,6 @@ void T20_CutletRice::setupKebab() {
         .look = {"T20_Stick1.png", {}, dressStick},
         .hintTime = kHintHalfTime,
         .sound = "FIRE BBQ_TRUCK 20.mp3",
-        .soundAtTap = true,
         .onStart = grillKebab,
         .onBurning = scorchKebab,
         .onReset = layStick,

@@ -288,7 +288,7 @@ void fry(Station& pan, float seconds) {
     const int raw = pan.holds(kDuckInPan) ? kDuckInPan : kBunInPan;
     anim::emitFor(pan, kSeething, 0.1f, 0.2f * seconds);
     if (raw == kDuckInPan) {
-        pan.kitchen().playFor("DEEP FRY_TRUCK 1.mp3", seconds, 0, false, true);
+        pan.kitchen().playFor("DEEP FRY_TRUCK 1.mp3", seconds);
         // A tenth of a second in, the oil seethes round the duck, in eleven frames a tenth of a second each, until the
         // pan is emptied.
         Part& oil = pan.part(kDuckOil);

@@ -141,7 +141,6 @@ void T22_Pie::setupSoup() {
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kSoupIn},
         .sound = "SOUP BOIL_TRUCK 13.mp3",
-        .soundAtTap = true,
         .onStart = boilSoup,
         .onFinish = anim::restMachine,
     });
@@ -167,7 +166,6 @@ void T22_Pie::setupChurros() {
         .runsWhenFull = true,
         .gives = {.onto = plates, .layer = kChurrosLayer, .entrance = kChurrosIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = fry,
         .onFinish = restFryer,
     });
@@ -213,7 +211,6 @@ void T22_Pie::setupPancake() {
                   .entrance = kSlideIn,
                   .onArrive = shadePancake},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        .soundAtTap = true,
         .onStart = cookPancake,
         .onBurning = anim::scorchHalf,
     });
@@ -248,7 +245,6 @@ void T22_Pie::setupPancake() {
         .runsWhenFull = true,
         .gives = {.onto = cups, .onArrive = fillCup},
         .sound = "CHOCOLATE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .onStart = meltChocolate,
         .onFinish = restChocolatePan,
     });
@@ -296,7 +292,6 @@ void T22_Pie::setupPie() {
                  .lock = {.picture = "T22_OvenDoorLock%d.png", .at = {{753, 117}}, .z = {7}}},
         .gives = {.onto = plates, .layer = kCrustLayer, .sound = kSoundAdd, .entrance = kCrustIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
-        .soundAtTap = true,
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .onStart = bakePie,
         .onReady = ovenDone,
@@ -313,7 +308,6 @@ void T22_Pie::setupPie() {
         .portionPerLevel = true,
         .gives = {.onto = plates, .layer = kJamLayer, .needs = {kCrustLayer}, .sound = kSoundCream, .entrance = kJamIn},
         .sound = "RICE BOIL_TRUCK 6.mp3",
-        .soundAtTap = true,
         .onStart = stirJam,
         .onBurning = anim::scorchHalf,
     });

@@ -119,7 +119,6 @@ void T23_ChristmasPie::setupBread() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kBreadLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "PAN SOFT FRY_TRUCK 4.mp3",
-        .soundAtTap = true,
         .onStart = fryBread,
         .onBurning = anim::scorchHalf,
     });
@@ -185,7 +184,6 @@ void T23_ChristmasPie::setupPie() {
                  .lock = {.picture = "T23_OvenLock%d.png", .at = {{574, 58}}, .z = {6}}},
         .gives = {.onto = plates, .layer = kPieLayer, .sound = kSoundAdd, .entrance = kWobbleIn},
         .sound = "OVEN RUN_TRUCK 2.mp3",
-        .soundAtTap = true,
         .startSound = "OVEN DOOR_TRUCK 2.mp3",
         .startSoundAt = {.seconds = 0.1f},  // The door shuts behind the pie.
         .readySound = "OVEN DOOR_TRUCK 2.mp3",
@@ -292,7 +290,6 @@ void T23_ChristmasPie::setupCake() {
                   .entrance = kCreamHop,
                   .onArrive = creamCake},
         .sound = "MIXER RUN_TRUCK 7.mp3",
-        .soundAtTap = true,
         .onStart = [](Station& beater,
                       float seconds) { mix(beater, seconds, beater.kitchen().capacity(kBeaterMachine)); },
         .onPortions = showPortions,

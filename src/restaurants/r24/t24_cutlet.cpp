@@ -188,7 +188,6 @@ void T24_Cutlet::setupCutlet() {
         .gives =
             {.onto = plates, .layer = kCutletLayer, .sound = kSoundAdd, .entrance = kSlideIn, .onArrive = shadeCutlet},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .onStart = fryCutlet,
         .onBurning = anim::scorchHalf,
     });

@@ -208,7 +208,6 @@ void T44_Waffle::setupChicken() {
                   .entrance = kChickenPiecesIn,
                   .onArrive = kChickenLands},
         .sound = "IMPACK FRY_TRUCK 2.mp3",
-        .soundAtTap = true,
         .onStart = fryChicken,
         // Left on it, the food darkens over the second half of its burning time.
         .onBurning = anim::scorchHalf,
@@ -260,7 +259,6 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .gives =
                 {.onto = slices, .sound = kSoundAdd, .soundOnce = true, .onArrive = anim::arriveTapHolder(kSliceIn)},
             .sound = "TOASTER RUN_TRUCK 10.mp3",
-            .soundAtTap = true,
             .onStart = toast,
             .onFinish = popToast,
         });
@@ -293,7 +291,6 @@ void T44_Waffle::setupSides(StationGroup& plates) {
             .portionPerLevel = true,
             .gives = {.onto = bowls, .sound = kSoundCream, .soundOnce = true, .onArrive = bowlFills},
             .sound = "SOUP BOIL_TRUCK 13.mp3",
-            .soundAtTap = true,
             .onStart = stirSauce,
             .onReady = restLadle,
             // The sauce darkens over the second half of its burning time.

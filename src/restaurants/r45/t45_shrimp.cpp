@@ -220,7 +220,6 @@ void T45_Shrimp::setupShrimp() {
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates, .layer = kShrimpLayer, .sound = kSoundAdd, .entrance = kShrimpIn},
         .sound = "DEEP FRY_TRUCK 1.mp3",
-        .soundAtTap = true,
         .burntFliesApart = true,
         .onStart = fryShrimp,
         // Left in the oil, the shrimp darken over the second half of their burning time.
@@ -509,7 +508,6 @@ void T45_Shrimp::addFloat(const FloatFlavour& flavour) {
         .hintTime = kHintHalfTime,
         .gives = {.onto = glass, .layer = flavour.layer, .sound = kSoundAdd, .onArrive = floatIn(flavour.layer)},
         .sound = "MIXER RUN_TRUCK 7.mp3",
-        .soundAtTap = true,
         .onStart = mixFloat(flavour.swirlFrames),
         .onFinish = anim::restMachine,
     });

@@ -176,10 +176,9 @@ void CookerGroup::cook(Station& slot) {
     if (spec_.soundPlaysOut) {
         kitchen().playAfter(spec_.sound, spec_.soundAt.of(seconds));
     } else if (spec_.soundShare > 0) {
-        kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops,
-                          spec_.soundAtTap);
+        kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops);
     } else {
-        kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops, spec_.soundAtTap);
+        kitchen().playFrom(spec_.sound, spec_.soundAt, seconds, spec_.soundLoops);
     }
     const bool getsReady = spec_.secondStage == kNoLayer || slot.holds(spec_.secondStage);
     if (getsReady && !spec_.readySoundAt.atEnd()) kitchen().playAfter(spec_.readySound, spec_.readySoundAt.of(seconds));

@@ -187,8 +187,7 @@ void MachineGroup::finishPour(Station& slot) {
 
 void MachineGroup::playSoundOnce(float seconds) {
     if (spec_.soundAgainEvery > 0) return;
-    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops,
-                      spec_.soundAtTap);
+    kitchen().playFor(spec_.sound, seconds * spec_.soundShare, spec_.soundAt.of(seconds), spec_.soundLoops);
 }
 
 // Each round of the endless sound is cut off as the next starts. The first is heard in the frame the machine starts
@@ -196,12 +195,8 @@ void MachineGroup::playSoundOnce(float seconds) {
 void MachineGroup::startSoundOver() {
     if (!spec_.sound || spec_.soundAgainEvery <= 0) return;
     engine::Action again = engine::forever(SoundAction(spec_.sound, spec_.soundAgainEvery));
-    if (spec_.soundAtTap) {
-        again = engine::sequence(SoundAction(playSound(spec_.sound, spec_.soundLoops), spec_.soundAgainEvery),
-                                 std::move(again));
-    } else if (spec_.soundLoops) {
-        again = engine::sequence(SoundAction(spec_.sound, spec_.soundAgainEvery, true), std::move(again));
-    }
+    again = engine::sequence(SoundAction(playSound(spec_.sound, spec_.soundLoops), spec_.soundAgainEvery),
+                             std::move(again));
     kitchen().run(std::move(again), soundTag());
 }
 

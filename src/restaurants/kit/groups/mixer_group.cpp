@@ -38,7 +38,7 @@ void MixerGroup::mix(Station& mixer) {
     const float seconds = kitchen().cookSeconds(spec_.item, spec_.hintTime);
     mixer.setIsBusy(true);
     mixer.startEmitter(kTagSteam);
-    kitchen().playFor(spec_.sound, seconds, 0, false, spec_.soundAtTap);
+    kitchen().playFor(spec_.sound, seconds);
     if (spec_.onStart) spec_.onStart(mixer, seconds);
     mixer.timer().startItemProgress(seconds, [this, &mixer] {
         mixer.setIsBusy(false);
