@@ -1,0 +1,196 @@
+// What the game counts by time, held against its twin: a walk of play, spent hearts, closures and changes of the wall
+// clock, read by a game that stays in play and looks at its countdowns as its screens do, beside the same walk read by
+// one that quits and starts again at every reading. Both run the game's own code over a real store.
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/io/store.h"
+#include "engine/io/temp_folder.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+class TimedWalks : public EngineTest {
+protected:
+    TimedWalks() { store().beforeClosing(storeGameClock); }
+};
+
+void open(const TempFolder& folder) {
+    ASSERT_EQ(store().open(folder.path(), Store::Syncing::Unsynced), Store::OpenResult::Opened);
+}
+
+void quit() {
+    ASSERT_TRUE(store().close());
+}
+
+// How often a screen in play looks at the hearts; the meter does so far more often, which only makes the fault finer.
+constexpr Timestamp kLookEvery = 45;
+
+// One step of a walk: time that passes in play or closed, the wall clock then (against the truth), and hearts spent at
+// its end, as a lost level spends them.
+struct Step {
+    enum class End { None, Quit, Kill };
+    Timestamp passes = 0;
+    Timestamp offset = 0;
+    End end = End::None;
+    int spends = 0;
+    bool unlimited = false;
+};
+
+std::string told(unsigned seed, const std::vector<Step>& steps) {
+    std::string text = format("seed %u:", seed);
+    for (const Step& step : steps) {
+        text += format(" %s %llds at %+llds%s%s;",
+                       step.end == Step::End::None   ? "play"
+                       : step.end == Step::End::Quit ? "quit"
+                                                     : "kill",
+                       step.passes, step.offset, step.spends > 0 ? format(" spends %d", step.spends).c_str() : "",
+                       step.unlimited ? " unlimited" : "");
+    }
+    return text;
+}
+
+std::vector<Step> randomWalk(unsigned seed, int length) {
+    std::mt19937 random(seed);
+    const auto pick = [&](Timestamp below) { return static_cast<Timestamp>(random() % below); };
+    std::vector<Step> steps;
+    Timestamp offset = 0;
+    for (int index = 0; index < length; ++index) {
+        Step step;
+        switch (pick(8)) {
+            case 0:
+            case 1:
+            case 2: step.passes = 1 + pick(90 * kSecondsPerMinute); break;
+            // A change of time zone in play, either way.
+            case 3: offset = pick(2) == 0 ? offset - kSecondsPerHour * (1 + pick(9)) : 0; break;
+            default:
+                step.end = pick(3) == 0 ? Step::End::Kill : Step::End::Quit;
+                step.passes = 1 + pick(3 * kSecondsPerHour);
+                if (pick(3) == 0) offset = 0;
+        }
+        step.offset = offset;
+        step.spends = pick(3) == 0 ? 1 + static_cast<int>(pick(kMaxHearts)) : 0;
+        step.unlimited = pick(12) == 0;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// What the player sees of the hearts at a reading: how many, and the seconds to the next (0 when full).
+struct Hearts {
+    int count;
+    int toNext;
+    bool operator==(const Hearts&) const = default;
+};
+
+std::vector<Hearts> runWalk(const std::vector<Step>& steps, bool twin) {
+    const TempFolder profile;
+    std::vector<Hearts> readings;
+    Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10});
+    setClock(truth);
+    open(profile);
+    saveInt("HGameHearts", kMaxHearts);
+    if (twin) quit();
+    for (const Step& step : steps) {
+        if (!twin && step.end == Step::End::Kill) store().abandon();
+        if (!twin && step.end == Step::End::Quit) quit();
+        const bool looks = !twin && step.end == Step::End::None;
+        for (Timestamp passed = 0; passed < step.passes;) {
+            const Timestamp stride = looks ? std::min(kLookEvery, step.passes - passed) : step.passes - passed;
+            passed += stride;
+            truth += stride;
+            advanceClock(static_cast<double>(stride));
+            setClock(truth + step.offset);
+            if (looks) InitEnergyTimer();
+        }
+        setClock(truth + step.offset);
+        if (twin || step.end != Step::End::None) open(profile);
+        if (step.unlimited) SaveTimeCommon(kTimerUnlimitedHearts);
+        InitEnergyTimer();
+        if (step.spends > 0) DECHearts(step.spends);
+        readings.push_back({getHearts(), static_cast<int>(InitEnergyTimer())});
+        if (twin) quit();
+    }
+    if (!twin) quit();
+    return readings;
+}
+
+std::optional<std::string> firstFault(unsigned seed, const std::vector<Step>& steps) {
+    const std::vector<Hearts> played = runWalk(steps, false);
+    const std::vector<Hearts> twin = runWalk(steps, true);
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (played[index] == twin[index]) continue;
+        return format("at step %zu: %d hearts and %d s to the next in play, %d and %d s after a start; %s", index + 1,
+                      played[index].count, played[index].toNext, twin[index].count, twin[index].toNext,
+                      told(seed, steps).c_str());
+    }
+    return std::nullopt;
+}
+
+TEST_F(TimedWalks, HeartsInPlayComeBackAsAfterAQuitAndAStart) {
+    constexpr unsigned kWalks = 40;
+    constexpr int kSteps = 24;
+    std::vector<std::string> faults;
+    for (unsigned seed = 1; seed <= kWalks && faults.size() < 3; ++seed) {
+        if (auto fault = firstFault(seed, randomWalk(seed, kSteps))) faults.push_back(*std::move(fault));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Walks in which the time beyond a credited heart was lost to one of the two, with what both then show.
+TEST_F(TimedWalks, TheTimeBeyondACreditedHeartCountsTowardsTheNext) {
+    using enum Step::End;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        Hearts shown;
+    } kCases[] = {
+        {"two spent, 45 minutes in play", {{0, 0, None, 2}, {45 * kSecondsPerMinute}}, {4, 15 * kSecondsPerMinute}},
+        {"two spent, closed 45 minutes",
+         {{0, 0, None, 2}, {45 * kSecondsPerMinute, 0, Quit}},
+         {4, 15 * kSecondsPerMinute}},
+        {"three spent, killed, closed 100 minutes", {{0, 0, None, 3}, {100 * kSecondsPerMinute, 0, Kill}}, {5, 0}},
+        {"four spent, an hour back in play, 70 minutes in play",
+         {{0, 0, None, 4}, {0, -kSecondsPerHour}, {70 * kSecondsPerMinute, -kSecondsPerHour}},
+         {1, 20 * kSecondsPerMinute}},
+    };
+    for (const auto& [name, steps, shown] : kCases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(firstFault(0, steps), std::nullopt);
+        EXPECT_EQ(runWalk(steps, true).back(), shown);
+    }
+}
+
+// A countdown of unlimited hearts that runs out where no screen shows the hearts (in a level, say) gives nothing more:
+// the next lost level takes its heart, as it would after a start.
+TEST_F(TimedWalks, UnlimitedHeartsRunOutWhereNoScreenLooks) {
+    for (const TimerSlot slot : kUnlimitedHeartTimers) {
+        SCOPED_TRACE(slot);
+        const TempFolder folder;
+        open(folder);
+        saveInt("HGameHearts", kMaxHearts);
+        SaveTimeCommon(slot);
+        advanceClock(timerDuration(slot) - 1);
+        EXPECT_TRUE(hasUnlimitedHearts());
+        DECHearts(1);
+        EXPECT_EQ(getHearts(), kMaxHearts);
+        advanceClock(1);
+        EXPECT_FALSE(hasUnlimitedHearts());
+        DECHearts(1);
+        EXPECT_EQ(getHearts(), kMaxHearts - 1);
+        quit();
+    }
+}
+
+}  // namespace
