@@ -12,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
+#include "events/mini_game/mini_game_progress.h"
 #include "state/stored.h"
 #include "state/timers.h"
 #include "state/wallet.h"
@@ -190,6 +191,43 @@ TEST_F(TimedWalks, UnlimitedHeartsRunOutWhereNoScreenLooks) {
         DECHearts(1);
         EXPECT_EQ(getHearts(), kMaxHearts - 1);
         quit();
+    }
+}
+
+// The mini game's two hours between videos, started at half past eleven at night, read in play and after a quit and a
+// start at each step's end, which show the same.
+TEST_F(TimedWalks, TheMiniGamesVideoWaitRunsOnTheGameClock) {
+    constexpr Timestamp kMinute = kSecondsPerMinute;
+    constexpr Timestamp kHour = kSecondsPerHour;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        int left;
+    } kCases[] = {
+        {"forty minutes, past midnight", {{40 * kMinute}}, 80 * kMinute},
+        {"closed forty minutes, past midnight", {{40 * kMinute, 0, Step::End::Quit}}, 80 * kMinute},
+        {"set back an hour, then half an hour", {{0, -kHour}, {30 * kMinute, -kHour}}, 2 * kHour},
+        {"set back an hour, then ninety minutes", {{0, -kHour}, {90 * kMinute, -kHour}}, 90 * kMinute},
+        {"two hours and a half", {{150 * kMinute}}, 0},
+    };
+    for (const auto& [name, steps, left] : kCases) {
+        SCOPED_TRACE(name);
+        for (const bool twin : {false, true}) {
+            const TempFolder folder;
+            Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 23, .minute = 30});
+            setClock(truth);
+            open(folder);
+            startMiniGameVideoCooldown();
+            for (const Step& step : steps) {
+                if (twin || step.end != Step::End::None) quit();
+                truth += step.passes;
+                advanceClock(static_cast<double>(step.passes));
+                setClock(truth + step.offset);
+                if (twin || step.end != Step::End::None) open(folder);
+            }
+            EXPECT_EQ(miniGameVideoSecondsLeft(), left) << (twin ? "after a start" : "in play");
+            quit();
+        }
     }
 }
 
