@@ -12,7 +12,9 @@
 #include "engine/core/format.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
+#include "events/event_registry.h"
 #include "events/mini_game/mini_game_progress.h"
+#include "shop/supplies/lollipop_batch.h"
 #include "state/stored.h"
 #include "state/timers.h"
 #include "state/wallet.h"
@@ -35,7 +37,8 @@ void quit() {
     ASSERT_TRUE(store().close());
 }
 
-// How often a screen in play looks at the hearts; the meter does so far more often, which only makes the fault finer.
+// How often a screen in play looks at the countdowns; the game's screens do so far more often, which only makes a fault
+// finer. Each look, and each start, also reads the game clock, as the game does once a second on every screen.
 constexpr Timestamp kLookEvery = 45;
 
 // One step of a walk: time that passes in play or closed, the wall clock then (against the truth), and hearts spent at
@@ -47,17 +50,49 @@ struct Step {
     End end = End::None;
     int spends = 0;
     bool unlimited = false;
+    // Which countdown the player starts at the step's end, if any (an index into the table below).
+    int starts = -1;
+};
+
+// The countdowns that the screens show, each started as the game starts it and read as its screen reads it.
+struct Countdown {
+    const char* name;
+    void (*start)();
+    int (*read)();
+};
+
+const Countdown kCountdowns[] = {
+    {"the wheel", [] { SaveTimeCommon(kTimerSpinWheel); }, [] { return timerSecondsLeft(kTimerSpinWheel); }},
+    {"the lollipop batch", collectLollipops, lollipopSecondsLeft},
+    {"the lollipop batch sped up", speedUpLollipops, lollipopSecondsLeft},
+    {"a team's heart request", [] { SaveTimeCommon(kTimerTeam); }, [] { return timerSecondsLeft(kTimerTeam); }},
+    {"the market",
+     [] {
+         SaveTimeCommon(kTimerMarket);
+         setEventActive(kEventMarket, true);
+     },
+     [] { return eventSecondsLeft(kEventMarket) + (isEventActive(kEventMarket, true) ? 1 : 0); }},
+    {"two hours of unlimited hearts", [] { SaveTimeCommon(kTimerLongUnlimitedHearts); },
+     [] { return timerSecondsLeft(kTimerLongUnlimitedHearts) + (hasUnlimitedHearts() ? 1 : 0); }},
+    {"the mini game's video wait", startMiniGameVideoCooldown, miniGameVideoSecondsLeft},
+    {"the signature dish",
+     [] {
+         SaveTimeCommon(kTimerSignatureDish);
+         setEventActive(kEventSignatureDish, true);
+     },
+     [] { return eventSecondsLeft(kEventSignatureDish); }},
 };
 
 std::string told(unsigned seed, const std::vector<Step>& steps) {
     std::string text = format("seed %u:", seed);
     for (const Step& step : steps) {
-        text += format(" %s %llds at %+llds%s%s;",
+        text += format(" %s %llds at %+llds%s%s%s;",
                        step.end == Step::End::None   ? "play"
                        : step.end == Step::End::Quit ? "quit"
                                                      : "kill",
                        step.passes, step.offset, step.spends > 0 ? format(" spends %d", step.spends).c_str() : "",
-                       step.unlimited ? " unlimited" : "");
+                       step.unlimited ? " unlimited" : "",
+                       step.starts >= 0 ? format(" starts %s", kCountdowns[step.starts].name).c_str() : "");
     }
     return text;
 }
@@ -77,12 +112,13 @@ std::vector<Step> randomWalk(unsigned seed, int length) {
             case 3: offset = pick(2) == 0 ? offset - kSecondsPerHour * (1 + pick(9)) : 0; break;
             default:
                 step.end = pick(3) == 0 ? Step::End::Kill : Step::End::Quit;
-                step.passes = 1 + pick(3 * kSecondsPerHour);
+                step.passes = 1 + (pick(4) == 0 ? pick(8 * kSecondsPerDay) : pick(3 * kSecondsPerHour));
                 if (pick(3) == 0) offset = 0;
         }
         step.offset = offset;
         step.spends = pick(3) == 0 ? 1 + static_cast<int>(pick(kMaxHearts)) : 0;
         step.unlimited = pick(12) == 0;
+        step.starts = pick(3) == 0 ? static_cast<int>(pick(8)) : -1;
         steps.push_back(step);
     }
     return steps;
@@ -113,10 +149,14 @@ std::vector<Hearts> runWalk(const std::vector<Step>& steps, bool twin) {
             truth += stride;
             advanceClock(static_cast<double>(stride));
             setClock(truth + step.offset);
-            if (looks) InitEnergyTimer();
+            if (looks) {
+                gameClock();
+                InitEnergyTimer();
+            }
         }
         setClock(truth + step.offset);
         if (twin || step.end != Step::End::None) open(profile);
+        gameClock();
         if (step.unlimited) SaveTimeCommon(kTimerUnlimitedHearts);
         InitEnergyTimer();
         if (step.spends > 0) DECHearts(step.spends);
@@ -145,6 +185,64 @@ TEST_F(TimedWalks, HeartsInPlayComeBackAsAfterAQuitAndAStart) {
     std::vector<std::string> faults;
     for (unsigned seed = 1; seed <= kWalks && faults.size() < 3; ++seed) {
         if (auto fault = firstFault(seed, randomWalk(seed, kSteps))) faults.push_back(*std::move(fault));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+std::vector<std::vector<int>> runCountdowns(const std::vector<Step>& steps, bool twin) {
+    const TempFolder profile;
+    std::vector<std::vector<int>> readings;
+    const auto readAll = [] {
+        std::vector<int> shown;
+        for (const Countdown& countdown : kCountdowns) shown.push_back(countdown.read());
+        return shown;
+    };
+    Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10});
+    setClock(truth);
+    open(profile);
+    if (twin) quit();
+    for (const Step& step : steps) {
+        if (!twin && step.end == Step::End::Kill) store().abandon();
+        if (!twin && step.end == Step::End::Quit) quit();
+        const bool looks = !twin && step.end == Step::End::None;
+        for (Timestamp passed = 0; passed < step.passes;) {
+            const Timestamp stride = looks ? std::min(4 * kLookEvery, step.passes - passed) : step.passes - passed;
+            passed += stride;
+            truth += stride;
+            advanceClock(static_cast<double>(stride));
+            setClock(truth + step.offset);
+            if (looks) {
+                gameClock();
+                readAll();
+            }
+        }
+        setClock(truth + step.offset);
+        if (twin || step.end != Step::End::None) open(profile);
+        gameClock();
+        if (step.starts >= 0) kCountdowns[step.starts].start();
+        readings.push_back(readAll());
+        if (twin) quit();
+    }
+    if (!twin) quit();
+    return readings;
+}
+
+TEST_F(TimedWalks, EachCountdownShowsInPlayWhatAStartShows) {
+    constexpr unsigned kWalks = 30;
+    constexpr int kSteps = 24;
+    std::vector<std::string> faults;
+    for (unsigned seed = 1; seed <= kWalks && faults.size() < 3; ++seed) {
+        const std::vector<Step> steps = randomWalk(seed, kSteps);
+        const auto played = runCountdowns(steps, false);
+        const auto twin = runCountdowns(steps, true);
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const auto differs = std::ranges::mismatch(played[index], twin[index]);
+            if (differs.in1 == played[index].end()) continue;
+            const auto which = differs.in1 - played[index].begin();
+            faults.push_back(format("%s at step %zu: %d in play, %d after a start; %s", kCountdowns[which].name,
+                                    index + 1, *differs.in1, *differs.in2, told(seed, steps).c_str()));
+            break;
+        }
     }
     EXPECT_THAT(faults, testing::IsEmpty());
 }
