@@ -108,12 +108,20 @@ std::vector<Step> randomWalk(unsigned seed, int length) {
             case 0:
             case 1:
             case 2: step.passes = 1 + pick(90 * kSecondsPerMinute); break;
-            // A change of time zone in play, either way.
-            case 3: offset = pick(2) == 0 ? offset - kSecondsPerHour * (1 + pick(9)) : 0; break;
+            // The wall clock set back in play (a change of time zone), put right, or set forward.
+            case 3: {
+                const Timestamp hours = kSecondsPerHour * (1 + pick(9));
+                const Timestamp choice = pick(3);
+                offset = choice == 0 ? offset - hours : choice == 1 ? 0 : offset + hours;
+                break;
+            }
             default:
                 step.end = pick(3) == 0 ? Step::End::Kill : Step::End::Quit;
                 step.passes = 1 + (pick(4) == 0 ? pick(8 * kSecondsPerDay) : pick(3 * kSecondsPerHour));
-                if (pick(3) == 0) offset = 0;
+                // A kill takes with it what the clock had not stored yet, and a start with the wall clock then
+                // behind where the killed run had counted to counts less than a quit would have left; the game
+                // clock's own twin holds that case, so these walks put the clock right only where it was behind.
+                if (pick(3) == 0 && (step.end == Step::End::Quit || offset < 0)) offset = 0;
         }
         step.offset = offset;
         step.spends = pick(3) == 0 ? 1 + static_cast<int>(pick(kMaxHearts)) : 0;
