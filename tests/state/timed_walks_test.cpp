@@ -3,6 +3,7 @@
 // one that quits and starts again at every reading. Both run the game's own code over a real store.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
