@@ -138,6 +138,7 @@ constexpr SavedKey kSavedKeys[] = {
     {"MiniGame_Reset", Flag, "events", FirstRelease},
     {"MiniGame_RunningLevels", Count, "events", FirstRelease},
     {"MiniGame_StartTimeSeconds", Seconds, "events", FirstRelease},
+    {"MiniGame_Video_StartMoment", Seconds, "events", Later},
     {"MiniGame_Video_StartTimeSeconds", Seconds, "events", FirstRelease},
     {"MiniGame_Video_TotalSeconds", Seconds, "events", FirstRelease},
     {"MiniGamePlayedOnceFree", Flag, "events", FirstRelease},

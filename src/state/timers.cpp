@@ -354,8 +354,9 @@ int timerSecondsLeft(int slot) {
     return static_cast<int>(std::max(left, 0.0));
 }
 
+// A countdown that has run out gives nothing, also where no screen has shown it and ended it yet.
 bool hasUnlimitedHearts() {
-    return std::ranges::any_of(kUnlimitedHeartTimers, getTimerStatus);
+    return std::ranges::any_of(kUnlimitedHeartTimers, [](int slot) { return timerSecondsLeft(slot) > 0; });
 }
 
 void stampTimer(int slot, Timestamp moment) {

@@ -159,9 +159,13 @@ float InitEnergyTimer() {
     const double elapsed = getSavedTimeCommon(kTimerHeartRefill);
     if (elapsed < perHeart) return static_cast<float>(perHeart - elapsed);
 
-    INCHearts(static_cast<int>(std::min<double>(elapsed / perHeart, kMaxHearts)));
-    stampTimer(kTimerHeartRefill, gameClock());
-    return static_cast<float>(perHeart);
+    // The next heart counts from the moment the last one came, not from this reading: a game that shows the meter
+    // all along and one started now find the same time to the next heart.
+    const int earned = static_cast<int>(std::min<double>(elapsed / perHeart, kMaxHearts));
+    INCHearts(earned);
+    const auto into = getHearts() >= kMaxHearts ? 0 : static_cast<Timestamp>(elapsed - earned * perHeart);
+    stampTimer(kTimerHeartRefill, gameClock() - into);
+    return static_cast<float>(perHeart - into);
 }
 
 void DECHearts(int amount, bool ignoreUnlimited) {

@@ -156,8 +156,9 @@ TEST_F(SavedState, HeartsComeBackFromTheMomentAFullStockIsBroken) {
     advanceClock(1000);
     DECHearts(3);
     EXPECT_EQ(InitEnergyTimer(), 800);
+    // Two hearts for 3600 of the 4000 s, and the 400 s beyond them towards the next.
     advanceClock(3000);
-    EXPECT_EQ(InitEnergyTimer(), 1800);
+    EXPECT_EQ(InitEnergyTimer(), 1400);
     EXPECT_EQ(getHearts(), 3);
 
     SaveTimeCommon(kTimerDailyUnlimitedHearts);

@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "state/stored.h"
+#include "state/timers.h"
 
 using namespace engine;
 
@@ -14,6 +15,10 @@ constexpr const char* kLevelKey = "MiniGame_RunningLevels";
 constexpr const char* kGiftsKey = "MiniGame_CompleteRewardLevels";
 constexpr const char* kCooldownStartKey = "MiniGame_Video_StartTimeSeconds";
 constexpr const char* kCooldownLengthKey = "MiniGame_Video_TotalSeconds";
+// The cooldown's start on the game's own clock. The time of day beside it is what older games went by, which took a
+// cooldown across midnight for one long over and counted a wall clock set back as time gone; a cooldown that an older
+// game started has no moment, and goes by the time of day.
+constexpr const char* kCooldownMomentKey = "MiniGame_Video_StartMoment";
 
 constexpr int kCooldownSeconds = 2 * kSecondsPerHour;
 constexpr std::array<int, MiniGameTotalLevels> kCustomers{25, 27, 28, 30, 31, 33, 34, 36, 37, 39, 40, 42, 43, 45, 46};
@@ -85,6 +90,7 @@ void INCCompleteRewardLevel() {
 }
 
 void startMiniGameVideoCooldown() {
+    store().setInt64(kCooldownMomentKey, gameClock());
     saveInt(kCooldownStartKey, secondOfDay());
     saveInt(kCooldownLengthKey, kCooldownSeconds);
 }
@@ -92,7 +98,10 @@ void startMiniGameVideoCooldown() {
 int miniGameVideoSecondsLeft() {
     const int length = storedCount(kCooldownLengthKey, kCooldownSeconds);
     if (length <= 0) return 0;
-    const int left = length - std::abs(secondOfDay() - storedCount(kCooldownStartKey, kSecondsPerDay));
+    const Timestamp start = store().getInt64(kCooldownMomentKey);
+    const Timestamp spent = start > 0 ? std::max<Timestamp>(gameClock() - start, 0)
+                                      : std::abs(secondOfDay() - storedCount(kCooldownStartKey, kSecondsPerDay));
+    const int left = static_cast<int>(std::clamp<Timestamp>(length - spent, 0, length));
     if (left <= 0) saveInt(kCooldownLengthKey, 0);
     return std::max(left, 0);
 }

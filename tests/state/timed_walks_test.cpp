@@ -1,0 +1,341 @@
+// What the game counts by time, held against its twin: a walk of play, spent hearts, closures and changes of the wall
+// clock, read by a game that stays in play and looks at its countdowns as its screens do, beside the same walk read by
+// one that quits and starts again at every reading. Both run the game's own code over a real store.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/io/store.h"
+#include "engine/io/temp_folder.h"
+#include "events/event_registry.h"
+#include "events/mini_game/mini_game_progress.h"
+#include "shop/supplies/lollipop_batch.h"
+#include "state/stored.h"
+#include "state/timers.h"
+#include "state/wallet.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+namespace {
+
+class TimedWalks : public EngineTest {
+protected:
+    TimedWalks() { store().beforeClosing(storeGameClock); }
+};
+
+void open(const TempFolder& folder) {
+    ASSERT_EQ(store().open(folder.path(), Store::Syncing::Unsynced), Store::OpenResult::Opened);
+}
+
+void quit() {
+    ASSERT_TRUE(store().close());
+}
+
+// How often a screen in play looks at the countdowns; the game's screens do so far more often, which only makes a fault
+// finer. Each look, and each start, also reads the game clock, as the game does once a second on every screen.
+constexpr Timestamp kLookEvery = 45;
+
+// One step of a walk: time that passes in play or closed, the wall clock then (against the truth), and hearts spent at
+// its end, as a lost level spends them.
+struct Step {
+    enum class End { None, Quit, Kill };
+    Timestamp passes = 0;
+    Timestamp offset = 0;
+    End end = End::None;
+    int spends = 0;
+    bool unlimited = false;
+    // Which countdown the player starts at the step's end, if any (an index into the table below).
+    int starts = -1;
+};
+
+// The countdowns that the screens show, each started as the game starts it and read as its screen reads it.
+struct Countdown {
+    const char* name;
+    void (*start)();
+    int (*read)();
+};
+
+const Countdown kCountdowns[] = {
+    {"the wheel", [] { SaveTimeCommon(kTimerSpinWheel); }, [] { return timerSecondsLeft(kTimerSpinWheel); }},
+    {"the lollipop batch", collectLollipops, lollipopSecondsLeft},
+    {"the lollipop batch sped up", speedUpLollipops, lollipopSecondsLeft},
+    {"a team's heart request", [] { SaveTimeCommon(kTimerTeam); }, [] { return timerSecondsLeft(kTimerTeam); }},
+    {"the market",
+     [] {
+         SaveTimeCommon(kTimerMarket);
+         setEventActive(kEventMarket, true);
+     },
+     [] { return eventSecondsLeft(kEventMarket) + (isEventActive(kEventMarket, true) ? 1 : 0); }},
+    {"two hours of unlimited hearts", [] { SaveTimeCommon(kTimerLongUnlimitedHearts); },
+     [] { return timerSecondsLeft(kTimerLongUnlimitedHearts) + (hasUnlimitedHearts() ? 1 : 0); }},
+    {"the mini game's video wait", startMiniGameVideoCooldown, miniGameVideoSecondsLeft},
+    {"the signature dish",
+     [] {
+         SaveTimeCommon(kTimerSignatureDish);
+         setEventActive(kEventSignatureDish, true);
+     },
+     [] { return eventSecondsLeft(kEventSignatureDish); }},
+};
+
+std::string told(unsigned seed, const std::vector<Step>& steps) {
+    std::string text = format("seed %u:", seed);
+    for (const Step& step : steps) {
+        text += format(" %s %llds at %+llds%s%s%s;",
+                       step.end == Step::End::None   ? "play"
+                       : step.end == Step::End::Quit ? "quit"
+                                                     : "kill",
+                       step.passes, step.offset, step.spends > 0 ? format(" spends %d", step.spends).c_str() : "",
+                       step.unlimited ? " unlimited" : "",
+                       step.starts >= 0 ? format(" starts %s", kCountdowns[step.starts].name).c_str() : "");
+    }
+    return text;
+}
+
+std::vector<Step> randomWalk(unsigned seed, int length) {
+    std::mt19937 random(seed);
+    const auto pick = [&](Timestamp below) { return static_cast<Timestamp>(random() % below); };
+    std::vector<Step> steps;
+    Timestamp offset = 0;
+    for (int index = 0; index < length; ++index) {
+        Step step;
+        switch (pick(8)) {
+            case 0:
+            case 1:
+            case 2: step.passes = 1 + pick(90 * kSecondsPerMinute); break;
+            // The wall clock set back in play (a change of time zone), put right, or set forward.
+            case 3: {
+                const Timestamp hours = kSecondsPerHour * (1 + pick(9));
+                const Timestamp choice = pick(3);
+                offset = choice == 0 ? offset - hours : choice == 1 ? 0 : offset + hours;
+                break;
+            }
+            default:
+                step.end = pick(3) == 0 ? Step::End::Kill : Step::End::Quit;
+                step.passes = 1 + (pick(4) == 0 ? pick(8 * kSecondsPerDay) : pick(3 * kSecondsPerHour));
+                // A kill takes with it what the clock had not stored yet, and a start with the wall clock then
+                // behind where the killed run had counted to counts less than a quit would have left; the game
+                // clock's own twin holds that case, so these walks put the clock right only where it was behind.
+                if (pick(3) == 0 && (step.end == Step::End::Quit || offset < 0)) offset = 0;
+        }
+        step.offset = offset;
+        step.spends = pick(3) == 0 ? 1 + static_cast<int>(pick(kMaxHearts)) : 0;
+        step.unlimited = pick(12) == 0;
+        step.starts = pick(3) == 0 ? static_cast<int>(pick(8)) : -1;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// What the player sees of the hearts at a reading: how many, and the seconds to the next (0 when full).
+struct Hearts {
+    int count;
+    int toNext;
+    bool operator==(const Hearts&) const = default;
+};
+
+std::vector<Hearts> runWalk(const std::vector<Step>& steps, bool twin) {
+    const TempFolder profile;
+    std::vector<Hearts> readings;
+    Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10});
+    setClock(truth);
+    open(profile);
+    saveInt("HGameHearts", kMaxHearts);
+    if (twin) quit();
+    for (const Step& step : steps) {
+        if (!twin && step.end == Step::End::Kill) store().abandon();
+        if (!twin && step.end == Step::End::Quit) quit();
+        const bool looks = !twin && step.end == Step::End::None;
+        for (Timestamp passed = 0; passed < step.passes;) {
+            const Timestamp stride = looks ? std::min(kLookEvery, step.passes - passed) : step.passes - passed;
+            passed += stride;
+            truth += stride;
+            advanceClock(static_cast<double>(stride));
+            setClock(truth + step.offset);
+            if (looks) {
+                gameClock();
+                InitEnergyTimer();
+            }
+        }
+        setClock(truth + step.offset);
+        if (twin || step.end != Step::End::None) open(profile);
+        gameClock();
+        if (step.unlimited) SaveTimeCommon(kTimerUnlimitedHearts);
+        InitEnergyTimer();
+        if (step.spends > 0) DECHearts(step.spends);
+        readings.push_back({getHearts(), static_cast<int>(InitEnergyTimer())});
+        if (twin) quit();
+    }
+    if (!twin) quit();
+    return readings;
+}
+
+std::optional<std::string> firstFault(unsigned seed, const std::vector<Step>& steps) {
+    const std::vector<Hearts> played = runWalk(steps, false);
+    const std::vector<Hearts> twin = runWalk(steps, true);
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (played[index] == twin[index]) continue;
+        return format("at step %zu: %d hearts and %d s to the next in play, %d and %d s after a start; %s", index + 1,
+                      played[index].count, played[index].toNext, twin[index].count, twin[index].toNext,
+                      told(seed, steps).c_str());
+    }
+    return std::nullopt;
+}
+
+TEST_F(TimedWalks, HeartsInPlayComeBackAsAfterAQuitAndAStart) {
+    constexpr unsigned kWalks = 40;
+    constexpr int kSteps = 24;
+    std::vector<std::string> faults;
+    for (unsigned seed = 1; seed <= kWalks && faults.size() < 3; ++seed) {
+        if (auto fault = firstFault(seed, randomWalk(seed, kSteps))) faults.push_back(*std::move(fault));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+std::vector<std::vector<int>> runCountdowns(const std::vector<Step>& steps, bool twin) {
+    const TempFolder profile;
+    std::vector<std::vector<int>> readings;
+    const auto readAll = [] {
+        std::vector<int> shown;
+        for (const Countdown& countdown : kCountdowns) shown.push_back(countdown.read());
+        return shown;
+    };
+    Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10});
+    setClock(truth);
+    open(profile);
+    if (twin) quit();
+    for (const Step& step : steps) {
+        if (!twin && step.end == Step::End::Kill) store().abandon();
+        if (!twin && step.end == Step::End::Quit) quit();
+        const bool looks = !twin && step.end == Step::End::None;
+        for (Timestamp passed = 0; passed < step.passes;) {
+            const Timestamp stride = looks ? std::min(4 * kLookEvery, step.passes - passed) : step.passes - passed;
+            passed += stride;
+            truth += stride;
+            advanceClock(static_cast<double>(stride));
+            setClock(truth + step.offset);
+            if (looks) {
+                gameClock();
+                readAll();
+            }
+        }
+        setClock(truth + step.offset);
+        if (twin || step.end != Step::End::None) open(profile);
+        gameClock();
+        if (step.starts >= 0) kCountdowns[step.starts].start();
+        readings.push_back(readAll());
+        if (twin) quit();
+    }
+    if (!twin) quit();
+    return readings;
+}
+
+TEST_F(TimedWalks, EachCountdownShowsInPlayWhatAStartShows) {
+    constexpr unsigned kWalks = 30;
+    constexpr int kSteps = 24;
+    std::vector<std::string> faults;
+    for (unsigned seed = 1; seed <= kWalks && faults.size() < 3; ++seed) {
+        const std::vector<Step> steps = randomWalk(seed, kSteps);
+        const auto played = runCountdowns(steps, false);
+        const auto twin = runCountdowns(steps, true);
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            const auto differs = std::ranges::mismatch(played[index], twin[index]);
+            if (differs.in1 == played[index].end()) continue;
+            const auto which = differs.in1 - played[index].begin();
+            faults.push_back(format("%s at step %zu: %d in play, %d after a start; %s", kCountdowns[which].name,
+                                    index + 1, *differs.in1, *differs.in2, told(seed, steps).c_str()));
+            break;
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Walks in which the time beyond a credited heart was lost to one of the two, with what both then show.
+TEST_F(TimedWalks, TheTimeBeyondACreditedHeartCountsTowardsTheNext) {
+    using enum Step::End;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        Hearts shown;
+    } kCases[] = {
+        {"two spent, 45 minutes in play", {{0, 0, None, 2}, {45 * kSecondsPerMinute}}, {4, 15 * kSecondsPerMinute}},
+        {"two spent, closed 45 minutes",
+         {{0, 0, None, 2}, {45 * kSecondsPerMinute, 0, Quit}},
+         {4, 15 * kSecondsPerMinute}},
+        {"three spent, killed, closed 100 minutes", {{0, 0, None, 3}, {100 * kSecondsPerMinute, 0, Kill}}, {5, 0}},
+        {"four spent, an hour back in play, 70 minutes in play",
+         {{0, 0, None, 4}, {0, -kSecondsPerHour}, {70 * kSecondsPerMinute, -kSecondsPerHour}},
+         {1, 20 * kSecondsPerMinute}},
+    };
+    for (const auto& [name, steps, shown] : kCases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(firstFault(0, steps), std::nullopt);
+        EXPECT_EQ(runWalk(steps, true).back(), shown);
+    }
+}
+
+// A countdown of unlimited hearts that runs out where no screen shows the hearts (in a level, say) gives nothing more:
+// the next lost level takes its heart, as it would after a start.
+TEST_F(TimedWalks, UnlimitedHeartsRunOutWhereNoScreenLooks) {
+    for (const TimerSlot slot : kUnlimitedHeartTimers) {
+        SCOPED_TRACE(slot);
+        const TempFolder folder;
+        open(folder);
+        saveInt("HGameHearts", kMaxHearts);
+        SaveTimeCommon(slot);
+        advanceClock(timerDuration(slot) - 1);
+        EXPECT_TRUE(hasUnlimitedHearts());
+        DECHearts(1);
+        EXPECT_EQ(getHearts(), kMaxHearts);
+        advanceClock(1);
+        EXPECT_FALSE(hasUnlimitedHearts());
+        DECHearts(1);
+        EXPECT_EQ(getHearts(), kMaxHearts - 1);
+        quit();
+    }
+}
+
+// The mini game's two hours between videos, started at half past eleven at night, read in play and after a quit and a
+// start at each step's end, which show the same.
+TEST_F(TimedWalks, TheMiniGamesVideoWaitRunsOnTheGameClock) {
+    constexpr Timestamp kMinute = kSecondsPerMinute;
+    constexpr Timestamp kHour = kSecondsPerHour;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        int left;
+    } kCases[] = {
+        {"forty minutes, past midnight", {{40 * kMinute}}, 80 * kMinute},
+        {"closed forty minutes, past midnight", {{40 * kMinute, 0, Step::End::Quit}}, 80 * kMinute},
+        {"set back an hour, then half an hour", {{0, -kHour}, {30 * kMinute, -kHour}}, 2 * kHour},
+        {"set back an hour, then ninety minutes", {{0, -kHour}, {90 * kMinute, -kHour}}, 90 * kMinute},
+        {"two hours and a half", {{150 * kMinute}}, 0},
+    };
+    for (const auto& [name, steps, left] : kCases) {
+        SCOPED_TRACE(name);
+        for (const bool twin : {false, true}) {
+            const TempFolder folder;
+            Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 23, .minute = 30});
+            setClock(truth);
+            open(folder);
+            startMiniGameVideoCooldown();
+            for (const Step& step : steps) {
+                if (twin || step.end != Step::End::None) quit();
+                truth += step.passes;
+                advanceClock(static_cast<double>(step.passes));
+                setClock(truth + step.offset);
+                if (twin || step.end != Step::End::None) open(folder);
+            }
+            EXPECT_EQ(miniGameVideoSecondsLeft(), left) << (twin ? "after a start" : "in play");
+            quit();
+        }
+    }
+}
+
+}  // namespace
