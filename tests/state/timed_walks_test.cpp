@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -140,40 +141,54 @@ struct Hearts {
     bool operator==(const Hearts&) const = default;
 };
 
-std::vector<Hearts> runWalk(const std::vector<Step>& steps, bool twin) {
+// A walk in play, or with a quit and a start at every reading for its twin. In play the game looks every `lookEvery`
+// seconds, as a shown screen does (`look`); at the end of each step `reading` does the step's own doings and reads
+// what the player sees.
+template <typename Reading>
+std::vector<Reading> walk(const std::vector<Step>& steps, bool twin, Timestamp lookEvery,
+                          const std::function<void()>& prepare, const std::function<void()>& look,
+                          const std::function<Reading(const Step&)>& reading) {
     const TempFolder profile;
-    std::vector<Hearts> readings;
+    std::vector<Reading> readings;
     Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10});
     setClock(truth);
     open(profile);
-    saveInt("HGameHearts", kMaxHearts);
+    prepare();
     if (twin) quit();
     for (const Step& step : steps) {
         if (!twin && step.end == Step::End::Kill) store().abandon();
         if (!twin && step.end == Step::End::Quit) quit();
         const bool looks = !twin && step.end == Step::End::None;
         for (Timestamp passed = 0; passed < step.passes;) {
-            const Timestamp stride = looks ? std::min(kLookEvery, step.passes - passed) : step.passes - passed;
+            const Timestamp stride = looks ? std::min(lookEvery, step.passes - passed) : step.passes - passed;
             passed += stride;
             truth += stride;
             advanceClock(static_cast<double>(stride));
             setClock(truth + step.offset);
             if (looks) {
                 gameClock();
-                InitEnergyTimer();
+                look();
             }
         }
         setClock(truth + step.offset);
         if (twin || step.end != Step::End::None) open(profile);
         gameClock();
-        if (step.unlimited) SaveTimeCommon(kTimerUnlimitedHearts);
-        InitEnergyTimer();
-        if (step.spends > 0) DECHearts(step.spends);
-        readings.push_back({getHearts(), static_cast<int>(InitEnergyTimer())});
+        readings.push_back(reading(step));
         if (twin) quit();
     }
     if (!twin) quit();
     return readings;
+}
+
+std::vector<Hearts> runWalk(const std::vector<Step>& steps, bool twin) {
+    return walk<Hearts>(
+        steps, twin, kLookEvery, [] { saveInt("HGameHearts", kMaxHearts); }, [] { InitEnergyTimer(); },
+        [](const Step& step) {
+            if (step.unlimited) SaveTimeCommon(kTimerUnlimitedHearts);
+            InitEnergyTimer();
+            if (step.spends > 0) DECHearts(step.spends);
+            return Hearts{getHearts(), static_cast<int>(InitEnergyTimer())};
+        });
 }
 
 std::optional<std::string> firstFault(unsigned seed, const std::vector<Step>& steps) {
@@ -199,41 +214,17 @@ TEST_F(TimedWalks, HeartsInPlayComeBackAsAfterAQuitAndAStart) {
 }
 
 std::vector<std::vector<int>> runCountdowns(const std::vector<Step>& steps, bool twin) {
-    const TempFolder profile;
-    std::vector<std::vector<int>> readings;
     const auto readAll = [] {
         std::vector<int> shown;
         for (const Countdown& countdown : kCountdowns) shown.push_back(countdown.read());
         return shown;
     };
-    Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10});
-    setClock(truth);
-    open(profile);
-    if (twin) quit();
-    for (const Step& step : steps) {
-        if (!twin && step.end == Step::End::Kill) store().abandon();
-        if (!twin && step.end == Step::End::Quit) quit();
-        const bool looks = !twin && step.end == Step::End::None;
-        for (Timestamp passed = 0; passed < step.passes;) {
-            const Timestamp stride = looks ? std::min(4 * kLookEvery, step.passes - passed) : step.passes - passed;
-            passed += stride;
-            truth += stride;
-            advanceClock(static_cast<double>(stride));
-            setClock(truth + step.offset);
-            if (looks) {
-                gameClock();
-                readAll();
-            }
-        }
-        setClock(truth + step.offset);
-        if (twin || step.end != Step::End::None) open(profile);
-        gameClock();
-        if (step.starts >= 0) kCountdowns[step.starts].start();
-        readings.push_back(readAll());
-        if (twin) quit();
-    }
-    if (!twin) quit();
-    return readings;
+    return walk<std::vector<int>>(
+        steps, twin, 4 * kLookEvery, [] {}, [&readAll] { readAll(); },
+        [&readAll](const Step& step) {
+            if (step.starts >= 0) kCountdowns[step.starts].start();
+            return readAll();
+        });
 }
 
 TEST_F(TimedWalks, EachCountdownShowsInPlayWhatAStartShows) {
