@@ -67,7 +67,7 @@ KitchenStyle describeKitchen() {
                          .scale = kRing,
                          .seat = kLastPlace,
                          .bubble = kLastPlace,
-                         .text = phrase("Customer wants Fenugreek Cake. Let's get cooking!")},
+                         .text = phrase("Customer wants Ferugreek Cake. Let's get cooking!")},
                         {.wait = kOven, .scale = kRing, .ring = false},
                         {.tap = kCakePlates, .scale = kRing},
                         {.tap = kGlasses, .scale = kRing, .seat = kThirdPlace, .bubble = kThirdPlace}}},
