@@ -173,6 +173,8 @@ void Renderer::begin(const Rect& view, PixelSize pixels) {
     list_.masks.clear();
     commands_.clear();
     recorded_.clear();
+    names_.clear();
+    batchNames_.clear();
     clipStack_.clear();
     openMasks_.clear();
     maskStarts_.clear();
@@ -280,7 +282,15 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         slots_[index] = static_cast<std::uint8_t>(*slot);
     }
     joinLaterBatches(batches, drawCallArea);
+    const bool named = naming_ && &batches == &list_.batches;
     for (std::size_t at = 0; at < batches.size(); ++at) {
+        if (named) {
+            BatchNames& noted = batchNames_.emplace_back(BatchNames{.clip = batches[at].clip});
+            for (const int index : joined_[at].commands) {
+                const int name = commands[static_cast<std::size_t>(index)].name;
+                noted.pictures.push_back(name < 0 ? "(unnamed)" : names_[static_cast<std::size_t>(name)]);
+            }
+        }
         batches[at].firstVertex = static_cast<int>(list_.vertices.size());
         for (const int index : joined_[at].commands) {
             const Command& command = commands[static_cast<std::size_t>(index)];
@@ -381,6 +391,7 @@ void Renderer::drawFrame(const SpriteFrame& given, const Affine& toWorld, const 
     if (!given.texture) return;
     SpriteFrame alone;
     const SpriteFrame& frame = drawnFrom(given, toWorld, alone);
+    drawnName_ = &given.name;
     drawQuad(frame.texture, frame.trimmed, frame.uvBottomLeft, frame.uvTopRight, toWorld, paint);
 }
 
@@ -394,6 +405,7 @@ void Renderer::drawFramePart(const SpriteFrame& given, const Rect& part, const R
     const Vec2 inset = inked.origin - part.origin;
     const Rect shown{target.origin + Vec2{inset.x * stretch.x, inset.y * stretch.y},
                      {inked.size.width * stretch.x, inked.size.height * stretch.y}};
+    drawnName_ = &given.name;
     drawQuad(frame.texture, shown, frame.uvAt(inked.origin), frame.uvAt({inked.right(), inked.top()}), toWorld, paint);
 }
 
@@ -427,7 +439,10 @@ void Renderer::drawRect(const Rect& rect, const Affine& toWorld, const Paint& pa
 
 void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                         const Affine& toWorld, const Paint& paint) {
-    if (paint.color.a == 0 && !isMasking()) return;
+    if (paint.color.a == 0 && !isMasking()) {
+        drawnName_ = nullptr;
+        return;
+    }
     // Each corner is placed once, though its two triangles share two of them.
     const std::array corners{toWorld.apply(rect.origin), toWorld.apply(Vec2{rect.right(), rect.bottom()}),
                              toWorld.apply(Vec2{rect.right(), rect.top()}),
@@ -463,6 +478,7 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
 
 void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const Rect& bounds, const Paint& paint,
                             bool measuresVertices, const Affine& toWorld) {
+    const std::string* drawnName = std::exchange(drawnName_, nullptr);
     const auto placed = std::span(recorded_).subspan(first);
     if (!isVisible(bounds)) {
         recorded_.resize(first);
@@ -479,6 +495,12 @@ void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const 
                          .mask = isMasking() ? openMasks_.back() : kNoMask,
                          .area = std::min(trianglesArea(placed), area(overlap(bounds, list_.view))),
                          .bounds = bounds});
+    if (!naming_) return;
+    commands_.back().name = static_cast<int>(names_.size());
+    if (drawnName && !drawnName->empty())
+        names_.push_back(*drawnName);
+    else
+        names_.push_back(drawnName ? "(unnamed)" : texture && texture != white_ ? "(shape)" : "(rect)");
 }
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be
