@@ -240,7 +240,9 @@ void Renderer::sortCommands() {
 // Only the order of pictures that overlap shows on the screen, so a picture may join an earlier batch that holds its
 // texture, drawn before the batches after that one, where it overlaps none of their pictures. That gathers what
 // alternates between two pages, or between pictures and text, into a batch of each wherever the pictures stand
-// apart. A batch of another clip between them is passed over like any other.
+// apart. A batch of another clip between them is passed over like any other. The picture joins the earliest batch it
+// may, so that steam drawn between a pan and its rim, station after station, finds every pan in one batch and every
+// rim in the next, rather than each rim and the next pan in a batch of their own that the next steam cannot pass.
 void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batches) {
     // How many batches back a picture looks for one that holds its texture.
     constexpr std::size_t kLookBack = 24;
@@ -256,13 +258,20 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         const Box box = Box::of(command.bounds);
         std::optional<int> slot;
         std::size_t chosen = batches.size();
-        for (std::size_t back = 0; back < std::min(batches.size(), kLookBack) && !slot; ++back) {
-            const std::size_t at = batches.size() - 1 - back;
+        // The earliest batch within reach that holds the texture: none before it could take the picture.
+        const std::size_t reach = batches.size() - std::min(batches.size(), kLookBack);
+        std::size_t earliest = batches.size();
+        for (std::size_t at = reach; at < batches.size() && earliest == batches.size(); ++at) {
+            if (batches[at].clip == command.clip && holds(batches[at], command.texture)) earliest = at;
+        }
+        for (std::size_t at = batches.size(); at-- > earliest;) {
             if (batches[at].clip == command.clip && holds(batches[at], command.texture)) {
-                slot = claimSlot(batches[at], command.texture, command.area, drawCallArea);
-                chosen = at;
+                if (const auto claimed = claimSlot(batches[at], command.texture, command.area, drawCallArea)) {
+                    slot = claimed;
+                    chosen = at;
+                }
             }
-            if (!slot && joined_[at].overlaps(box)) break;
+            if (joined_[at].overlaps(box)) break;
         }
         if (!slot && !batches.empty() && batches.back().clip == command.clip) {
             slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
