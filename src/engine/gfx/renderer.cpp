@@ -271,7 +271,7 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
                     chosen = at;
                 }
             }
-            if (joined_[at].overlaps(box)) break;
+            if (at == earliest || joined_[at].overlaps(box)) break;
         }
         if (!slot && !batches.empty() && batches.back().clip == command.clip) {
             slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
