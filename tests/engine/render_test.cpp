@@ -514,6 +514,21 @@ TEST_F(Drawing, PicturesThatStandApartJoinTheBatchOfTheirTexture) {
     EXPECT_EQ(renderer.drawCalls(), 3);
 }
 
+// Steam rises between a pan and its rim, both of one page. Pans that stand apart are drawn by one batch, all their
+// steam by the next and all their rims by a third, however many pans there are; each still shows its steam over the
+// pan and under the rim.
+TEST_F(Drawing, LayersOfPicturesThatStandApartTakeABatchEach) {
+    const SpriteFrame page = block(10, 10, kRed);
+    const SpriteFrame steam = block(10, 10, kGreen);
+    for (const float x : {10.f, 40.f, 70.f}) {
+        put(root, page, {x, 50});
+        put(root, steam, {x + 5, 50});
+        put(root, page, {x + 10, 50});
+    }
+    expectShot({{7, 50, kRed}, {12, 50, kGreen}, {17, 50, kRed}, {42, 50, kGreen}, {72, 50, kGreen}, {77, 50, kRed}});
+    EXPECT_EQ(renderer.drawCalls(), 3);
+}
+
 // A picture drawn early that nothing after it covers waits for the later batch of its texture, past a large picture
 // that keeps to a batch of its own; one that the large picture covers keeps its place below it.
 TEST_F(Drawing, APictureThatStandsApartJoinsALaterBatchOfItsTextureUnlessSomethingCoversIt) {

@@ -498,6 +498,13 @@ std::optional<SpriteFrame> findFrame(std::string_view name) {
     return frameOf(name, unreadableNow);
 }
 
+std::string fileOfTexture(const Texture* texture) {
+    for (const auto& [path, entry] : cache().textures) {
+        if (entry.texture.get() == texture) return path.substr(path.find_last_of('/') + 1);
+    }
+    return {};
+}
+
 SpriteFrame frameNamed(std::string_view name) {
     bool unreadableNow = false;
     if (auto frame = frameOf(name, unreadableNow)) return std::move(*frame);

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Image;
+class Texture;
 
 // Whether the header of a picture's file claims a side longer than kLongestArtSide (sheet_format.h): a sheet page for a
 // name that ends in ".ccz", else a PNG or a JPEG. Such a picture is damaged, wherever it comes from, and is refused
@@ -36,6 +37,9 @@ std::optional<SpriteFrame> findFrame(std::string_view name);
 // but cannot be read for want of descriptors or memory gives the blank frame too, unreported and marked so, and is
 // read when next asked for.
 SpriteFrame frameNamed(std::string_view name);
+// The file that a page or loose picture held now was read from, without its folder; empty for any other texture.
+// It looks through every texture held, so it is for tools rather than frames.
+std::string fileOfTexture(const Texture* texture);
 // For a loose picture whose file was replaced.
 void forgetPicture(std::string_view name);
 SpriteFrame frameFromImage(const Image& image, float pixelsPerPoint = 1);

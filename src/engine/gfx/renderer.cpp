@@ -173,6 +173,8 @@ void Renderer::begin(const Rect& view, PixelSize pixels) {
     list_.masks.clear();
     commands_.clear();
     recorded_.clear();
+    names_.clear();
+    batchNames_.clear();
     clipStack_.clear();
     openMasks_.clear();
     maskStarts_.clear();
@@ -238,7 +240,9 @@ void Renderer::sortCommands() {
 // Only the order of pictures that overlap shows on the screen, so a picture may join an earlier batch that holds its
 // texture, drawn before the batches after that one, where it overlaps none of their pictures. That gathers what
 // alternates between two pages, or between pictures and text, into a batch of each wherever the pictures stand
-// apart. A batch of another clip between them is passed over like any other.
+// apart. A batch of another clip between them is passed over like any other. The picture joins the earliest batch it
+// may, so that steam drawn between a pan and its rim, station after station, finds every pan in one batch and every
+// rim in the next, rather than each rim and the next pan in a batch of their own that the next steam cannot pass.
 void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batches) {
     // How many batches back a picture looks for one that holds its texture.
     constexpr std::size_t kLookBack = 24;
@@ -254,13 +258,20 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         const Box box = Box::of(command.bounds);
         std::optional<int> slot;
         std::size_t chosen = batches.size();
-        for (std::size_t back = 0; back < std::min(batches.size(), kLookBack) && !slot; ++back) {
-            const std::size_t at = batches.size() - 1 - back;
+        // The earliest batch within reach that holds the texture: none before it could take the picture.
+        const std::size_t reach = batches.size() - std::min(batches.size(), kLookBack);
+        std::size_t earliest = batches.size();
+        for (std::size_t at = reach; at < batches.size() && earliest == batches.size(); ++at) {
+            if (batches[at].clip == command.clip && holds(batches[at], command.texture)) earliest = at;
+        }
+        for (std::size_t at = batches.size(); at-- > earliest;) {
             if (batches[at].clip == command.clip && holds(batches[at], command.texture)) {
-                slot = claimSlot(batches[at], command.texture, command.area, drawCallArea);
-                chosen = at;
+                if (const auto claimed = claimSlot(batches[at], command.texture, command.area, drawCallArea)) {
+                    slot = claimed;
+                    chosen = at;
+                }
             }
-            if (!slot && joined_[at].overlaps(box)) break;
+            if (at == earliest || joined_[at].overlaps(box)) break;
         }
         if (!slot && !batches.empty() && batches.back().clip == command.clip) {
             slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
@@ -280,7 +291,15 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         slots_[index] = static_cast<std::uint8_t>(*slot);
     }
     joinLaterBatches(batches, drawCallArea);
+    const bool named = naming_ && &batches == &list_.batches;
     for (std::size_t at = 0; at < batches.size(); ++at) {
+        if (named) {
+            BatchNames& noted = batchNames_.emplace_back(BatchNames{.clip = batches[at].clip});
+            for (const int index : joined_[at].commands) {
+                const int name = commands[static_cast<std::size_t>(index)].name;
+                noted.pictures.push_back(name < 0 ? "(unnamed)" : names_[static_cast<std::size_t>(name)]);
+            }
+        }
         batches[at].firstVertex = static_cast<int>(list_.vertices.size());
         for (const int index : joined_[at].commands) {
             const Command& command = commands[static_cast<std::size_t>(index)];
@@ -381,6 +400,7 @@ void Renderer::drawFrame(const SpriteFrame& given, const Affine& toWorld, const 
     if (!given.texture) return;
     SpriteFrame alone;
     const SpriteFrame& frame = drawnFrom(given, toWorld, alone);
+    drawnName_ = &given.name;
     drawQuad(frame.texture, frame.trimmed, frame.uvBottomLeft, frame.uvTopRight, toWorld, paint);
 }
 
@@ -394,6 +414,7 @@ void Renderer::drawFramePart(const SpriteFrame& given, const Rect& part, const R
     const Vec2 inset = inked.origin - part.origin;
     const Rect shown{target.origin + Vec2{inset.x * stretch.x, inset.y * stretch.y},
                      {inked.size.width * stretch.x, inked.size.height * stretch.y}};
+    drawnName_ = &given.name;
     drawQuad(frame.texture, shown, frame.uvAt(inked.origin), frame.uvAt({inked.right(), inked.top()}), toWorld, paint);
 }
 
@@ -427,7 +448,10 @@ void Renderer::drawRect(const Rect& rect, const Affine& toWorld, const Paint& pa
 
 void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                         const Affine& toWorld, const Paint& paint) {
-    if (paint.color.a == 0 && !isMasking()) return;
+    if (paint.color.a == 0 && !isMasking()) {
+        drawnName_ = nullptr;
+        return;
+    }
     // Each corner is placed once, though its two triangles share two of them.
     const std::array corners{toWorld.apply(rect.origin), toWorld.apply(Vec2{rect.right(), rect.bottom()}),
                              toWorld.apply(Vec2{rect.right(), rect.top()}),
@@ -463,6 +487,7 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
 
 void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const Rect& bounds, const Paint& paint,
                             bool measuresVertices, const Affine& toWorld) {
+    const std::string* drawnName = std::exchange(drawnName_, nullptr);
     const auto placed = std::span(recorded_).subspan(first);
     if (!isVisible(bounds)) {
         recorded_.resize(first);
@@ -479,6 +504,12 @@ void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const 
                          .mask = isMasking() ? openMasks_.back() : kNoMask,
                          .area = std::min(trianglesArea(placed), area(overlap(bounds, list_.view))),
                          .bounds = bounds});
+    if (!naming_) return;
+    commands_.back().name = static_cast<int>(names_.size());
+    if (drawnName && !drawnName->empty())
+        names_.push_back(*drawnName);
+    else
+        names_.push_back(drawnName ? "(unnamed)" : texture && texture != white_ ? "(shape)" : "(rect)");
 }
 
 // A picture's own canvas has the art's density, so its zoom tells how large the art is drawn. A part of it may be

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,16 @@ public:
     int drawCalls() const;
     const DrawList& drawList() const { return list_; }
 
+    // For tools that show where one batch ends and the next begins: while naming, each batch of the frame (masks
+    // aside) notes the pictures it draws, in order. A picture drawn without a name is "(rect)", "(shape)" or
+    // "(unnamed)". Off by default, as it costs a string for each picture.
+    struct BatchNames {
+        int clip = kNoClip;
+        std::vector<std::string> pictures;
+    };
+    void setNaming(bool naming) { naming_ = naming; }
+    const std::vector<BatchNames>& batchNames() const { return batchNames_; }
+
 private:
     struct Command {
         std::shared_ptr<Texture> texture;
@@ -78,6 +89,8 @@ private:
         float area;
         // The box of its triangles, in the world.
         Rect bounds;
+        // Into `names_`, while naming.
+        int name = -1;
     };
 
     // A key of the order of drawing, and how many commands have it.
@@ -143,6 +156,11 @@ private:
     std::vector<std::size_t> maskStarts_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<GlDevice> device_;
+    bool naming_ = false;
+    // The name of the picture being drawn, while naming.
+    const std::string* drawnName_ = nullptr;
+    std::vector<std::string> names_;
+    std::vector<BatchNames> batchNames_;
 };
 
 }  // namespace engine

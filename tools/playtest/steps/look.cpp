@@ -7,8 +7,10 @@
 #include "engine/core/format.h"
 #include "engine/fx/particles.h"
 #include "engine/fx/rig.h"
+#include "engine/gfx/frame_cache.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
@@ -64,6 +66,42 @@ void printDrawCalls(const Words&) {
     Renderer renderer;
     recordFrame(renderer, session().settings().screen);
     print(std::to_string(renderer.drawCalls()));
+}
+
+// Each draw call of the frame as a window would draw it now: its textures, how many pictures it draws and the first
+// and last of them. The mask of a clip goes before the first batch of that clip.
+void printBatches(const Words&) {
+    Renderer renderer;
+    renderer.setNaming(true);
+    recordFrame(renderer, session().settings().screen);
+    const DrawList& list = renderer.drawList();
+    const auto& names = renderer.batchNames();
+    int clip = kNoClip;
+    int call = 0;
+    for (std::size_t at = 0; at < list.batches.size(); ++at) {
+        const Batch& batch = list.batches[at];
+        if (batch.clip != clip && batch.clip != kNoClip) {
+            for (const int mask : list.clips[static_cast<std::size_t>(batch.clip)].masks) {
+                for (std::size_t part = 0; part < list.masks[static_cast<std::size_t>(mask)].batches.size(); ++part) {
+                    print(format("%d mask clip=%d", ++call, batch.clip));
+                }
+            }
+        }
+        clip = batch.clip;
+        std::string textures;
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const Texture* texture = batch.textures[static_cast<std::size_t>(slot)].get();
+            std::string file = fileOfTexture(texture);
+            if (file.empty()) file = texture->isCanvas() ? "(canvas)" : "(cut)";
+            textures += (slot ? "," : "") + file;
+        }
+        const auto& pictures = names[at].pictures;
+        std::string line = format("%d %s pictures=%zu", ++call, textures.c_str(), pictures.size());
+        if (batch.clip != kNoClip) line += format(" clip=%d", batch.clip);
+        line += " first=" + pictures.front();
+        if (pictures.size() > 1) line += " last=" + pictures.back();
+        print(line);
+    }
 }
 
 void printLoops(const Words&) {
@@ -156,6 +194,10 @@ const Steps kSteps{
     {"shot", "FILE", "saves the frame as PNG", [](const Words& w) { shot(w[0]); }},
     {"drawcalls", "", "prints how many draw calls the frame takes, batched as a window would draw it now",
      printDrawCalls},
+    {"batches", "",
+     "prints each draw call of the frame, batched as a window would draw it now: its textures, how many pictures it "
+     "draws and the first and last of them",
+     printBatches},
     {"sounds", "", "prints the sounds started lately", [](const Words&) { print(audio::history()); }},
     {"heard", "NAME", "prints how many times that sound was started lately",
      [](const Words& w) { print(std::to_string(std::ranges::count(audio::history(), w[0]))); }},
