@@ -596,6 +596,29 @@ TEST_F(Drawing, AClipMovesWithItsParentAndLeavesItsNeighbourAlone) {
     expectShot({{5, 50, kRed}, {15, 50, kGreen}, {35, 50, kBlack}, {15, 65, kBlack}});
 }
 
+// Windows whose pictures stay within their own shapes mark their shapes in one pass and draw their pictures in one
+// batch; a window whose picture crosses another's shape keeps its own pass, so that nothing of it shows through the
+// other's shape.
+TEST_F(Drawing, WindowsThatStandApartShareOneStencil) {
+    const SpriteFrame shape = block(20, 20, kWhite);
+    const SpriteFrame green = block(4, 4, kGreen);
+    const struct {
+        int firstWidth;
+        int drawCalls;
+    } cases[] = {{4, 2}, {100, 4}};
+    for (const auto& [firstWidth, drawCalls] : cases) {
+        root.removeAllChildren();
+        for (const int x : {20, 60}) {
+            auto* clip = root.add<Clip>();
+            clip->setPosition({x, 50});
+            clip->makeStencil<Sprite>(shape);
+            put(*clip, x == 20 ? block(firstWidth, 4, kRed) : green, {});
+        }
+        expectShot({{20, 50, kRed}, {60, 50, kGreen}, {53, 50, kBlack}, {40, 50, kBlack}, {20, 65, kBlack}});
+        EXPECT_EQ(renderer.drawCalls(), drawCalls) << "the first picture " << firstWidth << " wide";
+    }
+}
+
 TEST_F(Drawing, ProgressFillsAsABarAndAsASweep) {
     auto* progress = put<Progress>(root, block(80, 80, kRed));
     expectShot({{52, 80, kBlack}});
