@@ -619,6 +619,19 @@ TEST_F(Drawing, WindowsThatStandApartShareOneStencil) {
     }
 }
 
+// A clip whose pictures come on either side of a picture outside it marks its shape once, and what comes back of it is
+// still cut to that shape.
+TEST_F(Drawing, AClipThatComesBackFindsItsShapeStillMarked) {
+    auto* clip = root.add<Clip>();
+    clip->setPosition({50, 50});
+    clip->makeStencil<Sprite>(block(20, 20, kWhite));
+    put(*clip, block(4, 4, kRed), {-5, -5});
+    put(root, block(60, 60, kGreen))->setGlobalZ(1);
+    put(*clip, block(100, 4, kBlue), {})->setGlobalZ(2);
+    expectShot({{50, 50, kBlue}, {30, 50, kGreen}, {45, 45, kGreen}, {10, 50, kBlack}});
+    EXPECT_EQ(renderer.drawCalls(), 4);
+}
+
 TEST_F(Drawing, ProgressFillsAsABarAndAsASweep) {
     auto* progress = put<Progress>(root, block(80, 80, kRed));
     expectShot({{52, 80, kBlack}});

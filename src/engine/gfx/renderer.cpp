@@ -667,10 +667,13 @@ float Renderer::pixelsPerPoint() const {
 int Renderer::drawCalls() const {
     std::size_t calls = list_.batches.size();
     int clip = kNoClip;
+    // A clip's shapes stay in the stencil until another clip marks its own.
+    int marked = kNoClip;
     for (const Batch& batch : list_.batches) {
         if (batch.clip == clip) continue;
         clip = batch.clip;
-        if (clip == kNoClip) continue;
+        if (clip == kNoClip || clip == marked || list_.clips[clip].masks.empty()) continue;
+        marked = clip;
         for (const int mask : list_.clips[clip].masks) calls += list_.masks[mask].batches.size();
     }
     return static_cast<int>(calls);
