@@ -611,6 +611,42 @@ TEST_F(Drawing, AClipMovesWithItsParentAndLeavesItsNeighbourAlone) {
     expectShot({{5, 50, kRed}, {15, 50, kGreen}, {35, 50, kBlack}, {15, 65, kBlack}});
 }
 
+// Windows whose pictures stay within their own shapes mark their shapes in one pass and draw their pictures in one
+// batch; a window whose picture crosses another's shape keeps its own pass, so that nothing of it shows through the
+// other's shape.
+TEST_F(Drawing, WindowsThatStandApartShareOneStencil) {
+    const SpriteFrame shape = block(20, 20, kWhite);
+    const SpriteFrame green = block(4, 4, kGreen);
+    const struct {
+        int firstWidth;
+        int drawCalls;
+    } cases[] = {{4, 2}, {100, 4}};
+    for (const auto& [firstWidth, drawCalls] : cases) {
+        root.removeAllChildren();
+        for (const int x : {20, 60}) {
+            auto* clip = root.add<Clip>();
+            clip->setPosition({x, 50});
+            clip->makeStencil<Sprite>(shape);
+            put(*clip, x == 20 ? block(firstWidth, 4, kRed) : green, {});
+        }
+        expectShot({{20, 50, kRed}, {60, 50, kGreen}, {53, 50, kBlack}, {40, 50, kBlack}, {20, 65, kBlack}});
+        EXPECT_EQ(renderer.drawCalls(), drawCalls) << "the first picture " << firstWidth << " wide";
+    }
+}
+
+// A clip whose pictures come on either side of a picture outside it marks its shape once, and what comes back of it is
+// still cut to that shape.
+TEST_F(Drawing, AClipThatComesBackFindsItsShapeStillMarked) {
+    auto* clip = root.add<Clip>();
+    clip->setPosition({50, 50});
+    clip->makeStencil<Sprite>(block(20, 20, kWhite));
+    put(*clip, block(4, 4, kRed), {-5, -5});
+    put(root, block(60, 60, kGreen))->setGlobalZ(1);
+    put(*clip, block(100, 4, kBlue), {})->setGlobalZ(2);
+    expectShot({{50, 50, kBlue}, {30, 50, kGreen}, {45, 45, kGreen}, {10, 50, kBlack}});
+    EXPECT_EQ(renderer.drawCalls(), 4);
+}
+
 TEST_F(Drawing, ProgressFillsAsABarAndAsASweep) {
     auto* progress = put<Progress>(root, block(80, 80, kRed));
     expectShot({{52, 80, kBlack}});

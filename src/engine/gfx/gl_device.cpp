@@ -264,6 +264,7 @@ void GlDevice::draw(const DrawList& list) {
     // Clearing starts the driver's next frame, which lets go of the textures the last one drew with. Art made again
     // for this frame then frees its old pixels as each is replaced, not all together after the last upload.
     glViewport(0, 0, list.pixels.width, list.pixels.height);
+    markedClip_ = kNoClip;
     applyClip(list, kNoClip);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -401,6 +402,7 @@ Image GlDevice::read(PixelSize size) const {
 }
 
 // Each mask marks its own stencil bit; drawing then passes where upright masks are set and inverted ones are not.
+// Nothing but marking writes the stencil, so a clip that comes back with nothing marked since finds its shapes there.
 void GlDevice::applyClip(const DrawList& list, int clip) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -410,19 +412,25 @@ void GlDevice::applyClip(const DrawList& list, int clip) {
     if (state.masks.empty()) return;
 
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(0xFF);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    int wanted = 0;
-    for (std::size_t level = 0; level < std::min(state.masks.size(), kStencilBits); ++level) {
-        const Mask& mask = list.masks[state.masks[level]];
-        glStencilMask(1U << level);
-        for (const Batch& batch : mask.batches) drawBatch(list, batch, &mask);
-        if (!mask.inverted) wanted |= 1 << level;
+    const std::size_t levels = std::min(state.masks.size(), kStencilBits);
+    if (clip != markedClip_) {
+        markedClip_ = clip;
+        glStencilMask(0xFF);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        for (std::size_t level = 0; level < levels; ++level) {
+            const Mask& mask = list.masks[state.masks[level]];
+            glStencilMask(1U << level);
+            for (const Batch& batch : mask.batches) drawBatch(list, batch, &mask);
+        }
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    int wanted = 0;
+    for (std::size_t level = 0; level < levels; ++level) {
+        if (!list.masks[state.masks[level]].inverted) wanted |= 1 << level;
+    }
     glStencilFunc(GL_EQUAL, wanted, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }

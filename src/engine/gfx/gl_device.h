@@ -112,6 +112,8 @@ private:
     std::vector<GpuVertex> pieceVertices_;
     std::vector<Step> steps_;
     bool blending_ = true;
+    // The clip whose shapes the stencil holds this frame, if any.
+    int markedClip_ = kNoClip;
     unsigned vertexBuffer_ = 0;
     bool canMipmap_ = false;
 };

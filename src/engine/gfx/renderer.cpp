@@ -178,9 +178,11 @@ void Renderer::begin(const Rect& view, PixelSize pixels) {
     clipStack_.clear();
     openMasks_.clear();
     maskStarts_.clear();
+    topWindows_.clear();
 }
 
 void Renderer::end() {
+    shareWindows();
     // Masks go last, each in one piece, so that they never split a batch of the picture.
     const auto order = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
     if (!std::ranges::is_sorted(commands_, {}, order)) sortCommands();
@@ -191,6 +193,90 @@ void Renderer::end() {
         first = last;
     }
     commands_.clear();
+}
+
+// Each window clears the stencil and marks its own shape in it, which costs a draw call before its pictures, and its
+// pictures batch only with each other. Where a window's pictures cross no other window's shape, and theirs none of its
+// own, the shapes may as well be marked together: what each lets through is all that its pictures could show in. So
+// windows opened outside any clip, each with the only mask of its own, that stand apart in that way and cut at the
+// same alpha, become one clip with one mask, which every later one of them joins.
+void Renderer::shareWindows() {
+    if (topWindows_.size() < 2) return;
+    struct Window {
+        int clip;
+        int mask;
+        std::vector<Box> shape, drawn;
+    };
+    std::vector<int> uses(list_.masks.size(), 0);
+    for (const ClipState& clip : list_.clips) {
+        for (const int mask : clip.masks) ++uses[static_cast<std::size_t>(mask)];
+    }
+    std::vector<Window> windows;
+    std::vector<int> windowOfClip(list_.clips.size(), -1), windowOfMask(list_.masks.size(), -1);
+    for (const int clip : topWindows_) {
+        const ClipState& state = list_.clips[static_cast<std::size_t>(clip)];
+        if (state.masks.size() != 1 || uses[static_cast<std::size_t>(state.masks.front())] != 1) continue;
+        windowOfClip[static_cast<std::size_t>(clip)] = windowOfMask[static_cast<std::size_t>(state.masks.front())] =
+            static_cast<int>(windows.size());
+        windows.push_back({.clip = clip, .mask = state.masks.front()});
+    }
+    if (windows.size() < 2) return;
+    for (const Command& command : commands_) {
+        const Box box = Box::of(command.bounds);
+        if (command.mask != kNoMask) {
+            const int window = windowOfMask[static_cast<std::size_t>(command.mask)];
+            if (window >= 0) windows[static_cast<std::size_t>(window)].shape.push_back(box);
+        } else if (command.clip != kNoClip) {
+            const int window = windowOfClip[static_cast<std::size_t>(command.clip)];
+            if (window >= 0) windows[static_cast<std::size_t>(window)].drawn.push_back(box);
+        }
+    }
+    const auto crossesAny = [](const std::vector<Box>& some, const std::vector<Box>& others) {
+        return std::ranges::any_of(some, [&](const Box& one) {
+            return std::ranges::any_of(others, [&](const Box& other) { return one.crosses(other); });
+        });
+    };
+    // Each window that joins another names the one it joined, which keeps the boxes of all that joined it.
+    std::vector<int> joins(windows.size(), -1);
+    bool joinedAny = false;
+    for (std::size_t at = 0; at < windows.size(); ++at) {
+        Window& window = windows[at];
+        if (window.drawn.empty() || window.shape.empty()) continue;
+        const float threshold = list_.masks[static_cast<std::size_t>(window.mask)].alphaThreshold;
+        for (std::size_t earlier = 0; earlier < at; ++earlier) {
+            Window& kept = windows[earlier];
+            if (joins[earlier] >= 0 || kept.drawn.empty() || kept.shape.empty()) continue;
+            if (list_.masks[static_cast<std::size_t>(kept.mask)].alphaThreshold != threshold) continue;
+            if (crossesAny(window.drawn, kept.shape) || crossesAny(kept.drawn, window.shape)) continue;
+            joins[at] = static_cast<int>(earlier);
+            kept.shape.insert(kept.shape.end(), window.shape.begin(), window.shape.end());
+            kept.drawn.insert(kept.drawn.end(), window.drawn.begin(), window.drawn.end());
+            ClipState& into = list_.clips[static_cast<std::size_t>(kept.clip)];
+            const Rect& added = *list_.clips[static_cast<std::size_t>(window.clip)].scissor;
+            const Rect& held = *into.scissor;
+            const float left = std::min(held.left(), added.left());
+            const float bottom = std::min(held.bottom(), added.bottom());
+            into.scissor =
+                Rect{{left, bottom},
+                     {std::max(held.right(), added.right()) - left, std::max(held.top(), added.top()) - bottom}};
+            joinedAny = true;
+            break;
+        }
+    }
+    if (!joinedAny) return;
+    for (Command& command : commands_) {
+        if (command.mask != kNoMask) {
+            const int window = windowOfMask[static_cast<std::size_t>(command.mask)];
+            if (window >= 0 && joins[static_cast<std::size_t>(window)] >= 0) {
+                command.mask = windows[static_cast<std::size_t>(joins[static_cast<std::size_t>(window)])].mask;
+            }
+        } else if (command.clip != kNoClip) {
+            const int window = windowOfClip[static_cast<std::size_t>(command.clip)];
+            if (window >= 0 && joins[static_cast<std::size_t>(window)] >= 0) {
+                command.clip = windows[static_cast<std::size_t>(joins[static_cast<std::size_t>(window)])].clip;
+            }
+        }
+    }
 }
 
 // By mask, then global z, each run in the order drawn. A frame's commands take few distinct keys, in long runs, so
@@ -557,6 +643,7 @@ void Renderer::beginMask(float alphaThreshold, bool inverted) {
 
 void Renderer::endMask() {
     const int mask = openMasks_.back();
+    const bool atTop = currentClip() == kNoClip;
     const auto shape = std::span(recorded_).subspan(maskStarts_.back());
     openMasks_.pop_back();
     maskStarts_.pop_back();
@@ -565,6 +652,7 @@ void Renderer::endMask() {
         pushClip();
     } else {
         pushScissor(shape.empty() ? Rect{} : boundsOf(shape));
+        if (atTop) topWindows_.push_back(static_cast<int>(list_.clips.size()) - 1);
     }
     list_.clips.back().masks.push_back(mask);
 }
@@ -588,10 +676,13 @@ float Renderer::pixelsPerPoint() const {
 int Renderer::drawCalls() const {
     std::size_t calls = list_.batches.size();
     int clip = kNoClip;
+    // A clip's shapes stay in the stencil until another clip marks its own.
+    int marked = kNoClip;
     for (const Batch& batch : list_.batches) {
         if (batch.clip == clip) continue;
         clip = batch.clip;
-        if (clip == kNoClip) continue;
+        if (clip == kNoClip || clip == marked || list_.clips[clip].masks.empty()) continue;
+        marked = clip;
         for (const int mask : list_.clips[clip].masks) calls += list_.masks[mask].batches.size();
     }
     return static_cast<int>(calls);

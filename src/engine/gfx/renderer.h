@@ -131,6 +131,8 @@ private:
     // Draws each batch of a few pictures that stand apart from all drawn after them as part of a later batch of
     // their textures, where one comes before anything covers them.
     void joinLaterBatches(std::vector<Batch>& batches, float drawCallArea);
+    // Gives windows that stand apart one stencil, so that their pictures may share batches.
+    void shareWindows();
     // Puts the commands in the order they are drawn in.
     void sortCommands();
     // Joins the commands of one list, in the order they are drawn, into that list's batches, empty until then.
@@ -154,6 +156,8 @@ private:
     std::vector<int> clipStack_;
     std::vector<int> openMasks_;
     std::vector<std::size_t> maskStarts_;
+    // The clips of upright masks opened outside any clip, in the order opened.
+    std::vector<int> topWindows_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<GlDevice> device_;
     bool naming_ = false;

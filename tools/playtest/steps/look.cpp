@@ -69,7 +69,8 @@ void printDrawCalls(const Words&) {
 }
 
 // Each draw call of the frame as a window would draw it now: its textures, how many pictures it draws and the first
-// and last of them. The mask of a clip goes before the first batch of that clip.
+// and last of them. The mask of a clip goes before its first batch, and again only where another clip marked its own
+// in between.
 void printBatches(const Words&) {
     Renderer renderer;
     renderer.setNaming(true);
@@ -77,10 +78,13 @@ void printBatches(const Words&) {
     const DrawList& list = renderer.drawList();
     const auto& names = renderer.batchNames();
     int clip = kNoClip;
+    int marked = kNoClip;
     int call = 0;
     for (std::size_t at = 0; at < list.batches.size(); ++at) {
         const Batch& batch = list.batches[at];
-        if (batch.clip != clip && batch.clip != kNoClip) {
+        if (batch.clip != clip && batch.clip != kNoClip && batch.clip != marked &&
+            !list.clips[static_cast<std::size_t>(batch.clip)].masks.empty()) {
+            marked = batch.clip;
             for (const int mask : list.clips[static_cast<std::size_t>(batch.clip)].masks) {
                 for (std::size_t part = 0; part < list.masks[static_cast<std::size_t>(mask)].batches.size(); ++part) {
                     print(format("%d mask clip=%d", ++call, batch.clip));
