@@ -254,8 +254,8 @@ void dressStick(Station& stick) {
         stick.addParts(format("T20_Stick%sReady%%d.png", food), 1, pieces, {.tag = kTagCooked, .name = food});
         stick.addParts(format("T20_Stick%sBurnt%%d.png", food), 1, pieces, {.tag = kTagBurnt, .name = food});
     }
-    // The steam and smoke rise tall and narrow off the sticks.
-    stick.addSteamAndSmoke({24, 90});
+    // The steam and smoke rise tall and narrow from just above the middle of the sticks.
+    stick.addSteamAndSmoke(stick.center() + Vec2{0, 10}, 1, 2);
     for (int tag : {kTagSteam, kTagSmoke}) stick.child<ParticleSystem>(tag)->setScale(0.6f, 1.1f);
 }
 
