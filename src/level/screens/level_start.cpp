@@ -174,7 +174,8 @@ void LevelStart::addUpgradeButton() {
     if (!isUpgradeAvailable(RunningTruck, true) || getReachLevelLocal(RunningTruck) < kFirstLevelWithUpgrades) return;
 
     upgradeBubble_ = createTPSprite(upgrade_, "LSUpgrade_Popup.png", {14, upgrade_->height() / 2}, 1);
-    upgradeBubble_->setAnchor({1, 0.3f});
+    upgradeBubble_->setAnchor(
+        {0.96f, 0.3f});  // 8 points in from the right, where the canvas leaves the tail's tip room
     addLabel(upgradeBubble_, phrase("It's time to UPGRADE"), centerOf(upgradeBubble_, {-10, 2}),
              {.font = kFontDisplay, .size = 30, .box = {135, 70}, .color = {1, 129, 23}})
         ->setRotation(-10);
