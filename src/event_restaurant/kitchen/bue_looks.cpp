@@ -302,7 +302,7 @@ const PartRows kShakeGlassParts{
     {"BUE_ET1_MSPlate2.png", {.tag = kShakeLayer}},
     {"BUE_ET1_MSPlate3.png", {.tag = kChocolateLayer, .anchor = {0.6, 0.6}}},
     {"BUE_ET1_MSPlate4.png"},
-    {"BUE_ET1_MSPlate5.png", {.tag = kSprinkleLayer}},
+    {"BUE_ET1_MSPlate5.png", {.tag = kSprinkleLayer, .at = {0, -10}}},
 };
 
 const PartRows kSprinkleSourceParts{
