@@ -156,7 +156,7 @@ Design wall(int design) {
 
 Design balconyRailing(int design) {
     constexpr Vec2 kPlaces[][2] = {
-        {{487, 517}, {679, 480}}, {{487, 517}, {678, 480}}, {{487, 528}, {678, 486}}, {{488, 518}, {678, 479}}};
+        {{487, 517}, {679, 480}}, {{487, 517}, {678, 480}}, {{487, 528}, {678, 478}}, {{488, 518}, {678, 479}}};
     const auto part = [design, &kPlaces](int number) -> Piece {
         return {.picture = pictureOf("HomeRailing", design, number),
                 .at = kPlaces[design][number],
@@ -303,7 +303,7 @@ Design entranceRailing(int design) {
 }
 
 Design path(int design) {
-    constexpr Vec2 kPlaces[] = {{2231, 44}, {2172, -12}, {2132, -10}, {2126, -9}};
+    constexpr Vec2 kPlaces[] = {{2217, 44}, {2172, -12}, {2132, -10}, {2126, -9}};
     constexpr int kTiles[] = {1, 9, 10, 11};
     Motions motions;
     for (int number = 0; number < kTiles[design]; ++number) motions.push_back({tile(number)});
