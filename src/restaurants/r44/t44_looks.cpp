@@ -471,7 +471,8 @@ void bowlFills(Station& bowl) {
 // The juice grows in the glass once the juicer's tank is full; two cherries, an ice cube and a mint leaf come after.
 const PartRows kGlassParts{
     {"T44_Glass2.png", {.tag = kJuiceLayer}},
-    {"T44_Glass%d.png", 3, 6, {.tag = kCherryLayer}},
+    {"T44_Glass3.png", {.tag = kCherryLayer, .at = {0, -8}}},
+    {"T44_Glass%d.png", 4, 6, {.tag = kCherryLayer}},
 };
 
 // The juicer presses the cherries into its tank. Its stream runs from the press's spout at once, reaches its length
