@@ -413,7 +413,7 @@ void dressSaucePot(Station& pot) {
         bubble->run(forever(decor::frames("CmnFryBubble%d.png", 1, kBubbleFrames, 0.04f + lookFloat(0, 0.09f))));
     }
     pot.addPart("T44_SaucePot6.png", {.at = {78, 52},
-                                      .anchor = {0.5, 0.1},
+                                      .anchor = {0.5, 0.18},
                                       .byAnchor = true,
                                       .z = 3,
                                       .rotation = 30,
