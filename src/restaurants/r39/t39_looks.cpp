@@ -30,10 +30,10 @@ constexpr const char* kShell = "Shell";
 constexpr const char* kEggFalling = "EggFalling";
 // The shell halves hang from the top of the egg, held over where the egg sets, and what falls from them starts within
 // them; on the back griller it all stays below the ledge where the customers stand.
-constexpr Vec2 kShellHinge{64, 78};
+constexpr Vec2 kShellHinge{64, 80};
 constexpr Vec2 kShellAnchor{0.5f, 0.95f};
 constexpr float kShellOpens = 30;
-constexpr Vec2 kEggFallsFrom{64, 76};
+constexpr Vec2 kEggFallsFrom{64, 78};
 constexpr float kEggFalls = 20;
 constexpr int kFatFrames = 4;
 constexpr float kFatFrameSeconds = 0.12f;

@@ -271,7 +271,7 @@ void T39_SeaFood::setupMeatEgg() {
         .secondStage = kEggLayer,
         // A plus swells by a tenth of its picture and back, half a second each way, while the grilled meat waits for
         // its egg, on the back grillers as on the front one.
-        .waitingSign = WaitingSign{.at = {85, 33}, .seconds = {0.5f, 0.5f}, .swellsBy = 0.1f},
+        .waitingSign = WaitingSign{.at = {85, 35}, .seconds = {0.5f, 0.5f}, .swellsBy = 0.1f},
         .gives = {.onto = plates, .layer = kMeatEggLayer, .sound = kSoundAdd, .entrance = kBounceOn},
         .sound = "FIRE BBQ_TRUCK 20.mp3",
         .onStart = sizzleGriller,
