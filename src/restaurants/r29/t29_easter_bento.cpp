@@ -54,7 +54,7 @@ KitchenStyle describeKitchen() {
                              .scale = kRing,
                              .seat = kBentoSeat,
                              .bubble = kBentoSeat,
-                             .text = phrase("Customer wants Easter Bento. Let's get cooking!")},
+                             .text = phrase("Customer wants Easter Bento Let's get cooking!")},
                             {.wait = kGrillPlaces, .ring = false},
                             {.tap = kGrillPlaces},
                             {.tap = kBentoPlates, .scale = kRing, .bubble = kBentoSeat},
