@@ -18,8 +18,15 @@ void timePourSound(Machine& jug, const PourSoundTiming& timing) {
     if (timing.withStream) return;
     jug.onStart = [own = jug.onStart, sound, timing](Station& station, float seconds) {
         Kitchen& kitchen = station.kitchen();
-        kitchen.run(after(timing.wait,
-                          [&kitchen, sound, length = seconds - timing.shorter] { kitchen.playFor(sound, length); }));
+        auto play = [&kitchen, sound, length = seconds - timing.shorter] { kitchen.playFor(sound, length); };
+        // Without a wait it is heard in the frame the run starts, that of the tap or serve that empties a glass; an
+        // action of no time would only come in the next. A run that starts while the kitchen stands paused, under its
+        // target card, is heard as the kitchen goes on and the jug with it.
+        if (timing.wait > 0 || kitchen.isPaused()) {
+            kitchen.run(after(timing.wait, std::move(play)));
+        } else {
+            play();
+        }
         if (own) own(station, seconds);
     };
 }
