@@ -245,7 +245,8 @@ TEST(GameFiles, ACutCommonSheetIsToldOnce) {
     }
     files::setSearchPaths({damaged.path(), files::resourceRoot()});
     playtest::Session session;
-    EXPECT_THAT(play("launch\n messages"), testing::ElementsAre(testing::HasSubstr("damaged")));
+    EXPECT_THAT(play("launch\n messages"),
+                testing::ElementsAre(testing::StartsWith("title: "), testing::HasSubstr("damaged")));
 }
 
 // A sheet of the game's own that cannot be read for want of descriptors is not damaged, and the player is not told to
@@ -258,7 +259,8 @@ TEST(GameFiles, ACommonSheetThatCannotBeReadNowIsNotToldAsDamaged) {
         const FewDescriptors none(0);
         addGameSheet("Common_UI-1.plist");
     }
-    EXPECT_THAT(play("messages"), testing::ElementsAre(testing::HasSubstr("cannot be read right now")));
+    EXPECT_THAT(play("messages"),
+                testing::ElementsAre(testing::StartsWith("title: "), testing::HasSubstr("cannot be read right now")));
     EXPECT_TRUE(addSheet("Common_UI-1.plist"));
 }
 
