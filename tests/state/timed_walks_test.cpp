@@ -94,6 +94,10 @@ const Countdown kCountdowns[] = {
          setEventActive(kEventSignatureDish, true);
      },
      [] { return eventSecondsLeft(kEventSignatureDish); }},
+    eventCountdown<kEventBlossomPlant, kTimerBlossomPlant>("the blossom"),
+    eventCountdown<kEventRollDice, kTimerRollDice>("the dice"),
+    eventCountdown<kEventBuildUp, kTimerBuildUp>("the build-up"),
+    eventCountdown<kEventTournament, kTimerTournament>("the tournament"),
     {"the mini game's window", openMiniGameWindow, miniGameWindowSecondsLeft, openMiniGameWindow},
     {"the level's video offer",
      [] {
