@@ -11,14 +11,17 @@
 #include <string_view>
 #include <vector>
 
+#include "app/startup.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 #include "events/event_registry.h"
 #include "events/mini_game/mini_game_progress.h"
+#include "events/pick_plate/plate_event.h"
 #include "level/screens/video_offer.h"
 #include "meta/display/mini_game_button.h"
+#include "shop/daily/day_change.h"
 #include "shop/supplies/lollipop_batch.h"
 #include "state/stored.h"
 #include "state/timers.h"
@@ -277,6 +280,83 @@ TEST_F(TimedWalks, EachCountdownShowsInPlayWhatAStartShows) {
         }
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// What a new day renews, as the player finds it: the dates renewed and drawn anew, the diamonds of the daily bonus, the
+// plate's free play and whether the bonus waits to be shown.
+struct Renewed {
+    std::string renewed;
+    std::string drawn;
+    int diamonds;
+    bool freePlate;
+    bool bonusWaits;
+    bool operator==(const Renewed&) const = default;
+};
+
+std::vector<Renewed> runDays(const std::vector<Step>& steps, bool twin) {
+    return walk<Renewed>(
+        steps, twin, kLookEvery, [] {}, readGameClockOnEveryScreen,
+        [](const Step& step) {
+            // The screen's reading in the second of a change of the wall clock.
+            readGameClockOnEveryScreen();
+            // Playing the plate's free run, or seeing the bonus, uses up what the day gave.
+            if (step.spends > 0) PPEventFreePlayEnable(false);
+            if (step.unlimited) store().setBool("WelComeScreenOpen", false);
+            return Renewed{store().getString("ResetDailyChallenge_Stamped"),
+                           store().getString("ChangeDailyChallenge_Stamped"), getDiamond(), hasFreePlateRun(),
+                           store().getBool("WelComeScreenOpen")};
+        },
+        CreateNewDailyChallange);
+}
+
+std::optional<std::string> firstDayFault(unsigned seed, const std::vector<Step>& steps) {
+    const std::vector<Renewed> played = runDays(steps, false);
+    const std::vector<Renewed> twin = runDays(steps, true);
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Renewed& one = played[index];
+        const Renewed& other = twin[index];
+        if (one == other) continue;
+        return format(
+            "at step %zu: renewed [%s], drawn [%s], %d diamonds, free plate %d, bonus %d in play; [%s], [%s], "
+            "%d, %d, %d after a start; %s",
+            index + 1, one.renewed.c_str(), one.drawn.c_str(), one.diamonds, one.freePlate, one.bonusWaits,
+            other.renewed.c_str(), other.drawn.c_str(), other.diamonds, other.freePlate, other.bonusWaits,
+            told(seed, steps).c_str());
+    }
+    return std::nullopt;
+}
+
+TEST_F(TimedWalks, ANewDayRenewsInPlayWhatAStartRenews) {
+    constexpr unsigned kWalks = 20;
+    constexpr int kSteps = 24;
+    std::vector<std::string> faults;
+    for (unsigned seed = 1; seed <= kWalks && faults.size() < 3; ++seed) {
+        if (auto fault = firstDayFault(seed, randomWalk(seed, kSteps))) faults.push_back(*std::move(fault));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Midnight in play, at once and after the wall clock was set back; a day's bonus is paid once.
+TEST_F(TimedWalks, MidnightInPlayRenewsTheDayOnce) {
+    using enum Step::End;
+    constexpr Timestamp kMinute = kSecondsPerMinute;
+    constexpr Timestamp kHour = kSecondsPerHour;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        int renewals;
+    } kCases[] = {
+        {"fourteen hours in play, past midnight", {{14 * kHour}}, 2},
+        {"thirteen hours and a half in play, before midnight", {{13 * kHour + 30 * kMinute}}, 1},
+        {"past midnight, set back two hours, then an hour", {{14 * kHour}, {0, -2 * kHour}, {kHour, -2 * kHour}}, 2},
+        {"past midnight in play, then closed an hour", {{14 * kHour}, {kHour, 0, Quit}}, 2},
+        {"two midnights in play", {{14 * kHour}, {kSecondsPerDay}, {kHour}}, 3},
+    };
+    for (const auto& [name, steps, renewals] : kCases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(firstDayFault(0, steps), std::nullopt);
+        EXPECT_EQ(runDays(steps, false).back().diamonds, renewals * kDailyBonusDiamonds);
+    }
 }
 
 // Walks in which the time beyond a credited heart was lost to one of the two, with what both then show.
