@@ -110,12 +110,17 @@ void forgetEarlierRun() {
     forgetUnshownCredits();
 }
 
+void readGameClockOnEveryScreen() {
+    gameClock();
+    renewNewDayInPlay();
+}
+
 void InitDefaultConfiguration() {
     for (const int truck : TruckSequence) saveBool(format("ResLoaded_%d", truck), false);
     saveBool(format("ResLoaded_%d", kEventTruck), false);
     LoadCommonPlists();
     loadLanguage();
     for (int sheet = 1; sheet <= 3; ++sheet) addGameSheet(format("Common_UI-%d.plist", sheet));
-    director().background().schedule(kClockReadingTimer, kClockReadingSeconds, [] { gameClock(); });
+    director().background().schedule(kClockReadingTimer, kClockReadingSeconds, readGameClockOnEveryScreen);
     store().beforeClosing(storeGameClock);
 }

@@ -12,3 +12,6 @@ void InitDefaultConfiguration();
 // For a driver that plays one run after another in one process, where the game plays one: the next start sets up the
 // stored state and registers the game's sheets anew.
 void forgetEarlierRun();
+
+// What every screen does once a second: reads the game clock, and renews what a new day brings.
+void readGameClockOnEveryScreen();

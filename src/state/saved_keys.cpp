@@ -205,6 +205,7 @@ constexpr SavedKey kSavedKeys[] = {
     {"WatchAdFreeDiamond", Flag, "shop", FirstRelease},
     {"WelComeScreenOpen", Flag, "shop", FirstRelease},
     // level
+    {"AdPlay_Video_StartMoment", Seconds, "level", Later},
     {"AdPlay_Video_StartTimeSeconds", Seconds, "level", FirstRelease},
     {"AdPlayDayChange", Flag, "level", FirstRelease},
     {"AdPlayEnable", Flag, "level", FirstRelease},
@@ -238,6 +239,7 @@ constexpr SavedKey kSavedKeys[] = {
     {"isEnergyTimerActive", Flag, "meta", FirstRelease},
     {"IsKQ2Truck%dDownloaded", Flag, "meta", FirstRelease},
     {"IsMiniGameEnableFirstTime", Flag, "meta", FirstRelease},
+    {"MiniGame_Button_StartClock", Seconds, "meta", Later},
     {"MiniGame_Button_StartMoment", Seconds, "meta", FirstRelease},
     {"MiniGame_Button_StartTimeSeconds", Seconds, "meta", FirstRelease},
     {"UIScreenHint%d", Count, "meta", FirstRelease},

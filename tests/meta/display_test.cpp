@@ -106,17 +106,17 @@ TEST_F(Display, OffersEachFeatureFromItsLevel) {
     }
 }
 
-TEST_F(Display, ResumesTheMiniGameWindowAndClosesIt) {
+TEST_F(Display, ResumesTheMiniGameWindowAndOpensTheNextAsItEnds) {
     play("reach 2 20");
     openMap();
     play("skip 41000");
     openMap();
     play("until texts = 36:30 10\n skip 2150\n until texts = 35 10\n skip 60\n wait 1");
-    play("expect images != MG_Button1.png");
-    EXPECT_FALSE(isEventActive(kEventMiniGame, false));
+    play("expect images = MG_Button1.png\n expect texts = 11:59:34");
+    EXPECT_TRUE(isEventActive(kEventMiniGame, true));
 
     KQUI_TopPanel::find()->UnlockTruckTimeActivateMiniGamme();
-    play("expect texts = 12:00:00");
+    play("expect texts = 11:59:34");
 }
 
 TEST_F(Display, ReplacesItsPopupsButKeepsTheSelection) {

@@ -8,14 +8,20 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/startup.h"
 #include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 #include "events/event_registry.h"
 #include "events/mini_game/mini_game_progress.h"
+#include "events/pick_plate/plate_event.h"
+#include "level/screens/video_offer.h"
+#include "meta/display/mini_game_button.h"
+#include "shop/daily/day_change.h"
 #include "shop/supplies/lollipop_batch.h"
 #include "state/stored.h"
 #include "state/timers.h"
@@ -56,24 +62,32 @@ struct Step {
     int starts = -1;
 };
 
-// The countdowns that the screens show, each started as the game starts it and read as its screen reads it.
+// The countdowns that the screens show, each started as the game starts it and read as its screen reads it. Some are
+// also taken up by every start of the game: the map's display opens the mini game's window unless one runs.
 struct Countdown {
     const char* name;
     void (*start)();
     int (*read)();
+    void (*started)() = nullptr;
 };
+
+// An event's countdown, switched on as a new restaurant switches it on, and read as its thumb reads it.
+template <EventKind kKind, TimerSlot kSlot>
+constexpr Countdown eventCountdown(const char* name) {
+    return {name,
+            [] {
+                SaveTimeCommon(kSlot);
+                setEventActive(kKind, true);
+            },
+            [] { return eventSecondsLeft(kKind) + (isEventActive(kKind, true) ? 1 : 0); }};
+}
 
 const Countdown kCountdowns[] = {
     {"the wheel", [] { SaveTimeCommon(kTimerSpinWheel); }, [] { return timerSecondsLeft(kTimerSpinWheel); }},
     {"the lollipop batch", collectLollipops, lollipopSecondsLeft},
     {"the lollipop batch sped up", speedUpLollipops, lollipopSecondsLeft},
     {"a team's heart request", [] { SaveTimeCommon(kTimerTeam); }, [] { return timerSecondsLeft(kTimerTeam); }},
-    {"the market",
-     [] {
-         SaveTimeCommon(kTimerMarket);
-         setEventActive(kEventMarket, true);
-     },
-     [] { return eventSecondsLeft(kEventMarket) + (isEventActive(kEventMarket, true) ? 1 : 0); }},
+    eventCountdown<kEventMarket, kTimerMarket>("the market"),
     {"two hours of unlimited hearts", [] { SaveTimeCommon(kTimerLongUnlimitedHearts); },
      [] { return timerSecondsLeft(kTimerLongUnlimitedHearts) + (hasUnlimitedHearts() ? 1 : 0); }},
     {"the mini game's video wait", startMiniGameVideoCooldown, miniGameVideoSecondsLeft},
@@ -83,6 +97,17 @@ const Countdown kCountdowns[] = {
          setEventActive(kEventSignatureDish, true);
      },
      [] { return eventSecondsLeft(kEventSignatureDish); }},
+    eventCountdown<kEventBlossomPlant, kTimerBlossomPlant>("the blossom"),
+    eventCountdown<kEventRollDice, kTimerRollDice>("the dice"),
+    eventCountdown<kEventBuildUp, kTimerBuildUp>("the build-up"),
+    eventCountdown<kEventTournament, kTimerTournament>("the tournament"),
+    {"the mini game's window", openMiniGameWindow, miniGameWindowSecondsLeft, openMiniGameWindow},
+    {"the level's video offer",
+     [] {
+         saveBool("AdPlayEnable", true);
+         startArmedVideoOffer();
+     },
+     videoOfferSecondsLeft},
 };
 
 std::string told(unsigned seed, const std::vector<Step>& steps) {
@@ -128,7 +153,7 @@ std::vector<Step> randomWalk(unsigned seed, int length) {
         step.offset = offset;
         step.spends = pick(3) == 0 ? 1 + static_cast<int>(pick(kMaxHearts)) : 0;
         step.unlimited = pick(12) == 0;
-        step.starts = pick(3) == 0 ? static_cast<int>(pick(8)) : -1;
+        step.starts = pick(3) == 0 ? static_cast<int>(pick(std::size(kCountdowns))) : -1;
         steps.push_back(step);
     }
     return steps;
@@ -142,18 +167,20 @@ struct Hearts {
 };
 
 // A walk in play, or with a quit and a start at every reading for its twin. In play the game looks every `lookEvery`
-// seconds, as a shown screen does (`look`); at the end of each step `reading` does the step's own doings and reads
-// what the player sees.
+// seconds, as a shown screen does (`look`); each start, the first included, does what `started` does; at the end of
+// each step `reading` does the step's own doings and reads what the player sees.
 template <typename Reading>
-std::vector<Reading> walk(const std::vector<Step>& steps, bool twin, Timestamp lookEvery,
-                          const std::function<void()>& prepare, const std::function<void()>& look,
-                          const std::function<Reading(const Step&)>& reading) {
+std::vector<Reading> walk(
+    const std::vector<Step>& steps, bool twin, Timestamp lookEvery, const std::function<void()>& prepare,
+    const std::function<void()>& look, const std::function<Reading(const Step&)>& reading,
+    const std::function<void()>& started = [] {}) {
     const TempFolder profile;
     std::vector<Reading> readings;
     Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 10});
     setClock(truth);
     open(profile);
     prepare();
+    started();
     if (twin) quit();
     for (const Step& step : steps) {
         if (!twin && step.end == Step::End::Kill) store().abandon();
@@ -171,7 +198,10 @@ std::vector<Reading> walk(const std::vector<Step>& steps, bool twin, Timestamp l
             }
         }
         setClock(truth + step.offset);
-        if (twin || step.end != Step::End::None) open(profile);
+        if (twin || step.end != Step::End::None) {
+            open(profile);
+            started();
+        }
         gameClock();
         readings.push_back(reading(step));
         if (twin) quit();
@@ -224,6 +254,11 @@ std::vector<std::vector<int>> runCountdowns(const std::vector<Step>& steps, bool
         [&readAll](const Step& step) {
             if (step.starts >= 0) kCountdowns[step.starts].start();
             return readAll();
+        },
+        [] {
+            for (const Countdown& countdown : kCountdowns) {
+                if (countdown.started) countdown.started();
+            }
         });
 }
 
@@ -245,6 +280,83 @@ TEST_F(TimedWalks, EachCountdownShowsInPlayWhatAStartShows) {
         }
     }
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// What a new day renews, as the player finds it: the dates renewed and drawn anew, the diamonds of the daily bonus, the
+// plate's free play and whether the bonus waits to be shown.
+struct Renewed {
+    std::string renewed;
+    std::string drawn;
+    int diamonds;
+    bool freePlate;
+    bool bonusWaits;
+    bool operator==(const Renewed&) const = default;
+};
+
+std::vector<Renewed> runDays(const std::vector<Step>& steps, bool twin) {
+    return walk<Renewed>(
+        steps, twin, kLookEvery, [] {}, readGameClockOnEveryScreen,
+        [](const Step& step) {
+            // The screen's reading in the second of a change of the wall clock.
+            readGameClockOnEveryScreen();
+            // Playing the plate's free run, or seeing the bonus, uses up what the day gave.
+            if (step.spends > 0) PPEventFreePlayEnable(false);
+            if (step.unlimited) store().setBool("WelComeScreenOpen", false);
+            return Renewed{store().getString("ResetDailyChallenge_Stamped"),
+                           store().getString("ChangeDailyChallenge_Stamped"), getDiamond(), hasFreePlateRun(),
+                           store().getBool("WelComeScreenOpen")};
+        },
+        CreateNewDailyChallange);
+}
+
+std::optional<std::string> firstDayFault(unsigned seed, const std::vector<Step>& steps) {
+    const std::vector<Renewed> played = runDays(steps, false);
+    const std::vector<Renewed> twin = runDays(steps, true);
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Renewed& one = played[index];
+        const Renewed& other = twin[index];
+        if (one == other) continue;
+        return format(
+            "at step %zu: renewed [%s], drawn [%s], %d diamonds, free plate %d, bonus %d in play; [%s], [%s], "
+            "%d, %d, %d after a start; %s",
+            index + 1, one.renewed.c_str(), one.drawn.c_str(), one.diamonds, one.freePlate, one.bonusWaits,
+            other.renewed.c_str(), other.drawn.c_str(), other.diamonds, other.freePlate, other.bonusWaits,
+            told(seed, steps).c_str());
+    }
+    return std::nullopt;
+}
+
+TEST_F(TimedWalks, ANewDayRenewsInPlayWhatAStartRenews) {
+    constexpr unsigned kWalks = 20;
+    constexpr int kSteps = 24;
+    std::vector<std::string> faults;
+    for (unsigned seed = 1; seed <= kWalks && faults.size() < 3; ++seed) {
+        if (auto fault = firstDayFault(seed, randomWalk(seed, kSteps))) faults.push_back(*std::move(fault));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Midnight in play, at once and after the wall clock was set back; a day's bonus is paid once.
+TEST_F(TimedWalks, MidnightInPlayRenewsTheDayOnce) {
+    using enum Step::End;
+    constexpr Timestamp kMinute = kSecondsPerMinute;
+    constexpr Timestamp kHour = kSecondsPerHour;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        int renewals;
+    } kCases[] = {
+        {"fourteen hours in play, past midnight", {{14 * kHour}}, 2},
+        {"thirteen hours and a half in play, before midnight", {{13 * kHour + 30 * kMinute}}, 1},
+        {"past midnight, set back two hours, then an hour", {{14 * kHour}, {0, -2 * kHour}, {kHour, -2 * kHour}}, 2},
+        {"past midnight in play, then closed an hour", {{14 * kHour}, {kHour, 0, Quit}}, 2},
+        {"two midnights in play", {{14 * kHour}, {kSecondsPerDay}, {kHour}}, 3},
+    };
+    for (const auto& [name, steps, renewals] : kCases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(firstDayFault(0, steps), std::nullopt);
+        EXPECT_EQ(runDays(steps, false).back().diamonds, renewals * kDailyBonusDiamonds);
+    }
 }
 
 // Walks in which the time beyond a credited heart was lost to one of the two, with what both then show.
@@ -292,38 +404,59 @@ TEST_F(TimedWalks, UnlimitedHeartsRunOutWhereNoScreenLooks) {
     }
 }
 
-// The mini game's two hours between videos, started at half past eleven at night, read in play and after a quit and a
-// start at each step's end, which show the same.
-TEST_F(TimedWalks, TheMiniGamesVideoWaitRunsOnTheGameClock) {
+// Countdowns started at half past eleven at night, read in play and after a quit and a start at each step's end, which
+// show the same: midnight ends none, a wall clock set back gives none time and takes none away.
+TEST_F(TimedWalks, CountdownsAcrossMidnightAndASetBackRunOnTheGameClock) {
     constexpr Timestamp kMinute = kSecondsPerMinute;
     constexpr Timestamp kHour = kSecondsPerHour;
+    const auto named = [](std::string_view name) -> const Countdown& {
+        return *std::ranges::find(kCountdowns, name, &Countdown::name);
+    };
+    const Countdown& videoWait = named("the mini game's video wait");
+    const Countdown& window = named("the mini game's window");
+    const Countdown& videoOffer = named("the level's video offer");
     const struct {
         const char* name;
+        const Countdown& countdown;
         std::vector<Step> steps;
         int left;
     } kCases[] = {
-        {"forty minutes, past midnight", {{40 * kMinute}}, 80 * kMinute},
-        {"closed forty minutes, past midnight", {{40 * kMinute, 0, Step::End::Quit}}, 80 * kMinute},
-        {"set back an hour, then half an hour", {{0, -kHour}, {30 * kMinute, -kHour}}, 2 * kHour},
-        {"set back an hour, then ninety minutes", {{0, -kHour}, {90 * kMinute, -kHour}}, 90 * kMinute},
-        {"two hours and a half", {{150 * kMinute}}, 0},
+        {"forty minutes, past midnight", videoWait, {{40 * kMinute}}, 80 * kMinute},
+        {"closed forty minutes, past midnight", videoWait, {{40 * kMinute, 0, Step::End::Quit}}, 80 * kMinute},
+        {"set back an hour, then half an hour", videoWait, {{0, -kHour}, {30 * kMinute, -kHour}}, 2 * kHour},
+        {"set back an hour, then ninety minutes", videoWait, {{0, -kHour}, {90 * kMinute, -kHour}}, 90 * kMinute},
+        {"two hours and a half", videoWait, {{150 * kMinute}}, 0},
+        {"forty minutes, past midnight", window, {{40 * kMinute}}, 12 * kHour - 40 * kMinute},
+        {"set back an hour, then half an hour", window, {{0, -kHour}, {30 * kMinute, -kHour}}, 12 * kHour},
+        {"set back three hours, then two", window, {{0, -3 * kHour}, {2 * kHour, -3 * kHour}}, 12 * kHour},
+        {"twelve hours and a half", window, {{12 * kHour + 30 * kMinute}}, 12 * kHour - 30 * kMinute},
+        {"closed three days and an hour", window, {{3 * kSecondsPerDay + kHour, 0, Step::End::Quit}}, 11 * kHour},
+        {"ten minutes, past midnight", videoOffer, {{10 * kMinute}}, 5 * kMinute},
+        {"closed ten minutes, past midnight", videoOffer, {{10 * kMinute, 0, Step::End::Quit}}, 5 * kMinute},
+        {"set back an hour", videoOffer, {{0, -kHour}}, 15 * kMinute},
+        {"set back an hour, then seventy minutes", videoOffer, {{0, -kHour}, {70 * kMinute, -kHour}}, 5 * kMinute},
+        {"twenty minutes", videoOffer, {{20 * kMinute}}, 0},
     };
-    for (const auto& [name, steps, left] : kCases) {
-        SCOPED_TRACE(name);
+    for (const auto& [name, countdown, steps, left] : kCases) {
+        SCOPED_TRACE(format("%s: %s", countdown.name, name));
         for (const bool twin : {false, true}) {
             const TempFolder folder;
             Timestamp truth = fromLocalTime({.year = 2027, .month = 1, .day = 4, .hour = 23, .minute = 30});
             setClock(truth);
             open(folder);
-            startMiniGameVideoCooldown();
+            countdown.start();
             for (const Step& step : steps) {
                 if (twin || step.end != Step::End::None) quit();
                 truth += step.passes;
                 advanceClock(static_cast<double>(step.passes));
                 setClock(truth + step.offset);
-                if (twin || step.end != Step::End::None) open(folder);
+                if (twin || step.end != Step::End::None) {
+                    open(folder);
+                    if (countdown.started) countdown.started();
+                }
+                countdown.read();
             }
-            EXPECT_EQ(miniGameVideoSecondsLeft(), left) << (twin ? "after a start" : "in play");
+            EXPECT_EQ(countdown.read(), left) << (twin ? "after a start" : "in play");
             quit();
         }
     }

@@ -1,5 +1,7 @@
 #include "level/screens/video_offer.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/scene/actions.h"
@@ -7,6 +9,7 @@
 #include "shop/daily/day_change.h"
 #include "state/progress.h"
 #include "state/stored.h"
+#include "state/timers.h"
 #include "widgets/decorations.h"
 #include "widgets/labels.h"
 #include "widgets/screen.h"
@@ -18,6 +21,10 @@ namespace {
 constexpr const char* kArmedKey = "AdPlayEnable";
 constexpr const char* kLengthKey = "AdPlayTimer";
 constexpr const char* kStartKey = "AdPlay_Video_StartTimeSeconds";
+// The offer's start on the game's own clock. The time of day beside it is what older games went by, which ended the
+// offer when the wall clock was set back; an offer that an older game started has no moment, and goes by the time of
+// day.
+constexpr const char* kStartMomentKey = "AdPlay_Video_StartMoment";
 constexpr const char* kDayKey = "AdPlayDayChange";
 constexpr const char* kDueKey = "IsActiveAdPlay";
 constexpr int kFirstTruckWithOffer = 3;
@@ -38,6 +45,7 @@ void armDailyVideoOffer() {
 
 bool startArmedVideoOffer() {
     if (!takeFlag(kArmedKey)) return false;
+    store().setInt64(kStartMomentKey, gameClock());
     saveInt(kStartKey, timeOfDay());
     saveInt(kLengthKey, kVideoOfferMinutes * kSecondsPerMinute);
     return true;
@@ -45,10 +53,14 @@ bool startArmedVideoOffer() {
 
 int videoOfferSecondsLeft() {
     const int length = storedCount(kLengthKey, kVideoOfferMinutes * kSecondsPerMinute);
-    // The start is a time of day, so the count runs on past midnight.
-    const int elapsed = (timeOfDay() - store().getInt(kStartKey) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
-    if (length > 0 && elapsed >= length) saveInt(kLengthKey, 0);
-    return length > elapsed ? length - elapsed : 0;
+    if (length <= 0) return 0;
+    const Timestamp start = store().getInt64(kStartMomentKey);
+    // An older game's start is a time of day, so its count runs on past midnight.
+    const Timestamp elapsed =
+        start > 0 ? std::max<Timestamp>(gameClock() - start, 0)
+                  : (timeOfDay() - store().getInt(kStartKey) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+    if (elapsed >= length) saveInt(kLengthKey, 0);
+    return length > elapsed ? static_cast<int>(length - elapsed) : 0;
 }
 
 VideoOffer::VideoOffer()

@@ -9,6 +9,7 @@
 #include "meta/unlock_levels.h"
 #include "state/progress.h"
 #include "state/stored.h"
+#include "state/timers.h"
 
 using namespace engine;
 
@@ -16,23 +17,33 @@ namespace {
 
 constexpr const char* kKeyStart = "MiniGame_Button_StartTimeSeconds";
 constexpr const char* kKeyLength = "MiniGame_Button_TotalSeconds";
+// The window's start on the game's own clock. Older games went by the wall clock beside it (a moment, or a time of the
+// month before that) with an absolute difference, which counted a clock set back as time gone; their window is taken
+// over on its first reading, with what it had left then.
+constexpr const char* kKeyStartClock = "MiniGame_Button_StartClock";
 constexpr const char* kKeyStartMoment = "MiniGame_Button_StartMoment";
 constexpr const char* kTimer = "countdown";
 constexpr int kWindowSeconds = 12 * kSecondsPerHour;
 constexpr int kRewardLevels = 5;
 
-// The window's start is stored in this form.
 int secondsIntoMonth() {
     const DateTime date = localTime();
     return date.day * kSecondsPerDay + date.hour * kSecondsPerHour + date.minute * kSecondsPerMinute + date.second;
 }
 
-// The stored start is a time of the month, which a new month would take for a distant one. The moment beside it tells
-// the truth; a window that an older game opened has none, and goes by the time of the month.
-std::int64_t secondsSpent() {
+std::int64_t olderSecondsSpent() {
     const Timestamp start = store().getInt64(kKeyStartMoment);
     if (start > 0) return std::abs(now() - start);
     return std::abs(std::int64_t{secondsIntoMonth()} - store().getInt(kKeyStart));
+}
+
+// The wall clock's forms are kept up too, for an older game that opens the profile.
+void startWindowAt(Timestamp start) {
+    const Timestamp ago = gameClock() - start;
+    store().setInt64(kKeyStartClock, start);
+    store().setInt64(kKeyStartMoment, now() - ago);
+    saveInt(kKeyStart, static_cast<int>(secondsIntoMonth() - ago));
+    saveInt(kKeyLength, kWindowSeconds);
 }
 
 std::string countdownText(int seconds) {
@@ -44,6 +55,29 @@ std::string countdownText(int seconds) {
 }
 
 }  // namespace
+
+void openMiniGameWindow() {
+    if (storedCount(kKeyLength, kWindowSeconds) < 1) startWindowAt(gameClock());
+}
+
+int miniGameWindowSecondsLeft() {
+    const int length = storedCount(kKeyLength, kWindowSeconds);
+    if (length < 1) return 0;
+    const Timestamp clock = gameClock();
+    Timestamp start = store().getInt64(kKeyStartClock);
+    if (start <= 0) {
+        // An older game's window goes on with what it had left; one that had run out gives way to a new one now.
+        const std::int64_t spent = olderSecondsSpent();
+        start = spent < length ? clock - spent : clock;
+        startWindowAt(start);
+    } else if (start > clock) {
+        // A start later than any reading explains runs from now.
+        start = clock;
+        startWindowAt(start);
+    }
+    // A window that runs out gives way to the next at once, wherever the player is, as a start would open one.
+    return static_cast<int>(length - (clock - start) % length);
+}
 
 void MiniGameButton::init() {
     build();
@@ -72,19 +106,15 @@ void MiniGameButton::ActiveMinigame() {
     miniGameActive_ = true;
     setVisible(true);
     setEventActive(kEventMiniGame, true);
-    if (storedCount(kKeyLength, kWindowSeconds) < 1) {
-        saveInt(kKeyStart, secondsIntoMonth());
-        store().setInt64(kKeyStartMoment, now());
-        saveInt(kKeyLength, kWindowSeconds);
-    }
+    openMiniGameWindow();
     schedule(kTimer, 1, [this] { StartTimer(); });
     StartTimer();
 }
 
 void MiniGameButton::StartTimer() {
-    const std::int64_t left = storedCount(kKeyLength, kWindowSeconds) - secondsSpent();
+    const int left = miniGameWindowSecondsLeft();
     if (left < 1) return DeActiveMiniGame();
-    timerLabel_->setText(countdownText(static_cast<int>(left)));
+    timerLabel_->setText(countdownText(left));
 }
 
 void MiniGameButton::DeActiveMiniGame() {

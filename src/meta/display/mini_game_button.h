@@ -5,6 +5,12 @@
 #include "widgets/labels.h"
 #include "widgets/sprites.h"
 
+// Opens a window of twelve hours on the game's clock, unless one runs.
+void openMiniGameWindow();
+// What is left of the running window, 0 when none runs. Each window that runs out is followed by the next straight
+// away, so that staying on the map shows what a start would.
+int miniGameWindowSecondsLeft();
+
 class MiniGameButton : public MSSprite {
 public:
     MiniGameButton() : MSSprite("MG_Button1.png") {}

@@ -1,6 +1,8 @@
 #include "shop/daily/day_change.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +83,9 @@ Timestamp dueTime(const char* key, const DateTime& today, Timestamp clock) {
     return store().getInt64(dueKey);
 }
 
+// The store's run whose start renewed the day: a profile opened since, as a sign-in opens one, waits for its own.
+std::optional<std::uint64_t> renewedRun;
+
 void renewDailyOffers() {
     saveBool("IsSpinAvailable", true);
     setTimerStatus(kTimerSpinWheel, false);
@@ -99,18 +104,27 @@ void renewDailyOffers() {
     }
 }
 
-}  // namespace
-
-void CreateNewDailyChallange() {
-    if (stampToday("ResetDailyChallenge")) {
-        renewDailyOffers();
-    } else if (getReachLevelGlobal() >= kWheelReminderLevel) {
-        saveBool("SpinWheelOpenSecondTime", true);
-    }
+// What a new day renews; false when today has been renewed.
+bool renewNewDay() {
+    const bool renews = stampToday("ResetDailyChallenge");
+    if (renews) renewDailyOffers();
     if (stampToday("ChangeDailyChallenge")) {
         CreateNewHappinessGoal();
         drawDailyTasks();
     }
+    return renews;
+}
+
+}  // namespace
+
+void CreateNewDailyChallange() {
+    renewedRun = store().run();
+    // A start later in the day offers the wheel again.
+    if (!renewNewDay() && getReachLevelGlobal() >= kWheelReminderLevel) saveBool("SpinWheelOpenSecondTime", true);
+}
+
+void renewNewDayInPlay() {
+    if (renewedRun && *renewedRun == store().run()) renewNewDay();
 }
 
 bool isStampedOn(const char* key, const DateTime& date) {
