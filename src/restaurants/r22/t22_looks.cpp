@@ -247,9 +247,9 @@ void shadePancake(Station& plate) {
 
 // The batter of each pour spreads from the middle of its puddle.
 const PartRows kPancakePanParts{
-    {"T22_PancakePan2.png", {.tag = kTagRaw, .anchor = {0.415f, 0.605f}}},
-    {"T22_PancakePan5.png", {.tag = kTagRaw, .anchor = {0.6f, 0.605f}}},
-    {"T22_PancakePan6.png", {.tag = kTagRaw, .anchor = {0.492f, 0.447f}}},
+    {"T22_PancakePan2.png", {.tag = kTagRaw, .anchor = {0.3458f, 0.6737f}}},
+    {"T22_PancakePan5.png", {.tag = kTagRaw, .anchor = {0.5f, 0.6737f}}},
+    {"T22_PancakePan6.png", {.tag = kTagRaw, .anchor = {0.41f, 0.5432f}}},
     {"T22_PancakePan3.png", {.tag = kTagCooked}},
     {"T22_PancakePan4.png", {.tag = kTagBurnt}},
 };
@@ -262,7 +262,7 @@ constexpr const char* kLadleStream = "LadleStream";
 
 // Where the ladle's stream meets the pan for each pour, on the pan's canvas; each pour it leans 7 degrees as it
 // draws 12 points to the right.
-constexpr std::array<Vec2, 3> kPours{{{48, 46}, {72, 48}, {58, 34}}};
+constexpr std::array<Vec2, 3> kPours{{{48, 62}, {72, 64}, {58, 50}}};
 constexpr float kPourLean = 7;
 constexpr Vec2 kPourDraw{12, 0};
 constexpr float kPourSeconds = 0.3f;
@@ -275,7 +275,7 @@ constexpr float kPouring = 1.8f;
 }  // namespace
 
 void dressPancakePan(Station& pan) {
-    pan.addSteamAndSmoke({70, 52}, 0.8f);
+    pan.addSteamAndSmoke({70, 68}, 0.8f);
     Part& ladle = pan.addPart(
         "T22_Ladle1.png",
         {.at = kPours[0], .anchor = {0.1f, 0.03f}, .byAnchor = true, .z = 5, .hidden = true, .name = kLadle});

@@ -200,7 +200,7 @@ void T22_Pie::setupPancake() {
     add(Cookers{
         .firstIdentity = kPancakePan,
         .item = kPancakeMaker,
-        .slots = {{.at = {619, 61}, .z = 15, .bar = Vec2{570, 36}}},
+        .slots = {{.at = {632, 53}, .z = 15, .bar = Vec2{570, 36}}},
         .look = {"T22_PancakePan1.png", kPancakePanParts, dressPancakePan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
