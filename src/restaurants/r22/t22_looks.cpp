@@ -477,7 +477,7 @@ const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 // The soup simmers and steams in the pot from the start, whether or not a pot of it is cooking, and trembles: 0.2 s
 // still, 0.2 s to a new place up to a point away.
 void dressSoupPot(Station& pot) {
-    constexpr Vec2 kSteamAt{60, 82};
+    constexpr Vec2 kSteamAt{64, 116};
     Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 31, 0.06f, 1);
     decor::every(
         simmer, 0.2f,
@@ -492,7 +492,7 @@ void dressSoupPot(Station& pot) {
 // While a pot of it cooks, the soup rolls over the simmer, and pale bubbles swell and burst here and there in it,
 // one more every 0.15 s, when it cooks for a second or more.
 void boilSoup(Station& pot, float seconds) {
-    anim::splash(pot, seconds, {.from = {28, 38}, .span = {74, 26}, .tint = {225, 225, 225, 255}});
+    anim::splash(pot, seconds, {.from = {32, 72}, .span = {74, 26}, .tint = {225, 225, 225, 255}});
     Part& bubbles = pot.part(kBubbles);
     bubbles.run(anim::showFor(0, seconds));
     decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 31, 0.06f);

@@ -136,7 +136,8 @@ void T22_Pie::setupSoup() {
         .identity = kPot,
         .item = kSoupPot,
         .slot = {.at = {103, 59}, .z = 15, .bar = Vec2{182, 80}},
-        .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
+        // It stands and squashes about the pot's middle, above the burner's foot.
+        .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot, .anchor = {0.5f, 79.f / 124}},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kSoupIn},
