@@ -318,9 +318,9 @@ void cookPancake(Station& pan, float seconds) {
 }
 
 // Two bars of chocolate stand in the pan while it melts them, their lower edges in the chocolate.
-constexpr std::array<Vec2, 2> kBarTops{{{78, 88}, {90, 84}}};
+constexpr std::array<Vec2, 2> kBarTops{{{82, 118}, {94, 114}}};
 constexpr Vec2 kBarsSink{-20, -48};
-constexpr Vec2 kPanCanvas{110, 70};
+constexpr Vec2 kPanCanvas{118, 100};
 // From a bar's top down to its middle: 0.44 of its 54 points.
 constexpr float kBarMiddleBelowTop = 24;
 
@@ -334,8 +334,8 @@ Parts bars(const Station& pan) {
 
 void dressChocolatePan(Station& pan) {
     pan.addPart("T22_ChocolateMelt1.png", {.name = kMelt});
-    pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {58, 46}, .z = 1});
-    pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {64, 50}, .z = 10, .scale = 0.85f});
+    pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {62, 76}, .z = 1});
+    pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {68, 80}, .z = 10, .scale = 0.85f});
     // Each bar stands in a holder of the pan's canvas that breathes all the while, a little larger or smaller about
     // the bar's middle: 0.15 s still, 0.15 s to the new size. So the bar keeps its own height for melting.
     for (Vec2 top : kBarTops) {

@@ -33,7 +33,7 @@ enum Identity : int {
 constexpr float kPieRing = 0.7f;
 constexpr float kRing = 0.8f;
 // The chocolate pan stands by the point near its handle, and trembles about it on the flame.
-constexpr Vec2 kChocolatePanHandle{0.55f, 0.15f};
+constexpr Vec2 kChocolatePanHandle{64.5f / 118, 40.5f / 100};
 // The mixer stands by a point just above its foot.
 constexpr Vec2 kMixerFoot{0.5f, 0.1f};
 
