@@ -130,7 +130,8 @@ void T12_CrispyChicken::setupSoup() {
         .identity = kPot,
         .item = kSoupPot,
         .slot = {.at = {253, 59}, .z = 10, .bar = Vec2{314, 33}},
-        .look = {.picture = "T12_Soup_Pot1.png", .dress = dressSoupPot},
+        // It stands and squashes about the pot's middle, above the burner's foot.
+        .look = {.picture = "T12_Soup_Pot1.png", .dress = dressSoupPot, .anchor = {0.5, 0.6}},
         // Soup that finds no empty bowl is poured away.
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kFromThePan},

@@ -204,7 +204,8 @@ void T18_Kofta::setupKebab() {
         .identity = kGravyPot,
         .item = kTomatoGravy,
         .slot = {{436, 45}, 4},
-        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}, dressGravyPot},
+        // It hops about the pot's middle, above its foot.
+        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}, dressGravyPot, {0.5f, 61.f / 104}},
         .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .onArrive = ladleGravy},
     });
     add(Topping{

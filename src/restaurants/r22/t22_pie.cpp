@@ -33,7 +33,7 @@ enum Identity : int {
 constexpr float kPieRing = 0.7f;
 constexpr float kRing = 0.8f;
 // The chocolate pan stands by the point near its handle, and trembles about it on the flame.
-constexpr Vec2 kChocolatePanHandle{0.55f, 0.15f};
+constexpr Vec2 kChocolatePanHandle{64.5f / 118, 40.5f / 100};
 // The mixer stands by a point just above its foot.
 constexpr Vec2 kMixerFoot{0.5f, 0.1f};
 
@@ -136,7 +136,8 @@ void T22_Pie::setupSoup() {
         .identity = kPot,
         .item = kSoupPot,
         .slot = {.at = {103, 59}, .z = 15, .bar = Vec2{182, 80}},
-        .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
+        // It stands and squashes about the pot's middle, above the burner's foot.
+        .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot, .anchor = {0.5f, 79.f / 124}},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kSoupIn},
@@ -200,7 +201,7 @@ void T22_Pie::setupPancake() {
     add(Cookers{
         .firstIdentity = kPancakePan,
         .item = kPancakeMaker,
-        .slots = {{.at = {619, 61}, .z = 15, .bar = Vec2{570, 36}}},
+        .slots = {{.at = {632, 53}, .z = 15, .bar = Vec2{570, 36}}},
         .look = {"T22_PancakePan1.png", kPancakePanParts, dressPancakePan},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,

@@ -234,7 +234,8 @@ void jitterGarnish(Node& garnish) {
 void dressKhirPan(Station& pan) {
     decor::loopFrames(pan.part(kTagRaw), "T34_KhirMilk%d.png", 1, kKhirFrames, kLoopFrameSeconds);
     bubbleKhir(pan.part(kTagCooked));
-    Part& jug = pan.addPart("T34_MilkJug.png", {.z = 2, .hidden = true, .name = kMilkJug});
+    // The jug's canvas is the pan's less the room at either side for the pan's handles.
+    Part& jug = pan.addPart("T34_MilkJug.png", {.at = {7, 0}, .z = 2, .hidden = true, .name = kMilkJug});
     jug.addPart("T34_MilkStream.png", {.at = kMilkSpout,
                                        .anchor = {kMilkSpout.x / kJugCanvas.x, kMilkSpout.y / kJugCanvas.y},
                                        .byAnchor = true,

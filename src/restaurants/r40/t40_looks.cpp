@@ -118,7 +118,7 @@ void dressPot(Station& pot) {
     pot.addEmitter(kSteamFile, {.tag = kTagSteam, .at = Vec2{pot.width() / 2, 100}, .z = 5, .scale = kPotSteamScale});
     pot.addPart("T40_SoupPot8.png", {.z = 6});
     pot.addPart("T40_SoupPot9.png", {.at = kLadleIn + kLadleOutBy,
-                                     .anchor = {0.45, 0.75},
+                                     .anchor = {0.46, 0.75},
                                      .byAnchor = true,
                                      .z = 7,
                                      .rotation = kLadleOut,

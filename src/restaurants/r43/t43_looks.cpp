@@ -375,7 +375,8 @@ const PartRows kCakeParts{
     {"T43_Cake2.png", {.name = kPiece}},
     {"T43_Cake4.png", {.name = kBerry}},
     {"T43_Cake5.png", {.name = kCream}},
-    {"T43_Cake3.png", {.hidden = true, .name = kKnife}},
+    // The knife's picture runs 40 points above the cake's for its handle, and it turns about the cake's middle.
+    {"T43_Cake3.png", {.anchor = {0.5, 50.f / 140}, .hidden = true, .name = kKnife}},
 };
 
 // The knife cuts down into the cake leaning in and comes back up, steps along leaning back, cuts down again and draws

@@ -98,7 +98,7 @@ const PartRows kIronParts{
     {"T44_Iron2.png", {.tag = kTagRaw}},
     {"T44_Iron3.png", {.tag = kTagCooked}},
     {"T44_Iron4.png", {.tag = kTagBurnt}},
-    {"T44_Iron5.png", {.z = 2, .name = kLidOpen}},
+    {"T44_Iron5.png", {.at = {0, -6}, .z = 2, .name = kLidOpen}},
     {"T44_Iron6.png", {.z = 2, .hidden = true, .name = kLidShut}},
     {"T44_IronSpoonPour.png",
      {.at = kSpoonAt + Vec2{-8, -4},

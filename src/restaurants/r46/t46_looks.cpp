@@ -790,7 +790,7 @@ void garnishBowl(Station& bowl) {
 const PartRows kSoupBowlParts{
     {"T46_SoupBowl2.png", {.tag = kSoupLayer, .fills = true}},
     {"T46_SoupBowl%d.png", 3, 9, {.tag = kSoupLayer}},
-    {"T46_SoupBowlLadle.png", {.at = {-18, 48}, .z = 2, .hidden = true, .name = kLadle}},
+    {"T46_SoupBowlLadle.png", {.at = {-18, 42}, .z = 2, .hidden = true, .name = kLadle}},
     {"T46_SoupStream.png", {.at = {39, 22}, .z = 2, .hidden = true, .name = kStreamPart}},
 };
 
