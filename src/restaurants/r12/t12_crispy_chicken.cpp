@@ -130,8 +130,7 @@ void T12_CrispyChicken::setupSoup() {
         .identity = kPot,
         .item = kSoupPot,
         .slot = {.at = {253, 59}, .z = 10, .bar = Vec2{314, 33}},
-        // It stands and squashes about the pot's middle, above the burner's foot.
-        .look = {.picture = "T12_Soup_Pot1.png", .dress = dressSoupPot, .anchor = {0.5, 0.6}},
+        .look = {.picture = "T12_Soup_Pot1.png", .dress = dressSoupPot},
         // Soup that finds no empty bowl is poured away.
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .sound = kSoundAdd, .entrance = kFromThePan},

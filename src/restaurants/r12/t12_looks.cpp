@@ -139,7 +139,7 @@ const PartRows kBucketParts{
 // Eight bubbles rise here and there in the soup, each a size and a pace of its own, swelling and bursting without end.
 void addBubbles(Station& pot) {
     constexpr std::array<Vec2, 8> kSpots{
-        {{49, 91}, {68, 93}, {90, 91}, {91, 84}, {67, 75}, {42, 81}, {31, 85}, {105, 84}}};
+        {{43, 65}, {62, 67}, {84, 65}, {85, 58}, {61, 49}, {36, 55}, {25, 59}, {99, 58}}};
     for (const Vec2 spot : kSpots) {
         Part& bubble = pot.addPart(
             "CmnFryBubble1.png",
@@ -153,11 +153,11 @@ void dressSoupPot(Station& pot) {
     Part& soup = pot.addPart("T12_Soup_Pot2.png", {.idles = true});
     decor::loopFrames(soup, "T12_Soup_Liquid%d.png", 1, kSwirlFrames, kSwirlFrame);
     addBubbles(pot);
-    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = pot.center() + Vec2{0, 23}});
+    pot.addEmitter(kSteamFile, {.tag = kBoiling, .at = pot.center() + Vec2{0, 10}});
     pot.addPart("T12_Soup_Pot3.png");
     wobble(pot.addPart(
         "T12_Soup_Pot4.png",
-        {.at = {76, 88}, .anchor = {0.35, 0.1}, .byAnchor = true, .z = 2, .rotation = 20, .name = "Ladle"}));
+        {.at = {70, 62}, .anchor = {0.35, 0.1}, .byAnchor = true, .z = 2, .rotation = 20, .name = "Ladle"}));
 }
 
 // The ladle sweeps out and back in the soup, 0.8 s each way, leaning over as it goes and back the other way as it

@@ -204,8 +204,7 @@ void T18_Kofta::setupKebab() {
         .identity = kGravyPot,
         .item = kTomatoGravy,
         .slot = {{436, 45}, 4},
-        // It hops about the pot's middle, above its foot.
-        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}, dressGravyPot, {0.5f, 61.f / 104}},
+        .look = {"T18_GravyPot1.png", {{"T18_GravyPot2.png"}}, dressGravyPot},
         .gives = {.onto = plates, .layer = kGravyLayer, .needs = kebab, .sound = kSoundAdd, .onArrive = ladleGravy},
     });
     add(Topping{

@@ -71,7 +71,7 @@ constexpr float kSimmerFrameSeconds = 0.1f;
 void dressGravyPot(Station& pot) {
     constexpr int kGravySteamPuffs = 40;
     constexpr std::array<Vec2, 9> kBubbleSpots{
-        {{49, 68}, {82, 50}, {90, 66}, {36, 60}, {53, 50}, {70, 67}, {58, 60}, {93, 58}, {73, 56}}};
+        {{43, 50}, {76, 32}, {84, 48}, {30, 42}, {47, 32}, {64, 49}, {52, 42}, {87, 40}, {67, 38}}};
     decor::simmer(pot, "T18_GravySimmer%d.png", kSimmerFrames, kSimmerFrameSeconds);
     for (const Vec2 spot : kBubbleSpots) {
         const float scale = 0.6f + 0.5f * lookFloat();
@@ -81,7 +81,7 @@ void dressGravyPot(Station& pot) {
         bubble.setColor({242, 21, 16, 255});
         decor::loopFrames(bubble, "CmnFryBubble%d.png", 1, 15, 0.04f + 0.09f * lookFloat());
     }
-    pot.addEmitter(kSteamFile, {.at = {64, 78}, .scale = 0.7f, .running = true}).setTotalParticles(kGravySteamPuffs);
+    pot.addEmitter(kSteamFile, {.at = {58, 60}, .scale = 0.7f, .running = true}).setTotalParticles(kGravySteamPuffs);
 }
 
 // The oil shimmers and bubbles a little from the start, under the food; big bubbles foam over it as it goes in.

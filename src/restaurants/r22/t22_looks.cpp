@@ -318,9 +318,9 @@ void cookPancake(Station& pan, float seconds) {
 }
 
 // Two bars of chocolate stand in the pan while it melts them, their lower edges in the chocolate.
-constexpr std::array<Vec2, 2> kBarTops{{{82, 118}, {94, 114}}};
+constexpr std::array<Vec2, 2> kBarTops{{{78, 88}, {90, 84}}};
 constexpr Vec2 kBarsSink{-20, -48};
-constexpr Vec2 kPanCanvas{118, 100};
+constexpr Vec2 kPanCanvas{110, 70};
 // From a bar's top down to its middle: 0.44 of its 54 points.
 constexpr float kBarMiddleBelowTop = 24;
 
@@ -334,8 +334,8 @@ Parts bars(const Station& pan) {
 
 void dressChocolatePan(Station& pan) {
     pan.addPart("T22_ChocolateMelt1.png", {.name = kMelt});
-    pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {62, 76}, .z = 1});
-    pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {68, 80}, .z = 10, .scale = 0.85f});
+    pan.addEmitter("KQ2T22_ChocolateParticle.plist", {.tag = kChocolateSplash, .at = {58, 46}, .z = 1});
+    pan.addEmitter(kSteamFile, {.tag = kTagSteam, .at = {64, 50}, .z = 10, .scale = 0.85f});
     // Each bar stands in a holder of the pan's canvas that breathes all the while, a little larger or smaller about
     // the bar's middle: 0.15 s still, 0.15 s to the new size. So the bar keeps its own height for melting.
     for (Vec2 top : kBarTops) {
@@ -477,7 +477,7 @@ const PartRows kBowlParts{{"T22_SoupBowl2.png", {.tag = kSoupLayer}}};
 // The soup simmers and steams in the pot from the start, whether or not a pot of it is cooking, and trembles: 0.2 s
 // still, 0.2 s to a new place up to a point away.
 void dressSoupPot(Station& pot) {
-    constexpr Vec2 kSteamAt{64, 116};
+    constexpr Vec2 kSteamAt{60, 82};
     Part& simmer = decor::simmer(pot, "T22_SoupSimmer%d.png", 31, 0.06f, 1);
     decor::every(
         simmer, 0.2f,
@@ -492,7 +492,7 @@ void dressSoupPot(Station& pot) {
 // While a pot of it cooks, the soup rolls over the simmer, and pale bubbles swell and burst here and there in it,
 // one more every 0.15 s, when it cooks for a second or more.
 void boilSoup(Station& pot, float seconds) {
-    anim::splash(pot, seconds, {.from = {32, 72}, .span = {74, 26}, .tint = {225, 225, 225, 255}});
+    anim::splash(pot, seconds, {.from = {28, 38}, .span = {74, 26}, .tint = {225, 225, 225, 255}});
     Part& bubbles = pot.part(kBubbles);
     bubbles.run(anim::showFor(0, seconds));
     decor::loopFrames(bubbles, "T22_SoupBoil%d.png", 1, 31, 0.06f);

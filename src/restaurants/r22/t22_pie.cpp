@@ -33,7 +33,7 @@ enum Identity : int {
 constexpr float kPieRing = 0.7f;
 constexpr float kRing = 0.8f;
 // The chocolate pan stands by the point near its handle, and trembles about it on the flame.
-constexpr Vec2 kChocolatePanHandle{64.5f / 118, 40.5f / 100};
+constexpr Vec2 kChocolatePanHandle{0.55f, 0.15f};
 // The mixer stands by a point just above its foot.
 constexpr Vec2 kMixerFoot{0.5f, 0.1f};
 
@@ -136,8 +136,7 @@ void T22_Pie::setupSoup() {
         .identity = kPot,
         .item = kSoupPot,
         .slot = {.at = {103, 59}, .z = 15, .bar = Vec2{182, 80}},
-        // It stands and squashes about the pot's middle, above the burner's foot.
-        .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot, .anchor = {0.5f, 79.f / 124}},
+        .look = {.picture = "T22_SoupPot1.png", .dress = dressSoupPot},
         .hintTime = kHintHalfTime,
         .runsWhenFull = true,
         .gives = {.onto = bowls, .layer = kSoupLayer, .entrance = kSoupIn},

@@ -278,9 +278,9 @@ void T33_Taginelamb::setupCheeseRoll() {
     auto& pans = add(Cookers{
         .firstIdentity = kRollPans,
         .item = kFryPan,
-        .slots = {{.at = {1040, 174}, .z = 9, .bar = Vec2{981, 162}},
-                  {.at = {994.5f, 252.5f}, .z = 8, .scale = 0.9f, .bar = Vec2{932, 250}},
-                  {.at = {956, 323}, .z = 7, .scale = 0.8f, .bar = Vec2{894, 329}}},
+        .slots = {{.at = {1025, 179}, .z = 9, .bar = Vec2{981, 162}},
+                  {.at = {981, 257}, .z = 8, .scale = 0.9f, .bar = Vec2{932, 250}},
+                  {.at = {944, 327}, .z = 7, .scale = 0.8f, .bar = Vec2{894, 329}}},
         .look = {"T33_RollPan1.png", kRollPanParts, dressRollPan},
         .hintTime = kHintHalfTime,
         .gives = {.onto = plates,
