@@ -335,23 +335,42 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
     const float drawCallArea = area(list_.view) * kDrawCallShare;
     std::size_t used = 0;
     slots_.resize(commands.size());
-    const auto holds = [](const Batch& batch, const TexturePtr& texture) {
-        return std::find(batch.textures.begin(), batch.textures.begin() + batch.textureCount, texture) !=
-               batch.textures.begin() + batch.textureCount;
+    // A batch holds a texture when it has its bit, and for the last bit, which several textures may share, when its
+    // own list names it too. A frame draws from few textures, so most are told by their bit alone.
+    constexpr std::size_t kSharedBit = 63;
+    textureNumbers_.clear();
+    const Texture* lastTexture = nullptr;
+    std::size_t lastNumber = 0;
+    const auto numberOf = [&](const Texture* texture) {
+        if (texture == lastTexture) return lastNumber;
+        const auto found = std::ranges::find(textureNumbers_, texture);
+        lastNumber = static_cast<std::size_t>(found - textureNumbers_.begin());
+        if (found == textureNumbers_.end()) textureNumbers_.push_back(texture);
+        lastTexture = texture;
+        return lastNumber;
     };
     for (std::size_t index = 0; index < commands.size(); ++index) {
         const Command& command = commands[index];
         const Box box = Box::of(command.bounds);
+        const std::size_t number = numberOf(command.texture.get());
+        const std::uint64_t bit = std::uint64_t{1} << std::min(number, kSharedBit);
+        const auto holds = [&](std::size_t at) {
+            if (batches[at].clip != command.clip || !(joined_[at].textureBits & bit)) return false;
+            if (number < kSharedBit) return true;
+            const Batch& held = batches[at];
+            return std::find(held.textures.begin(), held.textures.begin() + held.textureCount, command.texture) !=
+                   held.textures.begin() + held.textureCount;
+        };
         std::optional<int> slot;
         std::size_t chosen = batches.size();
         // The earliest batch within reach that holds the texture: none before it could take the picture.
         const std::size_t reach = batches.size() - std::min(batches.size(), kLookBack);
         std::size_t earliest = batches.size();
         for (std::size_t at = reach; at < batches.size() && earliest == batches.size(); ++at) {
-            if (batches[at].clip == command.clip && holds(batches[at], command.texture)) earliest = at;
+            if (holds(at)) earliest = at;
         }
         for (std::size_t at = batches.size(); at-- > earliest;) {
-            if (batches[at].clip == command.clip && holds(batches[at], command.texture)) {
+            if (holds(at)) {
                 if (const auto claimed = claimSlot(batches[at], command.texture, command.area, drawCallArea)) {
                     slot = claimed;
                     chosen = at;
@@ -374,6 +393,7 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         batches[chosen].area += command.area;
         batches[chosen].vertexCount += command.vertexCount;
         joined_[chosen].add(static_cast<int>(index), box);
+        joined_[chosen].textureBits |= bit;
         slots_[index] = static_cast<std::uint8_t>(*slot);
     }
     joinLaterBatches(batches, drawCallArea);
@@ -458,6 +478,7 @@ void Renderer::Joined::clear(const Box& first) {
     box = first;
     boxes.clear();
     commands.clear();
+    textureBits = 0;
 }
 
 void Renderer::Joined::add(int command, const Box& added) {

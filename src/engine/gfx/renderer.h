@@ -114,6 +114,9 @@ private:
         Box box;
         std::vector<Box> boxes;
         std::vector<int> commands;
+        // A bit for each texture that the batch holds, by its number in `textureNumbers_`; the last bit stands for
+        // all textures numbered from it on, which the batch's own list then tells apart.
+        std::uint64_t textureBits = 0;
 
         bool overlaps(const Box& other) const;
         void clear(const Box& first);
@@ -153,6 +156,8 @@ private:
     std::vector<std::uint8_t> keyOfCommand_;
     std::vector<Command> sorted_;
     std::vector<std::uint8_t> slots_;
+    // The textures met while batching a list, numbered in the order met.
+    std::vector<const Texture*> textureNumbers_;
     std::vector<int> clipStack_;
     std::vector<int> openMasks_;
     std::vector<std::size_t> maskStarts_;
