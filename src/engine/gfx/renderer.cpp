@@ -471,12 +471,20 @@ void Renderer::joinLaterBatches(std::vector<Batch>& batches, float drawCallArea)
 }
 
 bool Renderer::Joined::overlaps(const Box& other) const {
-    return box.crosses(other) && std::ranges::any_of(boxes, [&](const Box& one) { return one.crosses(other); });
+    if (!box.crosses(other)) return false;
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        if (!groups[group].crosses(other)) continue;
+        const auto first = boxes.begin() + static_cast<std::ptrdiff_t>(group * kGroup);
+        const auto last = boxes.begin() + static_cast<std::ptrdiff_t>(std::min(boxes.size(), (group + 1) * kGroup));
+        if (std::any_of(first, last, [&](const Box& one) { return one.crosses(other); })) return true;
+    }
+    return false;
 }
 
 void Renderer::Joined::clear(const Box& first) {
     box = first;
     boxes.clear();
+    groups.clear();
     commands.clear();
     textureBits = 0;
 }
@@ -484,6 +492,13 @@ void Renderer::Joined::clear(const Box& first) {
 void Renderer::Joined::add(int command, const Box& added) {
     box = {std::min(box.left, added.left), std::min(box.bottom, added.bottom), std::max(box.right, added.right),
            std::max(box.top, added.top)};
+    if (boxes.size() % kGroup == 0) {
+        groups.push_back(added);
+    } else {
+        Box& group = groups.back();
+        group = {std::min(group.left, added.left), std::min(group.bottom, added.bottom),
+                 std::max(group.right, added.right), std::max(group.top, added.top)};
+    }
     boxes.push_back(added);
     commands.push_back(command);
 }

@@ -111,8 +111,13 @@ private:
     };
     // The commands that a batch draws, in order, and their boxes.
     struct Joined {
+        // How many boxes in a row each of `groups` holds.
+        static constexpr std::size_t kGroup = 8;
+
         Box box;
         std::vector<Box> boxes;
+        // The box of each run of `kGroup` boxes, so that a picture clear of a run needs no look at its boxes.
+        std::vector<Box> groups;
         std::vector<int> commands;
         // A bit for each texture that the batch holds, by its number in `textureNumbers_`; the last bit stands for
         // all textures numbered from it on, which the batch's own list then tells apart.
