@@ -339,13 +339,20 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
     // own list names it too. A frame draws from few textures, so most are told by their bit alone.
     constexpr std::size_t kSharedBit = 63;
     textureNumbers_.clear();
+    for (Holders& holders : holders_) {
+        holders.batches.clear();
+        holders.reached = 0;
+    }
     const Texture* lastTexture = nullptr;
     std::size_t lastNumber = 0;
     const auto numberOf = [&](const Texture* texture) {
         if (texture == lastTexture) return lastNumber;
         const auto found = std::ranges::find(textureNumbers_, texture);
         lastNumber = static_cast<std::size_t>(found - textureNumbers_.begin());
-        if (found == textureNumbers_.end()) textureNumbers_.push_back(texture);
+        if (found == textureNumbers_.end()) {
+            textureNumbers_.push_back(texture);
+            if (holders_.size() < textureNumbers_.size()) holders_.emplace_back();
+        }
         lastTexture = texture;
         return lastNumber;
     };
@@ -363,11 +370,17 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         };
         std::optional<int> slot;
         std::size_t chosen = batches.size();
-        // The earliest batch within reach that holds the texture: none before it could take the picture.
+        // The earliest batch within reach that holds the texture: none before it could take the picture. Batches
+        // only come after those there are, so what falls out of reach stays out.
         const std::size_t reach = batches.size() - std::min(batches.size(), kLookBack);
+        Holders& holders = holders_[number];
+        while (holders.reached < holders.batches.size() && holders.batches[holders.reached] < reach) ++holders.reached;
         std::size_t earliest = batches.size();
-        for (std::size_t at = reach; at < batches.size() && earliest == batches.size(); ++at) {
-            if (holds(at)) earliest = at;
+        for (std::size_t held = holders.reached; held < holders.batches.size(); ++held) {
+            if (batches[holders.batches[held]].clip == command.clip) {
+                earliest = holders.batches[held];
+                break;
+            }
         }
         for (std::size_t at = batches.size(); at-- > earliest;) {
             if (holds(at)) {
@@ -394,6 +407,8 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         batches[chosen].vertexCount += command.vertexCount;
         joined_[chosen].add(static_cast<int>(index), box);
         joined_[chosen].textureBits |= bit;
+        // A texture new to a batch goes into the last one.
+        if (holders.batches.empty() || holders.batches.back() < chosen) holders.batches.push_back(chosen);
         slots_[index] = static_cast<std::uint8_t>(*slot);
     }
     joinLaterBatches(batches, drawCallArea);

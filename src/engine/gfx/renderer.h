@@ -163,6 +163,12 @@ private:
     std::vector<std::uint8_t> slots_;
     // The textures met while batching a list, numbered in the order met.
     std::vector<const Texture*> textureNumbers_;
+    // For each of those textures, the batches that hold it, in order, and the first of them still within reach.
+    struct Holders {
+        std::vector<std::size_t> batches;
+        std::size_t reached = 0;
+    };
+    std::vector<Holders> holders_;
     std::vector<int> clipStack_;
     std::vector<int> openMasks_;
     std::vector<std::size_t> maskStarts_;
