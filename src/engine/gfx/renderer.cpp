@@ -382,14 +382,16 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
                 break;
             }
         }
-        for (std::size_t at = batches.size(); at-- > earliest;) {
-            if (holds(at)) {
-                if (const auto claimed = claimSlot(batches[at], command.texture, command.area, drawCallArea)) {
-                    slot = claimed;
-                    chosen = at;
-                }
-            }
-            if (at == earliest || joined_[at].overlaps(box)) break;
+        // Back to the first batch that the picture overlaps, which it may still join, or to the earliest; then the
+        // first of those that takes it. A batch asked for a texture it holds changes nothing when it refuses.
+        std::size_t from = batches.size();
+        while (from > earliest && --from != earliest && !joined_[from].overlaps(box)) {
+        }
+        for (std::size_t held = holders.reached; held < holders.batches.size() && !slot; ++held) {
+            const std::size_t at = holders.batches[held];
+            if (at < from || !holds(at)) continue;
+            slot = claimSlot(batches[at], command.texture, command.area, drawCallArea);
+            if (slot) chosen = at;
         }
         if (!slot && !batches.empty() && batches.back().clip == command.clip) {
             slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
