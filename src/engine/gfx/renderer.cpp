@@ -335,9 +335,6 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
     const float drawCallArea = area(list_.view) * kDrawCallShare;
     std::size_t used = 0;
     slots_.resize(commands.size());
-    // A batch holds a texture when it has its bit, and for the last bit, which several textures may share, when its
-    // own list names it too. A frame draws from few textures, so most are told by their bit alone.
-    constexpr std::size_t kSharedBit = 63;
     textureNumbers_.clear();
     for (Holders& holders : holders_) {
         holders.batches.clear();
@@ -360,14 +357,6 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         const Command& command = commands[index];
         const Box box = Box::of(command.bounds);
         const std::size_t number = numberOf(command.texture.get());
-        const std::uint64_t bit = std::uint64_t{1} << std::min(number, kSharedBit);
-        const auto holds = [&](std::size_t at) {
-            if (batches[at].clip != command.clip || !(joined_[at].textureBits & bit)) return false;
-            if (number < kSharedBit) return true;
-            const Batch& held = batches[at];
-            return std::find(held.textures.begin(), held.textures.begin() + held.textureCount, command.texture) !=
-                   held.textures.begin() + held.textureCount;
-        };
         std::optional<int> slot;
         std::size_t chosen = batches.size();
         // The earliest batch within reach that holds the texture: none before it could take the picture. Batches
@@ -389,7 +378,7 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         }
         for (std::size_t held = holders.reached; held < holders.batches.size() && !slot; ++held) {
             const std::size_t at = holders.batches[held];
-            if (at < from || !holds(at)) continue;
+            if (at < from || batches[at].clip != command.clip) continue;
             slot = claimSlot(batches[at], command.texture, command.area, drawCallArea);
             if (slot) chosen = at;
         }
@@ -408,7 +397,6 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         batches[chosen].area += command.area;
         batches[chosen].vertexCount += command.vertexCount;
         joined_[chosen].add(static_cast<int>(index), box);
-        joined_[chosen].textureBits |= bit;
         // A texture new to a batch goes into the last one.
         if (holders.batches.empty() || holders.batches.back() < chosen) holders.batches.push_back(chosen);
         slots_[index] = static_cast<std::uint8_t>(*slot);
@@ -503,7 +491,6 @@ void Renderer::Joined::clear(const Box& first) {
     boxes.clear();
     groups.clear();
     commands.clear();
-    textureBits = 0;
 }
 
 void Renderer::Joined::add(int command, const Box& added) {

@@ -119,9 +119,6 @@ private:
         // The box of each run of `kGroup` boxes, so that a picture clear of a run needs no look at its boxes.
         std::vector<Box> groups;
         std::vector<int> commands;
-        // A bit for each texture that the batch holds, by its number in `textureNumbers_`; the last bit stands for
-        // all textures numbered from it on, which the batch's own list then tells apart.
-        std::uint64_t textureBits = 0;
 
         bool overlaps(const Box& other) const;
         void clear(const Box& first);
