@@ -150,6 +150,35 @@ TEST(Batching, LargePicturesKeepToBatchesOfOneTexture) {
     }
 }
 
+// A picture joins a batch of its texture only while that batch is within reach: one drawn again after two dozen
+// batches of other textures starts a batch of its own, and its batch is then the one that later pictures find.
+TEST(Batching, APictureReachesBackTwoDozenBatchesForItsTexture) {
+    constexpr int kTextures = 26;
+    constexpr float kApart = 64;
+    std::vector<SpriteFrame> frames;
+    for (int index = 0; index < kTextures; ++index) frames.push_back(block(10, 10, kRed));
+    const auto place = [](int spot) { return Vec2{40 + kApart * (spot % 17), 40 + kApart * (spot / 17)}; };
+    const struct {
+        std::vector<int> again;
+        int drawCalls;
+    } cases[] = {
+        {{}, kTextures},      {{kTextures - 1}, kTextures}, {{2}, kTextures},
+        {{0}, kTextures + 1}, {{0, 0, 3}, kTextures + 1},   {{0, 2}, kTextures + 2},
+    };
+    for (const auto& [again, drawCalls] : cases) {
+        Node root;
+        int spot = 0;
+        // Too large to share a batch with another texture.
+        for (const SpriteFrame& frame : frames) put(root, frame, place(spot++))->setScale(6);
+        for (const int texture : again) {
+            put(root, frames[static_cast<std::size_t>(texture)], place(spot++))->setScale(6);
+        }
+        Renderer renderer;
+        record(renderer, root, kDesignSize);
+        EXPECT_EQ(renderer.drawCalls(), drawCalls) << "drawn again: " << again.size();
+    }
+}
+
 // Lifted pictures are drawn after the others in the order of their global z, and those of one z in the order they
 // were drawn, whether a frame holds a few lifts or more than can be counted out.
 TEST(Batching, PicturesComeInTheOrderOfTheirGlobalZAndThenAsTheyWereDrawn) {

@@ -335,29 +335,52 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
     const float drawCallArea = area(list_.view) * kDrawCallShare;
     std::size_t used = 0;
     slots_.resize(commands.size());
-    const auto holds = [](const Batch& batch, const TexturePtr& texture) {
-        return std::find(batch.textures.begin(), batch.textures.begin() + batch.textureCount, texture) !=
-               batch.textures.begin() + batch.textureCount;
+    textureNumbers_.clear();
+    for (Holders& holders : holders_) {
+        holders.batches.clear();
+        holders.reached = 0;
+    }
+    const Texture* lastTexture = nullptr;
+    std::size_t lastNumber = 0;
+    const auto numberOf = [&](const Texture* texture) {
+        if (texture == lastTexture) return lastNumber;
+        const auto found = std::ranges::find(textureNumbers_, texture);
+        lastNumber = static_cast<std::size_t>(found - textureNumbers_.begin());
+        if (found == textureNumbers_.end()) {
+            textureNumbers_.push_back(texture);
+            if (holders_.size() < textureNumbers_.size()) holders_.emplace_back();
+        }
+        lastTexture = texture;
+        return lastNumber;
     };
     for (std::size_t index = 0; index < commands.size(); ++index) {
         const Command& command = commands[index];
         const Box box = Box::of(command.bounds);
+        const std::size_t number = numberOf(command.texture.get());
         std::optional<int> slot;
         std::size_t chosen = batches.size();
-        // The earliest batch within reach that holds the texture: none before it could take the picture.
+        // The earliest batch within reach that holds the texture: none before it could take the picture. Batches
+        // only come after those there are, so what falls out of reach stays out.
         const std::size_t reach = batches.size() - std::min(batches.size(), kLookBack);
+        Holders& holders = holders_[number];
+        while (holders.reached < holders.batches.size() && holders.batches[holders.reached] < reach) ++holders.reached;
         std::size_t earliest = batches.size();
-        for (std::size_t at = reach; at < batches.size() && earliest == batches.size(); ++at) {
-            if (batches[at].clip == command.clip && holds(batches[at], command.texture)) earliest = at;
-        }
-        for (std::size_t at = batches.size(); at-- > earliest;) {
-            if (batches[at].clip == command.clip && holds(batches[at], command.texture)) {
-                if (const auto claimed = claimSlot(batches[at], command.texture, command.area, drawCallArea)) {
-                    slot = claimed;
-                    chosen = at;
-                }
+        for (std::size_t held = holders.reached; held < holders.batches.size(); ++held) {
+            if (batches[holders.batches[held]].clip == command.clip) {
+                earliest = holders.batches[held];
+                break;
             }
-            if (at == earliest || joined_[at].overlaps(box)) break;
+        }
+        // Back to the first batch that the picture overlaps, which it may still join, or to the earliest; then the
+        // first of those that takes it. A batch asked for a texture it holds changes nothing when it refuses.
+        std::size_t from = batches.size();
+        while (from > earliest && --from != earliest && !joined_[from].overlaps(box)) {
+        }
+        for (std::size_t held = holders.reached; held < holders.batches.size() && !slot; ++held) {
+            const std::size_t at = holders.batches[held];
+            if (at < from || batches[at].clip != command.clip) continue;
+            slot = claimSlot(batches[at], command.texture, command.area, drawCallArea);
+            if (slot) chosen = at;
         }
         if (!slot && !batches.empty() && batches.back().clip == command.clip) {
             slot = claimSlot(batches.back(), command.texture, command.area, drawCallArea);
@@ -374,6 +397,8 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         batches[chosen].area += command.area;
         batches[chosen].vertexCount += command.vertexCount;
         joined_[chosen].add(static_cast<int>(index), box);
+        // A texture new to a batch goes into the last one.
+        if (holders.batches.empty() || holders.batches.back() < chosen) holders.batches.push_back(chosen);
         slots_[index] = static_cast<std::uint8_t>(*slot);
     }
     joinLaterBatches(batches, drawCallArea);
@@ -451,18 +476,33 @@ void Renderer::joinLaterBatches(std::vector<Batch>& batches, float drawCallArea)
 }
 
 bool Renderer::Joined::overlaps(const Box& other) const {
-    return box.crosses(other) && std::ranges::any_of(boxes, [&](const Box& one) { return one.crosses(other); });
+    if (!box.crosses(other)) return false;
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        if (!groups[group].crosses(other)) continue;
+        const auto first = boxes.begin() + static_cast<std::ptrdiff_t>(group * kGroup);
+        const auto last = boxes.begin() + static_cast<std::ptrdiff_t>(std::min(boxes.size(), (group + 1) * kGroup));
+        if (std::any_of(first, last, [&](const Box& one) { return one.crosses(other); })) return true;
+    }
+    return false;
 }
 
 void Renderer::Joined::clear(const Box& first) {
     box = first;
     boxes.clear();
+    groups.clear();
     commands.clear();
 }
 
 void Renderer::Joined::add(int command, const Box& added) {
     box = {std::min(box.left, added.left), std::min(box.bottom, added.bottom), std::max(box.right, added.right),
            std::max(box.top, added.top)};
+    if (boxes.size() % kGroup == 0) {
+        groups.push_back(added);
+    } else {
+        Box& group = groups.back();
+        group = {std::min(group.left, added.left), std::min(group.bottom, added.bottom),
+                 std::max(group.right, added.right), std::max(group.top, added.top)};
+    }
     boxes.push_back(added);
     commands.push_back(command);
 }

@@ -111,8 +111,13 @@ private:
     };
     // The commands that a batch draws, in order, and their boxes.
     struct Joined {
+        // How many boxes in a row each of `groups` holds.
+        static constexpr std::size_t kGroup = 8;
+
         Box box;
         std::vector<Box> boxes;
+        // The box of each run of `kGroup` boxes, so that a picture clear of a run needs no look at its boxes.
+        std::vector<Box> groups;
         std::vector<int> commands;
 
         bool overlaps(const Box& other) const;
@@ -153,6 +158,14 @@ private:
     std::vector<std::uint8_t> keyOfCommand_;
     std::vector<Command> sorted_;
     std::vector<std::uint8_t> slots_;
+    // The textures met while batching a list, numbered in the order met.
+    std::vector<const Texture*> textureNumbers_;
+    // For each of those textures, the batches that hold it, in order, and the first of them still within reach.
+    struct Holders {
+        std::vector<std::size_t> batches;
+        std::size_t reached = 0;
+    };
+    std::vector<Holders> holders_;
     std::vector<int> clipStack_;
     std::vector<int> openMasks_;
     std::vector<std::size_t> maskStarts_;
