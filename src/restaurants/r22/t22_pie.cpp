@@ -200,8 +200,10 @@ void T22_Pie::setupPancake() {
     add(Cookers{
         .firstIdentity = kPancakePan,
         .item = kPancakeMaker,
-        .slots = {{.at = {632, 53}, .z = 15, .bar = Vec2{570, 36}}},
-        .look = {"T22_PancakePan1.png", kPancakePanParts, dressPancakePan},
+        .slots = {{.at = {619, 61}, .z = 15, .bar = Vec2{570, 36}}},
+        // The pan's canvas runs on past its grip and under its round bottom; it stands and squashes by the middle of
+        // the pan itself.
+        .look = {"T22_PancakePan1.png", kPancakePanParts, dressPancakePan, {65.0f / 156, 54.0f / 92}},
         .startsBy = StartsBy::Tap,
         .hintTime = kHintHalfTime,
         .portionPerLevel = true,
