@@ -14,7 +14,7 @@
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 #include "state/timers.h"
-#include "support/engine_test.h"
+#include "support/walk_test.h"
 
 using namespace engine;
 
@@ -25,19 +25,10 @@ constexpr Timestamp kYear = 366 * kSecondsPerDay;
 // A clock whose battery has gone shows no earlier time than this.
 constexpr Timestamp kFarthestBack = 27 * kYear;
 
-class ClockWalks : public EngineTest {
-protected:
-    ClockWalks() { store().beforeClosing(storeGameClock); }
-};
+class ClockWalks : public WalkTest {};
 
-// Unsynced: a walk opens and closes its profile hundreds of times, and no machine goes down under it.
-void open(const TempFolder& folder) {
-    ASSERT_EQ(store().open(folder.path(), Store::Syncing::Unsynced), Store::OpenResult::Opened);
-}
-
-void quit() {
-    ASSERT_TRUE(store().close());
-}
+using walks::open;
+using walks::quit;
 
 void kill() {
     store().abandon();

@@ -26,24 +26,16 @@
 #include "state/stored.h"
 #include "state/timers.h"
 #include "state/wallet.h"
-#include "support/engine_test.h"
+#include "support/walk_test.h"
 
 using namespace engine;
 
 namespace {
 
-class TimedWalks : public EngineTest {
-protected:
-    TimedWalks() { store().beforeClosing(storeGameClock); }
-};
+class TimedWalks : public WalkTest {};
 
-void open(const TempFolder& folder) {
-    ASSERT_EQ(store().open(folder.path(), Store::Syncing::Unsynced), Store::OpenResult::Opened);
-}
-
-void quit() {
-    ASSERT_TRUE(store().close());
-}
+using walks::open;
+using walks::quit;
 
 // How often a screen in play looks at the countdowns; the game's screens do so far more often, which only makes a fault
 // finer. Each look, and each start, also reads the game clock, as the game does once a second on every screen.
