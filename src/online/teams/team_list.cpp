@@ -86,7 +86,7 @@ Node* addPlayerRow(TeamList& list, const PlayerRow& player) {
     Node* row = list.addRow(player.userId == UserID ? "FB_TP_UserPanel.png" : "FB_TP_MTPanel.png", player.effect);
     addRank(row, player.rank);
     addAvatar(row, player.userId, {111, 41}, 70);
-    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? player.nameY : 61}, kRowName);
+    addPlayerText(row, playerName(player.userId), {165, player.note.empty() ? 41.f : 61.f}, kRowName);
     if (!player.note.empty()) {
         AdjustScale1(createTPSprite(row, player.notePicture, {175, player.noteY}), 28);
         addPlayerText(row, player.note, {player.noteX, 27},
@@ -108,7 +108,6 @@ void addMemberRows(TeamList& list, const TeamDetail& team, const std::function<v
                                         .notePicture = "FB_CM_LeaderBadge.png",
                                         .note = leads ? MultiLanguage("Leader") : "",
                                         .noteX = 195,
-                                        .nameY = 41,
                                         .levelX = removable ? 400.f : levelX});
         if (!removable || leads) continue;
         auto* remove = addListButton(row, "FB_TP_RemoveBTN.png", {498, 43}, [onRemove, member] { onRemove(member); });

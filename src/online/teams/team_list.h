@@ -56,8 +56,6 @@ struct PlayerRow {
     float noteY = 27;
     // Where the note's words begin.
     float noteX = 197;
-    // Where the name's middle stands when there is no note under it.
-    float nameY = 43;
     float levelX = 504;
     std::function<void()> effect;
 };
