@@ -27,6 +27,8 @@ constexpr float kDishPopSeconds = 0.5f;
 constexpr int kTagComboLight = 1010;
 constexpr int kTagComboText = 1011;
 constexpr int kShortestPaidCombo = 3;
+// A customer may take another lollipop while the first is still in the air, so every one of a full store can fly.
+constexpr int kLollipopFlights = 10;
 constexpr Color kComboColors[] = {{54, 236, 49}, {255, 145, 62}, {143, 58, 243}};
 
 Vec2 goalIcon() {
@@ -45,7 +47,7 @@ Action swoopToGoal(float seconds, Vec2 from) {
 
 Flights::Flights()
     : served_(makePool(12, "EmptyDot.png")),
-      lollipops_(makePool(4, "CandyUse.png")),
+      lollipops_(makePool(kLollipopFlights, "CandyUse.png")),
       combos_(makePool(10, "EmptyDot.png")),
       confetti_(add()) {
     switch (goalKind(kMainGoal)) {
