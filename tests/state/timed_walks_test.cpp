@@ -21,6 +21,7 @@
 #include "events/pick_plate/plate_event.h"
 #include "level/screens/video_offer.h"
 #include "meta/display/mini_game_button.h"
+#include "online/chat.h"
 #include "shop/daily/day_change.h"
 #include "shop/supplies/lollipop_batch.h"
 #include "state/stored.h"
@@ -74,6 +75,31 @@ constexpr Countdown eventCountdown(const char* name) {
             [] { return eventSecondsLeft(kKind) + (isEventActive(kKind, true) ? 1 : 0); }};
 }
 
+// A team's chat as the services file holds it, which a start reads again whole. Peers stamp their messages by their own
+// clocks, in turn three hours ahead, at the moment and a day behind.
+host::Messages peerChat;
+
+void postPeerMessage() {
+    constexpr Timestamp kStampedAhead[] = {3 * kSecondsPerHour, 0, -kSecondsPerDay};
+    const int index = static_cast<int>(peerChat.size());
+    const host::Messages posted{
+        {format("%010lld.%06d", now() + kStampedAhead[index % 3], index), {"peer", format("message %d", index)}}};
+    peerChat.insert(posted.begin(), posted.end());
+    noteChatArrived(posted);
+}
+
+void readPeerChat() {
+    forgetTeamChat();
+    noteChatArrived(peerChat);
+}
+
+// The ages that the chat shows, in the order it shows them.
+int peerChatAges() {
+    std::int64_t ages = 0;
+    for (const std::string& key : LBTChatArrivals) ages = (ages * 31 + now() - chatTime(key)) % 1'000'000'007;
+    return static_cast<int>(ages);
+}
+
 const Countdown kCountdowns[] = {
     {"the wheel", [] { SaveTimeCommon(kTimerSpinWheel); }, [] { return timerSecondsLeft(kTimerSpinWheel); }},
     {"the lollipop batch", collectLollipops, lollipopSecondsLeft},
@@ -100,6 +126,7 @@ const Countdown kCountdowns[] = {
          startArmedVideoOffer();
      },
      videoOfferSecondsLeft},
+    {"a peer's chat", postPeerMessage, peerChatAges, readPeerChat},
 };
 
 std::string told(unsigned seed, const std::vector<Step>& steps) {
@@ -242,7 +269,7 @@ std::vector<std::vector<int>> runCountdowns(const std::vector<Step>& steps, bool
         return shown;
     };
     return walk<std::vector<int>>(
-        steps, twin, 4 * kLookEvery, [] {}, [&readAll] { readAll(); },
+        steps, twin, 4 * kLookEvery, [] { peerChat.clear(); }, [&readAll] { readAll(); },
         [&readAll](const Step& step) {
             if (step.starts >= 0) kCountdowns[step.starts].start();
             return readAll();
