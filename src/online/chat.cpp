@@ -71,7 +71,8 @@ std::optional<Seen> parseSeen(const std::string& text) {
     if (space == std::string::npos) return std::nullopt;
     const auto order = engine::parseWhole<std::int64_t>(std::string_view(text).substr(0, space));
     const auto at = engine::parseWhole<engine::Timestamp>(std::string_view(text).substr(space + 1));
-    if (!order || !at || *order < 0) return std::nullopt;
+    // An order that no count of messages reaches is damage, and would leave none after it.
+    if (!order || !at || *order < 0 || *order == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
     return Seen{*order, *at};
 }
 

@@ -101,6 +101,7 @@ TEST_F(ChatTimes, AReadOfTheWholeChatKeepsTheOrderInWhichMessagesCame) {
 TEST_F(ChatTimes, TheProfileKeepsTheLatestMessagesThatCame) {
     constexpr int kMost = 2 * host::kMostMessages;
     store().setString("ChatSeen_" + keyAt(kFirstSeen), "damaged");
+    store().setString("ChatSeen_" + keyAt(kFirstSeen, 1), "9223372036854775807 1800000000");
     host::Messages many;
     for (int index = 0; index <= kMost; ++index) many[keyAt(kFirstSeen + kSecondsPerDay, index)] = {"peer", "flood"};
     start({});
@@ -109,6 +110,7 @@ TEST_F(ChatTimes, TheProfileKeepsTheLatestMessagesThatCame) {
     for (const std::string& key : store().keys()) kept += key.starts_with("ChatSeen_") ? 1 : 0;
     EXPECT_EQ(kept, kMost);
     EXPECT_FALSE(store().contains("ChatSeen_" + keyAt(kFirstSeen + kSecondsPerDay, 0))) << "the first to come";
+    EXPECT_FALSE(store().contains("ChatSeen_" + keyAt(kFirstSeen, 1))) << "the last order of all";
     EXPECT_TRUE(store().contains("ChatSeen_" + keyAt(kFirstSeen + kSecondsPerDay, kMost)));
 }
 
