@@ -30,13 +30,15 @@ host::Messages takeChatForView();
 void setHeartRequests(const host::Messages& gifts);
 void setHeartRequestText(const std::string& chatKey, const std::string& text);
 
-// When a message was sent: the time stamp of its key, unless that is none or lies after the moment the message came,
-// as one that another game wrote may; then that moment.
+// When a message was sent: the time stamp of its key, unless that is none or lies after the moment the message first
+// came, as a clock that is ahead or another program may write it; then that moment. The moment is kept in the profile,
+// so a start shows what play showed. Never later than now.
 engine::Timestamp chatTime(const std::string& key);
 // Notes the moment these messages came, unless they came before.
 void noteChatReceived(const host::Messages& messages);
 // Adds messages that came together to the chat that is listened to, after those that came before them, in the order
-// of the times they show. Returns those that are new.
+// of the times they show; a message that came before, in this run or an earlier one, takes its place of then. Returns
+// those that are new.
 host::Messages noteChatArrived(const host::Messages& messages);
 
 // The chat shows the newest rows, and no sender holds more than half of them, so that one player's flood cannot push

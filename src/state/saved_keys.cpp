@@ -81,6 +81,7 @@ constexpr SavedKey kSavedKeys[] = {
     {"BoosterCount_%dCloudBase", Count, "online", Later},
     {"BoosterCount_%dCloudSent", Count, "online", Later},
     {"BoosterCount_%dCloudSentSpent", Count, "online", Later},
+    {"ChatSeen_%s", Text, "online", Later},
     {"CreateTeam", Count, "online", FirstRelease},
     {"DeleteData", Count, "online", FirstRelease},
     {"GlobalData", Flag, "online", FirstRelease},

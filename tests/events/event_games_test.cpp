@@ -240,10 +240,17 @@ TEST_F(EventGames, APaidPlateRunThatIsGivenUpPaysNothing) {
     play("press \"Give up\"\n wait 2\n expect screens = LevelScreenW1\n clock 2027-01-04T23:58:30");
     EXPECT_EQ(possessions(), before);
 
+    // The free run comes at midnight, as a start then gives it, and not at the last minute of the day.
     open("PPEvent");
     EXPECT_THAT(texts(), Contains("Free Play After 00h 01m"));
     wait(30);
+    EXPECT_THAT(texts(), Contains("Free Play After 00h 00m"));
+    EXPECT_FALSE(hasFreePlateRun());
+    wait(59);
+    EXPECT_FALSE(hasFreePlateRun());
+    wait(3);
     EXPECT_TRUE(hasFreePlateRun());
+    EXPECT_THAT(texts(), Contains("Free Play After 00h 00m"));
 }
 
 TEST_F(EventGames, TheMiniGameIsWonFifteenTimesForItsFiveGifts) {

@@ -17,11 +17,14 @@
 #include "engine/io/store.h"
 #include "engine/io/temp_folder.h"
 #include "events/event_registry.h"
+#include "events/gifts.h"
 #include "events/mini_game/mini_game_progress.h"
 #include "events/pick_plate/plate_event.h"
 #include "level/screens/video_offer.h"
 #include "meta/display/mini_game_button.h"
+#include "online/chat.h"
 #include "shop/daily/day_change.h"
+#include "shop/daily/seven_day_reward.h"
 #include "shop/supplies/lollipop_batch.h"
 #include "state/stored.h"
 #include "state/timers.h"
@@ -74,6 +77,31 @@ constexpr Countdown eventCountdown(const char* name) {
             [] { return eventSecondsLeft(kKind) + (isEventActive(kKind, true) ? 1 : 0); }};
 }
 
+// A team's chat as the services file holds it, which a start reads again whole. Peers stamp their messages by their own
+// clocks, in turn three hours ahead, at the moment and a day behind.
+host::Messages peerChat;
+
+void postPeerMessage() {
+    constexpr Timestamp kStampedAhead[] = {3 * kSecondsPerHour, 0, -kSecondsPerDay};
+    const int index = static_cast<int>(peerChat.size());
+    const host::Messages posted{
+        {format("%010lld.%06d", now() + kStampedAhead[index % 3], index), {"peer", format("message %d", index)}}};
+    peerChat.insert(posted.begin(), posted.end());
+    noteChatArrived(posted);
+}
+
+void readPeerChat() {
+    forgetTeamChat();
+    noteChatArrived(peerChat);
+}
+
+// The ages that the chat shows, in the order it shows them.
+int peerChatAges() {
+    std::int64_t ages = 0;
+    for (const std::string& key : LBTChatArrivals) ages = (ages * 31 + now() - chatTime(key)) % 1'000'000'007;
+    return static_cast<int>(ages);
+}
+
 const Countdown kCountdowns[] = {
     {"the wheel", [] { SaveTimeCommon(kTimerSpinWheel); }, [] { return timerSecondsLeft(kTimerSpinWheel); }},
     {"the lollipop batch", collectLollipops, lollipopSecondsLeft},
@@ -82,6 +110,10 @@ const Countdown kCountdowns[] = {
     eventCountdown<kEventMarket, kTimerMarket>("the market"),
     {"two hours of unlimited hearts", [] { SaveTimeCommon(kTimerLongUnlimitedHearts); },
      [] { return timerSecondsLeft(kTimerLongUnlimitedHearts) + (hasUnlimitedHearts() ? 1 : 0); }},
+    {"the day's hour of unlimited hearts", [] { SaveTimeCommon(kTimerDailyUnlimitedHearts); },
+     [] { return timerSecondsLeft(kTimerDailyUnlimitedHearts); }},
+    {"a gift's half hour of unlimited hearts", [] { creditGift(kHalfHourOfHearts); },
+     [] { return timerSecondsLeft(kTimerUnlimitedHearts); }},
     {"the mini game's video wait", startMiniGameVideoCooldown, miniGameVideoSecondsLeft},
     {"the signature dish",
      [] {
@@ -100,6 +132,7 @@ const Countdown kCountdowns[] = {
          startArmedVideoOffer();
      },
      videoOfferSecondsLeft},
+    {"a peer's chat", postPeerMessage, peerChatAges, readPeerChat},
 };
 
 std::string told(unsigned seed, const std::vector<Step>& steps) {
@@ -242,7 +275,7 @@ std::vector<std::vector<int>> runCountdowns(const std::vector<Step>& steps, bool
         return shown;
     };
     return walk<std::vector<int>>(
-        steps, twin, 4 * kLookEvery, [] {}, [&readAll] { readAll(); },
+        steps, twin, 4 * kLookEvery, [] { peerChat.clear(); }, [&readAll] { readAll(); },
         [&readAll](const Step& step) {
             if (step.starts >= 0) kCountdowns[step.starts].start();
             return readAll();
@@ -275,13 +308,14 @@ TEST_F(TimedWalks, EachCountdownShowsInPlayWhatAStartShows) {
 }
 
 // What a new day renews, as the player finds it: the dates renewed and drawn anew, the diamonds of the daily bonus, the
-// plate's free play and whether the bonus waits to be shown.
+// plate's free play, whether the bonus waits to be shown, and the days of the week's rewards claimed.
 struct Renewed {
     std::string renewed;
     std::string drawn;
     int diamonds;
     bool freePlate;
     bool bonusWaits;
+    int rewardDays;
     bool operator==(const Renewed&) const = default;
 };
 
@@ -294,9 +328,15 @@ std::vector<Renewed> runDays(const std::vector<Step>& steps, bool twin) {
             // Playing the plate's free run, or seeing the bonus, uses up what the day gave.
             if (step.spends > 0) PPEventFreePlayEnable(false);
             if (step.unlimited) store().setBool("WelComeScreenOpen", false);
+            // The shop, opened, offers the day's reward of the week, which the player claims as the plate is played.
+            visitSevenDayReward();
+            if (step.spends > 0 && isDayRewardOnOffer()) markDayRewardClaimed();
             return Renewed{store().getString("ResetDailyChallenge_Stamped"),
-                           store().getString("ChangeDailyChallenge_Stamped"), getDiamond(), hasFreePlateRun(),
-                           store().getBool("WelComeScreenOpen")};
+                           store().getString("ChangeDailyChallenge_Stamped"),
+                           getDiamond(),
+                           hasFreePlateRun(),
+                           store().getBool("WelComeScreenOpen"),
+                           claimedRewardDays() * 2 + (isDayRewardOnOffer() ? 1 : 0)};
         },
         CreateNewDailyChallange);
 }
@@ -309,11 +349,11 @@ std::optional<std::string> firstDayFault(unsigned seed, const std::vector<Step>&
         const Renewed& other = twin[index];
         if (one == other) continue;
         return format(
-            "at step %zu: renewed [%s], drawn [%s], %d diamonds, free plate %d, bonus %d in play; [%s], [%s], "
-            "%d, %d, %d after a start; %s",
+            "at step %zu: renewed [%s], drawn [%s], %d diamonds, free plate %d, bonus %d, week %d in play; [%s], "
+            "[%s], %d, %d, %d, %d after a start; %s",
             index + 1, one.renewed.c_str(), one.drawn.c_str(), one.diamonds, one.freePlate, one.bonusWaits,
-            other.renewed.c_str(), other.drawn.c_str(), other.diamonds, other.freePlate, other.bonusWaits,
-            told(seed, steps).c_str());
+            one.rewardDays, other.renewed.c_str(), other.drawn.c_str(), other.diamonds, other.freePlate,
+            other.bonusWaits, other.rewardDays, told(seed, steps).c_str());
     }
     return std::nullopt;
 }

@@ -57,12 +57,11 @@ void PickPlate_StartPopup::offerFreeRun() {
 
 void PickPlate_StartPopup::offerPaidRun() {
     addDiamondPlayButton(*this, kButtonPlace, kButtonSize, kPlateRunPrice, [this] { openBoard(); });
+    // The free run comes with the new day, at midnight, as after a start then; the count stands at nought from the
+    // day's last minute, and once the run is there.
     keepText(label("", kStatusPlace, kStatusLook), [dayIsOver = false]() mutable {
         const DateTime time = localTime();
-        if (!dayIsOver && time.hour == 23 && time.minute == 59) {
-            dayIsOver = true;
-            PPEventFreePlayEnable(true);
-        }
+        dayIsOver = dayIsOver || (time.hour == 23 && time.minute == 59) || hasFreePlateRun();
         return format("%s %02dh %02dm", MultiLanguage("Free Play After"), dayIsOver ? 0 : 23 - time.hour,
                       dayIsOver ? 0 : 59 - time.minute);
     });
