@@ -43,9 +43,9 @@ void addRoom(Kitchen& kitchen) {
     // The urns on their mats beside the counter's ends are whole at 21:9; 19:9 would cut them at the screen's edges, so
     // it shows neither.
     decor::onlyWhereWhole(decor::mirrored(kitchen.addScenery("T9CL_ToranDown.png", {-106, 214}, kDecorZ)));
-    kitchen.addScenery("T9CL_Left.png", {-39, 380}, kDecorZ);
+    kitchen.addScenery("T9CL_Left.png", {-64, 380}, kDecorZ);
     decor::addRig(kitchen.playLayer(), "Toran.skel", {-88, 479 + HeightAdjust}, kDecorZ);
-    kitchen.addScenery("T9CL_Right.png", {1171, 377 + HeightAdjust}, kDecorZ);
+    kitchen.addScenery("T9CL_Right.png", {1196, 377 + HeightAdjust}, kDecorZ);
     decor::onlyWhereWhole(kitchen.addScenery("T9CL_ToranDown.png", {1238, 207}, kDecorZ));
     decor::addRig(kitchen.playLayer(), "Toran.skel", {1221, 472 + HeightAdjust}, kDecorZ).setScale(-1, 1);
 }
