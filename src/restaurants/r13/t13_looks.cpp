@@ -32,8 +32,8 @@ void addRoom(Kitchen& kitchen) {
     decor::besideTheScreen(kitchen.addScenery("T13_TeaChurn.png", {}, 2), true, 118);
     decor::besideTheScreen(kitchen.addScenery("T13_CabbageBasket.png", {}, 2), false, 118);
     decor::sway(kitchen.addBackdrop("T13_Flags.png", {568, 598}, 1), 1.5f, 2.5f);
-    decor::sway(kitchen.addScenery("T13_Lantern.png", {-40, 470}, 3), 4, 1.8f);
-    decor::sway(decor::mirrored(kitchen.addScenery("T13_Lantern.png", {1176, 470}, 3)), 4, 2.1f);
+    decor::sway(kitchen.addScenery("T13_Lantern.png", {-40, 492}, 3), 4, 1.8f);
+    decor::sway(decor::mirrored(kitchen.addScenery("T13_Lantern.png", {1176, 492}, 3)), 4, 2.1f);
     decor::addSnow(kitchen);
 }
 
