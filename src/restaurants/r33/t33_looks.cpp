@@ -222,9 +222,9 @@ void dressRollPan(Station& pan) {
     Part& oil = pan.addPart("T33_RollOil1.png", {.z = 0, .name = kOil});
     decor::loopFrames(oil, "T33_RollOil%d.png", 1, kOilFrames, kOilFrameSeconds);
     pan.addEmitter("CMNBubbleMin.plist",
-                   {.tag = kTagSmallBubbles, .at = {75, 60}, .z = 1, .scale = 0.85f, .running = true});
-    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {75, 60}, .z = 1, .scale = 0.85f});
-    pan.addSteamAndSmoke({75, 60}, 0.8f);
+                   {.tag = kTagSmallBubbles, .at = {75, 67}, .z = 1, .scale = 0.85f, .running = true});
+    pan.addEmitter("CMNBubbleMax.plist", {.tag = kTagBigBubbles, .at = {75, 67}, .z = 1, .scale = 0.85f});
+    pan.addSteamAndSmoke({75, 67}, 0.8f);
 }
 
 // The two rolls drop into the oil 0.035 s apart, the fried ones with the second, turning flat as they land, and jiggle
