@@ -229,17 +229,6 @@ TEST(Bake, RefusesAPictureCutByItsCanvasUnlessItBleedsThere) {
         project.write("a.art", source);
         EXPECT_THAT(project.failure(), HasSubstr(message)) << source;
     }
-
-    // A picture listed as cut from before is taken, and refused once it is whole or gone, so that the list only
-    // shrinks.
-    const Project project;
-    project.write("a.art", R"(<pic name="A" size="20 20"><box x="8" w="10" h="4" fill="#f00"/></pic>)");
-    project.write("pictures-cut-at-their-canvas.txt", "# From before.\nA.png\n");
-    EXPECT_EQ(project.failure(), "no error");
-    project.write("a.art", R"(<pic name="A" size="20 20"><box x="4" w="10" h="4" fill="#f00"/></pic>)");
-    EXPECT_THAT(project.failure(), HasSubstr("A.png is no longer cut"));
-    project.write("pictures-cut-at-their-canvas.txt", "Gone.png\n");
-    EXPECT_THAT(project.failure(), HasSubstr("names Gone.png, which is no picture"));
 }
 
 // The header of a translation that has `forms` plural forms, chosen by `rule`.

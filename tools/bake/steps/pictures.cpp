@@ -1,9 +1,6 @@
 // The pictures, as the folders' manifests ask: on sheets or as loose files, beside the game or in a pack.
 #include <fmt/format.h>
 
-#include <set>
-#include <sstream>
-
 #include "art/archive.h"
 #include "art/edges.h"
 #include "art/sheet.h"
@@ -97,22 +94,8 @@ std::vector<Product> desktopIcons(const Catalog& catalog) {
     return icons;
 }
 
-// The pictures that were cut before the baker looked, each to be given room or a bleed, and then taken off.
-constexpr const char* kCutLedger = "pictures-cut-at-their-canvas.txt";
-
-std::set<std::string> cutLedger(const Bake& bake) {
-    std::set<std::string> names;
-    std::istringstream lines(tryReadFile(bake.settings().assets / kCutLedger).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line[0] != '#') names.insert(line);
-    }
-    return names;
-}
-
-// A picture whose ink runs into a border that it does not bleed over is refused. The list of those cut before the
-// baker looked holds only pictures that are still cut, so that it can only shrink.
+// A picture whose ink runs into a border that it does not bleed over is refused.
 void refuseCutPictures(const Bake& bake, const Catalog& catalog) {
-    const std::set<std::string> ledger = cutLedger(bake);
     const auto& pictures = catalog.pictures();
     std::vector<std::string> faults(pictures.size());
     bake.parallel(pictures.size(), [&](size_t i) {
@@ -125,19 +108,12 @@ void refuseCutPictures(const Bake& bake, const Catalog& catalog) {
                 : sidesNotAllowed(bake.cache().get(Key("cut sides 2").add(picture.key),
                                                    [&] { return cutSides(catalog.cutout(picture)); }),
                                   drawing.bleed);
-        const bool listed = ledger.contains(drawing.name);
-        if (!sides.empty() && !listed) {
+        if (!sides.empty()) {
             faults[i] =
                 fmt::format("{}: {} is cut at its {} edge; give it room on its canvas, or bleed=\"{}\" if it runs on",
                             picture.where(), drawing.name, sides, sides);
-        } else if (sides.empty() && listed) {
-            faults[i] = fmt::format("{}: {} is no longer cut where it may not bleed; take it off {}", picture.where(),
-                                    drawing.name, kCutLedger);
         }
     });
-    for (const std::string& name : ledger) {
-        if (!catalog.find(name)) faults.push_back(fmt::format("{} names {}, which is no picture", kCutLedger, name));
-    }
     std::erase(faults, "");
     if (!faults.empty()) throw Error(fmt::format("{}", fmt::join(faults, "\n")));
 }
