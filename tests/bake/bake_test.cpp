@@ -184,6 +184,59 @@ TEST(Bake, PacksOverflowToMorePagesAndAreTheSameBytesOnAnyNumberOfThreads) {
     EXPECT_EQ(engine::Image::load(one.output("unpacked/Back.png")).value().size(), (engine::PixelSize{60, 40}));
 }
 
+// A sheet carries a copy of a loose picture on each of its pages, so that the picture batches with what it is drawn
+// between; the copies go where the page's own pictures leave room, which stay as they were, and a full page grows at
+// its foot.
+TEST(Bake, EachPageCarriesACopyOfTheNamedPicturesAndKeepsItsOwnWhereTheyWere) {
+    const std::pair<const char*, bool> cases[] = {
+        // A tall and a wide picture leave a corner free; walls that fill their pages leave none.
+        {R"(<pic name="Tall" size="100 600"><box w="W" h="H" fill="#fff"/></pic>
+            <pic name="Wide" size="600 100"><box w="W" h="H" fill="#fff"/></pic>)",
+         false},
+        {R"(<pic name="Wall[1..3]" size="1000"><box w="W" fill="#fff"/></pic>)", true},
+    };
+    for (const auto& [art, grows] : cases) {
+        const auto bakeWith = [&](const char* manifest) {
+            auto project = std::make_unique<Project>();
+            project->write("folder.xml", manifest);
+            project->write("a.art", art);
+            project->write("fx/folder.xml", "<folder/>");
+            project->write("fx/fx.art", R"(<pic name="Puff" size="20"><box w="16" fill="#f00"/></pic>)");
+            project->run();
+            return project;
+        };
+        const auto plain = bakeWith(R"(<folder sheet="Main"/>)");
+        const auto carrying = bakeWith(R"(<folder sheet="Main" carries="Puff.png"/>)");
+        const engine::SheetIndex before = plain->index();
+        const engine::SheetIndex after = carrying->index();
+        ASSERT_EQ(after.pages.size(), before.pages.size()) << art;
+        for (const auto& [name, frame] : before.frames) EXPECT_EQ(after.frames.at(name), frame) << art << name;
+        for (int page = 0; page < std::ssize(after.pages); ++page) {
+            const std::string copy = engine::copyOnPage(after.pages[page].file, "Puff.png");
+            ASSERT_TRUE(after.frames.contains(copy)) << art << page;
+            EXPECT_EQ(after.frames.at(copy).page, page);
+            EXPECT_EQ(carrying->colourAt(copy, 10, 10), kRed);
+            EXPECT_EQ(after.pages[page].height > before.pages[page].height, grows) << art << page;
+            EXPECT_EQ(after.pages[page].width, before.pages[page].width);
+        }
+        EXPECT_TRUE(std::filesystem::exists(carrying->output("Puff.png")));
+    }
+}
+
+TEST(Bake, RefusesToCarryWhatIsNoPictureOrOntoNoSheet) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<folder sheet="Main" carries="Nowhere.png"/>)", "Nowhere.png is no picture"},
+        {R"(<folder carries="Puff.png"/>)", "only a folder with a sheet carries pictures"},
+    };
+    for (const auto& [manifest, message] : cases) {
+        const Project project;
+        project.write("folder.xml", manifest);
+        project.write("fx/folder.xml", "<folder/>");
+        project.write("fx/fx.art", R"(<pic name="Puff" size="20"><box w="16" fill="#f00"/></pic>)");
+        EXPECT_THAT(project.failure(), HasSubstr(message)) << manifest;
+    }
+}
+
 TEST(Bake, StopsAtABadSourceWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<pic name="A" size="9"><g></pic>)", "mismatch"},

@@ -10,6 +10,7 @@
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sheet_format.h"
+#include "engine/gfx/sprite.h"
 #include "engine/io/files.h"
 #include "engine/io/missing.h"
 #include "engine/io/plist.h"
@@ -192,6 +193,39 @@ TEST_F(Fx, ABurstWaitsForItsRestartAndRemovesItselfOnTimeUndrawn) {
     EXPECT_FALSE(burst->isEmitting());
     wait(0.1F);
     EXPECT_FALSE(burst);
+}
+
+// A page that carries a copy of a particle's picture lends it to the emitters that hang on its pictures, at any depth,
+// so that their particles are drawn from the same texture as what they are drawn between; elsewhere the picture's own
+// page serves.
+TEST_F(Fx, AnEmitterDrawsFromTheCopyOnThePageOfThePictureItHangsOn) {
+    const SheetFrame pan{.width = 20, .height = 20, .fullWidth = 20, .fullHeight = 20};
+    const SheetFrame dot{.x = 30, .width = 4, .height = 4, .fullWidth = 4, .fullHeight = 4};
+    addSheet(file("room.plist",
+                  encodeSheetIndex({.scale = 1,
+                                    .pages = {{"room.pvr.ccz", 40, 20}},
+                                    .frames = {{"Pan.png", pan}, {copyOnPage("room.pvr.ccz", "SmallDot.png"), dot}}})));
+    const std::string sparks =
+        file("sparks.plist", Plist({{"pictures", "SmallDot.png"}, {"count", "5"}, {"size", "4"}}).toXml());
+    // How many textures the frame draws from. The particles are drawn at their picture's size, as a page's own pictures
+    // are, so that none is given a texture of its own.
+    const auto texturesWith = [&](const std::function<void(Node&)>& hang) {
+        root->removeAllChildren();
+        hang(*root->add<Sprite>("Pan.png"));
+        wait(0.5F);
+        Renderer renderer;
+        renderer.begin({{-500, -500}, {1000, 1000}}, {1000, 1000});
+        root->visit(renderer, {});
+        renderer.end();
+        int textures = 0;
+        for (const Batch& batch : renderer.drawList().batches) textures += batch.textureCount;
+        return textures;
+    };
+    EXPECT_EQ(texturesWith([&](Node& pan) { pan.add<ParticleSystem>(sparks); }), 1);
+    EXPECT_EQ(texturesWith([&](Node& pan) { pan.add<Node>()->add<ParticleSystem>(sparks); }), 1);
+    EXPECT_EQ(texturesWith([&](Node&) { root->add<ParticleSystem>(sparks); }), 2);
+    EXPECT_EQ(texturesWith([&](Node& pan) { pan.add<Sprite>("LargeDot.png")->add<ParticleSystem>(sparks); }), 2);
+    EXPECT_TRUE(missingAssets().empty());
 }
 
 }  // namespace

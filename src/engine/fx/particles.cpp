@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite.h"
 #include "engine/io/missing.h"
 #include "engine/io/plist.h"
 
@@ -82,6 +83,21 @@ void ParticleSystem::stop() {
 
 void ParticleSystem::setTexture(std::string_view picture) {
     frames_ = {frameNamed(picture)};
+    pickedBeside_ = false;
+}
+
+// The pictures are drawn from the page of the nearest picture that the emitter hangs on, where that page carries copies
+// of them: steam drawn between a pan and its lid then joins their batch.
+void ParticleSystem::pickPicturesBeside() {
+    pickedBeside_ = true;
+    for (const Node* holder = parent(); holder; holder = holder->parent()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(holder);
+        if (!sprite) continue;
+        for (SpriteFrame& frame : frames_) {
+            if (auto copy = findCopyBeside(frame.name, sprite->pictureName())) frame = std::move(*copy);
+        }
+        return;
+    }
 }
 
 double ParticleSystem::emissionEnd() const {
@@ -131,6 +147,7 @@ ParticleSystem::Particle ParticleSystem::newParticle(double birth, Vec2 origin) 
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
+    if (!pickedBeside_) pickPicturesBeside();
     const Vec2 origin = toWorld.apply(Vec2{});
     emitUpToNow(origin);
     drawnBefore_ = true;

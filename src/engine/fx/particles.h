@@ -71,6 +71,7 @@ private:
     void emitUpToNow(Vec2 origin);
     Particle newParticle(double birth, Vec2 origin) const;
     void drawParticle(const Particle& particle, Renderer& renderer, const Affine& toWorld) const;
+    void pickPicturesBeside();
 
     std::string file_;
     ParticleStyle style_;
@@ -85,6 +86,7 @@ private:
     double drawnAt_ = 0;
     Vec2 drawnOrigin_;
     bool autoRemove_ = false;
+    bool pickedBeside_ = false;
 };
 
 // Starts the particles' own random numbers again from the start, as a new run has them: for a measurement of one scene

@@ -498,6 +498,16 @@ std::optional<SpriteFrame> findFrame(std::string_view name) {
     return frameOf(name, unreadableNow);
 }
 
+std::optional<SpriteFrame> findCopyBeside(std::string_view picture, std::string_view neighbour) {
+    const auto entry = cache().frames.find(neighbour);
+    if (entry == cache().frames.end()) return std::nullopt;
+    const Sheet& sheet = *entry->second.sheet;
+    const SheetPage& page = sheet.index.pages[entry->second.frame->page];
+    const auto copy = sheet.index.frames.find(copyOnPage(page.file, picture));
+    if (copy == sheet.index.frames.end()) return std::nullopt;
+    return sheetFrame(picture, sheet, copy->second);
+}
+
 std::string fileOfTexture(const Texture* texture) {
     for (const auto& [path, entry] : cache().textures) {
         if (entry.texture.get() == texture) return path.substr(path.find_last_of('/') + 1);

@@ -33,6 +33,9 @@ void clearFrameCache();
 
 // A sheet's frame, else a loose picture on the search paths (or a full path), else one under the writable path.
 std::optional<SpriteFrame> findFrame(std::string_view name);
+// The copy of `picture` that the page of the sheet frame `neighbour` carries (sheet_format.h), named as the picture;
+// nothing where the page carries none, or `neighbour` is no sheet frame.
+std::optional<SpriteFrame> findCopyBeside(std::string_view picture, std::string_view neighbour);
 // The same, but a picture that is nowhere is reported as missing and gives a blank frame of no size. One that is there
 // but cannot be read for want of descriptors or memory gives the blank frame too, unreported and marked so, and is
 // read when next asked for.

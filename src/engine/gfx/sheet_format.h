@@ -57,6 +57,13 @@ struct SheetIndex {
     bool operator==(const SheetIndex&) const = default;
 };
 
+// A page may also carry copies of pictures that live elsewhere, such as the loose pictures of particles, so that what
+// is drawn among its own pictures (steam between a pan and its lid) is drawn in their batch. The copy of `picture` on
+// the page `pageFile` is the frame of this name, which no picture of the game's own has.
+inline std::string copyOnPage(std::string_view pageFile, std::string_view picture) {
+    return std::string(pageFile) + "/" + std::string(picture);
+}
+
 std::string encodeSheetIndex(const SheetIndex& index);
 // Nothing if the text is damaged or a frame lies outside its page.
 std::optional<SheetIndex> decodeSheetIndex(std::string_view xml);

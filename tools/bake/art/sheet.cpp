@@ -6,6 +6,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #define STB_RECT_PACK_IMPLEMENTATION
@@ -17,7 +18,9 @@ namespace bake {
 namespace {
 
 using engine::kSheetPadding;
+using engine::PixelBox;
 using engine::SheetIndex;
+using engine::SheetPage;
 
 constexpr int kPageSide = 2048;
 
@@ -153,11 +156,75 @@ SheetIndex layOut(const Bake& bake, const Catalog& catalog, const PictureGroup& 
     return index;
 }
 
+// Where a box of that size, padding included, fits on the page among what lies there, the page's size kept: the
+// highest place, then the leftmost. Nothing where it fits nowhere.
+std::optional<PixelBox> freePlace(const SheetIndex& layout, int page, int width, int height) {
+    std::vector<PixelBox> taken;
+    for (const auto& [name, frame] : layout.frames) {
+        if (frame.page != page || frame.isBlank()) continue;
+        const int pad = kSheetPadding / 2;
+        taken.push_back({frame.x - pad, frame.y - pad, frame.x + frame.width + pad, frame.y + frame.height + pad});
+    }
+    std::vector<int> lefts{0}, tops{0};
+    for (const PixelBox& box : taken) lefts.push_back(box.right), tops.push_back(box.bottom);
+    std::ranges::sort(lefts);
+    std::ranges::sort(tops);
+    const SheetPage& size = layout.pages[page];
+    for (const int top : tops) {
+        for (const int left : lefts) {
+            const PixelBox box{left, top, left + width, top + height};
+            if (box.right > size.width || box.bottom > size.height) continue;
+            const auto crosses = [&](const PixelBox& other) {
+                return box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                       other.top < box.bottom;
+            };
+            if (std::ranges::none_of(taken, crosses)) return box;
+        }
+    }
+    return std::nullopt;
+}
+
+// The copies that `pageFile` carries of pictures that live elsewhere, put where the page's own pictures leave room,
+// so that those stay where they were, pixel for pixel. A page with no room left grows at its foot.
+void addCopies(const Catalog& catalog, const PictureGroup& carried, const std::string& pageFile, int page,
+               SheetIndex& layout) {
+    for (const Picture* picture : carried) {
+        const Cutout cutout = catalog.cutout(*picture);
+        if (cutout.image.width() == 0) continue;
+        const int width = cutout.image.width() + kSheetPadding;
+        const int height = cutout.image.height() + kSheetPadding;
+        SheetPage& size = layout.pages[page];
+        std::optional<PixelBox> place = freePlace(layout, page, width, height);
+        if (!place) {
+            place = PixelBox{0, size.height, width, size.height + height};
+            size.width = std::max(size.width, width);
+            size.height += height;
+            if (size.height > engine::kLongestArtSide)
+                throw Error(pageFile + " has no room for " + picture->drawing.name);
+        }
+        layout.frames[engine::copyOnPage(pageFile, picture->drawing.name)] = {.page = page,
+                                                                              .x = place->left + kSheetPadding / 2,
+                                                                              .y = place->top + kSheetPadding / 2,
+                                                                              .width = cutout.image.width(),
+                                                                              .height = cutout.image.height(),
+                                                                              .left = cutout.left,
+                                                                              .top = cutout.top,
+                                                                              .fullWidth = cutout.full.width,
+                                                                              .fullHeight = cutout.full.height};
+    }
+}
+
+// The picture that a frame shows: its own, or the one it is a copy of.
+const Picture& pictureOf(const Catalog& catalog, const std::string& frame) {
+    const Picture* own = catalog.find(frame);
+    return own ? *own : *catalog.find(frame.substr(frame.rfind('/') + 1));
+}
+
 std::string paintPage(const Catalog& catalog, const SheetIndex& layout, int page) {
     engine::Image image(layout.pages[page].width, layout.pages[page].height);
     for (const auto& [name, frame] : layout.frames) {
         if (frame.page != page || frame.width == 0) continue;
-        const engine::Image pixels = catalog.cutout(*catalog.find(name)).image;
+        const engine::Image pixels = catalog.cutout(pictureOf(catalog, name)).image;
         if (pixels.size() != engine::PixelSize{frame.width, frame.height})
             throw Error("the bake cache is stale; delete it");
         for (int y = 0; y < frame.height; ++y)
@@ -169,7 +236,7 @@ std::string paintPage(const Catalog& catalog, const SheetIndex& layout, int page
 }  // namespace
 
 std::vector<Product> makeSheet(const Bake& bake, const Catalog& catalog, const std::string& name,
-                               const std::vector<PictureGroup>& givenGroups) {
+                               const std::vector<PictureGroup>& givenGroups, const PictureGroup& carried) {
     // The game takes a sheet without a page for missing.
     const auto groups = givenGroups.empty() ? std::vector<PictureGroup>(1) : givenGroups;
     std::vector<Key> keys(groups.size());
@@ -181,26 +248,34 @@ std::vector<Product> makeSheet(const Bake& bake, const Catalog& catalog, const s
         if (!layout) throw Error(name + " has a page that the game cannot read; is a picture too large for a sheet?");
         layouts[i] = std::make_shared<const SheetIndex>(std::move(*layout));
     });
+    Key copiesKey("copies 1");
+    for (const Picture* picture : carried) copiesKey.add(picture->drawing.name).add(picture->key);
 
     std::vector<Product> products;
     SheetIndex index;
     Key indexKey(name);
     for (size_t i = 0; i < groups.size(); ++i) {
-        const auto& layout = layouts[i];
         const int firstPage = static_cast<int>(index.pages.size());
-        for (int page = 0; page < std::ssize(layout->pages); ++page) {
+        std::vector<std::string> files;
+        auto withCopies = std::make_shared<SheetIndex>(*layouts[i]);
+        for (int page = 0; page < std::ssize(withCopies->pages); ++page) {
             const int number = firstPage + page + 1;
-            const std::string file = number == 1 ? name + ".pvr.ccz" : fmt::format("{}.{}.pvr.ccz", name, number);
-            index.pages.push_back({file, layout->pages[page].width, layout->pages[page].height});
-            products.push_back({file,
-                                Key(keys[i]).add(fmt::format("{} {}", page, fmt::join(engine::textureKey(), " "))),
-                                [&catalog, layout, page] { return paintPage(catalog, *layout, page); }});
+            files.push_back(number == 1 ? name + ".pvr.ccz" : fmt::format("{}.{}.pvr.ccz", name, number));
+            addCopies(catalog, carried, files.back(), page, *withCopies);
+        }
+        const std::shared_ptr<const SheetIndex> layout = std::move(withCopies);
+        for (int page = 0; page < std::ssize(layout->pages); ++page) {
+            index.pages.push_back({files[page], layout->pages[page].width, layout->pages[page].height});
+            products.push_back(
+                {files[page],
+                 Key(keys[i]).add(copiesKey).add(fmt::format("{} {}", page, fmt::join(engine::textureKey(), " "))),
+                 [&catalog, layout, page] { return paintPage(catalog, *layout, page); }});
         }
         for (auto [picture, frame] : layout->frames) {
             frame.page += firstPage;
             index.frames[picture] = frame;
         }
-        indexKey.add(keys[i]);
+        indexKey.add(keys[i]).add(copiesKey);
     }
     products.push_back(
         {name + ".plist", indexKey, [index = std::move(index)] { return engine::encodeSheetIndex(index); }});

@@ -15,8 +15,9 @@ struct Product {
 // Pictures that share pages with no others, so a change to one group leaves the other groups' pages as they are.
 using PictureGroup = std::vector<const Picture*>;
 
-// The index "NAME.plist" and the pages, of which the first is "NAME.pvr.ccz".
+// The index "NAME.plist" and the pages, of which the first is "NAME.pvr.ccz". Each page also carries a copy of each
+// of `carried`, where its own pictures leave room (engine::copyOnPage names them).
 std::vector<Product> makeSheet(const Bake& bake, const Catalog& catalog, const std::string& name,
-                               const std::vector<PictureGroup>& groups);
+                               const std::vector<PictureGroup>& groups, const PictureGroup& carried = {});
 
 }  // namespace bake

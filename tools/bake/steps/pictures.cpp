@@ -1,6 +1,8 @@
 // The pictures, as the folders' manifests ask: on sheets or as loose files, beside the game or in a pack.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <sstream>
 #include "art/archive.h"
 #include "art/edges.h"
 #include "art/sheet.h"
@@ -14,10 +16,12 @@ struct Manifest {
     std::string pack;
 };
 
-// What a sheet is made of: the pictures of each folder that feeds it.
+// What a sheet is made of: the pictures of each folder that feeds it, and the pictures from elsewhere that each of its
+// pages carries a copy of.
 struct SheetPlan {
     std::string pack;
     std::map<Path, std::vector<const Picture*>> folders;
+    std::vector<const Picture*> carried;
 };
 
 struct Plan {
@@ -25,15 +29,25 @@ struct Plan {
     std::map<std::string, SheetPlan> sheets;
     std::vector<std::pair<const Picture*, std::string>> loose;  // With its pack.
 
-    void readManifest(const Path& path) {
+    // `carries` names pictures drawn among the sheet's own, as the particles of its stations are: a copy of each on
+    // every page lets them join the batch of what they are drawn between.
+    void readManifest(const Catalog& catalog, const Path& path) {
         const XmlSource file(path);
         const auto node = file.root().child("folder");
         if (!node) throw SourceError(path, 1, "it needs a <folder>");
         const Manifest manifest{node.attribute("sheet").value(), node.attribute("pack").value()};
         manifests[path.parent_path()] = manifest;
-        if (!manifest.sheet.empty() &&
-            sheets.try_emplace(manifest.sheet, manifest.pack).first->second.pack != manifest.pack) {
-            file.fail(node, "another folder puts " + manifest.sheet + " into another pack");
+        if (manifest.sheet.empty()) {
+            if (node.attribute("carries")) file.fail(node, "only a folder with a sheet carries pictures");
+            return;
+        }
+        SheetPlan& plan = sheets.try_emplace(manifest.sheet, manifest.pack).first->second;
+        if (plan.pack != manifest.pack) file.fail(node, "another folder puts " + manifest.sheet + " into another pack");
+        std::istringstream names(node.attribute("carries").value());
+        for (std::string name; names >> name;) {
+            const Picture* picture = catalog.find(name);
+            if (!picture) file.fail(node, name + " is no picture");
+            if (std::ranges::find(plan.carried, picture) == plan.carried.end()) plan.carried.push_back(picture);
         }
     }
 
@@ -124,7 +138,7 @@ void bakePictures(Bake& bake) {
     const Catalog catalog(bake);
     refuseCutPictures(bake, catalog);
     Plan plan;
-    for (const Path& path : bake.sources("/folder.xml")) plan.readManifest(path);
+    for (const Path& path : bake.sources("/folder.xml")) plan.readManifest(catalog, path);
     for (const auto& picture : catalog.pictures()) plan.add(picture);
 
     std::vector<std::pair<std::string, SheetPlan>> sheets(plan.sheets.begin(), plan.sheets.end());
@@ -132,7 +146,7 @@ void bakePictures(Bake& bake) {
     bake.parallel(sheets.size(), [&](size_t i) {
         std::vector<PictureGroup> groups;
         for (const auto& [folder, pictures] : sheets[i].second.folders) groups.push_back(pictures);
-        sheetFiles[i] = makeSheet(bake, catalog, sheets[i].first, groups);
+        sheetFiles[i] = makeSheet(bake, catalog, sheets[i].first, groups, sheets[i].second.carried);
     });
 
     std::map<std::string, std::vector<Product>> byPack;
