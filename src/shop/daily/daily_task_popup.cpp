@@ -116,7 +116,7 @@ void KQDailyChallange::addRefreshButton(Node* row, int slot) {
     if (!refreshTakesVideo_)
         addAmountTag(refresh->icon(), std::to_string(kTaskRefreshDiamonds), {38, 9}, 26, {252, 241, 81});
     onTap(refresh, [this, slot] { refreshTakesVideo_ ? refreshForVideo(slot) : refreshForDiamonds(slot); },
-          {.delay = 0.3f, .hold = 0.2f});
+          {.delay = 0, .hold = 0.5f});
 }
 
 void KQDailyChallange::addClaimButton(Node* row, int slot, const Node* coin) {
@@ -169,7 +169,7 @@ void KQDailyChallange::refreshForDiamonds(int slot) {
 void KQDailyChallange::refreshForVideo(int slot) {
     onVideoReward(
         kRefreshVideo, [this, slot] { RefreshDailyChallange(slot); }, 0);
-    demoClass::showVideoAd(kRefreshVideo);
+    lockThen(0.3f, [] { demoClass::showVideoAd(kRefreshVideo); });
 }
 
 void KQDailyChallange::RefreshDailyChallange(int slot) {

@@ -149,7 +149,7 @@ void KQSpinWheel::spin() {
 }
 
 void KQSpinWheel::ShowCollectLayer(int segment) {
-    constexpr Vec2 kPrizePlace{568, 417};
+    constexpr Vec2 kPrizePlace{568, 437};
     const Prize& prize = kPrizes[segment];
     const Cover cover = addCover(0.5f, 1);
 
