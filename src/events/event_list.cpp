@@ -76,18 +76,21 @@ void AllEventListPopup::init() {
     setName("AllEventScroll");
     loadEventSheets();
     activateEvents();
-    if (const std::vector<EventKind> kinds = listedEvents(); !kinds.empty()) createPopup(kinds);
+    createPopup(listedEvents());
     MEventItemCollectEffect();
     schedule("checkEvents", 0.25f, [this] { checkEvents(); });
 }
 
 void AllEventListPopup::createPopup(const std::vector<EventKind>& kinds) {
+    kinds_ = kinds;
+    if (kinds.empty()) return;
     // The strip is no longer than its thumbs, so that it hides no more of the map than it must.
     const float length = kRowHeight * static_cast<float>(kinds.size());
     const Size view{kViewSize.width, std::min(length, kViewSize.height + HeightAdjust)};
     const float middle = kTop + HeightAdjust - view.height / 2;
     auto* panel = createSC9Sprite(this, "TRMLeagueListPanel.png", {32 - WidthAdjust, middle});
     panel->setScale9PrefSize({panel->width(), view.height + 14}, 30, 30, 30, 30);
+    panel_ = panel;
 
     scroll_ = add<ScrollView>(view, Axis::Vertical);
     scroll_->setPosition(Vec2{56 - WidthAdjust, middle} - view.center());
@@ -110,6 +113,14 @@ void AllEventListPopup::createPopup(const std::vector<EventKind>& kinds) {
 void AllEventListPopup::checkEvents() {
     for (const Listing& listing : kListings) endEventIfOver(listing.kind);
     followTournamentRecord();
+    // A tournament whose month begins on the map, say.
+    if (std::vector<EventKind> kinds = listedEvents(); kinds != kinds_) {
+        if (panel_) panel_->removeFromParent();
+        if (scroll_) scroll_->removeFromParent();
+        panel_ = nullptr;
+        scroll_ = nullptr;
+        createPopup(kinds);
+    }
 }
 
 void AllEventListPopup::EventThumbPressed(EventKind kind) {

@@ -1,5 +1,5 @@
 // The strip of event thumbs at the left edge of the map's display. Building it arms the events, and while it exists it
-// ends those whose time is up.
+// ends those whose time is up and lists anew those that come or go, as building it again would.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -26,5 +26,7 @@ private:
     void MEventItemCollectEffect();
     void checkEvents();
 
+    std::vector<EventKind> kinds_;
+    engine::Node* panel_ = nullptr;
     engine::ScrollView* scroll_ = nullptr;
 };
