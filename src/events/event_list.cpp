@@ -72,6 +72,23 @@ void loadEventSheets() {
     saveBool("IsAllEventResLoad", true);
 }
 
+void giveWayAtEventEnd(TapLayer& screen, EventKind kind, std::function<bool()> atRest) {
+    const EventRules& rules = eventRules(kind);
+    // A screen shown while its thumb refuses it is left as it is.
+    if (!rules.entrance || rules.entrance().refusal) return;
+    screen.schedule("eventEnd", 0.25f, [&screen, &rules, kind, atRest = std::move(atRest)] {
+        if (screen.isLocked() || (atRest && !atRest())) return;
+        for (const Node* child : screen.children()) {
+            if (dynamic_cast<const TapLayer*>(child)) return;
+        }
+        endEventIfOver(kind);
+        const EventEntrance entrance = rules.entrance();
+        auto* display = screen.ancestor<MapDisplay>();
+        // The alert takes the place of the event's screens.
+        if (entrance.refusal && display) display->OpenPopup(kPopupAlert, 0, entrance.refusal);
+    });
+}
+
 void AllEventListPopup::init() {
     setName("AllEventScroll");
     loadEventSheets();
