@@ -4,6 +4,7 @@
 #include "engine/gfx/animation.h"
 #include "engine/gfx/clip.h"
 #include "events/event_guide.h"
+#include "events/event_list.h"
 #include "events/roll_dice/dice_chest.h"
 #include "online/account.h"
 #include "online/avatars.h"
@@ -63,6 +64,7 @@ std::vector<Vec2> GetPlayerPath(int from, int to) {
 }  // namespace
 
 void RollDicePAPopup::init() {
+    giveWayAtEventEnd(*this, kEventRollDice, [this] { return !rolling_; });
     RD_SETRandomRewards();
     chestGifts_ = drawChestGifts();
 

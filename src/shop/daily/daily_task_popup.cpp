@@ -33,6 +33,7 @@ int claimedCount() {
 
 void KQDailyChallange::init() {
     refreshTakesVideo_ = isDiamondRefreshUsed() || getDiamond() < kTaskRefreshDiamonds;
+    shownDays_ = renewedDays();
 
     auto* back = panel({569, 297}, {923, 520});
     auto* heading = title(phrase("DAILY TASK"), {568, 531}, {500, 109});
@@ -53,6 +54,18 @@ void KQDailyChallange::init() {
            {0.7f, {giftBox}},
            {0.8f, {cross}}},
           {.buttonsTakeTapsPoppingIn = true});
+    schedule("followTheDay", 0.25f, [this] { followTheDay(); });
+}
+
+// A day that begins while the list is open brings its own tasks, as opening the list again would show them.
+void KQDailyChallange::followTheDay() {
+    if (shownDays_ == renewedDays() || isLocked()) return;
+    shownDays_ = renewedDays();
+    refreshTakesVideo_ = isDiamondRefreshUsed() || getDiamond() < kTaskRefreshDiamonds;
+    for (int slot = 0; slot < kDailyTaskSlots; ++slot) {
+        DailyChallengeSetInPopup(slot);
+        dots_[slot]->setVisible(slot < claimedCount());
+    }
 }
 
 Node* KQDailyChallange::createGiftBox() {
