@@ -218,6 +218,9 @@ void RollDicePAPopup::RewardCollectEffect(const DiceRoll& roll) {
         addAmount(reward, roll.gift->count);
         reward->moveToParent(*ring_);
         reward->setZ(marker_->z() + 1);
+    } else {
+        // Gone from its square as the marker lands; its gift flies from where it stood.
+        reward->setVisible(false);
     }
     // Over before the next roll is allowed.
     reward->run(sequence(after(isSurprise ? 0.45f : 0, [this, reward] { rolledGift_->handOver(0, reward, this); }),
