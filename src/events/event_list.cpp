@@ -72,9 +72,6 @@ void loadEventSheets() {
     saveBool("IsAllEventResLoad", true);
 }
 
-namespace {
-
-// A popup over the screen, or over a part of it that lies beside its other parts (the tournament's ladder of leagues).
 bool hasPopupOver(const Node& screen) {
     for (const Node* child : screen.children()) {
         const auto* layer = dynamic_cast<const TapLayer*>(child);
@@ -82,8 +79,6 @@ bool hasPopupOver(const Node& screen) {
     }
     return false;
 }
-
-}  // namespace
 
 void giveWayAtEventEnd(TapLayer& screen, EventKind kind, std::function<bool()> atRest, int shown) {
     const EventRules& rules = eventRules(kind);

@@ -15,6 +15,10 @@ class ScrollView;
 // Registers the pictures of the events' screens, once in a run.
 void loadEventSheets();
 
+// A popup stands over the screen, or over a part of it that lies beside its other parts (the tournament's ladder of
+// leagues).
+bool hasPopupOver(const engine::Node& screen);
+
 // An event's screen left open past the event's end gives way, once nothing on it is under way (nothing locked, no
 // popup over it, and `atRest` if given), to what the event's thumb then shows, as opening the screen again would. One
 // opened while the thumb refuses it stays. Where `shown` names the screen's own popup, another that the thumb then
