@@ -72,20 +72,35 @@ void loadEventSheets() {
     saveBool("IsAllEventResLoad", true);
 }
 
-void giveWayAtEventEnd(TapLayer& screen, EventKind kind, std::function<bool()> atRest) {
+bool hasPopupOver(const Node& screen) {
+    for (const Node* child : screen.children()) {
+        const auto* layer = dynamic_cast<const TapLayer*>(child);
+        if (layer && (layer->isModal() || hasPopupOver(*layer))) return true;
+    }
+    return false;
+}
+
+void giveWayAtEventEnd(TapLayer& screen, EventKind kind, std::function<bool()> atRest, int shown) {
     const EventRules& rules = eventRules(kind);
-    // A screen shown while its thumb refuses it is left as it is.
-    if (!rules.entrance || rules.entrance().refusal) return;
-    screen.schedule("eventEnd", 0.25f, [&screen, &rules, kind, atRest = std::move(atRest)] {
-        if (screen.isLocked() || (atRest && !atRest())) return;
-        for (const Node* child : screen.children()) {
-            if (dynamic_cast<const TapLayer*>(child)) return;
-        }
+    if (!rules.entrance) return;
+    // A screen shown while its thumb refuses it is left as it is, and so is one that can only have been reached once
+    // the countdown was over.
+    if (shown ? !isEventActive(kind, true) : rules.entrance().refusal != nullptr) return;
+    screen.schedule("eventEnd", 0.25f, [&screen, &rules, kind, atRest = std::move(atRest), shown] {
+        if (screen.isLocked() || (atRest && !atRest()) || hasPopupOver(screen)) return;
         endEventIfOver(kind);
+        // No thumb refuses an event whose countdown runs, and asking may read the online record.
+        if (isEventActive(kind, true)) return;
         const EventEntrance entrance = rules.entrance();
         auto* display = screen.ancestor<MapDisplay>();
-        // The alert takes the place of the event's screens.
-        if (entrance.refusal && display) display->OpenPopup(kPopupAlert, 0, entrance.refusal);
+        // The alert, or the screen the thumb now leads to, takes the place of the event's screens.
+        if (entrance.refusal && display) {
+            display->OpenPopup(kPopupAlert, 0, entrance.refusal);
+        } else if (shown && entrance.popup && entrance.popup != shown && display) {
+            display->OpenPopup(entrance.popup);
+        } else if (shown) {
+            screen.unschedule("eventEnd");
+        }
     });
 }
 
