@@ -71,7 +71,7 @@ Texture::Coverage measuredCoverage(std::span<const GpuVertex> vertices, PixelSiz
 
 // The box of texture coordinates that reach `window`: for each triangle, the coordinates at the corners of the part of
 // its box inside the window, which holds all that it shows there, kept within the triangle's own. A triangle wholly
-// inside shows all of its own box, and so does a quad.
+// inside shows all of its own box, and so does a quad, whose first and third corners are opposite.
 std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rect& bounds, const Rect& window,
                                   bool isQuad) {
     constexpr float kFlat = 1e-6f;
@@ -79,10 +79,10 @@ std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rec
     Vec2 high{0, 0};
     if (isQuad && hasArea(bounds) && bounds.left() >= window.left() && bounds.right() <= window.right() &&
         bounds.bottom() >= window.bottom() && bounds.top() <= window.top()) {
-        for (const GpuVertex& vertex : vertices) {
-            low = {std::min(low.x, vertex.uv.x), std::min(low.y, vertex.uv.y)};
-            high = {std::max(high.x, vertex.uv.x), std::max(high.y, vertex.uv.y)};
-        }
+        const Vec2 one = vertices[0].uv;
+        const Vec2 other = vertices[2].uv;
+        low = {std::min(low.x, std::min(one.x, other.x)), std::min(low.y, std::min(one.y, other.y))};
+        high = {std::max(high.x, std::max(one.x, other.x)), std::max(high.y, std::max(one.y, other.y))};
         return {low, high};
     }
     for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
