@@ -586,15 +586,16 @@ void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBott
                          Vec2{uvBottomLeft.x, uvTopRight.y}};
     const Color color = blendable(paint.color, paint.blend);
     const auto first = recorded_.size();
-    std::array<GpuVertex, 4> vertices;
-    for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
-        vertices[corner] = {corners[corner], uvs[corner], color, 0, paint.grayscale};
-    }
+    const auto vertex = [&](std::size_t corner) {
+        return GpuVertex{corners[corner], uvs[corner], color, 0, paint.grayscale};
+    };
     // Its two triangles go in with one look at the room left.
-    const std::array triangles{vertices[0], vertices[1], vertices[2], vertices[0], vertices[2], vertices[3]};
+    const std::array triangles{vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)};
     recorded_.insert(recorded_.end(), triangles.begin(), triangles.end());
-    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const float left = std::min(std::min(corners[0].x, corners[1].x), std::min(corners[2].x, corners[3].x));
+    const float right = std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x));
+    const float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
+    const float top = std::max(std::max(corners[0].y, corners[1].y), std::max(corners[2].y, corners[3].y));
     recordPlaced(texture, first, {{left, bottom}, {right - left, top - bottom}}, paint, false, toWorld);
 }
 
