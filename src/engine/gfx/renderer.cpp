@@ -179,6 +179,7 @@ void Renderer::begin(const Rect& view, PixelSize pixels) {
     openMasks_.clear();
     maskStarts_.clear();
     topWindows_.clear();
+    window_ = view;
 }
 
 void Renderer::end() {
@@ -643,7 +644,7 @@ void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const 
 // stretched, as a nine-slice's middle is; only the vertices of free triangles are measured.
 void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Rect& bounds,
                             const Affine& toWorld, bool measuresVertices) const {
-    const auto [low, high] = shownTexels(vertices, bounds, visibleWindow(), !measuresVertices);
+    const auto [low, high] = shownTexels(vertices, bounds, window_, !measuresVertices);
     texture.noteShown(low, high);
     const float plain = pixelsPerPoint() / texture.pixelsPerPoint();
     // A stencil lets drawing through where its alpha passes a threshold, and the threshold of linearly filtered alpha
@@ -668,12 +669,15 @@ void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertice
 ClipState& Renderer::pushClip() {
     ClipState inherited = currentClip() == kNoClip ? ClipState{} : list_.clips[currentClip()];
     clipStack_.push_back(static_cast<int>(list_.clips.size()));
-    return list_.clips.emplace_back(std::move(inherited));
+    ClipState& pushed = list_.clips.emplace_back(std::move(inherited));
+    window_ = pushed.scissor.value_or(list_.view);
+    return pushed;
 }
 
 void Renderer::pushScissor(const Rect& worldRect) {
     ClipState& clip = pushClip();
     clip.scissor = overlap(worldRect, clip.scissor.value_or(list_.view));
+    window_ = *clip.scissor;
 }
 
 void Renderer::beginMask(float alphaThreshold, bool inverted) {
@@ -700,14 +704,11 @@ void Renderer::endMask() {
 
 void Renderer::popClip() {
     clipStack_.pop_back();
-}
-
-Rect Renderer::visibleWindow() const {
-    return currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
+    window_ = currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
 }
 
 bool Renderer::isVisible(const Rect& worldRect) const {
-    return hasArea(overlap(worldRect, visibleWindow()));
+    return hasArea(overlap(worldRect, window_));
 }
 
 float Renderer::pixelsPerPoint() const {

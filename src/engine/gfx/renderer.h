@@ -126,8 +126,6 @@ private:
     };
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
-    // What the current clip lets through, as a box of the world.
-    Rect visibleWindow() const;
     ClipState& pushClip();
     // The frame, or the same picture on a texture of its own, filled into `alone`, as it is best drawn at `toWorld`.
     const SpriteFrame& drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const;
@@ -167,6 +165,9 @@ private:
     };
     std::vector<Holders> holders_;
     std::vector<int> clipStack_;
+    // What the current clip lets through, as a box of the world: kept as clips open and close, since every picture
+    // asks.
+    Rect window_;
     std::vector<int> openMasks_;
     std::vector<std::size_t> maskStarts_;
     // The clips of upright masks opened outside any clip, in the order opened.
