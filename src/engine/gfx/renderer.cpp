@@ -476,8 +476,7 @@ void Renderer::joinLaterBatches(std::vector<Batch>& batches, float drawCallArea)
     batches.resize(kept);
 }
 
-bool Renderer::Joined::overlaps(const Box& other) const {
-    if (!box.crosses(other)) return false;
+bool Renderer::Joined::overlapsAny(const Box& other) const {
     for (std::size_t group = 0; group < groups.size(); ++group) {
         if (!groups[group].crosses(other)) continue;
         const auto first = boxes.begin() + static_cast<std::ptrdiff_t>(group * kGroup);

@@ -120,7 +120,10 @@ private:
         std::vector<Box> groups;
         std::vector<int> commands;
 
-        bool overlaps(const Box& other) const;
+        // Most batches stand clear of most pictures, which their box tells without a call.
+        bool overlaps(const Box& other) const { return box.crosses(other) && overlapsAny(other); }
+        // Whether any of its boxes crosses `other`.
+        bool overlapsAny(const Box& other) const;
         void clear(const Box& first);
         void add(int command, const Box& added);
     };
