@@ -146,13 +146,14 @@ float trianglesArea(std::span<const GpuVertex> vertices) {
 // every pixel the batch already covers, and a picture of `area` joining a batch of n textures pays n samples a pixel
 // instead of one.
 std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
-    const auto begun = batch.textures.begin();
-    const auto held = std::find(begun, begun + batch.textureCount, texture);
-    const bool isNew = held == begun + batch.textureCount;
+    // A batch holds a few textures, which a plain look through finds soonest.
+    int held = 0;
+    while (held < batch.textureCount && batch.textures[static_cast<std::size_t>(held)] != texture) ++held;
+    const bool isNew = held == batch.textureCount;
     const float count = static_cast<float>(batch.textureCount);
     const float extraSamples = isNew ? batch.area + area * count : area * (count - 1);
     if (batch.textureCount > 0 && extraSamples > drawCallArea) return std::nullopt;
-    if (!isNew) return static_cast<int>(held - begun);
+    if (!isNew) return held;
     if (batch.textureCount == kTexturesPerBatch) return std::nullopt;
     batch.textures[batch.textureCount] = texture;
     return batch.textureCount++;
