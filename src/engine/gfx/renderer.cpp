@@ -414,11 +414,21 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
             }
         }
         batches[at].firstVertex = static_cast<int>(list_.vertices.size());
-        for (const int index : joined_[at].commands) {
-            const Command& command = commands[static_cast<std::size_t>(index)];
-            const std::uint8_t slot = slots_[static_cast<std::size_t>(index)];
-            const auto from = recorded_.begin() + command.firstVertex;
-            const auto copied = list_.vertices.insert(list_.vertices.end(), from, from + command.vertexCount);
+        // Pictures recorded one after another that take the same slot, as an emitter's particles do, go over in one
+        // piece, and the first slot, which every vertex is recorded with, needs no writing.
+        const std::vector<int>& joined = joined_[at].commands;
+        for (std::size_t run = 0; run < joined.size();) {
+            const Command& command = commands[static_cast<std::size_t>(joined[run])];
+            const std::uint8_t slot = slots_[static_cast<std::size_t>(joined[run])];
+            int end = command.firstVertex + command.vertexCount;
+            for (++run; run < joined.size(); ++run) {
+                const Command& next = commands[static_cast<std::size_t>(joined[run])];
+                if (next.firstVertex != end || slots_[static_cast<std::size_t>(joined[run])] != slot) break;
+                end += next.vertexCount;
+            }
+            const auto copied = list_.vertices.insert(list_.vertices.end(), recorded_.begin() + command.firstVertex,
+                                                      recorded_.begin() + end);
+            if (slot == 0) continue;
             std::for_each(copied, list_.vertices.end(), [slot](GpuVertex& vertex) { vertex.textureSlot = slot; });
         }
     }
