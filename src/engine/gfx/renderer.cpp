@@ -535,48 +535,43 @@ Image Renderer::readPixels() const {
 
 void Renderer::drawFrame(const SpriteFrame& given, const Affine& toWorld, const Paint& paint) {
     if (!given.texture) return;
-    SpriteFrame alone;
-    const SpriteFrame& frame = drawnFrom(given, toWorld, alone);
+    const Source source = drawnFrom(given, toWorld);
     drawnName_ = &given.name;
-    drawQuad(frame.texture, frame.trimmed, frame.uvBottomLeft, frame.uvTopRight, toWorld, paint);
+    drawQuad(*source.texture, given.trimmed, source.uvBottomLeft, source.uvTopRight, toWorld, paint);
 }
 
 void Renderer::drawFramePart(const SpriteFrame& given, const Rect& part, const Rect& target, const Affine& toWorld,
                              const Paint& paint) {
     const Rect inked = overlap(part, given.trimmed);
     if (!given.texture || !hasArea(inked) || !hasArea(target)) return;
-    SpriteFrame alone;
-    const SpriteFrame& frame = drawnFrom(given, toWorld, alone);
+    const Source source = drawnFrom(given, toWorld);
     const Vec2 stretch{target.size.width / part.size.width, target.size.height / part.size.height};
     const Vec2 inset = inked.origin - part.origin;
     const Rect shown{target.origin + Vec2{inset.x * stretch.x, inset.y * stretch.y},
                      {inked.size.width * stretch.x, inked.size.height * stretch.y}};
     drawnName_ = &given.name;
-    drawQuad(frame.texture, shown, frame.uvAt(inked.origin), frame.uvAt({inked.right(), inked.top()}), toWorld, paint);
+    drawQuad(*source.texture, shown, source.uvAt(given.trimmed, inked.origin),
+             source.uvAt(given.trimmed, {inked.right(), inked.top()}), toWorld, paint);
 }
 
 // A picture drawn larger than a brief zoom, which would have its whole page made larger, is drawn from a texture of
 // its own where the page can give one. A stencil needs no more than its plain size anyway.
-const SpriteFrame& Renderer::drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const {
-    if (isMasking() || !frame.texture->cutsPictures()) return frame;
+Renderer::Source Renderer::drawnFrom(const SpriteFrame& frame, const Affine& toWorld) const {
+    const Source own{&frame.texture, frame.uvBottomLeft, frame.uvTopRight};
+    if (isMasking() || !frame.texture->cutsPictures()) return own;
     const float zoom = std::max(lengthOf(toWorld.a, toWorld.b), lengthOf(toWorld.c, toWorld.d));
-    if (zoom <= kBriefZoom) return frame;
+    if (zoom <= kBriefZoom) return own;
     const PixelSize page = frame.texture->pixels();
     const auto pixelAt = [&](float uv, int side) { return static_cast<int>(std::lround(uv * side)); };
     const PixelBox box{pixelAt(frame.uvBottomLeft.x, page.width), pixelAt(frame.uvTopRight.y, page.height),
                        pixelAt(frame.uvTopRight.x, page.width), pixelAt(frame.uvBottomLeft.y, page.height)};
     const Texture::Cut* cut = frame.texture->cut(box);
-    if (!cut) return frame;
+    if (!cut) return own;
     const auto onCut = [&](Vec2 uv) {
         return Vec2{(uv.x * page.width - cut->box.left) / cut->box.width(),
                     (uv.y * page.height - cut->box.top) / cut->box.height()};
     };
-    alone.texture = cut->texture;
-    alone.size = frame.size;
-    alone.trimmed = frame.trimmed;
-    alone.uvBottomLeft = onCut(frame.uvBottomLeft);
-    alone.uvTopRight = onCut(frame.uvTopRight);
-    return alone;
+    return {&cut->texture, onCut(frame.uvBottomLeft), onCut(frame.uvTopRight)};
 }
 
 void Renderer::drawRect(const Rect& rect, const Affine& toWorld, const Paint& paint) {

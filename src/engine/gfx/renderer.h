@@ -130,8 +130,19 @@ private:
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
     ClipState& pushClip();
-    // The frame, or the same picture on a texture of its own, filled into `alone`, as it is best drawn at `toWorld`.
-    const SpriteFrame& drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const;
+    // Where a frame's picture is drawn from: its page, or the same picture on a texture of its own.
+    struct Source {
+        const std::shared_ptr<Texture>* texture;
+        Vec2 uvBottomLeft;
+        Vec2 uvTopRight;
+
+        // The texture coordinates of a point of the canvas, whose inked part is `trimmed`.
+        Vec2 uvAt(const Rect& trimmed, Vec2 point) const {
+            return SpriteFrame{.trimmed = trimmed, .uvBottomLeft = uvBottomLeft, .uvTopRight = uvTopRight}.uvAt(point);
+        }
+    };
+    // The frame's own, or the picture on a texture of its own, as it is best drawn at `toWorld`.
+    Source drawnFrom(const SpriteFrame& frame, const Affine& toWorld) const;
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
     // Draws each batch of a few pictures that stand apart from all drawn after them as part of a later batch of
