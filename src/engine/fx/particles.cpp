@@ -150,7 +150,10 @@ void ParticleSystem::drawParticle(const Particle& particle, Renderer& renderer, 
     const float progress = age / particle.life;
 
     Vec2 place = particle.start + flight(style_, particle.velocity, age);
-    place.x += style_.sway * std::min(age, 1.0F) * std::sin(radians(particle.phase + kSwayDegreesPerSecond * age));
+    // Most particles do not sway, and a sway of nothing moves none.
+    if (style_.sway != 0) {
+        place.x += style_.sway * std::min(age, 1.0F) * std::sin(radians(particle.phase + kSwayDegreesPerSecond * age));
+    }
     const float scale = particle.size * std::lerp(1.0F, style_.grow, progress) / frame.size.width;
     const float turned = style_.flutter > 0 ? std::cos(radians(3 * particle.phase + 180 * style_.flutter * age)) : 1;
     const float rotation = style_.spin > 0 ? particle.phase + particle.spin * age : 0;
