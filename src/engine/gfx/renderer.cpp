@@ -131,12 +131,16 @@ Color blendable(Color color, Blend blend) {
     return modulate(color, {color.a, color.a, color.a, alpha});
 }
 
+float triangleArea(Vec2 first, Vec2 second, Vec2 third) {
+    const Vec2 one = second - first;
+    const Vec2 other = third - first;
+    return std::abs(one.x * other.y - one.y * other.x) / 2;
+}
+
 float trianglesArea(std::span<const GpuVertex> vertices) {
     float total = 0;
     for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
-        const Vec2 one = vertices[corner + 1].position - vertices[corner].position;
-        const Vec2 other = vertices[corner + 2].position - vertices[corner].position;
-        total += std::abs(one.x * other.y - one.y * other.x) / 2;
+        total += triangleArea(vertices[corner].position, vertices[corner + 1].position, vertices[corner + 2].position);
     }
     return total;
 }
@@ -602,7 +606,10 @@ void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBott
     const float right = std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x));
     const float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
     const float top = std::max(std::max(corners[0].y, corners[1].y), std::max(corners[2].y, corners[3].y));
-    recordPlaced(texture, first, {{left, bottom}, {right - left, top - bottom}}, paint, false, toWorld);
+    // Its two triangles' areas, summed as `trianglesArea` sums them, from the corners that their vertices hold.
+    const float covered =
+        triangleArea(corners[0], corners[1], corners[2]) + triangleArea(corners[0], corners[2], corners[3]);
+    recordPlaced(texture, first, {{left, bottom}, {right - left, top - bottom}}, covered, paint, false, toWorld);
 }
 
 void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
@@ -615,11 +622,12 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
             vertex.color == kWhite ? plain : blendable(modulate(vertex.color, paint.color), paint.blend);
         recorded_.push_back({toWorld.apply(vertex.position), vertex.uv, color, 0, paint.grayscale});
     }
-    recordPlaced(texture, first, boundsOf(std::span(recorded_).subspan(first)), paint, true, toWorld);
+    const auto placed = std::span(recorded_).subspan(first);
+    recordPlaced(texture, first, boundsOf(placed), trianglesArea(placed), paint, true, toWorld);
 }
 
-void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const Rect& bounds, const Paint& paint,
-                            bool measuresVertices, const Affine& toWorld) {
+void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const Rect& bounds, float covered,
+                            const Paint& paint, bool measuresVertices, const Affine& toWorld) {
     const std::string* drawnName = std::exchange(drawnName_, nullptr);
     const auto placed = std::span(recorded_).subspan(first);
     if (!isVisible(bounds)) {
@@ -635,7 +643,7 @@ void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const 
                          .globalZ = paint.globalZ,
                          .clip = isMasking() ? kNoClip : currentClip(),
                          .mask = isMasking() ? openMasks_.back() : kNoMask,
-                         .area = std::min(trianglesArea(placed), area(overlap(bounds, list_.view))),
+                         .area = std::min(covered, area(overlap(bounds, list_.view))),
                          .bounds = bounds});
     if (!naming_) return;
     commands_.back().name = static_cast<int>(names_.size());

@@ -154,8 +154,9 @@ private:
     void sortCommands();
     // Joins the commands of one list, in the order they are drawn, into that list's batches, empty until then.
     void batch(std::span<const Command> commands, std::vector<Batch>& batches);
-    // Records the vertices placed from `first` on, whose box is `bounds`, as a command, unless none of them shows.
-    void recordPlaced(const std::shared_ptr<Texture>& texture, std::size_t first, const Rect& bounds,
+    // Records the vertices placed from `first` on, whose box is `bounds` and whose triangles cover `covered`, as a
+    // command, unless none of them shows.
+    void recordPlaced(const std::shared_ptr<Texture>& texture, std::size_t first, const Rect& bounds, float covered,
                       const Paint& paint, bool measuresVertices, const Affine& toWorld);
     // `bounds` is the box of the vertices.
     void noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Rect& bounds, const Affine& toWorld,
