@@ -17,7 +17,8 @@ constexpr int kNoMask = -1;
 // A software renderer spends about as much on a draw call as on sampling this share of the screen once more.
 constexpr float kDrawCallShare = 1.0f / 256;
 
-Rect overlap(const Rect& one, const Rect& other) {
+// Every picture asks for this more than once, so it is best made part of each caller.
+inline Rect overlap(const Rect& one, const Rect& other) {
     const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
     const Vec2 high{std::min(one.right(), other.right()), std::min(one.top(), other.top())};
     return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
@@ -124,7 +125,8 @@ std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rec
     return {low, high};
 }
 
-Color blendable(Color color, Blend blend) {
+// Every picture asks for this; best made part of the caller.
+inline Color blendable(Color color, Blend blend) {
     const auto alpha = static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255);
     // Most of what is drawn is fully opaque, and a channel times full opacity is that channel.
     if (color.a == 255) return {color.r, color.g, color.b, alpha};
