@@ -151,7 +151,8 @@ float trianglesArea(std::span<const GpuVertex> vertices) {
 // batch of its own. Each pixel of a batch samples all of its textures, so a further texture costs a sample more for
 // every pixel the batch already covers, and a picture of `area` joining a batch of n textures pays n samples a pixel
 // instead of one.
-std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
+// Asked of a batch or two for every picture, so made part of the caller.
+inline std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
     // A batch holds a few textures, which a plain look through finds soonest.
     int held = 0;
     while (held < batch.textureCount && batch.textures[static_cast<std::size_t>(held)] != texture) ++held;
@@ -510,7 +511,8 @@ void Renderer::Joined::clear(const Box& first) {
     commands.clear();
 }
 
-void Renderer::Joined::add(int command, const Box& added) {
+// Once for every picture; made part of the caller.
+inline void Renderer::Joined::add(int command, const Box& added) {
     box = {std::min(box.left, added.left), std::min(box.bottom, added.bottom), std::max(box.right, added.right),
            std::max(box.top, added.top)};
     if (boxes.size() % kGroup == 0) {
