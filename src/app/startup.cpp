@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/director.h"
 #include "events/event_registry.h"
+#include "events/tournament/tournament.h"
 #include "online/data_save.h"
 #include "shop/daily/day_change.h"
 #include "state/language.h"
@@ -113,6 +114,7 @@ void forgetEarlierRun() {
 void readGameClockOnEveryScreen() {
     gameClock();
     renewNewDayInPlay();
+    startMonthsTournamentInPlay();
 }
 
 void InitDefaultConfiguration() {

@@ -13,5 +13,5 @@ void InitDefaultConfiguration();
 // stored state and registers the game's sheets anew.
 void forgetEarlierRun();
 
-// What every screen does once a second: reads the game clock, and renews what a new day brings.
+// What every screen does once a second: reads the game clock, and renews what a new day or month brings.
 void readGameClockOnEveryScreen();

@@ -72,22 +72,57 @@ void loadEventSheets() {
     saveBool("IsAllEventResLoad", true);
 }
 
+bool hasPopupOver(const Node& screen) {
+    for (const Node* child : screen.children()) {
+        const auto* layer = dynamic_cast<const TapLayer*>(child);
+        if (layer && (layer->isModal() || hasPopupOver(*layer))) return true;
+    }
+    return false;
+}
+
+void giveWayAtEventEnd(TapLayer& screen, EventKind kind, std::function<bool()> atRest, int shown) {
+    const EventRules& rules = eventRules(kind);
+    if (!rules.entrance) return;
+    // A screen shown while its thumb refuses it is left as it is, and so is one that can only have been reached once
+    // the countdown was over.
+    if (shown ? !isEventActive(kind, true) : rules.entrance().refusal != nullptr) return;
+    screen.schedule("eventEnd", 0.25f, [&screen, &rules, kind, atRest = std::move(atRest), shown] {
+        if (screen.isLocked() || (atRest && !atRest()) || hasPopupOver(screen)) return;
+        endEventIfOver(kind);
+        // No thumb refuses an event whose countdown runs, and asking may read the online record.
+        if (isEventActive(kind, true)) return;
+        const EventEntrance entrance = rules.entrance();
+        auto* display = screen.ancestor<MapDisplay>();
+        // The alert, or the screen the thumb now leads to, takes the place of the event's screens.
+        if (entrance.refusal && display) {
+            display->OpenPopup(kPopupAlert, 0, entrance.refusal);
+        } else if (shown && entrance.popup && entrance.popup != shown && display) {
+            display->OpenPopup(entrance.popup);
+        } else if (shown) {
+            screen.unschedule("eventEnd");
+        }
+    });
+}
+
 void AllEventListPopup::init() {
     setName("AllEventScroll");
     loadEventSheets();
     activateEvents();
-    if (const std::vector<EventKind> kinds = listedEvents(); !kinds.empty()) createPopup(kinds);
+    createPopup(listedEvents());
     MEventItemCollectEffect();
     schedule("checkEvents", 0.25f, [this] { checkEvents(); });
 }
 
 void AllEventListPopup::createPopup(const std::vector<EventKind>& kinds) {
+    kinds_ = kinds;
+    if (kinds.empty()) return;
     // The strip is no longer than its thumbs, so that it hides no more of the map than it must.
     const float length = kRowHeight * static_cast<float>(kinds.size());
     const Size view{kViewSize.width, std::min(length, kViewSize.height + HeightAdjust)};
     const float middle = kTop + HeightAdjust - view.height / 2;
     auto* panel = createSC9Sprite(this, "TRMLeagueListPanel.png", {32 - WidthAdjust, middle});
     panel->setScale9PrefSize({panel->width(), view.height + 14}, 30, 30, 30, 30);
+    panel_ = panel;
 
     scroll_ = add<ScrollView>(view, Axis::Vertical);
     scroll_->setPosition(Vec2{56 - WidthAdjust, middle} - view.center());
@@ -110,6 +145,14 @@ void AllEventListPopup::createPopup(const std::vector<EventKind>& kinds) {
 void AllEventListPopup::checkEvents() {
     for (const Listing& listing : kListings) endEventIfOver(listing.kind);
     followTournamentRecord();
+    // A tournament whose month begins on the map, say.
+    if (std::vector<EventKind> kinds = listedEvents(); kinds != kinds_) {
+        if (panel_) panel_->removeFromParent();
+        if (scroll_) scroll_->removeFromParent();
+        panel_ = nullptr;
+        scroll_ = nullptr;
+        createPopup(kinds);
+    }
 }
 
 void AllEventListPopup::EventThumbPressed(EventKind kind) {

@@ -204,6 +204,27 @@ TEST(Batching, PicturesComeInTheOrderOfTheirGlobalZAndThenAsTheyWereDrawn) {
     }
 }
 
+// Pictures of three pages in one batch, in runs of one page and alone: every vertex names its own picture's page.
+TEST(Batching, EachVertexNamesThePageOfItsPicture) {
+    const SpriteFrame pages[] = {block(4, 4, kRed), block(4, 4, kGreen), block(4, 4, kBlue)};
+    constexpr std::array order{0, 0, 1, 1, 1, 0, 2, 2, 0, 1};
+    Node root;
+    // The tenth of the screen across that each stands in tells which it is.
+    for (std::size_t at = 0; at < order.size(); ++at)
+        put(root, pages[order[at]], {5.f + 10 * static_cast<float>(at), 50});
+    Renderer renderer;
+    record(renderer, root, kDesignSize);
+    const DrawList& list = renderer.drawList();
+    ASSERT_EQ(list.batches.size(), 1u);
+    const Batch& batch = list.batches.front();
+    ASSERT_EQ(batch.vertexCount, static_cast<int>(order.size() * 6));
+    for (int index = batch.firstVertex; index < batch.firstVertex + batch.vertexCount; ++index) {
+        const GpuVertex& vertex = list.vertices[static_cast<std::size_t>(index)];
+        const auto picture = static_cast<std::size_t>(vertex.position.x / 10);
+        EXPECT_EQ(batch.textures[vertex.textureSlot], pages[order[picture]].texture) << "vertex " << index;
+    }
+}
+
 // A frame like the last, lifted pictures and all, asks the heap for nothing: one that asked for room as large as its
 // pictures each time left holes that the heap grew around, shift after shift.
 TEST(Batching, AFrameLikeTheLastAsksTheHeapForNothing) {

@@ -250,7 +250,7 @@ TEST_F(EventGames, APaidPlateRunThatIsGivenUpPaysNothing) {
     EXPECT_FALSE(hasFreePlateRun());
     wait(3);
     EXPECT_TRUE(hasFreePlateRun());
-    EXPECT_THAT(texts(), Contains("Free Play After 00h 00m"));
+    EXPECT_THAT(texts(), Contains("Daily Free Plays!"));
 }
 
 TEST_F(EventGames, TheMiniGameIsWonFifteenTimesForItsFiveGifts) {

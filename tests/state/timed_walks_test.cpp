@@ -20,12 +20,15 @@
 #include "events/gifts.h"
 #include "events/mini_game/mini_game_progress.h"
 #include "events/pick_plate/plate_event.h"
+#include "events/tournament/tournament.h"
 #include "level/screens/video_offer.h"
 #include "meta/display/mini_game_button.h"
+#include "online/account.h"
 #include "online/chat.h"
 #include "shop/daily/day_change.h"
 #include "shop/daily/seven_day_reward.h"
 #include "shop/supplies/lollipop_batch.h"
+#include "state/progress.h"
 #include "state/stored.h"
 #include "state/timers.h"
 #include "state/wallet.h"
@@ -389,6 +392,48 @@ TEST_F(TimedWalks, MidnightInPlayRenewsTheDayOnce) {
         EXPECT_EQ(firstDayFault(0, steps), std::nullopt);
         EXPECT_EQ(runDays(steps, false).back().diamonds, renewals * kDailyBonusDiamonds);
     }
+}
+
+// A month's tournament, for a signed-in player far enough on, as the map's event list shows it: its seconds left, and
+// whether it is listed. In play every screen looks once a second; a start builds the map, which starts it.
+std::vector<std::pair<int, bool>> runTournament(const std::vector<Step>& steps, bool twin) {
+    const EventRules& rules = eventRules(kEventTournament);
+    return walk<std::pair<int, bool>>(
+        steps, twin, kLookEvery, [] { setTruckStatus(GetEventUnlockTruckNum(kEventTournament), kTruckOpen); },
+        readGameClockOnEveryScreen,
+        [&rules](const Step&) {
+            return std::pair{eventSecondsLeft(kEventTournament), rules.isListed()};
+        },
+        rules.activate);
+}
+
+TEST_F(TimedWalks, AMonthBegunInPlayStartsItsTournamentAsAStartWould) {
+    using enum Step::End;
+    constexpr Timestamp kHour = kSecondsPerHour;
+    constexpr Timestamp kDay = kSecondsPerDay;
+    // From the walk's start to 23:00 on the last day of January.
+    constexpr Step kClosedToTheMonthsEnd{27 * kDay + 13 * kHour, 0, Quit};
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        std::pair<int, bool> shown;
+    } kCases[] = {
+        {"on the map from 23:00 to 00:30",
+         {kClosedToTheMonthsEnd, {kHour}, {kHour / 2}},
+         {19 * kDay - kHour / 2, true}},
+        {"then killed and started an hour later",
+         {kClosedToTheMonthsEnd, {kHour}, {kHour / 2}, {kHour, 0, Kill}},
+         {19 * kDay - 3 * kHour / 2, true}},
+        {"on the map to the 20th's midnight", {kClosedToTheMonthsEnd, {kHour}, {19 * kDay}}, {0, true}},
+        {"on the map to the 21st", {kClosedToTheMonthsEnd, {kHour}, {20 * kDay}}, {0, false}},
+    };
+    setSignIn(true);
+    for (const auto& [name, steps, shown] : kCases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(runTournament(steps, false), runTournament(steps, true));
+        EXPECT_EQ(runTournament(steps, false).back(), shown);
+    }
+    setSignIn(false);
 }
 
 // Walks in which the time beyond a credited heart was lost to one of the two, with what both then show.

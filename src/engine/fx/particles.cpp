@@ -59,6 +59,21 @@ float ramp(float progress, float length) {
     return progress < length ? progress / length : 1;
 }
 
+// `Affine::translation(by) * affine` and `affine * Affine::translation(by)`, without the products by one and nothing
+// that leave the rest as it is.
+Affine movedBy(const Affine& affine, Vec2 by) {
+    return {affine.a, affine.b, affine.c, affine.d, affine.tx + by.x, affine.ty + by.y};
+}
+
+Affine shiftedBy(const Affine& affine, Vec2 by) {
+    return {affine.a,
+            affine.b,
+            affine.c,
+            affine.d,
+            affine.a * by.x + affine.c * by.y + affine.tx,
+            affine.b * by.x + affine.d * by.y + affine.ty};
+}
+
 }  // namespace
 
 void restartParticleRandomness() {
@@ -155,8 +170,7 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
     drawnOrigin_ = origin;
     std::erase_if(particles_, [this](const Particle& particle) { return clock_ - particle.birth >= particle.life; });
     for (const Particle& particle : particles_) {
-        drawParticle(particle, renderer,
-                     style_.grouped ? toWorld : Affine::translation(particle.origin - origin) * toWorld);
+        drawParticle(particle, renderer, style_.grouped ? toWorld : movedBy(toWorld, particle.origin - origin));
     }
 }
 
@@ -167,7 +181,10 @@ void ParticleSystem::drawParticle(const Particle& particle, Renderer& renderer, 
     const float progress = age / particle.life;
 
     Vec2 place = particle.start + flight(style_, particle.velocity, age);
-    place.x += style_.sway * std::min(age, 1.0F) * std::sin(radians(particle.phase + kSwayDegreesPerSecond * age));
+    // Most particles do not sway, and a sway of nothing moves none.
+    if (style_.sway != 0) {
+        place.x += style_.sway * std::min(age, 1.0F) * std::sin(radians(particle.phase + kSwayDegreesPerSecond * age));
+    }
     const float scale = particle.size * std::lerp(1.0F, style_.grow, progress) / frame.size.width;
     const float turned = style_.flutter > 0 ? std::cos(radians(3 * particle.phase + 180 * style_.flutter * age)) : 1;
     const float rotation = style_.spin > 0 ? particle.phase + particle.spin * age : 0;
@@ -179,7 +196,7 @@ void ParticleSystem::drawParticle(const Particle& particle, Renderer& renderer, 
     paint.color = modulate(paint.color, color);
     paint.blend = style_.additive ? Blend::Additive : Blend::Normal;
     const Affine placement = Affine::placement(place, rotation, {scale, scale * turned});
-    renderer.drawFrame(frame, toWorld * placement * Affine::translation(-frame.size.center()), paint);
+    renderer.drawFrame(frame, shiftedBy(toWorld * placement, -frame.size.center()), paint);
 }
 
 }  // namespace engine

@@ -181,6 +181,7 @@ void Rig::update(float seconds) {
 
 Rig::Pose Rig::pose() const {
     Pose pose{std::vector<Pose::Bone>(data_->bones.size())};
+    pose.slots.reserve(data_->slots.size());
     for (const RigData::Slot& slot : data_->slots) pose.slots.push_back({slot.attachment});
     for (const auto& [number, track] : tracks_) {
         if (track.previous.animation && track.sinceChange < kBlendSeconds) {
@@ -198,6 +199,7 @@ Rig::Pose Rig::pose() const {
 std::vector<Affine> Rig::bonePlacements(const Pose& now, const Affine& toWorld) const {
     const Affine canvasToWorld = toWorld * Affine::translation(-data_->origin);
     std::vector<Affine> boneToWorld;
+    boneToWorld.reserve(now.bones.size());
     for (std::size_t i = 0; i < now.bones.size(); ++i) {
         const RigData::Bone& bone = data_->bones[i];
         const Pose::Bone& moved = now.bones[i];

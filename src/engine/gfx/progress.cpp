@@ -1,9 +1,10 @@
 #include "engine/gfx/progress.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/gfx/frame_cache.h"
 #include "engine/gfx/renderer.h"
@@ -11,7 +12,19 @@
 namespace engine {
 namespace {
 
-using Polygon = std::vector<Vec2>;
+// A polygon of a few corners, kept in place, as a timer's sweep is cut anew each frame. A cut by a line keeps the
+// corners on its side and adds one where each edge crosses it: a convex polygon gains at most one, and even corners
+// that rounding puts on alternate sides add no more than half their number, so the box's four become at most nine.
+struct Polygon {
+    static constexpr std::size_t kMostCorners = 9;
+
+    std::array<Vec2, kMostCorners> corners;
+    std::size_t count = 0;
+
+    std::size_t size() const { return count; }
+    Vec2 operator[](std::size_t index) const { return corners[index]; }
+    void push_back(Vec2 corner) { corners[count++] = corner; }
+};
 
 // The part of a convex polygon that lies clockwise of the hand from `hub` at `angle` (clockwise from twelve o'clock).
 Polygon clockwiseOf(const Polygon& polygon, Vec2 hub, float angle) {
@@ -88,22 +101,27 @@ void Progress::drawBar(Renderer& renderer, const Affine& toWorld, const Paint& p
 
 void Progress::drawSweep(Renderer& renderer, const Affine& toWorld, const Paint& paint) const {
     const Rect& ink = frame().trimmed;
-    const Polygon whole{ink.origin, {ink.right(), ink.bottom()}, {ink.right(), ink.top()}, {ink.left(), ink.top()}};
+    Polygon whole;
+    for (const Vec2 corner :
+         {ink.origin, Vec2{ink.right(), ink.bottom()}, Vec2{ink.right(), ink.top()}, Vec2{ink.left(), ink.top()}}) {
+        whole.push_back(corner);
+    }
     const Vec2 hub{midpoint_.x * frame().size.width, midpoint_.y * frame().size.height};
     const float sweep = percentage_ / 100 * 2 * kPi;
     const float first = reversed_ ? -sweep : 0;
 
     // Each half of the sweep spans at most half a turn, so it is convex.
-    std::vector<Vertex> triangles;
+    std::array<Vertex, 2 * 3 * (Polygon::kMostCorners - 2)> triangles;
+    std::size_t count = 0;
     for (const float from : {first, first + sweep / 2}) {
         const Polygon wedge = clockwiseOf(clockwiseOf(whole, hub, from), hub, from + sweep / 2 + kPi);
         for (std::size_t index = 2; index < wedge.size(); ++index) {
             for (const Vec2 corner : {wedge[0], wedge[index - 1], wedge[index]}) {
-                triangles.push_back({corner, frame().uvAt(corner)});
+                triangles[count++] = {corner, frame().uvAt(corner)};
             }
         }
     }
-    renderer.drawTriangles(frame().texture, triangles, toWorld, paint);
+    renderer.drawTriangles(frame().texture, std::span(triangles).first(count), toWorld, paint);
 }
 
 Action progressTo(float seconds, float percentage) {

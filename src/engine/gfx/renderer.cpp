@@ -17,7 +17,8 @@ constexpr int kNoMask = -1;
 // A software renderer spends about as much on a draw call as on sampling this share of the screen once more.
 constexpr float kDrawCallShare = 1.0f / 256;
 
-Rect overlap(const Rect& one, const Rect& other) {
+// Every picture asks for this more than once, so it is best made part of each caller.
+inline Rect overlap(const Rect& one, const Rect& other) {
     const Vec2 low{std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom())};
     const Vec2 high{std::min(one.right(), other.right()), std::min(one.top(), other.top())};
     return {low, {std::max(0.f, high.x - low.x), std::max(0.f, high.y - low.y)}};
@@ -71,7 +72,7 @@ Texture::Coverage measuredCoverage(std::span<const GpuVertex> vertices, PixelSiz
 
 // The box of texture coordinates that reach `window`: for each triangle, the coordinates at the corners of the part of
 // its box inside the window, which holds all that it shows there, kept within the triangle's own. A triangle wholly
-// inside shows all of its own box, and so does a quad.
+// inside shows all of its own box, and so does a quad, whose first and third corners are opposite.
 std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rect& bounds, const Rect& window,
                                   bool isQuad) {
     constexpr float kFlat = 1e-6f;
@@ -79,10 +80,10 @@ std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rec
     Vec2 high{0, 0};
     if (isQuad && hasArea(bounds) && bounds.left() >= window.left() && bounds.right() <= window.right() &&
         bounds.bottom() >= window.bottom() && bounds.top() <= window.top()) {
-        for (const GpuVertex& vertex : vertices) {
-            low = {std::min(low.x, vertex.uv.x), std::min(low.y, vertex.uv.y)};
-            high = {std::max(high.x, vertex.uv.x), std::max(high.y, vertex.uv.y)};
-        }
+        const Vec2 one = vertices[0].uv;
+        const Vec2 other = vertices[2].uv;
+        low = {std::min(low.x, std::min(one.x, other.x)), std::min(low.y, std::min(one.y, other.y))};
+        high = {std::max(high.x, std::max(one.x, other.x)), std::max(high.y, std::max(one.y, other.y))};
         return {low, high};
     }
     for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
@@ -124,19 +125,24 @@ std::pair<Vec2, Vec2> shownTexels(std::span<const GpuVertex> vertices, const Rec
     return {low, high};
 }
 
-Color blendable(Color color, Blend blend) {
+// Every picture asks for this; best made part of the caller.
+inline Color blendable(Color color, Blend blend) {
     const auto alpha = static_cast<std::uint8_t>(blend == Blend::Additive ? 0 : 255);
     // Most of what is drawn is fully opaque, and a channel times full opacity is that channel.
     if (color.a == 255) return {color.r, color.g, color.b, alpha};
     return modulate(color, {color.a, color.a, color.a, alpha});
 }
 
+float triangleArea(Vec2 first, Vec2 second, Vec2 third) {
+    const Vec2 one = second - first;
+    const Vec2 other = third - first;
+    return std::abs(one.x * other.y - one.y * other.x) / 2;
+}
+
 float trianglesArea(std::span<const GpuVertex> vertices) {
     float total = 0;
     for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
-        const Vec2 one = vertices[corner + 1].position - vertices[corner].position;
-        const Vec2 other = vertices[corner + 2].position - vertices[corner].position;
-        total += std::abs(one.x * other.y - one.y * other.x) / 2;
+        total += triangleArea(vertices[corner].position, vertices[corner + 1].position, vertices[corner + 2].position);
     }
     return total;
 }
@@ -145,14 +151,16 @@ float trianglesArea(std::span<const GpuVertex> vertices) {
 // batch of its own. Each pixel of a batch samples all of its textures, so a further texture costs a sample more for
 // every pixel the batch already covers, and a picture of `area` joining a batch of n textures pays n samples a pixel
 // instead of one.
-std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
-    const auto begun = batch.textures.begin();
-    const auto held = std::find(begun, begun + batch.textureCount, texture);
-    const bool isNew = held == begun + batch.textureCount;
+// Asked of a batch or two for every picture, so made part of the caller.
+inline std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
+    // A batch holds a few textures, which a plain look through finds soonest.
+    int held = 0;
+    while (held < batch.textureCount && batch.textures[static_cast<std::size_t>(held)] != texture) ++held;
+    const bool isNew = held == batch.textureCount;
     const float count = static_cast<float>(batch.textureCount);
     const float extraSamples = isNew ? batch.area + area * count : area * (count - 1);
     if (batch.textureCount > 0 && extraSamples > drawCallArea) return std::nullopt;
-    if (!isNew) return static_cast<int>(held - begun);
+    if (!isNew) return held;
     if (batch.textureCount == kTexturesPerBatch) return std::nullopt;
     batch.textures[batch.textureCount] = texture;
     return batch.textureCount++;
@@ -179,6 +187,7 @@ void Renderer::begin(const Rect& view, PixelSize pixels) {
     openMasks_.clear();
     maskStarts_.clear();
     topWindows_.clear();
+    window_ = view;
 }
 
 void Renderer::end() {
@@ -412,11 +421,21 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
             }
         }
         batches[at].firstVertex = static_cast<int>(list_.vertices.size());
-        for (const int index : joined_[at].commands) {
-            const Command& command = commands[static_cast<std::size_t>(index)];
-            const std::uint8_t slot = slots_[static_cast<std::size_t>(index)];
-            const auto from = recorded_.begin() + command.firstVertex;
-            const auto copied = list_.vertices.insert(list_.vertices.end(), from, from + command.vertexCount);
+        // Pictures recorded one after another that take the same slot, as an emitter's particles do, go over in one
+        // piece, and the first slot, which every vertex is recorded with, needs no writing.
+        const std::vector<int>& joined = joined_[at].commands;
+        for (std::size_t run = 0; run < joined.size();) {
+            const Command& command = commands[static_cast<std::size_t>(joined[run])];
+            const std::uint8_t slot = slots_[static_cast<std::size_t>(joined[run])];
+            int end = command.firstVertex + command.vertexCount;
+            for (++run; run < joined.size(); ++run) {
+                const Command& next = commands[static_cast<std::size_t>(joined[run])];
+                if (next.firstVertex != end || slots_[static_cast<std::size_t>(joined[run])] != slot) break;
+                end += next.vertexCount;
+            }
+            const auto copied = list_.vertices.insert(list_.vertices.end(), recorded_.begin() + command.firstVertex,
+                                                      recorded_.begin() + end);
+            if (slot == 0) continue;
             std::for_each(copied, list_.vertices.end(), [slot](GpuVertex& vertex) { vertex.textureSlot = slot; });
         }
     }
@@ -475,8 +494,7 @@ void Renderer::joinLaterBatches(std::vector<Batch>& batches, float drawCallArea)
     batches.resize(kept);
 }
 
-bool Renderer::Joined::overlaps(const Box& other) const {
-    if (!box.crosses(other)) return false;
+bool Renderer::Joined::overlapsAny(const Box& other) const {
     for (std::size_t group = 0; group < groups.size(); ++group) {
         if (!groups[group].crosses(other)) continue;
         const auto first = boxes.begin() + static_cast<std::ptrdiff_t>(group * kGroup);
@@ -493,7 +511,8 @@ void Renderer::Joined::clear(const Box& first) {
     commands.clear();
 }
 
-void Renderer::Joined::add(int command, const Box& added) {
+// Once for every picture; made part of the caller.
+inline void Renderer::Joined::add(int command, const Box& added) {
     box = {std::min(box.left, added.left), std::min(box.bottom, added.bottom), std::max(box.right, added.right),
            std::max(box.top, added.top)};
     if (boxes.size() % kGroup == 0) {
@@ -524,48 +543,43 @@ Image Renderer::readPixels() const {
 
 void Renderer::drawFrame(const SpriteFrame& given, const Affine& toWorld, const Paint& paint) {
     if (!given.texture) return;
-    SpriteFrame alone;
-    const SpriteFrame& frame = drawnFrom(given, toWorld, alone);
+    const Source source = drawnFrom(given, toWorld);
     drawnName_ = &given.name;
-    drawQuad(frame.texture, frame.trimmed, frame.uvBottomLeft, frame.uvTopRight, toWorld, paint);
+    drawQuad(*source.texture, given.trimmed, source.uvBottomLeft, source.uvTopRight, toWorld, paint);
 }
 
 void Renderer::drawFramePart(const SpriteFrame& given, const Rect& part, const Rect& target, const Affine& toWorld,
                              const Paint& paint) {
     const Rect inked = overlap(part, given.trimmed);
     if (!given.texture || !hasArea(inked) || !hasArea(target)) return;
-    SpriteFrame alone;
-    const SpriteFrame& frame = drawnFrom(given, toWorld, alone);
+    const Source source = drawnFrom(given, toWorld);
     const Vec2 stretch{target.size.width / part.size.width, target.size.height / part.size.height};
     const Vec2 inset = inked.origin - part.origin;
     const Rect shown{target.origin + Vec2{inset.x * stretch.x, inset.y * stretch.y},
                      {inked.size.width * stretch.x, inked.size.height * stretch.y}};
     drawnName_ = &given.name;
-    drawQuad(frame.texture, shown, frame.uvAt(inked.origin), frame.uvAt({inked.right(), inked.top()}), toWorld, paint);
+    drawQuad(*source.texture, shown, source.uvAt(given.trimmed, inked.origin),
+             source.uvAt(given.trimmed, {inked.right(), inked.top()}), toWorld, paint);
 }
 
 // A picture drawn larger than a brief zoom, which would have its whole page made larger, is drawn from a texture of
 // its own where the page can give one. A stencil needs no more than its plain size anyway.
-const SpriteFrame& Renderer::drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const {
-    if (isMasking() || !frame.texture->cutsPictures()) return frame;
+Renderer::Source Renderer::drawnFrom(const SpriteFrame& frame, const Affine& toWorld) const {
+    const Source own{&frame.texture, frame.uvBottomLeft, frame.uvTopRight};
+    if (isMasking() || !frame.texture->cutsPictures()) return own;
     const float zoom = std::max(lengthOf(toWorld.a, toWorld.b), lengthOf(toWorld.c, toWorld.d));
-    if (zoom <= kBriefZoom) return frame;
+    if (zoom <= kBriefZoom) return own;
     const PixelSize page = frame.texture->pixels();
     const auto pixelAt = [&](float uv, int side) { return static_cast<int>(std::lround(uv * side)); };
     const PixelBox box{pixelAt(frame.uvBottomLeft.x, page.width), pixelAt(frame.uvTopRight.y, page.height),
                        pixelAt(frame.uvTopRight.x, page.width), pixelAt(frame.uvBottomLeft.y, page.height)};
     const Texture::Cut* cut = frame.texture->cut(box);
-    if (!cut) return frame;
+    if (!cut) return own;
     const auto onCut = [&](Vec2 uv) {
         return Vec2{(uv.x * page.width - cut->box.left) / cut->box.width(),
                     (uv.y * page.height - cut->box.top) / cut->box.height()};
     };
-    alone.texture = cut->texture;
-    alone.size = frame.size;
-    alone.trimmed = frame.trimmed;
-    alone.uvBottomLeft = onCut(frame.uvBottomLeft);
-    alone.uvTopRight = onCut(frame.uvTopRight);
-    return alone;
+    return {&cut->texture, onCut(frame.uvBottomLeft), onCut(frame.uvTopRight)};
 }
 
 void Renderer::drawRect(const Rect& rect, const Affine& toWorld, const Paint& paint) {
@@ -586,16 +600,20 @@ void Renderer::drawQuad(const TexturePtr& texture, const Rect& rect, Vec2 uvBott
                          Vec2{uvBottomLeft.x, uvTopRight.y}};
     const Color color = blendable(paint.color, paint.blend);
     const auto first = recorded_.size();
-    std::array<GpuVertex, 4> vertices;
-    for (std::size_t corner = 0; corner < vertices.size(); ++corner) {
-        vertices[corner] = {corners[corner], uvs[corner], color, 0, paint.grayscale};
-    }
+    const auto vertex = [&](std::size_t corner) {
+        return GpuVertex{corners[corner], uvs[corner], color, 0, paint.grayscale};
+    };
     // Its two triangles go in with one look at the room left.
-    const std::array triangles{vertices[0], vertices[1], vertices[2], vertices[0], vertices[2], vertices[3]};
+    const std::array triangles{vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)};
     recorded_.insert(recorded_.end(), triangles.begin(), triangles.end());
-    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    recordPlaced(texture, first, {{left, bottom}, {right - left, top - bottom}}, paint, false, toWorld);
+    const float left = std::min(std::min(corners[0].x, corners[1].x), std::min(corners[2].x, corners[3].x));
+    const float right = std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x));
+    const float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
+    const float top = std::max(std::max(corners[0].y, corners[1].y), std::max(corners[2].y, corners[3].y));
+    // Its two triangles' areas, summed as `trianglesArea` sums them, from the corners that their vertices hold.
+    const float covered =
+        triangleArea(corners[0], corners[1], corners[2]) + triangleArea(corners[0], corners[2], corners[3]);
+    recordPlaced(texture, first, {{left, bottom}, {right - left, top - bottom}}, covered, paint, false, toWorld);
 }
 
 void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, const Affine& toWorld,
@@ -608,11 +626,12 @@ void Renderer::drawTriangles(const TexturePtr& texture, std::span<const Vertex> 
             vertex.color == kWhite ? plain : blendable(modulate(vertex.color, paint.color), paint.blend);
         recorded_.push_back({toWorld.apply(vertex.position), vertex.uv, color, 0, paint.grayscale});
     }
-    recordPlaced(texture, first, boundsOf(std::span(recorded_).subspan(first)), paint, true, toWorld);
+    const auto placed = std::span(recorded_).subspan(first);
+    recordPlaced(texture, first, boundsOf(placed), trianglesArea(placed), paint, true, toWorld);
 }
 
-void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const Rect& bounds, const Paint& paint,
-                            bool measuresVertices, const Affine& toWorld) {
+void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const Rect& bounds, float covered,
+                            const Paint& paint, bool measuresVertices, const Affine& toWorld) {
     const std::string* drawnName = std::exchange(drawnName_, nullptr);
     const auto placed = std::span(recorded_).subspan(first);
     if (!isVisible(bounds)) {
@@ -628,7 +647,7 @@ void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const 
                          .globalZ = paint.globalZ,
                          .clip = isMasking() ? kNoClip : currentClip(),
                          .mask = isMasking() ? openMasks_.back() : kNoMask,
-                         .area = std::min(trianglesArea(placed), area(overlap(bounds, list_.view))),
+                         .area = std::min(covered, area(overlap(bounds, list_.view))),
                          .bounds = bounds});
     if (!naming_) return;
     commands_.back().name = static_cast<int>(names_.size());
@@ -642,7 +661,7 @@ void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const 
 // stretched, as a nine-slice's middle is; only the vertices of free triangles are measured.
 void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Rect& bounds,
                             const Affine& toWorld, bool measuresVertices) const {
-    const auto [low, high] = shownTexels(vertices, bounds, visibleWindow(), !measuresVertices);
+    const auto [low, high] = shownTexels(vertices, bounds, window_, !measuresVertices);
     texture.noteShown(low, high);
     const float plain = pixelsPerPoint() / texture.pixelsPerPoint();
     // A stencil lets drawing through where its alpha passes a threshold, and the threshold of linearly filtered alpha
@@ -667,12 +686,15 @@ void Renderer::noteCoverage(Texture& texture, std::span<const GpuVertex> vertice
 ClipState& Renderer::pushClip() {
     ClipState inherited = currentClip() == kNoClip ? ClipState{} : list_.clips[currentClip()];
     clipStack_.push_back(static_cast<int>(list_.clips.size()));
-    return list_.clips.emplace_back(std::move(inherited));
+    ClipState& pushed = list_.clips.emplace_back(std::move(inherited));
+    window_ = pushed.scissor.value_or(list_.view);
+    return pushed;
 }
 
 void Renderer::pushScissor(const Rect& worldRect) {
     ClipState& clip = pushClip();
     clip.scissor = overlap(worldRect, clip.scissor.value_or(list_.view));
+    window_ = *clip.scissor;
 }
 
 void Renderer::beginMask(float alphaThreshold, bool inverted) {
@@ -699,14 +721,11 @@ void Renderer::endMask() {
 
 void Renderer::popClip() {
     clipStack_.pop_back();
-}
-
-Rect Renderer::visibleWindow() const {
-    return currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
+    window_ = currentClip() == kNoClip ? list_.view : list_.clips[currentClip()].scissor.value_or(list_.view);
 }
 
 bool Renderer::isVisible(const Rect& worldRect) const {
-    return hasArea(overlap(worldRect, visibleWindow()));
+    return hasArea(overlap(worldRect, window_));
 }
 
 float Renderer::pixelsPerPoint() const {

@@ -120,17 +120,29 @@ private:
         std::vector<Box> groups;
         std::vector<int> commands;
 
-        bool overlaps(const Box& other) const;
+        // Most batches stand clear of most pictures, which their box tells without a call.
+        bool overlaps(const Box& other) const { return box.crosses(other) && overlapsAny(other); }
+        // Whether any of its boxes crosses `other`.
+        bool overlapsAny(const Box& other) const;
         void clear(const Box& first);
         void add(int command, const Box& added);
     };
 
     int currentClip() const { return clipStack_.empty() ? kNoClip : clipStack_.back(); }
-    // What the current clip lets through, as a box of the world.
-    Rect visibleWindow() const;
     ClipState& pushClip();
-    // The frame, or the same picture on a texture of its own, filled into `alone`, as it is best drawn at `toWorld`.
-    const SpriteFrame& drawnFrom(const SpriteFrame& frame, const Affine& toWorld, SpriteFrame& alone) const;
+    // Where a frame's picture is drawn from: its page, or the same picture on a texture of its own.
+    struct Source {
+        const std::shared_ptr<Texture>* texture;
+        Vec2 uvBottomLeft;
+        Vec2 uvTopRight;
+
+        // The texture coordinates of a point of the canvas, whose inked part is `trimmed`.
+        Vec2 uvAt(const Rect& trimmed, Vec2 point) const {
+            return SpriteFrame{.trimmed = trimmed, .uvBottomLeft = uvBottomLeft, .uvTopRight = uvTopRight}.uvAt(point);
+        }
+    };
+    // The frame's own, or the picture on a texture of its own, as it is best drawn at `toWorld`.
+    Source drawnFrom(const SpriteFrame& frame, const Affine& toWorld) const;
     void drawQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 uvBottomLeft, Vec2 uvTopRight,
                   const Affine& toWorld, const Paint& paint);
     // Draws each batch of a few pictures that stand apart from all drawn after them as part of a later batch of
@@ -142,8 +154,9 @@ private:
     void sortCommands();
     // Joins the commands of one list, in the order they are drawn, into that list's batches, empty until then.
     void batch(std::span<const Command> commands, std::vector<Batch>& batches);
-    // Records the vertices placed from `first` on, whose box is `bounds`, as a command, unless none of them shows.
-    void recordPlaced(const std::shared_ptr<Texture>& texture, std::size_t first, const Rect& bounds,
+    // Records the vertices placed from `first` on, whose box is `bounds` and whose triangles cover `covered`, as a
+    // command, unless none of them shows.
+    void recordPlaced(const std::shared_ptr<Texture>& texture, std::size_t first, const Rect& bounds, float covered,
                       const Paint& paint, bool measuresVertices, const Affine& toWorld);
     // `bounds` is the box of the vertices.
     void noteCoverage(Texture& texture, std::span<const GpuVertex> vertices, const Rect& bounds, const Affine& toWorld,
@@ -167,6 +180,9 @@ private:
     };
     std::vector<Holders> holders_;
     std::vector<int> clipStack_;
+    // What the current clip lets through, as a box of the world: kept as clips open and close, since every picture
+    // asks.
+    Rect window_;
     std::vector<int> openMasks_;
     std::vector<std::size_t> maskStarts_;
     // The clips of upright masks opened outside any clip, in the order opened.

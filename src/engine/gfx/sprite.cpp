@@ -42,6 +42,11 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     Paint paint = paintOf(*this);
     paint.blend = blend_;
     paint.grayscale = grayscale_;
+    // Most sprites are drawn as they are, which needs no flip multiplied in.
+    if (!flippedX_ && !flippedY_) {
+        drawPicture(renderer, toWorld, paint);
+        return;
+    }
     const Affine flip{.a = flippedX_ ? -1.f : 1.f,
                       .d = flippedY_ ? -1.f : 1.f,
                       .tx = flippedX_ ? width() : 0,

@@ -291,15 +291,13 @@ Design grass(int design) {
 
 Design entranceRailing(int design) {
     constexpr Vec2 kFences[] = {{-93, -344}, {-14, -345}, {-34, -345}, {-106, -127}};
-    constexpr Vec2 kFronts[] = {{1037, 88}, {1074, 90}, {1013, 93}};
-    Pieces pieces{{.picture = pictureOf("BoardRailing", design, 1), .at = kFences[design], .build = hop(0.3f, 30)}};
-    if (design == kUnbuilt) return {pieces};
-
-    pieces.push_back({.picture = pictureOf("BoardRailing", design, 0),
-                      .at = kFronts[design - 1],
-                      .host = kDecorSignBoard,
-                      .build = hop(0.3f, 30)});
-    return {pieces};
+    // The stretch beyond the sign stands in the sign board's layer, the unbuilt one too.
+    constexpr Vec2 kFronts[] = {{1037, 88}, {1037, 88}, {1074, 90}, {1013, 93}};
+    return {{{.picture = pictureOf("BoardRailing", design, 1), .at = kFences[design], .build = hop(0.3f, 30)},
+             {.picture = pictureOf("BoardRailing", design, 0),
+              .at = kFronts[design],
+              .host = kDecorSignBoard,
+              .build = hop(0.3f, 30)}}};
 }
 
 Design path(int design) {

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/fx/particles.h"
 #include "events/event_guide.h"
+#include "events/event_list.h"
 #include "events/reward_popup.h"
 #include "state/stored.h"
 #include "widgets/figures.h"
@@ -52,6 +53,7 @@ std::string boxPicture(int gift, bool taken) {
 }  // namespace
 
 void BPE_StartPopup::init() {
+    giveWayAtEventEnd(*this, kEventBlossomPlant);
     picture("BPE_StartPopupBack.png", {577, 333});
     addGardener(content(), {305, 66}, 1);
     picture("BPE_StartPopupCharUp.png", {311, 104});
@@ -95,6 +97,7 @@ void BPE_StartPopup::addCountdown() {
 }
 
 void BPE_PAPopup::init() {
+    giveWayAtEventEnd(*this, kEventBlossomPlant);
     picture("BPE_PABG.png", {568, 280});
     addGardener(content(), {336, 160}, 0.6f);
     picture("BPE_PAGiftBox_Table.png", {565, 140});

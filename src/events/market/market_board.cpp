@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "events/event_guide.h"
+#include "events/event_list.h"
 #include "events/market/market_event.h"
 #include "events/reward_popup.h"
 #include "widgets/hint_identities.h"
@@ -34,6 +35,7 @@ constexpr int kRewardCards = 2;
 }  // namespace
 
 void MEvent_PAPopup::init() {
+    giveWayAtEventEnd(*this, kEventMarket, [this] { return !reward_; });
     // Its sky goes on up a screen taller than 4:3.
     MSSprite* street = picture("MEventBG.png", kScreenCenter);
     raiseSky(*street, kDesignSize.height + HeightAdjust, 0, street->box().top());

@@ -1,5 +1,6 @@
 #include "events/market/market_start_popup.h"
 
+#include "events/event_list.h"
 #include "events/market/market_event.h"
 #include "state/stored.h"
 #include "widgets/hint_identities.h"
@@ -8,6 +9,7 @@
 using namespace engine;
 
 void MEvent_StartPopup::init() {
+    giveWayAtEventEnd(*this, kEventMarket);
     picture("MEventStartPopup.png", {557, 328});
     label(phrase("Market Event"), {568, 522},
           {.font = kFontDisplay, .size = 55, .box = {375, 50}, .color = {255, 255, 0}, .outline = {{195, 77, 26}, 2}});

@@ -1,6 +1,7 @@
 #include "events/pick_plate/plate_start_popup.h"
 
 #include "engine/core/clock.h"
+#include "events/event_list.h"
 #include "events/pick_plate/plate_event.h"
 #include "events/pick_plate/plate_parts.h"
 #include "widgets/hint_identities.h"
@@ -56,14 +57,24 @@ void PickPlate_StartPopup::offerFreeRun() {
 }
 
 void PickPlate_StartPopup::offerPaidRun() {
-    addDiamondPlayButton(*this, kButtonPlace, kButtonSize, kPlateRunPrice, [this] { openBoard(); });
+    TextButton* play = addDiamondPlayButton(*this, kButtonPlace, kButtonSize, kPlateRunPrice, [this] { openBoard(); });
     // The free run comes with the new day, at midnight, as after a start then; the count stands at nought from the
     // day's last minute, and once the run is there.
-    keepText(label("", kStatusPlace, kStatusLook), [dayIsOver = false]() mutable {
+    Label* status = label("", kStatusPlace, kStatusLook);
+    keepText(status, [dayIsOver = false]() mutable {
         const DateTime time = localTime();
         dayIsOver = dayIsOver || (time.hour == 23 && time.minute == 59) || hasFreePlateRun();
         return format("%s %02dh %02dm", MultiLanguage("Free Play After"), dayIsOver ? 0 : 23 - time.hour,
                       dayIsOver ? 0 : 59 - time.minute);
+    });
+    // Once it is there, it takes the paid run's place as opening the board again shows it, unless a paid run is under
+    // way or an alert stands over the board.
+    schedule("freeRun", 0.25f, [this, play, status] {
+        if (!hasFreePlateRun() || isLocked() || hasPopupOver(*this)) return;
+        unschedule("freeRun");
+        play->removeFromParent();
+        status->removeFromParent();
+        offerFreeRun();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/gfx/animation.h"
 #include "engine/gfx/clip.h"
 #include "events/event_guide.h"
+#include "events/event_list.h"
 #include "events/roll_dice/dice_chest.h"
 #include "online/account.h"
 #include "online/avatars.h"
@@ -63,6 +64,7 @@ std::vector<Vec2> GetPlayerPath(int from, int to) {
 }  // namespace
 
 void RollDicePAPopup::init() {
+    giveWayAtEventEnd(*this, kEventRollDice, [this] { return !rolling_; });
     RD_SETRandomRewards();
     chestGifts_ = drawChestGifts();
 
@@ -216,6 +218,9 @@ void RollDicePAPopup::RewardCollectEffect(const DiceRoll& roll) {
         addAmount(reward, roll.gift->count);
         reward->moveToParent(*ring_);
         reward->setZ(marker_->z() + 1);
+    } else {
+        // Gone from its square as the marker lands; its gift flies from where it stood.
+        reward->setVisible(false);
     }
     // Over before the next roll is allowed.
     reward->run(sequence(after(isSurprise ? 0.45f : 0, [this, reward] { rolledGift_->handOver(0, reward, this); }),

@@ -83,7 +83,9 @@ void SignatureDish_Welcome::showHintDesc() {
 }
 
 void SignatureDish_InfoPopup::init() {
-    panel({568, 303}, {444, 503});
+    // The panel stands on y 52.
+    constexpr Size kInfoPanel{444, 503};
+    panel({568, 52 + kInfoPanel.height / 2}, kInfoPanel);
     panel({568, 248}, {391, 340}, "Sc9Pop_BG6.png");
     const TitleBar plate = addTitleBar(content(), phrase("Signature Dish"), kInfoTitlePlace, {}, kInfoTitleLook);
     plate.label->setPosition({plate.bar->width() / 2, kInfoTitleY});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gfx/animation.h"
+#include "events/event_list.h"
 #include "events/reward_popup.h"
 #include "events/signature_dish/dish_help.h"
 #include "events/signature_dish/ingredient_card.h"
@@ -22,6 +23,7 @@ constexpr float kAfterWelcomeWait = 0.5f;
 }  // namespace
 
 void SignatureDish_Popup::init() {
+    giveWayAtEventEnd(*this, kEventSignatureDish);
     panel({568, 310}, {848, 535});
     TextLook headingLook = kTitleBarLook;
     headingLook.outline = {{227, 26, 80}, 2};

@@ -155,16 +155,18 @@ void markCompleted(Timestamp inItsMonth) {
 }
 
 // The countdown is dated back to the day before the 1st, so that it ends on the 20th.
+void startCountdown() {
+    if (const int day = localTime().day; day <= kLastDay) {
+        startTimerAgo(kTimerTournament, day * kSecondsPerDay);
+        setEventActive(kEventTournament, true);
+    } else {
+        markCompleted(now());
+    }
+}
+
 void activateTournament() {
     if (!mayCompete()) return;
-    if (!getTimerStatus(kTimerTournament)) {
-        if (const int day = localTime().day; day <= kLastDay) {
-            startTimerAgo(kTimerTournament, day * kSecondsPerDay);
-            setEventActive(kEventTournament, true);
-        } else {
-            markCompleted(now());
-        }
-    }
+    if (!getTimerStatus(kTimerTournament)) startCountdown();
     endEventIfOver(kEventTournament);
     shortTRMMAP();
     followTournamentRecord();
@@ -259,6 +261,16 @@ void followTournamentRecord() {
     if (unranked || WhichTournamentStarted != GetUserTRMRunning() || WhichTournamentReach != GetUserTRMReach()) {
         shortTRMMAP();
     }
+}
+
+void startMonthsTournamentInPlay() {
+    if (!mayCompete() || getTimerStatus(kTimerTournament)) return;
+    // Past the 20th a start only marks the month's result, which the map's build marks as it is shown; and a countdown
+    // started on the 20th ends at once, so that it is started again only where that would mark a month not marked.
+    const int day = localTime().day;
+    if (day > kLastDay || (day == kLastDay && IsTournamentCompleted)) return;
+    startCountdown();
+    endEventIfOver(kEventTournament);
 }
 
 void joinTournament() {

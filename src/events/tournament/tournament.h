@@ -43,6 +43,9 @@ void shortTRMMAP();
 void followTournamentRecord();
 
 // A month's course.
+// What every screen does once a second: starts the countdown of a month begun in play, as a start at that moment
+// would, so that it ends at the same moment as after a start. The map's event list shows it as soon as it runs.
+void startMonthsTournamentInPlay();
 void joinTournament();
 void INCTRMScore(int league, int amount);
 bool isTournamentPrizeDue();

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "events/event_list.h"
 #include "events/gift_icons.h"
 #include "events/tournament/tournament_rules_popups.h"
 #include "events/tournament/tournament_start.h"
@@ -11,6 +12,7 @@
 #include "online/records.h"
 #include "state/sound.h"
 #include "widgets/map_display.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 
@@ -30,6 +32,9 @@ constexpr float kGoalPictureX = 62.5f;
 }  // namespace
 
 void TRM_Leaderboard::init() {
+    // A milestone reached in time waits on the board to be claimed before the prize takes its place.
+    giveWayAtEventEnd(
+        *this, kEventTournament, [] { return !isMilestoneDue(milestonesTaken()); }, kPopupTournamentLeaderboard);
     panel({582, 303}, {574, 578});
     addRankBadge();
     addTitleBar(content(), phrase("Chef's Tournament"), {582, 577}, kRibbon, kBoardTitleLook);

@@ -1,8 +1,10 @@
 #include "events/tournament/tournament_start.h"
 
+#include "events/event_list.h"
 #include "events/tournament/tournament.h"
 #include "events/tournament/tournament_rules_popups.h"
 #include "widgets/hint_identities.h"
+#include "widgets/tags.h"
 
 using namespace engine;
 
@@ -27,6 +29,7 @@ Node* addTournamentCountdown(Node* parent, Vec2 position, Color ink) {
 }
 
 void TRM_StartPopup::init() {
+    giveWayAtEventEnd(*this, kEventTournament, {}, kPopupTournamentStart);
     auto* board = panel({565, 304}, {444, 504});
     // The ribbon lies under the board's tag and buttons, which reach up to it; its name is written with the board's
     // other words.

@@ -9,7 +9,9 @@
 #include "online/popups/support_screen.h"
 #include "online/popups/sync_progress.h"
 #include "shop/prompts/rate_us.h"
+#include "state/sound.h"
 #include "widgets/alert.h"
+#include "widgets/popup_effects.h"
 #include "widgets/sound_switches.h"
 
 using namespace engine;
@@ -106,17 +108,21 @@ Node* KQSetting::addSyncButton(Node* page) {
     syncButton_ = createTPSprite(page, "KQ_STP_SyncIcon.png", {722, 230});
     addLabel(syncButton_, phrase("Sync Progress"), centerOf(syncButton_, {22, 3}),
              {.font = kFontDisplay, .size = 40, .box = {92, 53}, .outline = {{39, 94, 13}, 2}});
-    return onTap(syncButton_, [this] { sync(); }, {.when = [this] { return !syncButton_->isActing(); }});
+    // The button answers on the tap itself; while packs download it only says so, with no press and no sound.
+    return onTap(syncButton_, [this] { sync(); },
+                 {.delay = 0, .sound = false, .squash = false, .when = [this] { return !syncButton_->isActing(); }});
 }
 
 void KQSetting::sync() {
     if (isDownloadStart) {
         showDescriptionTag(syncButton_, phrase("Wait Until Truck Download Running!"), centerOf(syncButton_));
-    } else if (!isSignIn) {
-        demoClass::signIn();
-    } else {
-        SyncProgress::addTo(this);
+        return;
     }
+    TapEffect(syncButton_);
+    ButtonSound();
+    lockFor(0.25f);
+    if (!isSignIn) return demoClass::signIn();
+    lockThen(0.2f, [this] { SyncProgress::addTo(this); });
 }
 
 Node* KQSetting::addSignInButton(Node* page) {

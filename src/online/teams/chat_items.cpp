@@ -55,8 +55,12 @@ Node* addTextBubble(Node* list, const std::string& key, const LBChatEntry& entry
     auto* bubble = addBubble(item, entry.sender, entry.sender == UserID ? "FB_TMChatBoxR1.png" : "FB_TMChatBoxL1.png",
                              {kTextWidth + 48, height + 48});
     addSenderName(bubble, entry.sender, 220);
-    addLabel(bubble, chatDateText(key, true), {bubble->width() - 24, bubble->height() - 20},
-             {.size = 18, .box = {110, 22}, .color = kNameInk, .align = HAlign::Right});
+    // Today's message gives its time and an older one its date, so that the chat left open over midnight dates
+    // yesterday's as it opens again.
+    keepText(
+        addLabel(bubble, "", {bubble->width() - 24, bubble->height() - 20},
+                 {.size = 18, .box = {110, 22}, .color = kNameInk, .align = HAlign::Right}),
+        [key] { return chatDateText(key, true); }, 1);
     bubble->addChild(std::move(text))->setPosition(bubble->width() / 2, 14 + height / 2);
     return item;
 }

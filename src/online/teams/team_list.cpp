@@ -77,7 +77,7 @@ Node* addTeamRow(TeamList& list, const TeamDetail& team, int rank, float countX,
     TextLook name = kRowName;
     name.size = 30;
     name.box = {countX - 220, 62};  // A long name takes two lines.
-    addPlayerText(row, teamName(team), {165, 43}, name);
+    addPlayerText(row, teamName(team), {165, 41}, name);
     addStat(row, phrase("Members"), memberCountText(team), {countX, 32}, count);
     return row;
 }

@@ -33,6 +33,7 @@ int claimedCount() {
 
 void KQDailyChallange::init() {
     refreshTakesVideo_ = isDiamondRefreshUsed() || getDiamond() < kTaskRefreshDiamonds;
+    shownDays_ = renewedDays();
 
     auto* back = panel({569, 297}, {923, 520});
     auto* heading = title(phrase("DAILY TASK"), {568, 531}, {500, 109});
@@ -53,6 +54,18 @@ void KQDailyChallange::init() {
            {0.7f, {giftBox}},
            {0.8f, {cross}}},
           {.buttonsTakeTapsPoppingIn = true});
+    schedule("followTheDay", 0.25f, [this] { followTheDay(); });
+}
+
+// A day that begins while the list is open brings its own tasks, as opening the list again would show them.
+void KQDailyChallange::followTheDay() {
+    if (shownDays_ == renewedDays() || isLocked()) return;
+    shownDays_ = renewedDays();
+    refreshTakesVideo_ = isDiamondRefreshUsed() || getDiamond() < kTaskRefreshDiamonds;
+    for (int slot = 0; slot < kDailyTaskSlots; ++slot) {
+        DailyChallengeSetInPopup(slot);
+        dots_[slot]->setVisible(slot < claimedCount());
+    }
 }
 
 Node* KQDailyChallange::createGiftBox() {
@@ -116,7 +129,7 @@ void KQDailyChallange::addRefreshButton(Node* row, int slot) {
     if (!refreshTakesVideo_)
         addAmountTag(refresh->icon(), std::to_string(kTaskRefreshDiamonds), {38, 9}, 26, {252, 241, 81});
     onTap(refresh, [this, slot] { refreshTakesVideo_ ? refreshForVideo(slot) : refreshForDiamonds(slot); },
-          {.delay = 0.3f, .hold = 0.2f});
+          {.delay = 0, .hold = 0.5f});
 }
 
 void KQDailyChallange::addClaimButton(Node* row, int slot, const Node* coin) {
@@ -169,7 +182,7 @@ void KQDailyChallange::refreshForDiamonds(int slot) {
 void KQDailyChallange::refreshForVideo(int slot) {
     onVideoReward(
         kRefreshVideo, [this, slot] { RefreshDailyChallange(slot); }, 0);
-    demoClass::showVideoAd(kRefreshVideo);
+    lockThen(0.3f, [] { demoClass::showVideoAd(kRefreshVideo); });
 }
 
 void KQDailyChallange::RefreshDailyChallange(int slot) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "shop/shop_popup.h"
 #include "state/daily_tasks.h"
@@ -23,9 +24,11 @@ private:
     void refreshForDiamonds(int slot);
     void refreshForVideo(int slot);
     void RefreshDailyChallange(int slot);
+    void followTheDay();
 
     std::array<engine::Node*, kDailyTaskSlots> rows_{};
     std::array<engine::Node*, kDailyTaskSlots> dots_{};
     MSSprite* gift_ = nullptr;
     bool refreshTakesVideo_ = false;
+    std::string shownDays_;
 };

@@ -127,6 +127,11 @@ void renewNewDayInPlay() {
     if (renewedRun && *renewedRun == store().run()) renewNewDay();
 }
 
+std::string renewedDays() {
+    return store().getString(stampedKeyOf("ResetDailyChallenge")) + "/" +
+           store().getString(stampedKeyOf("ChangeDailyChallenge"));
+}
+
 bool isStampedOn(const char* key, const DateTime& date) {
     if (store().getInt(key) != date.day) return false;
     const std::string dateKey = dateKeyOf(key);

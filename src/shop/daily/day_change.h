@@ -5,6 +5,8 @@
 // brings nothing, and one set far ahead and put right again holds up no later day.
 #pragma once
 
+#include <string>
+
 #include "engine/core/clock.h"
 
 inline constexpr int kDailyBonusDiamonds = 100;
@@ -14,6 +16,9 @@ void CreateNewDailyChallange();
 // In play, once a second: what a start would renew on a new day, stored at once, on the profile that this run's start
 // renewed. The daily bonus that it leaves to be shown waits for the map, where a start shows it.
 void renewNewDayInPlay();
+// What the renewals of the days have stamped. It changes as a new day is renewed, at a start or in play, so that a
+// screen left open across midnight can show the new day as opening it again would.
+std::string renewedDays();
 
 // Stores today's day of the month under `key`, and the date beside it; true when today is a new day for that key.
 bool stampToday(const char* key);

@@ -1,5 +1,6 @@
 #include "shop/daily/happiness_popup.h"
 
+#include "shop/daily/day_change.h"
 #include "state/daily_tasks.h"
 #include "widgets/hint_identities.h"
 #include "widgets/reward_effects.h"
@@ -14,6 +15,7 @@ constexpr Color kTimerInk{55, 43, 0};
 }  // namespace
 
 void KQHappinessGoal::init() {
+    shownDays_ = renewedDays();
     auto* back = panel({568, 336}, {770, 534});
     auto* heading = addTitleBar(content(), phrase("HAPPINESS GOALS"), {565, 580}, {500, 109}, kTitleBarLook, 21).bar;
     for (int slot = 0; slot < kHappinessSlots; ++slot) {
@@ -29,6 +31,19 @@ void KQHappinessGoal::init() {
                        {0.5f, {rows_[1].plate}},
                        {0.6f, {rows_[2].plate}},
                        {0.7f, {cross_}}});
+    schedule("followTheDay", 0.25f, [this] { followTheDay(); });
+}
+
+// A day that begins while the list is open brings its own goals, as opening the list again would show them; a goal's
+// countdown under way finishes first.
+void KQHappinessGoal::followTheDay() {
+    if (shownDays_ == renewedDays() || timer_ || isLocked()) return;
+    shownDays_ = renewedDays();
+    for (int slot = 0; slot < kHappinessSlots; ++slot) {
+        rows_[slot].plate->removeFromParent();
+        rows_[slot] = createRow(slot);
+        if (isHappinessGoalDone(slot)) showDone(slot);
+    }
 }
 
 KQHappinessGoal::Row KQHappinessGoal::createRow(int slot) {
@@ -97,7 +112,8 @@ void KQHappinessGoal::closeTimer() {
 }
 
 void KQHappinessGoal::complete(int slot) {
-    markHappinessGoalDone(slot);
+    // A goal begun before midnight pays, but the new day's goal in its slot is still to be done.
+    if (shownDays_ == renewedDays()) markHappinessGoalDone(slot);
     CoinAddEffectNew(rows_[slot].coin, this, kHappinessCoins);
     incDailyChallangeValue(kTaskEarnCoins, kHappinessCoins);
     showDone(slot);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "shop/daily/happiness_goals.h"
 #include "shop/shop_popup.h"
@@ -23,8 +24,10 @@ private:
     void TimerPopupOpen(int slot);
     void closeTimer();
     void complete(int slot);
+    void followTheDay();
 
     std::array<Row, kHappinessSlots> rows_{};
     MSSprite* cross_ = nullptr;
     engine::Handle<> timer_;
+    std::string shownDays_;
 };

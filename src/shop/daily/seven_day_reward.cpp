@@ -31,12 +31,13 @@ DateTime yesterday() {
 
 }  // namespace
 
-void visitSevenDayReward() {
-    if (!stampToday("ChangeDailyReward")) return;
+bool visitSevenDayReward() {
+    if (!stampToday("ChangeDailyReward")) return false;
     const bool streakHolds = isStampedOn(kLastVisitKey, yesterday());
     if (!streakHolds || claimedRewardDays() == kRewardDays) saveInt(kClaimedDaysKey, 0);
     saveBool(kOnOfferKey, true);
     stampToday(kLastVisitKey);
+    return true;
 }
 
 int claimedRewardDays() {

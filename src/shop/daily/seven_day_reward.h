@@ -10,8 +10,8 @@ struct DayReward {
     const char* picture;
 };
 
-// The row's own day change, made whenever the shop opens.
-void visitSevenDayReward();
+// The row's own day change, made whenever the shop opens, and while it is open; true when it offers a new day's reward.
+bool visitSevenDayReward();
 
 int claimedRewardDays();
 bool isDayRewardOnOffer();

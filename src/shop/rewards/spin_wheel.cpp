@@ -107,15 +107,25 @@ void KQSpinWheel::setState(State state) {
 }
 
 void KQSpinWheel::showPremiumWheel() {
-    isPremium_ = true;
-    base_->setPicture("KQSpin2_BackPart.png");
-    disc_->setPicture("KQSpin2_Wheel.png");
-    decoration_->setVisible(true);
-    title_.label->setText(MultiLanguage("PREMIUM WHEEL!"));
-    for (Label* count : countLabels_) count->setOutline({163, 16, 11}, 2);
+    showWheel(true);
+}
+
+void KQSpinWheel::showWheel(bool premium) {
+    isPremium_ = premium;
+    base_->setPicture(premium ? "KQSpin2_BackPart.png" : "KQSpin_BackPart.png");
+    disc_->setPicture(premium ? "KQSpin2_Wheel.png" : "KQSpin_Wheel.png");
+    decoration_->setVisible(premium);
+    title_.label->setText(MultiLanguage(premium ? "PREMIUM WHEEL!" : "LUCKY WHEEL!"));
+    for (Label* count : countLabels_) count->setOutline(premium ? Color{163, 16, 11} : Color{88, 43, 15}, 2);
 }
 
 void KQSpinWheel::update(float /*seconds*/) {
+    // A day that begins while the wheel is open gives its free spin back, as opening the wheel then would show it.
+    if (isPremium_ && state_ != State::Spinning && store().getBool(kFreeSpinKey)) {
+        showWheel(false);
+        setState(State::LuckyReady);
+        return;
+    }
     if (state_ == State::PremiumReady && !isLocked() && takeFlag(kVideo)) spin();
     if (state_ != State::CoolingDown) return;
 
@@ -149,7 +159,7 @@ void KQSpinWheel::spin() {
 }
 
 void KQSpinWheel::ShowCollectLayer(int segment) {
-    constexpr Vec2 kPrizePlace{568, 417};
+    constexpr Vec2 kPrizePlace{568, 437};
     const Prize& prize = kPrizes[segment];
     const Cover cover = addCover(0.5f, 1);
 

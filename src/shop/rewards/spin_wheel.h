@@ -18,6 +18,7 @@ private:
     void createButtons();
     void setState(State state);
     void showPremiumWheel();
+    void showWheel(bool premium);
 
     void spin();
     void ShowCollectLayer(int segment);

@@ -48,6 +48,11 @@ void KQShopScreen::init() {
                          {.delay = 0, .identity = kHintShopClose});
     cross_->setZ(kZCeremony + 1);
     onVideoReward(RewardCeremony::kDoublingVideo, [this] { ClaimReward(2); });
+    // A day that begins while the shop is open offers its reward, as opening the shop then would; a ceremony under way
+    // is settled first.
+    schedule("visitTheDay", 1, [this] {
+        if (!isInCeremony() && visitSevenDayReward()) free_->showDays();
+    });
 }
 
 void KQShopScreen::addPage(ShopTab tab, Node* goods, std::string_view title, float buttonX) {
