@@ -24,13 +24,18 @@ void drawSwitch(MSSprite* track, bool on) {
                    {on ? track->width() - kOnKnobFromRight : kOffKnobX, track->height() / 2});
 }
 
-void addSwitch(TapLayer& layer, Node* box, std::string_view name, float y, const float& volume, void (*save)(float)) {
+// The effects' own switch clicks only as it turns them on: turned off, it has nothing to be heard by.
+enum class Click { Always, WhenOn };
+
+void addSwitch(TapLayer& layer, Node* box, std::string_view name, float y, const float& volume, void (*save)(float),
+               Click click) {
     addLabel(box, name, {122, y}, {.font = kFontDisplay, .size = 40, .box = {115, 40}, .color = kInk, .bold = true});
     auto* track = createTPSprite(box, "KQNew_Pause_SoundProgress.png", {310, y});
     drawSwitch(track, volume > 0);
-    const auto flip = [track, &volume, save] {
+    const auto flip = [track, &volume, save, click] {
         save(volume > 0 ? 0 : 1);
-        ButtonSound();  // After the change, so that it is heard at the new volume.
+        // After the change, so that it is heard at the new volume.
+        if (click == Click::Always || volume > 0) ButtonSound();
         drawSwitch(track, volume > 0);
     };
     layer.onTap(track, flip, {.delay = 0, .hold = 0.3f, .sound = false});
@@ -42,7 +47,7 @@ Node* addSoundSwitches(TapLayer& layer, Node* parent, Vec2 position) {
     auto* box = createSC9Sprite(parent, "Sc9Pop_BG3.png", position, {422, 146});
     constexpr float kSoundY = 110;
     constexpr float kMusicY = 35;
-    addSwitch(layer, box, phrase("Sound"), kSoundY, effects, saveEffectsSetting);
-    addSwitch(layer, box, phrase("Music"), kMusicY, music, saveMusicSetting);
+    addSwitch(layer, box, phrase("Sound"), kSoundY, effects, saveEffectsSetting, Click::WhenOn);
+    addSwitch(layer, box, phrase("Music"), kMusicY, music, saveMusicSetting, Click::Always);
     return box;
 }

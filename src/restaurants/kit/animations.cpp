@@ -296,13 +296,13 @@ Parts named(const Parts& parts, std::string_view name) {
 void scorchPieces(const Parts& cooked, const Parts& burnt, float seconds, float cookedFrom) {
     if (cookedFrom < 1) {
         for (Part* piece : cooked) {
-            piece->run(sequence(delay(seconds * cookedFrom), fadeOut(seconds * (1 - cookedFrom))));
+            piece->run(sequence(delay(seconds * cookedFrom), fadeOut(seconds * (1 - cookedFrom))), kScorchAction);
         }
     }
     for (Part* piece : burnt) {
         piece->restart();
         piece->setOpacity(0);
-        piece->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)));
+        piece->run(sequence(delay(seconds / 2), fadeIn(seconds / 2)), kScorchAction);
     }
 }
 

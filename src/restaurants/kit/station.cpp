@@ -171,6 +171,7 @@ void Station::clear() {
     for (ParticleSystem* emitter : foodEmitters_) emitter->stop();
     for (Part* part : parts()) {
         if (!showsFood(*part)) continue;
+        part->stopAction(kScorchAction);
         part->rest();
         part->setVisible(false);
     }

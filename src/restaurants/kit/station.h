@@ -41,6 +41,9 @@ constexpr bool clearOfFoundationTags(std::initializer_list<int> tags) {
 // The motions that a station's look starts as the station is built are its life, which goes on whatever the station
 // does: its parts' rest and its own, as it finishes or is emptied, stop only what was started on them later.
 inline constexpr int kLifeAction = 1300;
+// A burning food's fades end with that food: an idling piece keeps its motions as its station is emptied, but a fade
+// left running would go on over the next food the station cooks.
+inline constexpr int kScorchAction = 1301;
 
 inline constexpr const char* kSteamFile = "CMNSteam.plist";
 inline constexpr const char* kSmokeFile = "CMNBurn.plist";

@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
+#include "engine/platform/application.h"
 #include "restaurants/kit/cook_timer.h"
 #include "restaurants/kit/decor.h"
 #include "restaurants/kit/fill.h"
@@ -220,7 +221,9 @@ void pourCoffee(const std::shared_ptr<CoffeePour>& pour, Station& jug, float sec
         pour->homing = true;
         Station& jug = *pour->jug;
         jug.part(kStreamPart).rest();
-        moveJug(jug, together(moveTo(left, home), rotateTo(left, 0)));
+        // This frame has gone by before the motion takes its first step, so it has one frame less than the fill.
+        const float homing = std::max(left - kFrameSeconds, 0.f);
+        moveJug(jug, together(moveTo(homing, home), rotateTo(homing, 0)));
     })));
 }
 

@@ -35,6 +35,8 @@ constexpr int kLastPlace = 3;
 constexpr float kRing = 0.8f;
 // Each family stands on a worktop of its own, which lies on the counter under its stations.
 constexpr int kWorktopZ = 1;
+// A full glass's foam and root drop onto it as it arrives.
+constexpr Entrance kFoamDrops{.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f};
 // The jug pours into the first glass alone.
 const FirstGlassPour kCoffeePour{
     .tilt = kOverTheFirstGlass,
@@ -126,10 +128,15 @@ void T32_ChickenCheeseBalls::setupRootsCoffee() {
                 .look = {.picture = "T32_CoffeeGlass1.png", .parts = kGlassParts},
                 .dishes = {{kRootsCoffee, {kCoffeeLayer}}},
                 .resetSound = "PICK 4_COMMON.mp3",
-                // As the run ends every empty glass pops up from nothing, and its foam and root drop onto it from 50
-                // points up a fifth of a second later, in 0.15 s.
+                // As the run ends every other empty glass pops up from nothing; the first, which the jug has filled
+                // in plain sight, stands still, full where it is. On each the foam and root drop from 50 points up a
+                // fifth of a second later, in 0.15 s.
                 .onArrive =
-                    anim::withPart(anim::landingPop(0.15f), kFoam, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f}),
+                    [](Station& glass) {
+                        static const Hook kPops = anim::withPart(anim::landingPop(0.15f), kFoam, kFoamDrops);
+                        static const Hook kStays = anim::withPart(anim::kStandsStill, kFoam, kFoamDrops);
+                        (glass.getIdentity() == kGlasses ? kStays : kPops)(glass);
+                    },
             },
         .jug =
             {

@@ -46,11 +46,14 @@ const FirstGlassPour kCoffeePour{
     .layer = kCoffeeLayer,
     .narrowsTo = 0.9f,
 };
-// As the pour ends every empty cup pops up from nothing, and its crema and lokum drop onto it together from 50 points
-// up a fifth of a second later, in 0.15 s; onto the back cup from 15, as from higher they would rise over the ledge.
+// As the pour ends every other empty cup pops up from nothing, and its crema and lokum drop onto it together from 50
+// points up a fifth of a second later, in 0.15 s; onto the back cup from 15, as from higher they would rise over the
+// ledge. The first cup, which the cezve has filled in plain sight, stands still, full where it is, as they drop.
 constexpr int kBackCup = kCups + 2;
 const Hook kCupPops =
     anim::withParts(anim::landingPop(0.15f), kGarnish, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f});
+const Hook kFirstCupStays =
+    anim::withParts(anim::kStandsStill, kGarnish, {.from = {0, 50}, .seconds = 0.15f, .wait = 0.2f});
 const Hook kBackCupPops =
     anim::withParts(anim::landingPop(0.15f), kGarnish, {.from = {0, 15}, .seconds = 0.15f, .wait = 0.2f});
 
@@ -138,7 +141,11 @@ void T33_Taginelamb::setupCoffee() {
                 .look = {.picture = "T33_CoffeeCup1.png", .parts = kCupParts},
                 .dishes = {{kTurkishCoffee, {kCoffeeLayer}}},
                 .serveSound = "PICK 4_COMMON.mp3",
-                .onArrive = [](Station& cup) { (cup.getIdentity() == kBackCup ? kBackCupPops : kCupPops)(cup); },
+                .onArrive =
+                    [](Station& cup) {
+                        const int identity = cup.getIdentity();
+                        (identity == kCups ? kFirstCupStays : identity == kBackCup ? kBackCupPops : kCupPops)(cup);
+                    },
             },
         .jug =
             {
