@@ -29,10 +29,13 @@ std::array<MSSprite*, 2> addPair(Kitchen& kitchen, std::string_view picture, Vec
     return {&kitchen.addScenery(picture, left, kBaseZ), &decor::mirrored(kitchen.addScenery(picture, right, kBaseZ))};
 }
 
+// The reindeer on its log stands across the narrowest screen's left edge, which would halve it: it shows, with its
+// lights, only in a window that holds it whole.
 void addStatue(Kitchen& kitchen) {
     MSSprite& statue = kitchen.addScenery("T7_BGLeftDecorStatue0.png", {-36, 409}, kBaseZ);
     decor::flicker(*createTPSprite(&statue, "T7_BGLeftDecorStatue1.png", {99, 76}, 0), 150, 0.1f);
     createTPSprite(&statue, "T7_BGLeftDecorStatue2.png", {99, 76}, 0)->run(forever(fadeIn(0.1f), fadeTo(0.1f, 150)));
+    decor::onlyWhereWhole(statue);
 }
 
 }  // namespace

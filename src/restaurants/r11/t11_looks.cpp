@@ -20,6 +20,8 @@ enum Effect : int { kSpatter = 1210, kBasketBubbles, kSplash, kChocolateBar };
 static_assert(clearOfFoundationTags({kSpatter, kBasketBubbles, kSplash, kChocolateBar}));
 
 constexpr int kDecorZ = 3;
+// Over the backdrop, under the customers.
+constexpr int kLampZ = 1;
 constexpr Vec2 kChurroAt{10, 0};
 constexpr Vec2 kChocolateBarAt{70, 101};
 // How high the drink stands in the jug, as a share of its brim, before the first blend.
@@ -27,6 +29,7 @@ constexpr float kDrinkLeftAtOpening = 0.3f;
 constexpr const char* kOil = "Oil";
 
 // Two lamps that light in turn. The outer one, beyond the counter's end, shows only in a window that holds it whole.
+// They hang behind the customers, so that the first one's cap is never hidden behind the inner lamp.
 void addLamps(Kitchen& kitchen, Vec2 outer, Vec2 inner, bool mirrored) {
     const auto light = [](int lamp, bool on) {
         return callWith([=](Node& self) {
@@ -34,7 +37,7 @@ void addLamps(Kitchen& kitchen, Vec2 outer, Vec2 inner, bool mirrored) {
         });
     };
     for (int number : {1, 2}) {
-        MSSprite& lamp = kitchen.addScenery(format("T11_Light%dOff.png", number), number == 1 ? outer : inner, kDecorZ);
+        MSSprite& lamp = kitchen.addBackdrop(format("T11_Light%dOff.png", number), number == 1 ? outer : inner, kLampZ);
         const bool leads = (number == 1) != mirrored;
         lamp.setFlippedX(mirrored);
         if (number == 1) decor::onlyWhereWhole(lamp);

@@ -22,6 +22,8 @@ enum Effect : int { kPopping = 1210, kBoiling, kFrying };
 static_assert(clearOfFoundationTags({kPopping, kBoiling, kFrying}));
 
 constexpr int kDecorZ = 3;
+// Over the backdrop, under the customers.
+constexpr int kSignZ = 1;
 constexpr int kKernels = 9;
 constexpr int kChickenPieces = 3;
 constexpr const char* kChicken = "Chicken";
@@ -33,9 +35,10 @@ constexpr const char* kSplash = "Splash";
 constexpr int kSwirlFrames = 16;
 constexpr float kSwirlFrame = 0.05f;
 
-// A marquee sign whose bulbs blink: up to nearly full and down to a glimmer, at a pace of the sign's own.
+// A marquee sign whose bulbs blink: up to nearly full and down to a glimmer, at a pace of the sign's own. It stands
+// behind the customers, so that the first one's face is never hidden behind its star.
 void addSign(Kitchen& kitchen, const char* picture, const char* bulbs, Vec2 at) {
-    MSSprite& sign = kitchen.addScenery(picture, at, kDecorZ);
+    MSSprite& sign = kitchen.addBackdrop(picture, at, kSignZ);
     MSSprite& lights = decor::overlay(sign, bulbs);
     const float fade = lookFloat(0.1f, 0.2f);
     lights.run(forever(fadeTo(fade, 250), fadeTo(fade, 80)));

@@ -51,9 +51,13 @@ void addRoom(Kitchen& kitchen) {
     decor::overlay(windmill, "KQ2T30_LD_WindMil4.png");
     // 19:9 would cut the windmill and its sails at the screen's edge; it shows only where a window holds it whole.
     decor::onlyWhereWhole(windmill);
-    kitchen.addBackdrop("KQ2T30_RD_XmasTree.png", kTreeAt, 1);
-    decor::loopFrames(kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", kTreeAt, 1), "KQ2T30_RD_XmasTreeLight%d.png",
-                      1, 3, 0.2f);
+    // The narrowest screen would show a sliver of the tree at its right edge; it too shows, with its lights, only where
+    // a window holds it whole.
+    MSSprite& tree = kitchen.addBackdrop("KQ2T30_RD_XmasTree.png", kTreeAt, 1);
+    MSSprite& lights = kitchen.addBackdrop("KQ2T30_RD_XmasTreeLight1.png", kTreeAt, 1);
+    decor::loopFrames(lights, "KQ2T30_RD_XmasTreeLight%d.png", 1, 3, 0.2f);
+    decor::belongsTo(lights, tree);
+    decor::onlyWhereWhole(tree);
     kitchen.addScenery("KQ2T30_BasePart1.png", kScreenCenter, 1);
     // A lantern at each end of the counter, as far beyond it on either side; its candle's light brightens and dims, at
     // a pace drawn once. Each shows, with its light, only in a window that holds it whole.

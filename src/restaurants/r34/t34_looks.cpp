@@ -60,9 +60,10 @@ void addRoom(Kitchen& kitchen) {
     kitchen.addBackdrop("T34_Bg.png", kScreenCenter);
     decor::sway(kitchen.addBackdrop("T34_Lanterns.png", {568, 596}, 2), 1.5f, 3);
     kitchen.addScenery("T34_Counter.png", kScreenCenter, 1);
-    // An olive sapling and a rolled carpet with two cushions on it stand at the counter's ends.
-    kitchen.addScenery("T34_SideObj1.png", {3, 349}, 1);
-    kitchen.addScenery("T34_SideObj2.png", {1151, 323}, 1);
+    // An olive sapling and a rolled carpet with two cushions on it stand at the counter's ends, across the edges of the
+    // narrowest screen: each shows only in a window that holds it whole.
+    decor::onlyWhereWhole(kitchen.addScenery("T34_SideObj1.png", {3, 349}, 1));
+    decor::onlyWhereWhole(kitchen.addScenery("T34_SideObj2.png", {1151, 323}, 1));
     // A brass lantern at each end flickers between its two flames.
     for (const Vec2 at : {Vec2{-48, 198}, Vec2{1184, 198}}) {
         MSSprite& lamp = kitchen.addScenery("T34_SideLamp1.png", at, 1);
