@@ -341,6 +341,16 @@ std::vector<std::string> inksOf(std::string_view text, int digits) {
     return lines;
 }
 
+std::vector<std::string> facesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    for (const Node* node : nodesOnShow()) {
+        const auto* label = as<Label>(*node);
+        if (!label || textOf(*node) != text) continue;
+        lines.push_back(label->font() + (label->bold() ? " bold" : " regular"));
+    }
+    return lines;
+}
+
 std::vector<std::string> shadesOf(std::string_view text) {
     std::vector<std::string> lines;
     for (const Node* node : nodesOnShow()) {

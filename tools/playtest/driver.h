@@ -80,6 +80,8 @@ std::vector<std::string> letteringOf(std::string_view text, int digits);
 // For each of those labels, the colour of its letters, the tint laid over them and its outline, "text=R,G,B
 // tint=R,G,B outline=R,G,B,A width=W" (or "outline=none"), the width to that many digits after the point.
 std::vector<std::string> inksOf(std::string_view text, int digits);
+// For each of those labels, its font file and whether it is drawn bold, "FONT bold" or "FONT regular".
+std::vector<std::string> facesOf(std::string_view text);
 // The shadow under each visible label with that text: its colour and offset, or none.
 std::vector<std::string> shadesOf(std::string_view text);
 // How opaque each of them is drawn, from 1 to 255.

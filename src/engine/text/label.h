@@ -46,6 +46,7 @@ public:
     Color shadowColor() const { return shadowColor_; }
     Vec2 shadowOffset() const { return shadowOffset_; }
     void setBold(bool bold = true);
+    bool bold() const { return bold_; }
     void setUnderline(bool underline = true) { underline_ = underline; }
     // For text that may not fit however far it shrinks, such as what others wrote: what reaches past the box, beyond
     // the width of the outline, is not drawn.

@@ -90,7 +90,9 @@ void DownloadConfirmation_Popup::init() {
 void DownloadPopup::init() {
     panel({567, 341}, {500, 370});
     panel({567, 445}, {314, 90}, "Sc9Pop_BG3.png");
-    label(phrase("Downloading"), {567, 445}, {.font = kFontDisplay, .size = 45, .box = {280, 54}, .color = kInk});
+    // The title stands a little left of and under the plate's middle.
+    label(phrase("Downloading"), {564, 444},
+          {.font = kFontDisplay, .size = 45, .box = {280, 54}, .color = kInk, .bold = true});
     bar_ = addProgressBar(content(), "DW_ProgressBack.png", "DW_ProgressFill.png", {567, 345});
     marker_ = createTPSprite(bar_->parent(), "DW_ProgressIcon.png", {0, bar_->y()});
 

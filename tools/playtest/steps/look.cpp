@@ -142,6 +142,8 @@ const Steps kSteps{
      "prints the colour of the letters of each visible label with that text, the tint over them and its outline's "
      "colour and width; the width to that many digits after the point",
      [](const Words& w) { print(inksOf(w.from(1).joined(), w.digits(0, "inks"))); }},
+    {"faces", "TEXT...", "prints the font file of each visible label with that text and whether it is drawn bold",
+     [](const Words& w) { print(facesOf(w.from(0).joined())); }},
     {"shade", "TEXT...", "prints the colour and offset of the shadow under each visible label with that text, or none",
      [](const Words& w) { print(shadesOf(w.from(0).joined())); }},
     {"opacities", "NAME", "prints how opaque each visible sprite with that picture is, from 1 to 255",
