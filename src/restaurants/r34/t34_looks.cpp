@@ -64,11 +64,13 @@ void addRoom(Kitchen& kitchen) {
     // narrowest screen: each shows only in a window that holds it whole.
     decor::onlyWhereWhole(kitchen.addScenery("T34_SideObj1.png", {3, 349}, 1));
     decor::onlyWhereWhole(kitchen.addScenery("T34_SideObj2.png", {1151, 323}, 1));
-    // A brass lantern at each end flickers between its two flames.
+    // A brass lantern at each end flickers between its two flames; it stands before the sapling or the carpet, so it
+    // shows with them, where a window holds it whole.
     for (const Vec2 at : {Vec2{-48, 198}, Vec2{1184, 198}}) {
         MSSprite& lamp = kitchen.addScenery("T34_SideLamp1.png", at, 1);
         if (at.x < 0) decor::mirrored(lamp);
         decor::loopFrames(lamp, "T34_SideLamp%d.png", 1, 2, 0.2f);
+        decor::onlyWhereWhole(lamp);
     }
 }
 
