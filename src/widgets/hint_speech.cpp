@@ -85,10 +85,10 @@ void HintSpeech::putChefOn(bool left, float y) {
 void HintSpeech::say(const std::string& english) {
     body_->setText(MultiLanguage(english));
     setScale(0);
-    run(sequence(delay(0.3f), show(), scaleTo(0.1f, 1, 0.2f), scaleTo(0.2f, 1)));
+    run(sequence(delay(entranceWait_), show(), scaleTo(0.1f, 1, 0.2f), scaleTo(0.2f, 1)));
     const float facing = chefOnLeft_ ? kChefScale : -kChefScale;
     chef_->setScale(chefTurnsIn_ ? 1 : facing, 0);
-    chef_->run(sequence(delay(0.6f), scaleTo(0.3f, facing, kChefScale).eased(Ease::BackOut)));
+    chef_->run(sequence(delay(entranceWait_ + 0.3f), scaleTo(0.3f, facing, kChefScale).eased(Ease::BackOut)));
 }
 
 void HintSpeech::withdraw() {

@@ -28,6 +28,8 @@ public:
     // The chef grows in from her unturned, flat pose rather than from her facing, so that beside a highlight on the
     // left she turns round as she comes up.
     void setChefTurnsIn(bool turns) { chefTurnsIn_ = turns; }
+    // How long the popup waits before it grows in once it is told what to say; the chef comes up 0.3 s after it.
+    void setEntranceWait(float seconds) { entranceWait_ = seconds; }
     void withdraw();
     const engine::Label& body() const { return *body_; }
 
@@ -41,4 +43,5 @@ private:
     engine::Label* body_;
     bool chefOnLeft_ = true;
     bool chefTurnsIn_ = false;
+    float entranceWait_ = 0.3f;
 };
