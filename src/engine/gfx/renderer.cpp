@@ -153,17 +153,17 @@ float trianglesArea(std::span<const GpuVertex> vertices) {
 // every pixel the batch already covers, and a picture of `area` joining a batch of n textures pays n samples a pixel
 // instead of one.
 // Asked of a batch or two for every picture, so made part of the caller.
-inline std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
+inline std::optional<int> claimSlot(Batch& batch, Texture* texture, float area, float drawCallArea) {
     // A batch holds a few textures, which a plain look through finds soonest.
     int held = 0;
-    while (held < batch.textureCount && batch.textures[static_cast<std::size_t>(held)] != texture) ++held;
+    while (held < batch.textureCount && batch.textures[static_cast<std::size_t>(held)].get() != texture) ++held;
     const bool isNew = held == batch.textureCount;
     const float count = static_cast<float>(batch.textureCount);
     const float extraSamples = isNew ? batch.area + area * count : area * (count - 1);
     if (batch.textureCount > 0 && extraSamples > drawCallArea) return std::nullopt;
     if (!isNew) return held;
     if (batch.textureCount == kTexturesPerBatch) return std::nullopt;
-    batch.textures[batch.textureCount] = texture;
+    batch.textures[batch.textureCount] = texture->shared_from_this();
     return batch.textureCount++;
 }
 
@@ -376,7 +376,7 @@ void Renderer::batch(std::span<const std::uint32_t> order, std::vector<Batch>& b
     for (const std::uint32_t index : order) {
         const Command& command = commands[index];
         const Box box = Box::of(command.bounds);
-        const std::size_t number = numberOf(command.texture.get());
+        const std::size_t number = numberOf(command.texture);
         std::optional<int> slot;
         std::size_t chosen = batches.size();
         // The earliest batch within reach that holds the texture: none before it could take the picture. Batches
@@ -652,7 +652,7 @@ void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const 
     if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
         noteCoverage(*texture, placed, bounds, toWorld, measuresVertices);
     }
-    commands_.push_back({.texture = texture ? texture : white_,
+    commands_.push_back({.texture = texture ? texture.get() : white_.get(),
                          .firstVertex = static_cast<int>(first),
                          .vertexCount = static_cast<int>(placed.size()),
                          .globalZ = paint.globalZ,

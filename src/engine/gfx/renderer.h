@@ -79,7 +79,8 @@ public:
 
 private:
     struct Command {
-        std::shared_ptr<Texture> texture;
+        // Held by what is drawn until the frame is batched, and then by its batch.
+        Texture* texture;
         int firstVertex;
         int vertexCount;
         float globalZ;
