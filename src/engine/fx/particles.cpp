@@ -169,12 +169,15 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toWorld) {
     drawnAt_ = clock_;
     drawnOrigin_ = origin;
     std::erase_if(particles_, [this](const Particle& particle) { return clock_ - particle.birth >= particle.life; });
+    // Every particle takes the emitter's colour and depth.
+    const Paint paint = paintOf(*this);
     for (const Particle& particle : particles_) {
-        drawParticle(particle, renderer, style_.grouped ? toWorld : movedBy(toWorld, particle.origin - origin));
+        drawParticle(particle, renderer, style_.grouped ? toWorld : movedBy(toWorld, particle.origin - origin), paint);
     }
 }
 
-void ParticleSystem::drawParticle(const Particle& particle, Renderer& renderer, const Affine& toWorld) const {
+void ParticleSystem::drawParticle(const Particle& particle, Renderer& renderer, const Affine& toWorld,
+                                  Paint paint) const {
     const SpriteFrame& frame = frames_[particle.picture % frames_.size()];
     if (!frame.texture) return;
     const auto age = static_cast<float>(clock_ - particle.birth);
@@ -189,7 +192,6 @@ void ParticleSystem::drawParticle(const Particle& particle, Renderer& renderer, 
     const float turned = style_.flutter > 0 ? std::cos(radians(3 * particle.phase + 180 * style_.flutter * age)) : 1;
     const float rotation = style_.spin > 0 ? particle.phase + particle.spin * age : 0;
 
-    Paint paint = paintOf(*this);
     Color color = particle.color;
     const float alpha = style_.opacity * ramp(progress, style_.fadeIn) * ramp(1 - progress, style_.fadeOut);
     color.a = static_cast<std::uint8_t>(255 * std::clamp(alpha, 0.0F, 1.0F));

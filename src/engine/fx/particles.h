@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/fx/particle_style.h"
+#include "engine/gfx/paint.h"
 #include "engine/gfx/sprite_frame.h"
 #include "engine/scene/node.h"
 
@@ -70,7 +71,8 @@ private:
     float longestLife() const { return style_.life.value + style_.life.variance; }
     void emitUpToNow(Vec2 origin);
     Particle newParticle(double birth, Vec2 origin) const;
-    void drawParticle(const Particle& particle, Renderer& renderer, const Affine& toWorld) const;
+    // `paint` is the emitter's.
+    void drawParticle(const Particle& particle, Renderer& renderer, const Affine& toWorld, Paint paint) const;
     void pickPicturesBeside();
 
     std::string file_;

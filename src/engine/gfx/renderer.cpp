@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "engine/gfx/art_level.h"
 #include "engine/gfx/frame_cache.h"
@@ -152,17 +153,17 @@ float trianglesArea(std::span<const GpuVertex> vertices) {
 // every pixel the batch already covers, and a picture of `area` joining a batch of n textures pays n samples a pixel
 // instead of one.
 // Asked of a batch or two for every picture, so made part of the caller.
-inline std::optional<int> claimSlot(Batch& batch, const TexturePtr& texture, float area, float drawCallArea) {
+inline std::optional<int> claimSlot(Batch& batch, Texture* texture, float area, float drawCallArea) {
     // A batch holds a few textures, which a plain look through finds soonest.
     int held = 0;
-    while (held < batch.textureCount && batch.textures[static_cast<std::size_t>(held)] != texture) ++held;
+    while (held < batch.textureCount && batch.textures[static_cast<std::size_t>(held)].get() != texture) ++held;
     const bool isNew = held == batch.textureCount;
     const float count = static_cast<float>(batch.textureCount);
     const float extraSamples = isNew ? batch.area + area * count : area * (count - 1);
     if (batch.textureCount > 0 && extraSamples > drawCallArea) return std::nullopt;
     if (!isNew) return held;
     if (batch.textureCount == kTexturesPerBatch) return std::nullopt;
-    batch.textures[batch.textureCount] = texture;
+    batch.textures[batch.textureCount] = texture->shared_from_this();
     return batch.textureCount++;
 }
 
@@ -194,11 +195,19 @@ void Renderer::end() {
     shareWindows();
     // Masks go last, each in one piece, so that they never split a batch of the picture.
     const auto order = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
-    if (!std::ranges::is_sorted(commands_, {}, order)) sortCommands();
-    for (auto first = commands_.begin(); first != commands_.end();) {
+    if (std::ranges::is_sorted(commands_, {}, order)) {
+        drawOrder_.resize(commands_.size());
+        std::iota(drawOrder_.begin(), drawOrder_.end(), 0U);
+    } else {
+        sortCommands();
+    }
+    slots_.resize(commands_.size());
+    const auto maskOf = [this](std::uint32_t index) { return commands_[index].mask; };
+    for (auto first = drawOrder_.begin(); first != drawOrder_.end();) {
+        const int mask = maskOf(*first);
         const auto last =
-            std::find_if(first, commands_.end(), [&](const Command& command) { return command.mask != first->mask; });
-        batch({first, last}, first->mask == kNoMask ? list_.batches : list_.masks[first->mask].batches);
+            std::find_if(first, drawOrder_.end(), [&](std::uint32_t index) { return maskOf(index) != mask; });
+        batch({first, last}, mask == kNoMask ? list_.batches : list_.masks[mask].batches);
         first = last;
     }
     commands_.clear();
@@ -290,7 +299,7 @@ void Renderer::shareWindows() {
 
 // By mask, then global z, each run in the order drawn. A frame's commands take few distinct keys, in long runs, so
 // they are counted out into their places, which keeps the order of each run and costs a pass, where a stable sort
-// would merge them over and over through a buffer that it asks for anew each frame.
+// would merge them over and over through a buffer that it asks for anew each frame. Only their numbers move.
 void Renderer::sortCommands() {
     constexpr std::size_t kMostCountedKeys = 32;
     const auto keyOf = [](const Command& command) { return std::pair(command.mask, command.globalZ); };
@@ -305,7 +314,10 @@ void Renderer::sortCommands() {
                 sortKeys_.begin());
             if (last == sortKeys_.size()) {
                 if (sortKeys_.size() == kMostCountedKeys) {
-                    std::ranges::stable_sort(commands_, {}, keyOf);
+                    drawOrder_.resize(commands_.size());
+                    std::iota(drawOrder_.begin(), drawOrder_.end(), 0U);
+                    std::ranges::stable_sort(drawOrder_, {},
+                                             [this, keyOf](std::uint32_t index) { return keyOf(commands_[index]); });
                     return;
                 }
                 sortKeys_.push_back({key, 0});
@@ -325,11 +337,10 @@ void Renderer::sortCommands() {
         place[byKey[rank]] = next;
         next += sortKeys_[byKey[rank]].count;
     }
-    sorted_.resize(commands_.size());
+    drawOrder_.resize(commands_.size());
     for (std::size_t index = 0; index < commands_.size(); ++index) {
-        sorted_[place[keyOfCommand_[index]]++] = std::move(commands_[index]);
+        drawOrder_[place[keyOfCommand_[index]]++] = static_cast<std::uint32_t>(index);
     }
-    std::swap(commands_, sorted_);
 }
 
 // Only the order of pictures that overlap shows on the screen, so a picture may join an earlier batch that holds its
@@ -338,12 +349,12 @@ void Renderer::sortCommands() {
 // apart. A batch of another clip between them is passed over like any other. The picture joins the earliest batch it
 // may, so that steam drawn between a pan and its rim, station after station, finds every pan in one batch and every
 // rim in the next, rather than each rim and the next pan in a batch of their own that the next steam cannot pass.
-void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batches) {
+void Renderer::batch(std::span<const std::uint32_t> order, std::vector<Batch>& batches) {
     // How many batches back a picture looks for one that holds its texture.
     constexpr std::size_t kLookBack = 24;
     const float drawCallArea = area(list_.view) * kDrawCallShare;
     std::size_t used = 0;
-    slots_.resize(commands.size());
+    const std::vector<Command>& commands = commands_;
     textureNumbers_.clear();
     for (Holders& holders : holders_) {
         holders.batches.clear();
@@ -362,10 +373,10 @@ void Renderer::batch(std::span<const Command> commands, std::vector<Batch>& batc
         lastTexture = texture;
         return lastNumber;
     };
-    for (std::size_t index = 0; index < commands.size(); ++index) {
+    for (const std::uint32_t index : order) {
         const Command& command = commands[index];
         const Box box = Box::of(command.bounds);
-        const std::size_t number = numberOf(command.texture.get());
+        const std::size_t number = numberOf(command.texture);
         std::optional<int> slot;
         std::size_t chosen = batches.size();
         // The earliest batch within reach that holds the texture: none before it could take the picture. Batches
@@ -641,7 +652,7 @@ void Renderer::recordPlaced(const TexturePtr& texture, std::size_t first, const 
     if (texture && !texture->isCanvas() && texture->pixels().width > 0) {
         noteCoverage(*texture, placed, bounds, toWorld, measuresVertices);
     }
-    commands_.push_back({.texture = texture ? texture : white_,
+    commands_.push_back({.texture = texture ? texture.get() : white_.get(),
                          .firstVertex = static_cast<int>(first),
                          .vertexCount = static_cast<int>(placed.size()),
                          .globalZ = paint.globalZ,

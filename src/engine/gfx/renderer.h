@@ -79,7 +79,8 @@ public:
 
 private:
     struct Command {
-        std::shared_ptr<Texture> texture;
+        // Held by what is drawn until the frame is batched, and then by its batch.
+        Texture* texture;
         int firstVertex;
         int vertexCount;
         float globalZ;
@@ -150,10 +151,10 @@ private:
     void joinLaterBatches(std::vector<Batch>& batches, float drawCallArea);
     // Gives windows that stand apart one stencil, so that their pictures may share batches.
     void shareWindows();
-    // Puts the commands in the order they are drawn in.
+    // Numbers the commands in the order they are drawn in.
     void sortCommands();
-    // Joins the commands of one list, in the order they are drawn, into that list's batches, empty until then.
-    void batch(std::span<const Command> commands, std::vector<Batch>& batches);
+    // Joins the commands of one list, numbered in the order they are drawn, into that list's batches, empty until then.
+    void batch(std::span<const std::uint32_t> order, std::vector<Batch>& batches);
     // Records the vertices placed from `first` on, whose box is `bounds` and whose triangles cover `covered`, as a
     // command, unless none of them shows.
     void recordPlaced(const std::shared_ptr<Texture>& texture, std::size_t first, const Rect& bounds, float covered,
@@ -169,7 +170,8 @@ private:
     std::vector<Joined> joined_;
     std::vector<SortKey> sortKeys_;
     std::vector<std::uint8_t> keyOfCommand_;
-    std::vector<Command> sorted_;
+    // The commands' numbers in the order they are drawn.
+    std::vector<std::uint32_t> drawOrder_;
     std::vector<std::uint8_t> slots_;
     // The textures met while batching a list, numbered in the order met.
     std::vector<const Texture*> textureNumbers_;

@@ -18,7 +18,8 @@
 
 namespace engine {
 
-class Texture {
+// Always made shared: a batch keeps the textures that it draws from, which its pictures only point to.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     using Loader = std::function<Image()>;
     // Gives what `load` gives, for art that can be read straight at a level without the whole picture in memory.
