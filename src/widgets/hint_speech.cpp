@@ -85,8 +85,14 @@ void HintSpeech::putChefOn(bool left, float y) {
 void HintSpeech::say(const std::string& english) {
     body_->setText(MultiLanguage(english));
     setScale(0);
-    run(sequence(delay(entranceWait_), show(), scaleTo(0.1f, 1, 0.2f), scaleTo(0.2f, 1)));
     const float facing = chefOnLeft_ ? kChefScale : -kChefScale;
+    if (fadingGrow_ > 0) {
+        setOpacity(0);
+        run(sequence(delay(entranceWait_), show(), together(scaleTo(fadingGrow_, 1), fadeIn(fadingGrow_))));
+        chef_->setScale(facing, kChefScale);
+        return;
+    }
+    run(sequence(delay(entranceWait_), show(), scaleTo(0.1f, 1, 0.2f), scaleTo(0.2f, 1)));
     chef_->setScale(chefTurnsIn_ ? 1 : facing, 0);
     chef_->run(sequence(delay(entranceWait_ + 0.3f), scaleTo(0.3f, facing, kChefScale).eased(Ease::BackOut)));
 }

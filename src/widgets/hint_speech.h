@@ -30,6 +30,9 @@ public:
     void setChefTurnsIn(bool turns) { chefTurnsIn_ = turns; }
     // How long the popup waits before it grows in once it is told what to say; the chef comes up 0.3 s after it.
     void setEntranceWait(float seconds) { entranceWait_ = seconds; }
+    // Above 0, the popup grows in on both sides at once while it fades in, over that long, and the chef stands on it
+    // from the start, in place of the two-step grow with the chef coming up after it.
+    void setFadingGrow(float seconds) { fadingGrow_ = seconds; }
     void withdraw();
     const engine::Label& body() const { return *body_; }
 
@@ -44,4 +47,5 @@ private:
     bool chefOnLeft_ = true;
     bool chefTurnsIn_ = false;
     float entranceWait_ = 0.3f;
+    float fadingGrow_ = 0;
 };

@@ -21,6 +21,7 @@ void MiniGameTutorial::init() {
     speech_ = content()->add<HintSpeech>();
     // Each rule comes up with the prompt under it.
     speech_->setEntranceWait(0);
+    speech_->setFadingGrow(0.1f);
     speech_->standAt(kScreenCenter);
     label(phrase("Tap anywhere to continue"), {568, 130}, {.box = {500, 40}, .outline = {kBlack, 2}});
     skip_ = label(phrase("Skip"), {918, 100}, {.box = {150, 60}, .outline = {kBlack, 2}});
